@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "stage/Geometry.h"
+#include "stage/layout/Property.h"
+
+namespace pennant {
+
+class Bindings;
+class LoaderLibrary;
+class Node;
+
+/// Turns compiled layout files into node trees. The root of every file, sub-layouts included, gets a
+/// timeline player of its own.
+class LayoutReader {
+public:
+    /// `language` is 0 English, 1 Korean, 2 Japanese or 3 Traditional Chinese; anything else reads as English.
+    explicit LayoutReader(const LoaderLibrary& library, int language = 0);
+
+    /// Loads the file at `path`. Positions and sizes that follow the parent take `parentSize` for the root's.
+    /// `bindings` may be null. A missing or damaged file, or an unknown class, is a content fault and gives no root.
+    Node* read(const std::string& path, Bindings* bindings, Size parentSize);
+    /// The same for a file's bytes; `path` names it in reports.
+    Node* readBytes(std::string_view bytes, const std::string& path, Bindings* bindings, Size parentSize);
+
+    /// The properties of the last read that their node's type does not take.
+    const std::vector<Property>& customProperties() const { return customProperties_; }
+
+private:
+    const LoaderLibrary& library_;
+    int language_;
+    std::vector<Property> customProperties_;
+};
+
+}  // namespace pennant

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace pennant {
+
+/// The only way a name from outside joins a folder. Nothing for a name that is empty or absolute, or that holds a
+/// ".." step, a backslash or a control character.
+std::optional<std::filesystem::path> safeJoin(const std::filesystem::path& folder, std::string_view name);
+
+/// All bytes of a regular file.
+std::optional<std::string> readFile(const std::filesystem::path& path);
+
+enum class FileAccess { Default, OwnerOnly };
+
+/// Makes the folders and replaces the file in one step: after a failure or a crash the old content is still there.
+[[nodiscard]] bool writeFile(const std::filesystem::path& path, std::string_view bytes,
+                             FileAccess access = FileAccess::Default);
+
+}  // namespace pennant

@@ -169,7 +169,8 @@ void CurlHttp::waitForExchanges() {
 
 bool CurlHttp::hasOpenExchanges() {
     const std::scoped_lock lock(mutex_);
-    return running_ > 0 || std::ranges::any_of(clients_, [](const auto& entry) { return !entry.second.finished.empty(); });
+    return running_ > 0 ||
+           std::ranges::any_of(clients_, [](const auto& entry) { return !entry.second.finished.empty(); });
 }
 
 void CurlHttp::dropClients() {

@@ -1,11 +1,10 @@
 #include "platform/Activity.h"
 
-#include <algorithm>
-#include <cctype>
 #include <string_view>
 
 #include "base/Log.h"
 #include "base/Singleton.h"
+#include "base/Text.h"
 #include "platform/Host.h"
 
 namespace pennant {
@@ -26,7 +25,7 @@ HostActivity& activity() {
 }
 
 bool hasScheme(std::string_view url, std::string_view prefix) {
-    return std::ranges::equal(url.substr(0, prefix.size()), prefix, {}, [](unsigned char c) { return std::tolower(c); });
+    return toLower(url).starts_with(prefix);
 }
 
 bool isWebAddress(std::string_view url) {
@@ -94,13 +93,12 @@ bool vnt::getPushAgreeNight() {
     return activity().nightPushAgreed();
 }
 
-// Both call a copy, as the callback may store its successor.
 void vnt::proceedGame() {
-    Callback<void()>(state().onAgreed)();
+    state().onAgreed();
 }
 
 void vnt::talvaneClosed() {
-    Callback<void()>(state().onPageClosed)();
+    state().onPageClosed();
 }
 
 std::string DeepLink::getCoupon() {

@@ -45,8 +45,9 @@ bool KeshApi::acquireKeshUid(Success success, Error error) {
 }
 
 bool KeshApi::bindGuest(const std::string& guestUid, const std::string& platformUid, Success success) {
-    return issue([=](HostAccounts& accounts, Ticket ticket) { return accounts.guestBind(guestUid, platformUid, ticket); },
-                 std::move(success), {});
+    return issue(
+        [=](HostAccounts& accounts, Ticket ticket) { return accounts.guestBind(guestUid, platformUid, ticket); },
+        std::move(success), {});
 }
 
 bool KeshApi::showDialog(const std::string& name, Success success, Error error) {

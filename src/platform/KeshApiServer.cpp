@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/MsgManager.h"
+#include "base/Msg.h"
 #include "platform/PlatformPopups.h"
 
 namespace pennant {

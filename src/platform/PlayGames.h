@@ -6,7 +6,15 @@
 namespace pennant {
 
 /// An activity that Play Games counts, at five thresholds.
-enum class AchievementTag { Unused, CombineSkill, FreeAgentScout, TradeScout, PlayerContract, Franchise, AppointManager };
+enum class AchievementTag {
+    Unused,
+    CombineSkill,
+    FreeAgentScout,
+    TradeScout,
+    PlayerContract,
+    Franchise,
+    AppointManager
+};
 
 /// Mirrors the game's activities as Play Games achievements.
 namespace GooglePlayGameServiceController {

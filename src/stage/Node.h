@@ -1,0 +1,252 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/Object.h"
+#include "stage/Geometry.h"
+
+namespace pennant {
+
+class Action;
+class Renderer;
+class Task;
+class TimelinePlayer;
+using ActionPtr = std::shared_ptr<Action>;
+
+/// Whether a removed node also loses its actions and timers.
+enum class Cleanup : bool { No, Yes };
+
+/// A viewpoint that circles a node's anchor point; angles in degrees. At the defaults the node looks as usual.
+struct OrbitCamera {
+    float radius = 1;
+    /// How far the viewpoint has swung away from straight ahead.
+    float angleZ = 0;
+    /// The direction of that swing: 0 is to the right, 90 upwards.
+    float angleX = 0;
+
+    bool operator==(const OrbitCamera&) const = default;
+};
+
+/// One element of the scene graph. Make it with `make<Node>()`; its parent keeps it alive.
+class Node : public Object {
+public:
+    static constexpr int kNoTag = -1;
+
+    Node();
+    ~Node() override;
+
+    // Placement
+
+    /// Where the anchor point lies in the parent's space.
+    Vec2 position() const { return position_; }
+    void setPosition(Vec2 position);
+    void setPosition(float x, float y) { setPosition(Vec2{x, y}); }
+    void setX(float x) { setPosition(x, position_.y); }
+    void setY(float y) { setPosition(position_.x, y); }
+    /// The pivot, as a fraction of the size.
+    Vec2 anchor() const { return anchor_; }
+    void setAnchor(Vec2 anchor);
+    /// When set, the position is that of the bottom left corner and the anchor is only the pivot.
+    bool ignoresAnchor() const { return ignoresAnchor_; }
+    void setIgnoresAnchor(bool ignores);
+    Size size() const { return size_; }
+    float width() const { return size_.width; }
+    float height() const { return size_.height; }
+    virtual void setSize(Size size);
+    Vec2 scale() const { return scale_; }
+    void setScale(Vec2 scale);
+    void setScale(float scale) { setScale(Vec2{scale, scale}); }
+    void setScaleX(float x) { setScale(Vec2{x, scale_.y}); }
+    void setScaleY(float y) { setScale(Vec2{scale_.x, y}); }
+    /// Degrees, clockwise. The two axes may turn by different angles.
+    float rotation() const { return rotation_.x; }
+    Vec2 rotationXY() const { return rotation_; }
+    void setRotation(float degrees) { setRotationXY({degrees, degrees}); }
+    void setRotationXY(Vec2 degrees);
+    Vec2 skew() const { return skew_; }
+    void setSkew(Vec2 degrees);
+    const OrbitCamera& camera() const { return camera_; }
+    void setCamera(const OrbitCamera& camera) { camera_ = camera; }
+
+    // Spaces
+
+    /// From this node's space to its parent's; cached.
+    const Affine& localTransform() const;
+    /// From this node's space to the screen's.
+    Affine worldTransform() const;
+    Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
+    Vec2 toLocal(Vec2 world) const { return worldTransform().inverse().apply(world); }
+    Vec2 worldPosition() const { return parent_ ? parent_->toWorld(position_) : position_; }
+    /// The node's rectangle in its own space, in its parent's and on the screen.
+    Rect localBounds() const { return Rect::of({}, size_); }
+    Rect boundingBox() const { return localTransform().apply(localBounds()); }
+    Rect worldBounds() const { return worldTransform().apply(localBounds()); }
+    bool containsWorldPoint(Vec2 world) const { return localBounds().contains(toLocal(world)); }
+    /// Whether the point lies inside every ancestor's rectangle.
+    bool ancestorsContain(Vec2 world) const;
+
+    // Look
+
+    bool isVisible() const { return visible_; }
+    virtual void setVisible(bool visible) { visible_ = visible; }
+    /// Visible, and so is every ancestor.
+    bool isShown() const;
+    /// Tints this node alone.
+    Color color() const { return color_; }
+    virtual void setColor(Color color) { color_ = color; }
+    /// 0..255; it multiplies down the tree.
+    int opacity() const { return opacity_; }
+    virtual void setOpacity(int opacity);
+
+    // Identity
+
+    int tag() const { return tag_; }
+    void setTag(int tag) { tag_ = tag; }
+    /// The member name that the layout gave the node, if any.
+    const std::string& name() const { return name_; }
+    void setName(std::string name) { name_ = std::move(name); }
+    /// For fault reports: the layout that the node came from and the tags that lead to it.
+    std::string describe() const;
+
+    // Tree
+
+    Node* parent() const { return parent_; }
+    /// Ordered by z, then by arrival. Adding or removing invalidates it: loop over `childrenSnapshot()` for that.
+    std::span<Node* const> children() const { return children_; }
+    std::vector<Node*> childrenSnapshot() const { return children_; }
+    int childCount() const { return static_cast<int>(children_.size()); }
+    /// Null when out of range.
+    Node* childAt(int index) const;
+    /// The first child with the tag, or null.
+    Node* childByTag(int tag) const;
+    /// The first match of a depth-first search below this node, or null.
+    Node* descendantByTag(int tag) const;
+    Node* descendantByName(std::string_view name) const;
+    template <class T>
+    std::vector<T*> childrenOfType() const {
+        std::vector<T*> found;
+        for (Node* child : children_) {
+            if (auto* match = dynamic_cast<T*>(child)) found.push_back(match);
+        }
+        return found;
+    }
+    template <class T>
+    T* firstChildOfType() const {
+        for (Node* child : children_) {
+            if (auto* match = dynamic_cast<T*>(child)) return match;
+        }
+        return nullptr;
+    }
+
+    /// Adds the child, taking it from any parent it has. Under a running node it enters at once. Ignores null.
+    void addChild(Node* child);
+    void addChild(Node* child, int zOrder);
+    void addChild(Node* child, int zOrder, int tag);
+    /// A removed node lives at least to the end of the frame.
+    void removeChild(Node* child, Cleanup cleanup = Cleanup::Yes);
+    void removeAllChildren(Cleanup cleanup = Cleanup::Yes);
+    void removeFromParent(Cleanup cleanup = Cleanup::Yes);
+    /// Leaves the parent but not the stage: actions, timers and touches go on, and the next parent does not re-enter
+    /// it.
+    void unlinkFromParent();
+    int zOrder() const { return zOrder_; }
+    /// Also makes the node the newest of that order. Children with a negative order draw behind their parent.
+    void setZOrder(int zOrder);
+    /// Exchanges the places (and z orders) of two children.
+    void swapChildren(int first, int second);
+
+    // Life on the stage. Overrides call the base, which does the same to the children.
+
+    bool isRunning() const { return running_; }
+    virtual void onEnter();
+    /// Follows `onEnter`, once the whole scene has entered.
+    virtual void onEnterTransitionDidFinish();
+    virtual void onExit();
+    /// Stops the actions and timers of this node and all below it.
+    virtual void cleanup();
+
+    // Timers. They pause while the node is off stage and die with it. A key replaces the timer that has the same key.
+
+    /// Calls once; 0 seconds is the next frame.
+    void after(float seconds, std::function<void()> call, std::string key = {});
+    void every(float seconds, std::function<void()> call, std::string key = {});
+    /// Calls `times` times: first after `delay`, then every `interval`.
+    void repeat(int times, float delay, float interval, std::function<void()> call, std::string key = {});
+    void everyFrame(std::function<void(float dt)> call, std::string key = {});
+    bool hasTimer(std::string_view key) const;
+    void cancelTimer(std::string_view key);
+    /// Cancels every timer and the per-frame `update`.
+    void cancelAllTimers();
+    /// Has `update` called every frame; lower priorities go first.
+    void scheduleUpdate(int priority = 0);
+    void unscheduleUpdate();
+    virtual void update(float /*dt*/) {}
+
+    // Actions (stage/Actions.h). They pause and die like timers.
+
+    void runAction(ActionPtr action, int tag = kNoTag);
+    void stopAction(int tag);
+    void stopAllActions();
+    int runningActionCount() const;
+
+    /// The player of a layout's or sub-layout's root; null on other nodes.
+    TimelinePlayer* timelines() const { return timelines_.get(); }
+    /// Makes this node the root of the layout at `layoutPath` and gives it a fresh player.
+    TimelinePlayer& attachTimelines(std::string layoutPath);
+
+    // Drawing
+
+    /// If the node is visible, moves the renderer from the parent's space into the node's and calls `visitContent`.
+    virtual void visit(Renderer& renderer);
+    /// Draws the node itself, in its own space.
+    virtual void draw(Renderer& /*renderer*/) {}
+    /// Whether nothing of the children shows outside the node's rectangle.
+    virtual bool clipsChildren() const { return false; }
+
+protected:
+    /// Draws the node and visits its children, in its own space. Override it to wrap them in a clip.
+    virtual void visitContent(Renderer& renderer);
+    /// Called when a child has been added (and has entered, under a running node).
+    virtual void onChildAdded(Node& /*child*/) {}
+
+private:
+    void insertSorted(Node* child);
+    void drop(Node* child);
+    void startTask(std::shared_ptr<Task> task);
+    void cancelTasks(const std::function<bool(const Task&)>& matches);
+
+    Node* parent_ = nullptr;
+    std::vector<Node*> children_;
+    /// Holds the node for as long as it has a parent.
+    Ref<Node> heldByParent_;
+
+    mutable bool localStale_ = true;
+    bool visible_ = true;
+    bool ignoresAnchor_ = false;
+    bool running_ = false;
+    bool arrived_ = false;
+    Color color_;
+    std::uint8_t opacity_ = 255;
+    int zOrder_ = 0;
+    int tag_ = kNoTag;
+    OrbitCamera camera_;
+
+    mutable Affine local_;
+    Vec2 position_;
+    Vec2 anchor_;
+    Size size_;
+    Vec2 scale_{1, 1};
+    Vec2 rotation_;
+    Vec2 skew_;
+
+    std::string name_;
+    std::vector<std::shared_ptr<Task>> tasks_;
+    std::unique_ptr<TimelinePlayer> timelines_;
+};
+
+}  // namespace pennant

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "stage/DrawList.h"
+
+namespace pennant {
+
+/// Packs small images, glyphs and plain white onto shared surfaces, so that they can be drawn in one call.
+class Atlas {
+public:
+    static constexpr int kPageSide = 2048;
+
+    /// Whether an image is small enough to be worth sharing a page.
+    static bool accepts(PixelSize size);
+
+    /// Places an image that `accepts` allows, with its edge pixels repeated round it to keep filtering clean.
+    Region add(const Image& image);
+    /// A spot of opaque white on the given page, or on the newest page if the surface is none of them.
+    const Region& white(const Surface* preferred);
+    /// Call between frames. Starts afresh when the pages have multiplied, as they then hold much that is long gone.
+    void collect();
+
+private:
+    /// A row of images of about one height, filled from the left.
+    struct Shelf {
+        int y = 0;
+        int height = 0;
+        int used = 0;
+    };
+    struct Page {
+        std::shared_ptr<Surface> surface;
+        std::vector<Shelf> shelves;
+        Region white;
+    };
+
+    Page& addPage();
+    static Shelf* findShelf(Page& page, PixelSize size);
+    static Region place(Page& page, Shelf& shelf, const Image& image);
+
+    std::vector<Page> pages_;
+    /// How many pages the first frame after the last fresh start took.
+    size_t pagesNeeded_ = 1;
+    bool justCleared_ = false;
+};
+
+}  // namespace pennant

@@ -1,0 +1,108 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "stage/Blend.h"
+#include "stage/Image.h"
+
+namespace pennant {
+
+/// A texture as the GPU will hold it. It only describes one: `GlDevice` makes the real one when it is first drawn.
+struct Surface : std::enable_shared_from_this<Surface> {
+    struct Upload {
+        int x = 0;
+        int y = 0;
+        Image image;
+    };
+
+    explicit Surface(PixelSize pixelSize) : size(pixelSize) {}
+
+    PixelSize size;
+    bool smooth = true;
+    /// Pixels that have not reached the GPU yet.
+    std::vector<Upload> uploads;
+};
+
+/// Where an image lies on a surface. It lapses when the atlas is cleared, and its owner then places the image again.
+struct Region {
+    std::weak_ptr<Surface> owner;
+    Surface* surface = nullptr;
+    float left = 0, top = 0, right = 1, bottom = 1;
+
+    bool isPlaced() const { return !owner.expired(); }
+    /// The texture coordinate at a fraction of the width from the left, or of the height from the top.
+    float u(float across) const { return left + (right - left) * across; }
+    float v(float down) const { return top + (bottom - top) * down; }
+};
+
+/// A fragment shader of the game's own, which reads `v_texCoord`, `v_color` and the sampler `u_texture`.
+struct Shader {
+    struct Uniform {
+        std::string name;
+        std::vector<float> values;  ///< One to four.
+    };
+
+    std::string fragmentSource;
+    std::vector<Uniform> uniforms;
+};
+
+/// A rectangle of whole pixels, counted from the bottom left; `right` and `top` lie just outside it.
+struct PixelBox {
+    int left = 0, bottom = 0, right = 0, top = 0;
+
+    bool isEmpty() const { return right <= left || top <= bottom; }
+    PixelBox intersected(const PixelBox& other) const {
+        return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
+                std::min(top, other.top)};
+    }
+    PixelBox united(const PixelBox& other) const {
+        if (isEmpty()) return other;
+        return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                std::max(top, other.top)};
+    }
+    bool operator==(const PixelBox&) const = default;
+};
+
+/// One frame's drawing as plain data: quads in pixels, grouped into runs that each take one draw call.
+struct DrawList {
+    struct Vertex {
+        float x, y, w;  ///< Homogeneous, so that perspective needs no draw call of its own.
+        float u, v;
+        std::array<uint8_t, 4> color;
+    };
+
+    enum class Stencil : uint8_t {
+        Test,   ///< Draws where the stencil holds the level.
+        Raise,  ///< Draws no colour; raises the stencil where it holds the level.
+        Lower,  ///< Draws no colour; brings the stencil back down to the level.
+    };
+
+    struct Batch {
+        std::shared_ptr<Surface> target;  ///< None for the screen.
+        std::shared_ptr<Surface> texture;
+        std::shared_ptr<const Shader> shader;
+        Blend blend;
+        PixelBox scissor;
+        Stencil stencil = Stencil::Test;
+        uint8_t stencilLevel = 0;
+        float alphaThreshold = 1;  ///< Below 1, pixels no more opaque than this are dropped.
+        bool clearsTarget = false;
+        int quadCount = 0;
+    };
+
+    /// As many as 16-bit indices reach.
+    static constexpr int kMaxQuadsPerBatch = 16384;
+
+    PixelSize screen;
+    bool usesStencil = false;
+    /// Four for each quad, in order round its edge.
+    std::vector<Vertex> vertices;
+    std::vector<Batch> batches;
+};
+
+}  // namespace pennant

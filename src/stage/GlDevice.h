@@ -1,0 +1,48 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "stage/DrawList.h"
+
+namespace pennant {
+
+/// Plays draw lists on the current OpenGL ES 2 context, and owns every GL object. No other file of the game calls GL.
+class GlDevice {
+public:
+    GlDevice();
+    ~GlDevice();
+    GlDevice(const GlDevice&) = delete;
+    GlDevice& operator=(const GlDevice&) = delete;
+
+    /// Clears the bound framebuffer and draws the list into it.
+    void draw(const DrawList& list);
+    /// What the bound framebuffer holds.
+    Image readPixels(PixelSize size) const;
+
+private:
+    struct GlSurface {
+        unsigned texture = 0;
+        unsigned framebuffer = 0;
+        unsigned stencil = 0;
+    };
+    struct Program {
+        unsigned name = 0;
+        int pixelScale = -1;
+        int alphaThreshold = -1;
+    };
+
+    static void destroy(const GlSurface& surface);
+    GlSurface& bindTexture(const std::shared_ptr<Surface>& surface);
+    unsigned framebufferOf(const std::shared_ptr<Surface>& surface);
+    const Program& programOf(const std::string& fragmentSource);
+    void useProgram(const DrawList::Batch& batch, PixelSize targetSize);
+
+    std::map<std::weak_ptr<Surface>, GlSurface, std::owner_less<>> surfaces_;
+    std::map<std::string, Program> programs_;
+    unsigned vertexBuffer_ = 0;
+    unsigned indexBuffer_ = 0;
+};
+
+}  // namespace pennant

@@ -1,0 +1,66 @@
+#pragma once
+
+#include "stage/Node.h"
+#include "stage/TextLayout.h"
+
+namespace pennant {
+
+/// Shows a text in the node's colour, anchored at its centre. Its size is right as soon as anything is set.
+class Label : public Node {
+public:
+    Label();
+    /// The font is a name or a path, as `fontNamed` takes it.
+    Label(std::string_view text, std::string_view font, float fontSize);
+    Label(std::string_view text, const TextStyle& style);
+
+    const std::string& text() const { return text_; }
+    void setText(std::string_view text);
+
+    const TextStyle& style() const { return style_; }
+    void setStyle(const TextStyle& style);
+    void setFont(std::string_view font);
+    void setFontSize(float fontSize);
+    /// Gives the text a box, which becomes the node's size; a side of 0 follows the text.
+    void setSize(Size box) override;
+    void setAlignment(HAlign horizontal, VAlign vertical = VAlign::Middle);
+    void setOverflow(Overflow overflow);
+
+    /// What the text itself covers in the node, whatever its box.
+    const Rect& textBounds() const { return layout_.textBounds; }
+    int lineCount() const { return layout_.lineCount; }
+
+    /// The language of the layout that the label came from; 0 if it was made in code.
+    int languageIndex() const { return languageIndex_; }
+    void setLanguageIndex(int index) { languageIndex_ = index; }
+
+    void draw(Renderer& renderer) override;
+
+private:
+    struct GlyphQuad {
+        Rect rect;
+        Region region;
+    };
+
+    void layOut();
+    float choosePixelsPerPoint(const Renderer& renderer);
+    void rasterize(Renderer& renderer, float pixelsPerPoint);
+
+    std::string text_;
+    TextStyle style_;
+    TextLayout layout_;
+    int languageIndex_ = 0;
+
+    std::vector<GlyphQuad> quads_;
+    /// The resolution of `quads_`; 0 when they are out of date.
+    float quadsPixelsPerPoint_ = 0;
+    float lastPixelsPerPoint_ = 0;
+};
+
+/// The label for scores, prices and ratings: it starts in the heading font, and is a type of its own for layouts.
+class BitmapLabel : public Label {
+public:
+    explicit BitmapLabel(std::string_view text = {}, float fontSize = 24)
+        : Label(text, TextStyle{.font = Font::Heading, .fontSize = fontSize}) {}
+};
+
+}  // namespace pennant

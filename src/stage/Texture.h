@@ -1,0 +1,93 @@
+#pragma once
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "base/Singleton.h"
+#include "stage/DrawList.h"
+#include "stage/Geometry.h"
+
+namespace pennant {
+
+class Atlas;
+
+/// An image that nodes can show. Its size is known at once; it is decoded when it is first drawn.
+class Texture {
+public:
+    /// Image files have this many pixels to a design point.
+    static constexpr float kPixelsPerPoint = 2;
+
+    /// The image file of that name, which has that size. `TextureCache` makes these.
+    Texture(std::string path, PixelSize pixelSize);
+    /// A canvas for `Renderer::drawInto`, so many points large.
+    explicit Texture(Size size) : size_(size) {}
+
+    /// Empty for a canvas.
+    const std::string& path() const { return path_; }
+    /// In points.
+    Size size() const { return size_; }
+    PixelSize pixelSize() const { return pixelSize_; }
+    /// Whether it is filtered when scaled, as it is at first; if not, its pixels show as squares.
+    bool isSmooth() const { return smooth_; }
+    void setSmooth(bool smooth);
+
+    // For the renderer.
+
+    /// The copy that suits a drawing with so many screen pixels to a point of the texture.
+    const Region& region(Atlas& atlas, float pixelsPerPoint);
+    /// The whole image at full size, alone on its surface.
+    const Region& soleRegion();
+    /// Gives a canvas that many pixels; returns its surface.
+    const std::shared_ptr<Surface>& resizeCanvas(PixelSize pixelSize);
+
+private:
+    friend class TextureCache;
+
+    /// The image halved so many times, since filtering alone cannot shrink it far without grain.
+    struct Level {
+        Region region;
+        /// Set when the atlas does not hold it.
+        std::shared_ptr<Surface> ownSurface;
+    };
+
+    Image decode(size_t halvings);
+    void keepAlone(Level& level, Image image) const;
+
+    std::string path_;
+    PixelSize pixelSize_;
+    Size size_;
+    bool smooth_ = true;
+    std::array<Level, 6> levels_;
+    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start.
+    Image smallImage_;
+};
+
+using TexturePtr = std::shared_ptr<Texture>;
+
+/// One texture for each image file, by the name that `FileSearch` takes.
+class TextureCache : public MySingleton<TextureCache> {
+public:
+    /// Null, and no fault, if the file is missing or is no image.
+    TexturePtr find(std::string_view path);
+    /// Like `find`, but failure is a content fault.
+    TexturePtr load(std::string_view path);
+    /// Forgets the textures that nothing shows, so that files changed since are read afresh.
+    void purgeUnused();
+
+private:
+    /// Frees the longest unrequested large textures that nothing shows, down to the memory budget.
+    void trim();
+
+    struct Entry {
+        TexturePtr texture;
+        uint64_t lastRequest = 0;
+    };
+
+    std::map<std::string, Entry, std::less<>> entries_;
+    uint64_t requests_ = 0;
+};
+
+}  // namespace pennant

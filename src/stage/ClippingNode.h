@@ -16,7 +16,8 @@ public:
     float alphaThreshold() const { return alphaThreshold_; }
     void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
 
-    void visit(Renderer& renderer) override;
+protected:
+    void visitContent(Renderer& renderer) override;
 
 private:
     Ref<Node> stencil_;

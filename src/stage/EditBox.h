@@ -38,7 +38,9 @@ public:
     void onTouchEnded(const Touch& touch) override;
     bool onWheel(const Wheel&) override { return false; }
     void onExit() override;
-    void visit(Renderer& renderer) override;
+
+protected:
+    void visitContent(Renderer& renderer) override;
 
 private:
     friend class TextInput;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "stage/Node.h"
 #include "stage/TextLayout.h"
 
@@ -26,8 +28,8 @@ public:
     void setOverflow(Overflow overflow);
 
     /// What the text itself covers in the node, whatever its box.
-    const Rect& textBounds() const { return layout_.textBounds; }
-    int lineCount() const { return layout_.lineCount; }
+    const Rect& textBounds() const { return layout().textBounds; }
+    int lineCount() const { return layout().lineCount; }
 
     /// The language of the layout that the label came from; 0 if it was made in code.
     int languageIndex() const { return languageIndex_; }
@@ -41,13 +43,15 @@ private:
         Region region;
     };
 
-    void layOut();
+    /// A label with a whole box is laid out only when it is drawn or asked.
+    const TextLayout& layout() const;
+    void invalidate();
     float choosePixelsPerPoint(const Renderer& renderer);
     void rasterize(Renderer& renderer, float pixelsPerPoint);
 
     std::string text_;
     TextStyle style_;
-    TextLayout layout_;
+    mutable std::optional<TextLayout> layout_;
     int languageIndex_ = 0;
 
     std::vector<GlyphQuad> quads_;

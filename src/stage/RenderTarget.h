@@ -11,9 +11,9 @@ class RenderTarget : public Node {
 public:
     explicit RenderTarget(Size canvasSize);
 
-    /// Replaces the picture by what `content` visits, as it lies above and right of the origin of `space`.
-    /// Call it from the `visit` of that node, in every frame.
-    void capture(Renderer& renderer, const Node& space, const std::function<void()>& content);
+    /// Replaces the picture by what `content` visits, as it lies above and right of the current origin.
+    /// Call it in every frame before this node is drawn, usually from its parent's `visitContent`.
+    void capture(Renderer& renderer, const std::function<void()>& content);
 
     void draw(Renderer& renderer) override;
 

@@ -57,12 +57,6 @@ public:
 
     // Shapes, for a node's `draw`. They lie in the node's space and fade with it; what is clipped away is skipped.
 
-    /// Sets the space and opacity of the shapes that follow.
-    void setModel(const Transform& world, float alpha) {
-        model_ = world;
-        alpha_ = alpha * view_.alphaGain;
-        combined_ = false;
-    }
     void fillRect(const Rect& rect, Rgba color, Blend blend = kBlendNormal);
     /// `source` is in fractions of the texture, with y counted from its top; a negative width or height mirrors it.
     void drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint);
@@ -77,41 +71,48 @@ public:
     void drawRegion(const Rect& rect, const Region& region, Rgba color);
 
     /// Whether anything drawn in the rectangle could be seen.
-    bool shows(const Rect& rect);
+    bool shows(const Rect& rect) const;
     /// Pixels to a point of the node, along its more stretched axis.
     float pixelsPerPoint() const;
     /// Pixels to a point of the world.
-    float worldPixelsPerPoint() const { return view_.pixelsPerPoint; }
+    float worldPixelsPerPoint() const { return worldPixelsPerPoint_; }
     /// The nearest point that lies on the pixel grid, unless the node is turned.
-    Vec2 snapped(Vec2 point);
-    Rect snapped(const Rect& rect);
+    Vec2 snapped(Vec2 point) const;
+    Rect snapped(const Rect& rect) const;
     Atlas& atlas() { return atlas_; }
 
-    // Clips and projections, for a node's `visit`. They are given in world points, and nest.
+    // Spaces, clips and projections, for a node's `visit`. They nest, and are given in the current space.
 
     /// Undoes, when it ends, the calls below that were made during its life.
     class Scope;
-    void clipTo(const Rect& worldRect);
-    /// The point on which turned nodes' perspective converges; the screen's centre at first.
-    void setVanishingPoint(Vec2 world) { view_.vanishingPoint = world; }
+    /// A scope in a child's space, with its opacity (0 to 1) multiplied in.
+    class NodeScope;
+    /// Clips to the upright rectangle on the screen that encloses this one.
+    void clipTo(const Rect& rect);
+    /// The point on which the perspective of turned nodes converges; the screen's centre at first.
+    void setVanishingPoint(Vec2 point);
     /// Shows what follows from a viewpoint swung round the pivot, as `OrbitCamera` describes.
-    void orbit(Vec2 worldPivot, float angleZ, float angleX);
-    /// Puts nodes that have no parent into the space of another.
-    void enterSpace(const Transform& world);
+    void orbit(Vec2 pivot, float angleZ, float angleX);
+    /// True when all that follows would be clipped away or fully transparent.
+    bool isBlank() const { return state_.clip.isEmpty() || (state_.alpha <= 0 && !isMasking()); }
 
     /// Shows `content` only where `mask` draws pixels more opaque than the threshold; at 1, wherever it draws at all.
     void drawMasked(float alphaThreshold, const std::function<void()>& mask, const std::function<void()>& content);
-    /// Clears the canvas and draws into it, as seen from the corner of a node with that transform and opacity.
-    void drawInto(Texture& canvas, const Transform& world, float alpha, const std::function<void()>& content);
+    /// Clears the canvas and draws into it what `content` draws above and right of the current origin.
+    void drawInto(Texture& canvas, const std::function<void()>& content);
 
 private:
-    struct View {
-        /// From world points to the target's pixels.
+    /// What a scope restores.
+    struct State {
+        /// From the current space to the target's pixels; its third row holds the perspective.
         glm::mat3 toPixels{1};
-        float pixelsPerPoint = 1;
-        float alphaGain = 1;
-        Vec2 vanishingPoint;
+        float alpha = 1;
         PixelBox clip;
+        /// In pixels.
+        Vec2 vanishingPoint;
+    };
+    /// Where the quads go.
+    struct Pass {
         std::shared_ptr<Surface> target;
         DrawList::Stencil stencil = DrawList::Stencil::Test;
         uint8_t stencilLevel = 0;
@@ -119,9 +120,11 @@ private:
     };
     using Quad = std::array<DrawList::Vertex, 4>;
 
-    const glm::mat3& modelToPixels();
+    bool isMasking() const { return pass_.stencil != DrawList::Stencil::Test; }
+    bool isUpright() const;
+    Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
-    PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad);
+    PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
     void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint);
@@ -130,12 +133,10 @@ private:
     DrawList list_;
     Atlas atlas_;
     std::unique_ptr<GlDevice> device_;
-
-    View view_;
-    Transform model_;
-    float alpha_ = 1;
-    glm::mat3 modelToPixels_{1};
-    bool combined_ = false;
+    State state_;
+    Pass pass_;
+    float worldPixelsPerPoint_ = 1;
+    /// In pixels.
     float eyeDistance_ = 1;
     /// The pixels that the mask now being drawn has touched.
     PixelBox maskBounds_;
@@ -143,17 +144,19 @@ private:
 
 class Renderer::Scope {
 public:
-    explicit Scope(Renderer& renderer) : renderer_(renderer), saved_(renderer.view_) {}
+    explicit Scope(Renderer& renderer) : renderer_(renderer), saved_(renderer.state_) {}
     Scope(const Scope&) = delete;
     Scope& operator=(const Scope&) = delete;
-    ~Scope() {
-        renderer_.view_ = std::move(saved_);
-        renderer_.combined_ = false;
-    }
+    ~Scope() { renderer_.state_ = saved_; }
 
 private:
     Renderer& renderer_;
-    View saved_;
+    State saved_;
+};
+
+class Renderer::NodeScope : public Scope {
+public:
+    NodeScope(Renderer& renderer, const Affine& toParent, float opacity);
 };
 
 }  // namespace pennant

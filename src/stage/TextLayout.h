@@ -42,7 +42,6 @@ struct TextLayout {
         Vec2 pen;
     };
 
-    TextLayout() = default;
     TextLayout(std::string_view text, const TextStyle& style);
 
     std::vector<PlacedGlyph> glyphs;

@@ -38,10 +38,13 @@ private:
 
     /// Adds the layer, or moves it to the place of its new priority, keeping its claims.
     void addTouchLayer(Layer& layer);
-    void removeTouchLayer(const Layer& layer);
+    void removeTouchLayer(Layer& layer);
     void setBackKeyLayer(Layer& layer, bool listens);
     void steal(const Touch& touch, const Layer& thief);
-    void finish(int id, Notice notice);
+    /// Gives the notice to every layer that claimed the touch, but `spared`, and ends its claim.
+    void releaseClaims(const Touch& touch, Notice notice, const Layer* spared = nullptr);
+    /// Takes the layer's handler, if any, out of the list, and drops those of dead layers.
+    std::shared_ptr<Handler> takeHandler(const Layer& layer);
 
     std::vector<std::shared_ptr<Handler>> handlers_;
     std::vector<Weak<Layer>> backKeyLayers_;

@@ -66,6 +66,8 @@ protected:
     void setHighlighted(MenuItem* item) { highlighted_ = item; }
     /// Releases the highlighted item and presses `item`, which may be null.
     void moveHighlight(MenuItem* item);
+    /// Releases the highlighted item and goes back to waiting.
+    void stopTracking();
 
 private:
     Weak<MenuItem> highlighted_;

@@ -51,6 +51,7 @@ public:
     /// The pivot, as a fraction of the size.
     Vec2 anchor() const { return anchor_; }
     void setAnchor(Vec2 anchor);
+    Vec2 anchorInPoints() const { return {anchor_.x * size_.width, anchor_.y * size_.height}; }
     /// When set, the position is that of the bottom left corner and the anchor is only the pivot.
     bool ignoresAnchor() const { return ignoresAnchor_; }
     void setIgnoresAnchor(bool ignores);

@@ -1,0 +1,110 @@
+#include "stage/InputDispatcher.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "stage/Layer.h"
+
+namespace pennant {
+
+// Every dispatch walks a copy of its list, because the layers it calls may change the list.
+
+void InputDispatcher::touchBegan(int id, Vec2 location) {
+    touchCancelled(id);
+    const Touch touch = touches_[id] = {id, location, location, location};
+    for (const auto& handler : std::vector(handlers_)) {
+        const Ref<Layer> layer = handler->layer.get();
+        if (!layer) continue;
+        const bool observes = layer->touchMode() == TouchMode::Observing;
+        if (!layer->onTouchBegan(touch) && !observes) continue;
+        handler->claimed.push_back(id);
+        if (!observes && layer->swallowsTouches()) return;
+    }
+}
+
+void InputDispatcher::touchMoved(int id, Vec2 location) {
+    const auto found = touches_.find(id);
+    if (found == touches_.end()) return;
+    found->second.previous = std::exchange(found->second.location, location);
+    const Touch touch = found->second;
+    for (const auto& handler : std::vector(handlers_)) {
+        const Ref<Layer> layer = handler->layer.get();
+        if (layer && std::ranges::count(handler->claimed, id) > 0) layer->onTouchMoved(touch);
+    }
+}
+
+void InputDispatcher::touchEnded(int id, Vec2 location) {
+    const auto found = touches_.find(id);
+    if (found == touches_.end()) return;
+    found->second.previous = std::exchange(found->second.location, location);
+    releaseClaims(touches_.extract(found).mapped(), &Layer::onTouchEnded);
+}
+
+void InputDispatcher::touchCancelled(int id) {
+    if (const auto entry = touches_.extract(id)) releaseClaims(entry.mapped(), &Layer::onTouchCancelled);
+}
+
+void InputDispatcher::steal(const Touch& touch, const Layer& thief) {
+    releaseClaims(touch, &Layer::onTouchCancelled, &thief);
+}
+
+void InputDispatcher::releaseClaims(const Touch& touch, Notice notice, const Layer* spared) {
+    for (const auto& handler : std::vector(handlers_)) {
+        const Ref<Layer> layer = handler->layer.get();
+        if (layer && layer.get() != spared && std::erase(handler->claimed, touch.id) > 0) (layer.get()->*notice)(touch);
+    }
+}
+
+void InputDispatcher::wheel(Vec2 location, Vec2 notches) {
+    for (const auto& handler : std::vector(handlers_)) {
+        const Ref<Layer> layer = handler->layer.get();
+        if (layer && layer->onWheel({location, notches})) return;
+    }
+}
+
+void InputDispatcher::backKey() {
+    for (const auto& listener : std::vector(backKeyLayers_)) {
+        const Ref<Layer> layer = listener.get();
+        if (layer && layer->isRunning()) layer->onBackKey();
+    }
+}
+
+std::vector<Layer*> InputDispatcher::touchLayers() const {
+    std::vector<Layer*> layers;
+    for (const auto& handler : handlers_) {
+        if (Layer* layer = handler->layer.get()) layers.push_back(layer);
+    }
+    return layers;
+}
+
+std::shared_ptr<InputDispatcher::Handler> InputDispatcher::takeHandler(const Layer& layer) {
+    std::shared_ptr<Handler> taken;
+    std::erase_if(handlers_, [&](const auto& handler) {
+        if (handler->layer.get() == &layer) taken = handler;
+        return handler == taken || !handler->layer.get();
+    });
+    return taken;
+}
+
+void InputDispatcher::addTouchLayer(Layer& layer) {
+    auto handler = takeHandler(layer);
+    if (!handler) handler = std::make_shared<Handler>(Handler{&layer, {}});
+    const auto rank = [](const std::shared_ptr<Handler>& entry) {
+        return std::pair(entry->layer->touchMode(), entry->layer->touchPriority());
+    };
+    handlers_.insert(std::ranges::lower_bound(handlers_, rank(handler), {}, rank), handler);
+}
+
+void InputDispatcher::removeTouchLayer(Layer& layer) {
+    const auto handler = takeHandler(layer);
+    if (!handler) return;
+    handler->layer = {};
+    layer.onTouchesLost();
+}
+
+void InputDispatcher::setBackKeyLayer(Layer& layer, bool listens) {
+    std::erase_if(backKeyLayers_, [&](const auto& listener) { return !listener.get() || listener.get() == &layer; });
+    if (listens) backKeyLayers_.emplace_back(&layer);
+}
+
+}  // namespace pennant

@@ -1,0 +1,66 @@
+#include "stage/Menu.h"
+
+namespace pennant {
+
+MenuItem::MenuItem() {
+    setAnchor({0.5f, 0.5f});
+}
+
+void MenuItem::activate() {
+    // A copy, because the callback may bind another one.
+    if (const auto callback = callback_; enabled_ && callback) callback(this);
+}
+
+Menu::Menu() {
+    Layer::setTouchPriority(kDefaultPriority);
+    setTouchEnabled(true);
+}
+
+MenuItem* Menu::itemAt(Vec2 world) const {
+    for (Node* child : children()) {
+        auto* item = dynamic_cast<MenuItem*>(child);
+        if (item && item->isVisible() && item->isEnabled() && item->containsWorldPoint(world)) return item;
+    }
+    return nullptr;
+}
+
+void Menu::moveHighlight(MenuItem* item) {
+    MenuItem* old = highlighted();
+    if (item == old) return;
+    highlighted_ = item;
+    if (old) old->unselected();
+    if (item) item->selected();
+}
+
+bool Menu::onTouchBegan(const Touch& touch) {
+    MenuItem* item = acceptsTouch() ? itemAt(touch.location) : nullptr;
+    if (!item) return false;
+    tracking_ = true;
+    moveHighlight(item);
+    return true;
+}
+
+void Menu::onTouchMoved(const Touch& touch) {
+    moveHighlight(itemAt(touch.location));
+}
+
+void Menu::onTouchEnded(const Touch&) {
+    MenuItem* item = highlighted();
+    stopTracking();
+    if (item) item->activate();
+}
+
+void Menu::onTouchCancelled(const Touch&) {
+    stopTracking();
+}
+
+void Menu::onTouchesLost() {
+    if (tracking_) stopTracking();
+}
+
+void Menu::stopTracking() {
+    tracking_ = false;
+    moveHighlight(nullptr);
+}
+
+}  // namespace pennant

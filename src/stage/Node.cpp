@@ -1,0 +1,236 @@
+#include "stage/Node.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "stage/Scheduler.h"
+#include "stage/Timeline.h"
+
+namespace pennant {
+namespace {
+
+template <class Predicate>
+Node* findBelow(const Node& node, const Predicate& matches) {
+    for (Node* child : node.children()) {
+        if (matches(*child)) return child;
+        if (Node* found = findBelow(*child, matches)) return found;
+    }
+    return nullptr;
+}
+
+/// Calls `visit` for each present child that has not left by the time its turn comes.
+template <class Visit>
+void forEachRemainingChild(const Node& node, const Visit& visit) {
+    for (Node* child : node.childrenSnapshot()) {
+        if (child->parent() == &node) visit(*child);
+    }
+}
+
+}  // namespace
+
+Node::Node() = default;
+
+Node::~Node() {
+    for (const auto& task : tasks_) task->cancel();
+    for (Node* child : children_) {
+        child->parent_ = nullptr;
+        const Ref<Node> lastHold = std::move(child->heldByParent_);
+    }
+}
+
+void Node::setPosition(Vec2 position) {
+    position_ = position;
+    localStale_ = true;
+}
+
+void Node::setAnchor(Vec2 anchor) {
+    anchor_ = anchor;
+    localStale_ = true;
+}
+
+void Node::setIgnoresAnchor(bool ignores) {
+    ignoresAnchor_ = ignores;
+    localStale_ = true;
+}
+
+void Node::setSize(Size size) {
+    size_ = size;
+    localStale_ = true;
+}
+
+void Node::setScale(Vec2 scale) {
+    scale_ = scale;
+    localStale_ = true;
+}
+
+void Node::setRotationXY(Vec2 degrees) {
+    rotation_ = degrees;
+    localStale_ = true;
+}
+
+void Node::setSkew(Vec2 degrees) {
+    skew_ = degrees;
+    localStale_ = true;
+}
+
+const Affine& Node::localTransform() const {
+    if (!localStale_) return local_;
+    localStale_ = false;
+
+    local_ = {scale_.x, 0, 0, scale_.y};
+    if (rotation_ != Vec2{}) {
+        const float aboutX = toRadians(rotation_.x);
+        const float aboutY = toRadians(rotation_.y);
+        local_ = Affine{std::cos(aboutY), -std::sin(aboutY), std::sin(aboutX), std::cos(aboutX)} * local_;
+    }
+    if (skew_ != Vec2{}) local_ = local_ * Affine{1, std::tan(toRadians(skew_.y)), std::tan(toRadians(skew_.x)), 1};
+
+    const Vec2 pivot = anchorInPoints();
+    const Vec2 origin = (ignoresAnchor_ ? position_ + pivot : position_) - local_.apply(pivot);
+    local_.tx = origin.x;
+    local_.ty = origin.y;
+    return local_;
+}
+
+Affine Node::worldTransform() const {
+    return parent_ ? parent_->worldTransform() * localTransform() : localTransform();
+}
+
+bool Node::ancestorsContain(Vec2 world) const {
+    return !parent_ || (parent_->containsWorldPoint(world) && parent_->ancestorsContain(world));
+}
+
+bool Node::isShown() const {
+    return visible_ && (!parent_ || parent_->isShown());
+}
+
+void Node::setOpacity(int opacity) {
+    opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+}
+
+std::string Node::describe() const {
+    if (timelines_) return timelines_->layoutPath();
+    const std::string own = name_.empty() ? std::to_string(tag_) : name_;
+    return parent_ ? fmt::format("{} > {}", parent_->describe(), own) : own;
+}
+
+Node* Node::childAt(int index) const {
+    return index >= 0 && index < childCount() ? children_[static_cast<std::size_t>(index)] : nullptr;
+}
+
+Node* Node::childByTag(int tag) const {
+    const auto found = std::ranges::find(children_, tag, &Node::tag_);
+    return found == children_.end() ? nullptr : *found;
+}
+
+Node* Node::descendantByTag(int tag) const {
+    return findBelow(*this, [tag](const Node& node) { return node.tag_ == tag; });
+}
+
+Node* Node::descendantByName(std::string_view name) const {
+    return findBelow(*this, [name](const Node& node) { return node.name_ == name; });
+}
+
+void Node::addChild(Node* child) {
+    if (!child) return;
+    child->removeFromParent(Cleanup::No);
+    child->parent_ = this;
+    child->heldByParent_ = child;
+    insertSorted(child);
+    if (running_ && !child->running_) {
+        child->onEnter();
+        if (arrived_ && child->running_ && !child->arrived_) child->onEnterTransitionDidFinish();
+    }
+    onChildAdded(*child);
+}
+
+void Node::addChild(Node* child, int zOrder) {
+    if (child) child->setZOrder(zOrder);
+    addChild(child);
+}
+
+void Node::addChild(Node* child, int zOrder, int tag) {
+    if (child) child->setTag(tag);
+    addChild(child, zOrder);
+}
+
+void Node::removeChild(Node* child, Cleanup cleanup) {
+    if (!child || child->parent_ != this) return;
+    if (child->running_) child->onExit();
+    if (cleanup == Cleanup::Yes) child->cleanup();
+    drop(child);
+}
+
+void Node::removeAllChildren(Cleanup cleanup) {
+    for (Node* child : childrenSnapshot()) removeChild(child, cleanup);
+}
+
+void Node::removeFromParent(Cleanup cleanup) {
+    if (parent_) parent_->removeChild(this, cleanup);
+}
+
+void Node::unlinkFromParent() {
+    if (parent_) parent_->drop(this);
+}
+
+void Node::drop(Node* child) {
+    // Its exit may already have moved it elsewhere.
+    if (child->parent_ != this) return;
+    std::erase(children_, child);
+    child->parent_ = nullptr;
+    keepUntilFrameEnd(child);
+    child->heldByParent_ = nullptr;
+}
+
+void Node::insertSorted(Node* child) {
+    children_.insert(std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::zOrder_), child);
+}
+
+void Node::setZOrder(int zOrder) {
+    zOrder_ = zOrder;
+    if (!parent_) return;
+    std::erase(parent_->children_, this);
+    parent_->insertSorted(this);
+}
+
+void Node::swapChildren(int first, int second) {
+    if (!childAt(first) || !childAt(second)) return;
+    std::swap(childAt(first)->zOrder_, childAt(second)->zOrder_);
+    std::iter_swap(children_.begin() + first, children_.begin() + second);
+}
+
+void Node::onEnter() {
+    running_ = true;
+    forEachRemainingChild(*this, [this](Node& child) {
+        if (running_ && !child.running_) child.onEnter();
+    });
+}
+
+void Node::onEnterTransitionDidFinish() {
+    arrived_ = true;
+    forEachRemainingChild(*this, [](Node& child) {
+        if (child.running_ && !child.arrived_) child.onEnterTransitionDidFinish();
+    });
+}
+
+void Node::onExit() {
+    running_ = false;
+    arrived_ = false;
+    forEachRemainingChild(*this, [](Node& child) {
+        if (child.running_) child.onExit();
+    });
+}
+
+void Node::cleanup() {
+    cancelTasks([](const Task&) { return true; });
+    forEachRemainingChild(*this, [](Node& child) { child.cleanup(); });
+}
+
+TimelinePlayer& Node::attachTimelines(std::string layoutPath) {
+    timelines_ = std::make_unique<TimelinePlayer>(*this, std::move(layoutPath));
+    return *timelines_;
+}
+
+}  // namespace pennant

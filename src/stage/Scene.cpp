@@ -1,0 +1,11 @@
+#include "stage/Scene.h"
+
+#include "stage/Director.h"
+
+namespace pennant {
+
+Scene::Scene() {
+    setSize(director().designSize());
+}
+
+}  // namespace pennant

@@ -4,6 +4,14 @@
 #include <cmath>
 
 namespace pennant {
+namespace {
+
+void enterStage(Scene& scene) {
+    scene.onEnter();
+    scene.onEnterTransitionDidFinish();
+}
+
+}  // namespace
 
 Director& director() {
     return *Director::GetInstance();
@@ -25,15 +33,21 @@ void Director::showScene(Scene* next) {
         running_->onExit();
         running_->cleanup();
     }
-    // The old scene dies before the new one enters, so that what it frees cannot undo the new one's set-up.
     running_ = next;
-    if (!next) return;
-    next->onEnter();
-    next->onEnterTransitionDidFinish();
+    if (next) enterStage(*next);
 }
 
 void Director::draw(Renderer& renderer) {
     if (running_) running_->visit(renderer);
+    if (overlay_) overlay_->visit(renderer);
+}
+
+Node& Director::overlay() {
+    if (!overlay_) {
+        overlay_ = make<Scene>();
+        enterStage(*overlay_);
+    }
+    return *overlay_;
 }
 
 Rect Director::viewport() const {

@@ -4,7 +4,7 @@
 #include <functional>
 #include <string>
 
-#include "base/MySingleton.h"
+#include "base/Singleton.h"
 #include "stage/Audio.h"
 #include "stage/InputDispatcher.h"
 #include "stage/Scene.h"
@@ -17,7 +17,7 @@ class Director : public MySingleton<Director> {
 public:
     /// Advances actions, updates and timers, changes the scene if one waits, and frees what nobody holds.
     void step(float dt);
-    /// Visits the running scene.
+    /// Visits the running scene, then the overlay.
     void draw(Renderer& renderer);
     std::uint64_t frameCount() const { return frameCount_; }
 
@@ -26,6 +26,8 @@ public:
     /// The scene (the first one too) takes over at the end of the frame; a later call in that frame wins.
     void replaceScene(Scene* scene) { pending_ = scene; }
     Scene* pendingScene() const { return pending_.get(); }
+    /// A second root for the host's own dialogs: always on stage, drawn above every scene.
+    Node& overlay();
 
     /// While paused, no action, update or timer runs.
     void pause() { paused_ = true; }
@@ -69,6 +71,7 @@ private:
     std::function<bool()> effectsDisabled_;
     Ref<Scene> running_;
     Ref<Scene> pending_;
+    Ref<Scene> overlay_;
     Size designSize_{960, 640};
     Size frameSize_{960, 640};
     std::uint64_t frameCount_ = 0;

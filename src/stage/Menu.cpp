@@ -1,5 +1,7 @@
 #include "stage/Menu.h"
 
+#include "stage/Renderer.h"
+
 namespace pennant {
 
 MenuItem::MenuItem() {
@@ -7,8 +9,22 @@ MenuItem::MenuItem() {
 }
 
 void MenuItem::activate() {
-    // A copy, because the callback may bind another one.
-    if (const auto callback = callback_; enabled_ && callback) callback(this);
+    if (enabled_) callback_(this);
+}
+
+bool MenuItem::isUnderFinger() const {
+    const auto* menu = dynamic_cast<const Menu*>(parent());
+    return menu && menu->isTracking() && menu->highlighted() == this;
+}
+
+void MenuItem::visitContent(Renderer& renderer) {
+    if (!selected_ || hasPressedLook() || !isUnderFinger()) return Node::visitContent(renderer);
+
+    constexpr float kPressedScale = 0.96f;
+    constexpr float kPressedAlpha = 0.75f;
+    const Vec2 shift = size().center() * (1 - kPressedScale);
+    const Renderer::NodeScope pressed(renderer, {kPressedScale, 0, 0, kPressedScale, shift.x, shift.y}, kPressedAlpha);
+    Node::visitContent(renderer);
 }
 
 Menu::Menu() {

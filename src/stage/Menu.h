@@ -19,6 +19,8 @@ public:
     /// The finger came onto the item, or left it.
     virtual void selected() { selected_ = true; }
     virtual void unselected() { selected_ = false; }
+    /// Whether a finger is on the item right now.
+    bool isUnderFinger() const;
     /// A tap: an enabled item calls its callback.
     virtual void activate();
 
@@ -28,6 +30,11 @@ public:
     /// The name by which the layout's owner binds the callback.
     const std::string& callbackName() const { return callbackName_; }
     void setCallbackName(std::string name) { callbackName_ = std::move(name); }
+
+protected:
+    /// An item with no look of its own for it is drawn smaller and fainter while it is under the finger.
+    virtual bool hasPressedLook() const { return false; }
+    void visitContent(Renderer& renderer) override;
 
 private:
     Callback<void(Node*)> callback_;
@@ -47,6 +54,9 @@ public:
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// The first visible, enabled item under a world point, or null.
     virtual MenuItem* itemAt(Vec2 world) const;
+    bool isTracking() const { return tracking_; }
+    /// The item under the finger.
+    MenuItem* highlighted() const { return highlighted_.get(); }
 
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
@@ -58,10 +68,7 @@ public:
 protected:
     /// Waiting, enabled and shown.
     bool acceptsTouch() const { return !tracking_ && enabled_ && isShown(); }
-    bool isTracking() const { return tracking_; }
     void setTracking(bool tracking) { tracking_ = tracking; }
-    /// The item under the finger.
-    MenuItem* highlighted() const { return highlighted_.get(); }
     /// Only remembers the item; its look stays as it is.
     void setHighlighted(MenuItem* item) { highlighted_ = item; }
     /// Releases the highlighted item and presses `item`, which may be null.

@@ -16,7 +16,7 @@ void Scheduler::tick(float dt) {
     added_.clear();
 
     for (const auto& task : tasks_) {
-        Node* node = task->node();
+        const Ref<Node> node = task->node();
         if (node && node->isRunning()) task->tick(dt);
     }
     std::erase_if(tasks_, [](const auto& task) { return !task->node(); });

@@ -118,9 +118,7 @@ void TimelinePlayer::start(const Timeline& timeline, bool keepOtherProperties) {
         runOnRootAt(cue.time, [path = cue.path] { director().playEffect(path); });
     }
     for (const CallbackCue& cue : timeline.callbacks) {
-        runOnRootAt(cue.time, [this, callback = cue.callback] {
-            if (callback) callback(&root_);
-        });
+        runOnRootAt(cue.time, [this, callback = cue.callback] { callback(&root_); });
     }
     runOnRootAt(timeline.duration, [this, name = timeline.name, next = timeline.next] { complete(name, next); });
     running_ = timeline.name;
@@ -149,9 +147,8 @@ void TimelinePlayer::run(Node& node, std::vector<ActionPtr> steps) const {
 void TimelinePlayer::complete(const std::string& name, const std::string& next) {
     running_.clear();
     lastCompleted_ = name;
-    // Copies, because either may set another one.
-    if (const auto delegate = delegate_) delegate(name);
-    if (const auto onCompleted = onCompleted_) onCompleted();
+    delegate_(name);
+    onCompleted_();
     if (!next.empty()) play(next);
 }
 

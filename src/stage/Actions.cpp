@@ -236,8 +236,9 @@ IntervalPtr rotateTo(float seconds, float degrees) {
 }
 
 IntervalPtr rotateBy(float seconds, float degrees) {
-    return change(seconds, &Node::rotationXY,
-                  [=](Node& node, Vec2 from, float t) { node.setRotationXY(from + Vec2{degrees, degrees} * t); });
+    return change(seconds, &Node::rotationXY, [=](Node& node, Vec2 from, float t) {
+        node.setRotationXY(from + Vec2{degrees, degrees} * t);
+    });
 }
 
 IntervalPtr orbit(float seconds, OrbitCamera from, OrbitCamera change) {

@@ -32,6 +32,11 @@ Menu::Menu() {
     setTouchEnabled(true);
 }
 
+MenuItem* Menu::loneItemOf(const Node* node) {
+    if (!dynamic_cast<const Menu*>(node) || node->childCount() != 1) return nullptr;
+    return dynamic_cast<MenuItem*>(node->childAt(0));
+}
+
 MenuItem* Menu::itemAt(Vec2 world) const {
     for (Node* child : children()) {
         auto* item = dynamic_cast<MenuItem*>(child);

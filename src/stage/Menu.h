@@ -50,6 +50,9 @@ public:
 
     Menu();
 
+    /// The item of a menu that holds one button and nothing else; null for any other node.
+    static MenuItem* loneItemOf(const Node* node);
+
     bool isEnabled() const { return enabled_; }
     void setEnabled(bool enabled) { enabled_ = enabled; }
     /// The first visible, enabled item under a world point, or null.

@@ -1,0 +1,15 @@
+#include "model/MyTeam.h"
+
+
+#include "base/Json.h"
+#include "model/Reading.h"
+
+namespace pennant {
+
+RealTeam::RealTeam(const JSONNode& json) : leagueCode(json["leagueCode"].asString()), divisionCode(json["divisionCode"].asString()) {}
+
+LevelInfo::LevelInfo(const JSONNode& json) : lv(json["lv"].asInt()), bonusTeamSpirit(json["bonusTeamSpirit"].asInt()), bonusDraftPeriod(json["bonusDraftPeriod"].asInt()), bonusTicketPercent(json["bonusTicketPercent"].asInt()), bonusBroadcastPercent(json["bonusBroadcastPercent"].asInt()) {}
+
+MyTeam::MyTeam(const JSONNode& json) : teamId(json["teamId"].asInt()), teamName(json["teamName"].asString()), teamCode(json["teamCode"].asString()), country(json["country"].asString()), ap(json["ap"].asInt()), bp(json["bp"].asInt()), cash(json["cash"].asInt()), overall(json["overall"].asInt()), highOverall(json["highOverall"].asInt()), leagueGrade(json["leagueGrade"].asInt()), lastDraftRefreshTime(json["lastDraftRefreshTime"].asInt64()), tutorialState(json["tutorialState"].asString()), tutorialCompleted(json["tutorialCompleted"].asBool()), realTeam(optionalOf<RealTeam>(json["realTeam"])), energy(json["energy"].asInt()), maxEnergy(json["maxEnergy"].asInt()), baseMaxEnergy(maxEnergy), energyExtendTime(json["energyExtendTime"].asInt64()), energyRefillTime(json["energyRefillTime"].asInt64()), energyRefillPeriod(json["energyRefillPeriod"].asInt64()), ticket(json["ticket"].asInt()), maxTicketCnt(json["maxTicketCnt"].asInt()), baseMaxTicketCnt(maxTicketCnt), ticketExtendTime(json["ticketExtendTime"].asInt64()), ticketRefillTime(json["ticketRefillTime"].asInt64()), ticketRefillPeriod(json["ticketRefillPeriod"].asInt64()), energyRefillable({energy, maxEnergy, energyRefillPeriod, energyRefillTime, energyExtendTime}), ticketRefillable({ticket, maxTicketCnt, ticketRefillPeriod, ticketRefillTime, ticketExtendTime}), lv(json["lv"].asInt()), exp(json["exp"].asInt()), maxExp(json["maxExp"].asInt()), maxLv(json["maxLv"].asBool()), lvUp(json["lvUp"].asBool()), lvInfo(optionalOf<LevelInfo>(json["lvInfo"])), nextLvInfo(optionalOf<LevelInfo>(json["nextLvInfo"])) {}
+
+}  // namespace pennant

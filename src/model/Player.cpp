@@ -1,0 +1,30 @@
+#include "model/Player.h"
+
+
+#include "base/Json.h"
+
+namespace pennant {
+
+Split::Split(const JSONNode& json, const std::string& stem) : right(json[stem + "R"].asInt()), left(json[stem + "L"].asInt()) {}
+
+Player::Player(const JSONNode& json) : playerId(json["playerId"].asInt()), personId(json["personId"].asInt()), photoCode(json["photoCode"].asString()), cost(json["cost"].asInt()), teamCode(json["teamCode"].asString()), fullName(json["fullName"].asString()), name(json["name"].asString()), pitchableYN(json["pitchableYN"].asString()), pitcherPos(json["pitcherPos"].asString()), playerPos(json["playerPos"].asString()), playerCategory(json["playerCategory"].asString()), overall(json["overall"].asInt()), potentialOverall(json["potentialOverall"].asInt()), playerType(json["playerType"].asString()), growthTime(json["growthTime"].asInt()), baseGoldenTime(json["baseGoldenTime"].asInt()), imgPath(json["imgPath"].asString()), pickYN(json["pickYN"].asString()), abilities(readAbilities(json)), potentials(readAbilities(json, "po")), throwHand(json["throwHand"].asString()), battingHand(json["battingHand"].asString()), pitcher(json["pitcher"].asBool()), fldC(json["fldC"].asInt()), fldB1(json["fldB1"].asInt()), fldB2(json["fldB2"].asInt()), fldB3(json["fldB3"].asInt()), fldSs(json["fldSs"].asInt()), fldRf(json["fldRf"].asInt()), fldCf(json["fldCf"].asInt()), fldLf(json["fldLf"].asInt()), fldP(json["fldP"].asInt()), advFldArmIf(json["advFldArmIf"].asInt()), advFldArmOf(json["advFldArmOf"].asInt()), batHit(json, "batHit"), batSlg(json, "batSlg"), batHr(json, "batHr"), batBb(json, "batBb"), batK(json, "batK"), batFogo(json, "batFogo"), batLd(json, "batLd"), batSh(json, "batSh"), batSf(json, "batSf"), batClu(json["batClu"].asInt()), batBr(json["batBr"].asInt()), batSba(json["batSba"].asInt()), batSb(json["batSb"].asInt()), pitHit(json, "pitHit"), pitBb(json, "pitBb"), pitHr(json, "pitHr"), pitSlg(json, "pitSlg"), pitK(json, "pitK"), startYear(json["startYear"].asInt()), endYear(json["endYear"].asInt()), peakYear(json["peakYear"].asInt()) {
+if (pitcher) {
+advMov = Split(json, "advMov");
+advLoc = Split(json, "advLoc");
+advAllowHr = Split(json, "advAllowHr");
+advOslg = Split(json, "advOslg");
+advFldHoldRunner = json["advFldHoldRunner"].asInt();
+} else {
+advCon = Split(json, "advCon");
+advPow = Split(json, "advPow");
+advEye = Split(json, "advEye");
+advPowGap = json["advPowGap"].asInt();
+advPowHr = json["advPowHr"].asInt();
+advSpdSb = json["advSpdSb"].asInt();
+advSpdBr = json["advSpdBr"].asInt();
+}
+}
+
+SimplePlayer::SimplePlayer(const JSONNode& json) : playerId(json["playerId"].asInt()), playerType(json["playerType"].asString()), pitcherPos(json["pitcherPos"].asString()), name(json["name"].asString()), fullName(json["fullName"].asString()), imgPath(json["imgPath"].asString()), overall(json["overall"].asInt()), teamCode(json["teamCode"].asString()), playerPos(json["playerPos"].asString()), peakYear(json["peakYear"].asInt()) {}
+
+}  // namespace pennant

@@ -1,0 +1,20 @@
+#include "model/Skill.h"
+
+
+#include "base/Json.h"
+#include "model/ImagePath.h"
+#include "model/Reading.h"
+
+namespace pennant {
+
+Skill::Skill(const JSONNode& json, int id) : id(id), skillCode(json["skillCode"].asString()), grade(json["grade"].asInt()), skillPlayerCat(json["skillPlayerCat"].asString()), skillPlayerPos(json["skillPlayerPos"].asString()), title(json["title"].asString()), descr(json["descr"].asString()), imgPath(getFullImgPath(json["imgPath"].asString())) {}
+
+PlayerSkill::PlayerSkill(const JSONNode& json, int id) : cnt(json["cnt"].asInt()), skill(std::make_shared<Skill>(json["skill"], id)) {}
+
+SkillInfo::SkillInfo(const JSONNode& json) {
+for (const JSONNode& entry : json) skills.emplace_back(entry, static_cast<int>(skills.size()));
+}
+
+BuySkillList::BuySkillList(const JSONNode& json) : skills(sharedListOf<Skill>(json)) {}
+
+}  // namespace pennant

@@ -1,7 +1,8 @@
 #include "api/GameApi.h"
 #include "api/Route.h"
 #include "base/Clock.h"
-#include "services/GameConfig.h"
+#include "platform/Host.h"
+#include "services/ClientVersion.h"
 #include "services/GameContext.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
@@ -16,13 +17,13 @@ constexpr const char* kGuestAuth = "GUEST";
 /// Sign-in and club creation also tell the server about the game and the device.
 bool sendSignIn(const std::string& path, const char* authType, Form form, const ApiCallback& callback) {
     form.insert(form.end(), {{"authType", authType},
-        {"gameIndex", GameConfig::getInstance().gameIndex},
+        {"gameIndex", host().config().gameNumber},
         {"marketCode", kMarketCode},
         {"version", kClientVersion},
         {"model", QorUtils::getModel()},
         {"osVersion", QorUtils::getOsVersion()},
         {"language", LanguageController::getCurrentLanguage()},
-        {"country", GameContext::getInstance().country}});
+        {"country", GameContext::getInstance()->country}});
     return sendSecurePost(path, form, callback);
 }
 
@@ -49,7 +50,7 @@ bool authenticate(const std::string& guestUid, const std::string& did, const Api
 }
 
 bool transitAuth(const std::string& guestUid, const std::string& did, const std::string& keshUid, int teamNo, const ApiCallback& callback) {
-    return sendSecurePost("/auth/transit", {{"guestUid", guestUid}, {"did", did}, {"keshUid", keshUid}, {"teamNo", teamNo}, {"gameIndex", GameConfig::getInstance().gameIndex}}, callback);
+    return sendSecurePost("/auth/transit", {{"guestUid", guestUid}, {"did", did}, {"keshUid", keshUid}, {"teamNo", teamNo}, {"gameIndex", host().config().gameNumber}}, callback);
 }
 
 bool registerTeam(const std::string& guestUid, const std::string& did, const std::string& teamCode, const ApiCallback& callback) {
@@ -109,7 +110,7 @@ bool getReview(const ApiCallback& callback) {
 }
 
 HttpRequestPtr requestDeepLinkGift(const std::string& coupon, const std::string& noticeUserId, const std::string& appId, const std::string& did, const ApiCallback& callback) {
-    return makeRequest(HttpMethod::Post, GameConfig::getInstance().couponHost + "/ci/coupon_page/version2/submit",
+    return makeRequest(HttpMethod::Post, host().config().couponUrl + "/ci/coupon_page/version2/submit",
         {{"lang", QorUtils::getLanguage()}, {"coupon", coupon}, {"platform", "h"}, {"h", noticeUserId}, {"k", ""},
          {"appId", appId}, {"did", did}, {"etc", ""}, {"dummy", Clock::nowMs()}}, callback);
 }

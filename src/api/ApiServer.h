@@ -27,7 +27,7 @@ public:
 /// The one gate to the game server: one request at a time, and the envelope of every answer.
 class ApiServer {
 public:
-    static ApiServer& getInstance();
+    static ApiServer* getInstance();
 
     ApiServer();
     ~ApiServer();

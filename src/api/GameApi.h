@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -156,17 +155,17 @@ bool getInviteRewardInfo(const ApiCallback& callback);
 bool inviteSocialFriend(const std::vector<std::string>& inviteFbIds, const ApiCallback& callback);
 bool requestSocialLogin(const std::string& fbId, const std::string& inviteFbId, const ApiCallback& callback);
 bool getGifts(const ApiCallback& callback);
-bool receiveGift(std::int64_t giftId, const ApiCallback& callback);
-bool removeMessage(std::int64_t giftId, const ApiCallback& callback);
+bool receiveGift(int giftId, const ApiCallback& callback);
+bool removeMessage(int giftId, const ApiCallback& callback);
 /// Sends nothing when there are no ids.
-bool readAllMessage(const std::vector<std::int64_t>& giftIds, const ApiCallback& callback);
+bool readAllMessage(const std::vector<int>& giftIds, const ApiCallback& callback);
 bool getDailyMission(const ApiCallback& callback);
 bool receiveDailyMissionReward(int group, const ApiCallback& callback);
 bool receiveDailyMissionBonusReward(const ApiCallback& callback);
 bool getAchievements(const ApiCallback& callback);
 bool receiveAchievementReward(const std::string& listYN, int achvId, int lv, const ApiCallback& callback);
 bool getFeeds(const ApiCallback& callback);
-bool replyFeed(std::int64_t feedId, int answer, const ApiCallback& callback);
+bool replyFeed(int feedId, int answer, const ApiCallback& callback);
 bool getShop(const ApiCallback& callback);
 bool buyItem(int itemId, const ApiCallback& callback);
 /// `chargeType` is "ENERGY" or "TICKET".

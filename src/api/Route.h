@@ -24,10 +24,13 @@ struct FormField {
 
 using Form = std::vector<FormField>;
 
+/// Percent-encodes all but the "," of id lists and "@".
+std::string routeArgument(const std::string& text);
+
 /// Fills each "{}" of a path and query with an argument, escaped so that it cannot change the route.
 template <class... Args>
 std::string route(const char* pattern, const Args&... args) {
-    return fmt::format(fmt::runtime(pattern), percentEncode(fmt::to_string(args))...);
+    return fmt::format(fmt::runtime(pattern), routeArgument(fmt::to_string(args))...);
 }
 
 template <class T>

@@ -55,15 +55,15 @@ bool getGifts(const ApiCallback& callback) {
     return sendGet("/gifts", callback);
 }
 
-bool receiveGift(std::int64_t giftId, const ApiCallback& callback) {
+bool receiveGift(int giftId, const ApiCallback& callback) {
     return sendPost(route("/gifts/{}/recv", giftId), callback);
 }
 
-bool removeMessage(std::int64_t giftId, const ApiCallback& callback) {
+bool removeMessage(int giftId, const ApiCallback& callback) {
     return sendPost(route("/gifts/{}/remove", giftId), callback);
 }
 
-bool readAllMessage(const std::vector<std::int64_t>& giftIds, const ApiCallback& callback) {
+bool readAllMessage(const std::vector<int>& giftIds, const ApiCallback& callback) {
     return !giftIds.empty() && sendPost("/gifts/readConfirm", {{"teamGiftIds", commaList(giftIds)}}, callback);
 }
 
@@ -91,7 +91,7 @@ bool getFeeds(const ApiCallback& callback) {
     return sendPost("/feeds", callback);
 }
 
-bool replyFeed(std::int64_t feedId, int answer, const ApiCallback& callback) {
+bool replyFeed(int feedId, int answer, const ApiCallback& callback) {
     return sendPost(route("/feeds/{}/reply/{}", feedId, answer), callback);
 }
 

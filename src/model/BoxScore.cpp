@@ -31,8 +31,6 @@ RecordTeamRISP::RecordTeamRISP(const JSONNode& json) : cnt(json["cnt"].asInt()),
 
 RecordGOutFOut::RecordGOutFOut(const JSONNode& json) : pitPlayerId(json["pitPlayerId"].asInt()), grOut(json["grOut"].asInt()), flOut(json["flOut"].asInt()) {}
 
-BoxScoreStats::BoxScoreStats(const JSONNode& json) : hit2bs(listOf<Record2B3B>(json["hit2bs"])), hit3bs(listOf<Record2B3B>(json["hit3bs"])), hrs(listOf<RecordHR>(json["hrs"])), rbis(listOf<RecordRbi>(json["rbis"])), sfs(listOf<RecordDefault>(json["sfs"])), gidps(listOf<RecordDefault>(json["gidps"])), out2Rbis(listOf<RecordDefault>(json["out2Rbis"])), teamLobCnt(json["teamLobCnt"].asInt()), bfs(listOf<RecordDefault>(json["bfs"])), sbs(listOf<RecordSBCS>(json["sbs"])), css(listOf<RecordSBCS>(json["css"])), hbps(listOf<RecordHBP>(json["hbps"])), gfOuts(listOf<RecordGOutFOut>(json["gfOuts"])) {
-if (json.has("teamRisp")) teamRisp.emplace(json["teamRisp"]);
-}
+BoxScoreStats::BoxScoreStats(const JSONNode& json) : hit2bs(listOf<Record2B3B>(json["hit2bs"])), hit3bs(listOf<Record2B3B>(json["hit3bs"])), hrs(listOf<RecordHR>(json["hrs"])), rbis(listOf<RecordRbi>(json["rbis"])), sfs(listOf<RecordDefault>(json["sfs"])), gidps(listOf<RecordDefault>(json["gidps"])), out2Rbis(listOf<RecordDefault>(json["out2Rbis"])), teamRisp(optionalOf<RecordTeamRISP>(json["teamRisp"])), teamLobCnt(json["teamLobCnt"].asInt()), bfs(listOf<RecordDefault>(json["bfs"])), sbs(listOf<RecordSBCS>(json["sbs"])), css(listOf<RecordSBCS>(json["css"])), hbps(listOf<RecordHBP>(json["hbps"])), gfOuts(listOf<RecordGOutFOut>(json["gfOuts"])) {}
 
 }  // namespace pennant

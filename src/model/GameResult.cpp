@@ -18,12 +18,6 @@ for (const T& model : listOf<T>(json)) models.insert_or_assign(model.playerId, m
 return models;
 }
 
-std::vector<int> readIds(const JSONNode& json) {
-std::vector<int> ids;
-for (const JSONNode& id : json) ids.push_back(id.asInt());
-return ids;
-}
-
 template <class T>
 const T& foundOrBlank(const std::map<int, T>& models, int playerId) {
 static const T kBlank;
@@ -35,18 +29,18 @@ return found == models.end() ? kBlank : found->second;
 
 GameScoreBoard::GameScoreBoard(const JSONNode& json) : run(json["run"].asInt()), hit(json["hit"].asInt()), error(json["error"].asInt()), bb(json["bb"].asInt()) {}
 
-StartingInfo::StartingInfo(const JSONNode& json) : pos(json["pos"].asString()), playerId(json["playerId"].asInt()) {}
+StartingInfo::StartingInfo(const JSONNode& json) : pos(json["pos"].asText()), playerId(json["playerId"].asInt()) {}
 
-GameRecords::GameRecords(const JSONNode& json) : playerId(json["playerId"].asInt()), inning(json["inning"].asInt()), run(json["run"].asInt()), dir(json["dir"].asString()) {}
+GameRecords::GameRecords(const JSONNode& json) : playerId(json["playerId"].asInt()), inning(json["inning"].asInt()), run(json["run"].asInt()), dir(json["dir"].asText()) {}
 
-GameSkill::GameSkill(const JSONNode& json) : skillCode(json["skillCode"].asString()), imgPath(getFullImgPath(json["imgPath"].asString())), descr(json["descr"].asString()), title(json["title"].asString()) {}
+GameSkill::GameSkill(const JSONNode& json) : skillCode(json["skillCode"].asText()), imgPath(getFullImgPath(json["imgPath"].asText())), descr(json["descr"].asText()), title(json["title"].asText()) {}
 
-GameBoosting::GameBoosting(const JSONNode& json) : itemAttrCode(json["itemAttrCode"].asString()), imgPath(getFullImgPath(json["imgPath"].asString())), msg(json["msg"].asString()), name(json["name"].asString()), descr(json["descr"].asString()) {}
+GameBoosting::GameBoosting(const JSONNode& json) : itemAttrCode(json["itemAttrCode"].asText()), imgPath(getFullImgPath(json["imgPath"].asText())), msg(json["msg"].asText()), name(json["name"].asText()), descr(json["descr"].asText()) {}
 
 GameSide::GameSide(const JSONNode& json, const std::string& side) : team(json[side + "Team"]), score(json[side + "Score"].asInt()),
 innings(listOf<GameScoreBoard>(json["scoreBoard"][side + "Innings"])), players(byPlayerId<GamePlayer>(json[side + "Players"])),
 gameStats(byPlayerId<PlayerRecords>(json[side + "GameStats"])), seasonStats(byPlayerId<PlayerRecords>(json[side + "SeasonStats"])),
-cpId(json[side + "CpId"].asInt()), fielderIds(readIds(json[side + "FielderIds"])), pitcherIds(readIds(json[side + "PitcherIds"])),
+cpId(json[side + "CpId"].asInt()), fielderIds(intsOf(json[side + "FielderIds"])), pitcherIds(intsOf(json[side + "PitcherIds"])),
 startings(listOf<StartingInfo>(json[side + "Startings"])), point(json[side + "Point"].asInt(kNoPoint)), pointDelta(json[side + "PointDelta"].asInt()), boxScore(json[side + "BoxScoreStats"]) {}
 
 const GamePlayer& GameSide::player(int playerId) const {
@@ -61,7 +55,7 @@ const PlayerRecords& GameSide::seasonStatsOf(int playerId) const {
 return foundOrBlank(seasonStats, playerId);
 }
 
-GameResult::GameResult(const JSONNode& json) : home(json, "home"), away(json, "away"), momPlayerId(json["momPlayerId"].asInt()), gameType(json["gameType"].asString()), winStatus(json["winStatus"].asString()), reward(sharedOf<Reward>(json[json["rewardForAway"].empty() ? "rewardForHome" : "rewardForAway"])), homeruns(listOf<GameRecords>(json["homeruns"])), stealBases(listOf<GameRecords>(json["stealBases"])), replayData(json["replayData"].asString()), playerLvUps(listOf<PlayerLevelUp>(json["playerLvUps"])), boostingItems(listOf<GameBoosting>(json["boostingItems"])) {
+GameResult::GameResult(const JSONNode& json) : home(json, "home"), away(json, "away"), momPlayerId(json["momPlayerId"].asInt()), gameType(json["gameType"].asText()), winStatus(json["winStatus"].asText()), reward(sharedIfFilled<Reward>(json[json["rewardForAway"].empty() ? "rewardForHome" : "rewardForAway"])), homeruns(listOf<GameRecords>(json["homeruns"])), stealBases(listOf<GameRecords>(json["stealBases"])), replayData(json["replayData"].asText()), playerLvUps(listOf<PlayerLevelUp>(json["playerLvUps"])), boostingItems(listOf<GameBoosting>(json["boostingItems"])) {
 for (const GameSkill& skill : listOf<GameSkill>(json["skills"])) skills.insert_or_assign(skill.skillCode, skill);
 }
 

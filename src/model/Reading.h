@@ -3,36 +3,24 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/Json.h"
 
-// Small helpers for the constructors of models.
+// The server's ways of saying "none": an object without members, and the text "null".
 namespace pennant {
 
-/// The model of an object, or nothing when the object is absent or has no members.
-template <class T>
-std::optional<T> optionalOf(const JSONNode& json) {
-    return json.empty() ? std::nullopt : std::optional<T>(T(json));
+template <class Model>
+std::optional<Model> optionalIfFilled(const JSONNode& json) {
+    return json.empty() ? std::nullopt : optionalOf<Model>(json);
 }
 
-/// Like `optionalOf`, for models that screens and popups share.
-template <class T>
-std::shared_ptr<T> sharedOf(const JSONNode& json) {
-    return json.empty() ? nullptr : std::make_shared<T>(json);
+template <class Model>
+std::shared_ptr<Model> sharedIfFilled(const JSONNode& json) {
+    return json.empty() ? nullptr : sharedOf<Model>(json);
 }
 
-/// One shared model per child, in order.
-template <class T>
-std::vector<std::shared_ptr<T>> sharedListOf(const JSONNode& json) {
-    std::vector<std::shared_ptr<T>> list;
-    for (const JSONNode& element : json) list.push_back(std::make_shared<T>(element));
-    return list;
-}
-
-/// A text for which the server writes "null" to mean none.
 inline std::string nullableText(const JSONNode& json) {
-    std::string value = json.asString();
+    std::string value = json.asText();
     return value == "null" ? std::string() : value;
 }
 

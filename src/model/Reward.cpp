@@ -12,9 +12,9 @@
 
 namespace pennant {
 
-RewardPlayerList::RewardPlayerList(const JSONNode& json) : playerType(json["playerType"].asString()), amount(json["amount"].asInt()) {
+RewardPlayerList::RewardPlayerList(const JSONNode& json) : playerType(json["playerType"].asText()), amount(json["amount"].asInt()) {
 for (const JSONNode& entry : json["playerGets"]) {
-if (auto player = sharedOf<Player>(entry["player"])) players.push_back(std::move(player));
+if (auto player = sharedIfFilled<Player>(entry["player"])) players.push_back(std::move(player));
 }
 }
 
@@ -22,7 +22,7 @@ int RewardPlayerList::countOf(const std::string& grade) const {
 return static_cast<int>(std::ranges::count(players, grade, &Player::playerType));
 }
 
-RewardItem::RewardItem(const JSONNode& json) : itemAttrCode(json["itemAttrCode"].asString()), usePhase(json["usePhase"].asString()), msg(json["msg"].asString()), name(json["name"].asString()), descr(json["descr"].asString()), imgPath(getFullImgPath(json["imgPath"].asString())) {}
+RewardItem::RewardItem(const JSONNode& json) : itemAttrCode(json["itemAttrCode"].asText()), usePhase(json["usePhase"].asText()), msg(json["msg"].asText()), name(json["name"].asText()), descr(json["descr"].asText()), imgPath(getFullImgPath(json["imgPath"].asText())) {}
 
 RewardItemList::RewardItemList(const JSONNode& json) {
 for (const JSONNode& entry : json["rewardItems"]) {
@@ -33,9 +33,9 @@ item.dropItem = entry["dropItem"].asBool();
 }
 }
 
-RewardDetail::RewardDetail(const JSONNode& json) : name(json["name"].asString()), amount(json["amount"].asInt()) {}
+RewardDetail::RewardDetail(const JSONNode& json) : name(json["name"].asText()), amount(json["amount"].asInt()) {}
 
-Reward::Reward(const JSONNode& json) : content(json["content"].asString()), ap(json["ap"].asInt()), bp(json["bp"].asInt()), cash(json["cash"].asInt()), exp(json["exp"].asInt()), energy(json["energy"].asInt()), ticket(json["ticket"].asInt()), lp(json["lp"].asInt()), playerGetBundle(sharedOf<RewardPlayerList>(json["playerGetBundle"])), rewardItemBundle(sharedOf<RewardItemList>(json["rewardItemBundle"])), livePlayerGetBundle(sharedOf<GetLivePlayerList>(json["livePlayerGetBundle"])), livePackImgPath(getFullImgPath(json["livePlayerGetBundle"]["imgPath"].asString())), itemDetails(listOf<RewardDetail>(json["itemDetails"])) {
+Reward::Reward(const JSONNode& json) : content(json["content"].asText()), ap(json["ap"].asInt()), bp(json["bp"].asInt()), cash(json["cash"].asInt()), exp(json["exp"].asInt()), energy(json["energy"].asInt()), ticket(json["ticket"].asInt()), lp(json["lp"].asInt()), playerGetBundle(sharedIfFilled<RewardPlayerList>(json["playerGetBundle"])), rewardItemBundle(sharedIfFilled<RewardItemList>(json["rewardItemBundle"])), livePlayerGetBundle(sharedIfFilled<GetLivePlayerList>(json["livePlayerGetBundle"])), livePackImgPath(getFullImgPath(json["livePlayerGetBundle"]["imgPath"].asText())), itemDetails(listOf<RewardDetail>(json["itemDetails"])) {
 if (json["skillBundle"].has("skills")) skillBundle = std::make_shared<BuySkillList>(json["skillBundle"]["skills"]);
 
 const std::pair<const char*, int> currencies[] = {{"AP", ap}, {"BP", bp}, {"CASH", cash}, {"LP", lp}};

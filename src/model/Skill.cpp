@@ -3,11 +3,10 @@
 
 #include "base/Json.h"
 #include "model/ImagePath.h"
-#include "model/Reading.h"
 
 namespace pennant {
 
-Skill::Skill(const JSONNode& json, int id) : id(id), skillCode(json["skillCode"].asString()), grade(json["grade"].asInt()), skillPlayerCat(json["skillPlayerCat"].asString()), skillPlayerPos(json["skillPlayerPos"].asString()), title(json["title"].asString()), descr(json["descr"].asString()), imgPath(getFullImgPath(json["imgPath"].asString())) {}
+Skill::Skill(const JSONNode& json, int id) : id(id), skillCode(json["skillCode"].asText()), grade(json["grade"].asInt()), skillPlayerCat(json["skillPlayerCat"].asText()), skillPlayerPos(json["skillPlayerPos"].asText()), title(json["title"].asText()), descr(json["descr"].asText()), imgPath(getFullImgPath(json["imgPath"].asText())) {}
 
 PlayerSkill::PlayerSkill(const JSONNode& json, int id) : cnt(json["cnt"].asInt()), skill(std::make_shared<Skill>(json["skill"], id)) {}
 

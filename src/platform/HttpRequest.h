@@ -3,7 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <string_view>
+#include <utility>
 
 namespace pennant {
 
@@ -17,10 +17,8 @@ using HttpFields = std::map<std::string, std::string>;
 /// What came back from one exchange.
 struct HttpResponse {
     static constexpr int kOk = 200;
-    /// The status of an exchange that never reached a server.
-    static constexpr int kNotSent = 0;
 
-    int status = kNotSent;
+    int status = 0;
     /// Any bytes, NUL included.
     std::string body;
 
@@ -48,8 +46,5 @@ struct HttpRequest {
 };
 
 using HttpRequestPtr = std::shared_ptr<HttpRequest>;
-
-/// Escapes text for a URL's path segment or query value. "," and "@" stay, as servers expect.
-std::string percentEncode(std::string_view text);
 
 }  // namespace pennant

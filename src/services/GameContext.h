@@ -1,0 +1,64 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "base/Singleton.h"
+#include "model/SceneIndex.h"
+
+namespace pennant {
+
+struct HttpRequest;
+struct MyFranchiseList;
+struct MyTeam;
+
+enum class AuthType { Platform = 0, Guest = 1 };
+/// `None` is the mode-selection screen and everything before it.
+enum class ModeType { None = 0, Live = 1, Manager = 2 };
+
+/// The state of the running game that no screen owns.
+struct GameContext {
+    static GameContext* getInstance() { return MySingleton<GameContext>::GetInstance(); }
+
+    // Who is signed in. The "kesh" ids are the account platform's, "did" is the device id that it reports.
+    AuthType authType = AuthType::Platform;
+    std::string keshUid;
+    std::string keshId;
+    std::string guestUdid;
+    std::string did;
+    std::string sessionKey;
+    std::string email;
+    std::string country;
+    /// The platform's login provider; "facebook" enables the social features.
+    std::string authBy;
+    /// The social login as the options show it, and the user id of social requests.
+    std::string fbId;
+    std::string fbUId;
+
+    /// The publisher's notice page is still to be shown.
+    bool talvaneOpen = false;
+    std::string vntPolicyUrl;
+    bool friendVisible = false;
+
+    /// The user's club; null before sign-in.
+    std::shared_ptr<MyTeam> team;
+    int limitRegistFranchiseCnt = 0;
+    std::shared_ptr<MyFranchiseList> myFranchiseList;
+    /// Of the club being viewed.
+    std::shared_ptr<MyFranchiseList> otherFranchiseList;
+    /// How long a trade stays registered, from the last trade answer; an error text names it.
+    int tradePeriodHours = 0;
+
+    ModeType modeType = ModeType::None;
+    /// The general-manager screen whose layout was loaded last, and the one before it.
+    SceneIndex sceneIndex = SceneIndex::Main;
+    SceneIndex beforeSceneIndex = SceneIndex::Main;
+
+    /// The game clock: milliseconds on the server's scale. Only the per-frame controller writes it.
+    std::int64_t time = 0;
+    /// What a retry sends again.
+    std::shared_ptr<HttpRequest> lastRequest;
+};
+
+}  // namespace pennant

@@ -17,13 +17,13 @@ constexpr const char* kGuestAuth = "GUEST";
 /// Sign-in and club creation also tell the server about the game and the device.
 bool sendSignIn(const std::string& path, const char* authType, Form form, const ApiCallback& callback) {
     form.insert(form.end(), {{"authType", authType},
-        {"gameIndex", host().config().gameNumber},
-        {"marketCode", kMarketCode},
-        {"version", kClientVersion},
-        {"model", QorUtils::getModel()},
-        {"osVersion", QorUtils::getOsVersion()},
-        {"language", LanguageController::getCurrentLanguage()},
-        {"country", GameContext::getInstance()->country}});
+                             {"gameIndex", host().config().gameNumber},
+                             {"marketCode", kMarketCode},
+                             {"version", kClientVersion},
+                             {"model", QorUtils::getModel()},
+                             {"osVersion", QorUtils::getOsVersion()},
+                             {"language", LanguageController::getCurrentLanguage()},
+                             {"country", GameContext::getInstance()->country}});
     return sendSecurePost(path, form, callback);
 }
 
@@ -34,31 +34,62 @@ bool getStartUpInfo(const ApiCallback& callback) {
 }
 
 bool getResource(const std::string& language, const std::string& resVersion, const ApiCallback& callback) {
-    return sendGet(route("/resource?marketCode={}&version={}&language={}&resVersion={}", kMarketCode, kClientVersion, language, resVersion), callback);
+    return sendGet(route("/resource?marketCode={}&version={}&language={}&resVersion={}", kMarketCode, kClientVersion,
+                         language, resVersion),
+                   callback);
 }
 
-bool getResourceLanguage(const std::string& language, const std::string& resVersion, const std::string& maxResVersion, const ApiCallback& callback) {
-    return sendGet(route("/resource/lang?marketCode={}&version={}&language={}&resVersion={}&maxResVersion={}", kMarketCode, kClientVersion, language, resVersion, maxResVersion), callback);
+bool getResourceLanguage(const std::string& language, const std::string& resVersion, const std::string& maxResVersion,
+                         const ApiCallback& callback) {
+    return sendGet(route("/resource/lang?marketCode={}&version={}&language={}&resVersion={}&maxResVersion={}",
+                         kMarketCode, kClientVersion, language, resVersion, maxResVersion),
+                   callback);
 }
 
-bool authenticate(const std::string& keshUid, const std::string& did, const std::string& sessionKey, const std::string& email, const ApiCallback& callback) {
-    return sendSignIn("/auth", kPlatformAuth, {{"keshUid", keshUid}, {"did", did}, {"sessionKey", sessionKey}, {"email", email}}, callback);
+bool authenticate(const std::string& keshUid, const std::string& did, const std::string& sessionKey,
+                  const std::string& email, const ApiCallback& callback) {
+    return sendSignIn("/auth", kPlatformAuth,
+                      {{"keshUid", keshUid}, {"did", did}, {"sessionKey", sessionKey}, {"email", email}}, callback);
 }
 
 bool authenticate(const std::string& guestUid, const std::string& did, const ApiCallback& callback) {
     return sendSignIn("/auth/@guest", kGuestAuth, {{"guestUid", guestUid}, {"did", did}}, callback);
 }
 
-bool transitAuth(const std::string& guestUid, const std::string& did, const std::string& keshUid, int teamNo, const ApiCallback& callback) {
-    return sendSecurePost("/auth/transit", {{"guestUid", guestUid}, {"did", did}, {"keshUid", keshUid}, {"teamNo", teamNo}, {"gameIndex", host().config().gameNumber}}, callback);
+bool transitAuth(const std::string& guestUid, const std::string& did, const std::string& keshUid, int teamNo,
+                 const ApiCallback& callback) {
+    return sendSecurePost("/auth/transit",
+                          {{"guestUid", guestUid},
+                           {"did", did},
+                           {"keshUid", keshUid},
+                           {"teamNo", teamNo},
+                           {"gameIndex", host().config().gameNumber}},
+                          callback);
 }
 
-bool registerTeam(const std::string& guestUid, const std::string& did, const std::string& teamCode, const ApiCallback& callback) {
-    return sendSignIn("/teams/@new", kGuestAuth, {{"guestUid", guestUid}, {"did", did}, {"teamCode", teamCode}, {"keshUid", ""}, {"sessionKey", ""}, {"email", ""}}, callback);
+bool registerTeam(const std::string& guestUid, const std::string& did, const std::string& teamCode,
+                  const ApiCallback& callback) {
+    return sendSignIn("/teams/@new", kGuestAuth,
+                      {{"guestUid", guestUid},
+                       {"did", did},
+                       {"teamCode", teamCode},
+                       {"keshUid", ""},
+                       {"sessionKey", ""},
+                       {"email", ""}},
+                      callback);
 }
 
-bool registerTeam(const std::string& keshUid, const std::string& guestUid, const std::string& did, const std::string& sessionKey, const std::string& teamCode, const std::string& email, const ApiCallback& callback) {
-    return sendSignIn("/teams/@new", kPlatformAuth, {{"keshUid", keshUid}, {"guestUid", guestUid}, {"did", did}, {"sessionKey", sessionKey}, {"teamCode", teamCode}, {"email", email}}, callback);
+bool registerTeam(const std::string& keshUid, const std::string& guestUid, const std::string& did,
+                  const std::string& sessionKey, const std::string& teamCode, const std::string& email,
+                  const ApiCallback& callback) {
+    return sendSignIn("/teams/@new", kPlatformAuth,
+                      {{"keshUid", keshUid},
+                       {"guestUid", guestUid},
+                       {"did", did},
+                       {"sessionKey", sessionKey},
+                       {"teamCode", teamCode},
+                       {"email", email}},
+                      callback);
 }
 
 bool getTeamMe(const ApiCallback& callback) {
@@ -109,10 +140,19 @@ bool getReview(const ApiCallback& callback) {
     return sendPost("/review", callback);
 }
 
-HttpRequestPtr requestDeepLinkGift(const std::string& coupon, const std::string& noticeUserId, const std::string& appId, const std::string& did, const ApiCallback& callback) {
+HttpRequestPtr requestDeepLinkGift(const std::string& coupon, const std::string& noticeUserId, const std::string& appId,
+                                   const std::string& did, const ApiCallback& callback) {
     return makeRequest(HttpMethod::Post, host().config().couponUrl + "/ci/coupon_page/version2/submit",
-        {{"lang", QorUtils::getLanguage()}, {"coupon", coupon}, {"platform", "h"}, {"h", noticeUserId}, {"k", ""},
-         {"appId", appId}, {"did", did}, {"etc", ""}, {"dummy", Clock::nowMs()}}, callback);
+                       {{"lang", QorUtils::getLanguage()},
+                        {"coupon", coupon},
+                        {"platform", "h"},
+                        {"h", noticeUserId},
+                        {"k", ""},
+                        {"appId", appId},
+                        {"did", did},
+                        {"etc", ""},
+                        {"dummy", Clock::nowMs()}},
+                       callback);
 }
 
 }  // namespace pennant::GameApi

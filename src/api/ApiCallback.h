@@ -24,9 +24,12 @@ struct ApiCallback {
     template <class Owner, class Success>
     ApiCallback(Owner* owner, Success onSuccess) : success(owner, std::move(onSuccess)) {}
     template <class Owner, class Success, class Error>
-    ApiCallback(Owner* owner, Success onSuccess, Error onError) : success(owner, std::move(onSuccess)), error(owner, std::move(onError)) {}
+    ApiCallback(Owner* owner, Success onSuccess, Error onError)
+        : success(owner, std::move(onSuccess)), error(owner, std::move(onError)) {}
     ApiCallback(ApiCallbackProtocol* owner)
-        : success(owner, &ApiCallbackProtocol::process), error(owner, &ApiCallbackProtocol::processError), httpError(owner, &ApiCallbackProtocol::processHttpError) {}
+        : success(owner, &ApiCallbackProtocol::process),
+          error(owner, &ApiCallbackProtocol::processError),
+          httpError(owner, &ApiCallbackProtocol::processHttpError) {}
 
     Callback<void(const JSONNode& data)> success;
     /// Returns true when it has dealt with the code; otherwise the standard error popup follows.

@@ -14,17 +14,23 @@ namespace pennant::GameApi {
 
 bool getStartUpInfo(const ApiCallback& callback);
 bool getResource(const std::string& language, const std::string& resVersion, const ApiCallback& callback);
-bool getResourceLanguage(const std::string& language, const std::string& resVersion, const std::string& maxResVersion, const ApiCallback& callback);
+bool getResourceLanguage(const std::string& language, const std::string& resVersion, const std::string& maxResVersion,
+                         const ApiCallback& callback);
 /// Signs a platform account in.
-bool authenticate(const std::string& keshUid, const std::string& did, const std::string& sessionKey, const std::string& email, const ApiCallback& callback);
+bool authenticate(const std::string& keshUid, const std::string& did, const std::string& sessionKey,
+                  const std::string& email, const ApiCallback& callback);
 /// Signs a guest in.
 bool authenticate(const std::string& guestUid, const std::string& did, const ApiCallback& callback);
 /// Moves a guest's progress to a platform account.
-bool transitAuth(const std::string& guestUid, const std::string& did, const std::string& keshUid, int teamNo, const ApiCallback& callback);
+bool transitAuth(const std::string& guestUid, const std::string& did, const std::string& keshUid, int teamNo,
+                 const ApiCallback& callback);
 /// Creates a guest's club.
-bool registerTeam(const std::string& guestUid, const std::string& did, const std::string& teamCode, const ApiCallback& callback);
+bool registerTeam(const std::string& guestUid, const std::string& did, const std::string& teamCode,
+                  const ApiCallback& callback);
 /// Creates a platform account's club.
-bool registerTeam(const std::string& keshUid, const std::string& guestUid, const std::string& did, const std::string& sessionKey, const std::string& teamCode, const std::string& email, const ApiCallback& callback);
+bool registerTeam(const std::string& keshUid, const std::string& guestUid, const std::string& did,
+                  const std::string& sessionKey, const std::string& teamCode, const std::string& email,
+                  const ApiCallback& callback);
 bool getTeamMe(const ApiCallback& callback);
 bool getTeamInfo(const ApiCallback& callback);
 bool getMainInfo(const ApiCallback& callback);
@@ -38,12 +44,14 @@ bool receiveAttendanceReward(const ApiCallback& callback);
 bool receiveAttendanceNuReward(const ApiCallback& callback);
 bool getReview(const ApiCallback& callback);
 /// Only builds the request: it goes to the coupon server, whose own client sends it.
-HttpRequestPtr requestDeepLinkGift(const std::string& coupon, const std::string& noticeUserId, const std::string& appId, const std::string& did, const ApiCallback& callback);
+HttpRequestPtr requestDeepLinkGift(const std::string& coupon, const std::string& noticeUserId, const std::string& appId,
+                                   const std::string& did, const ApiCallback& callback);
 
 // Roster, skills, franchise, managers and the off-season
 
 bool getRoster(const ApiCallback& callback);
-bool modifyRoster(const std::string& roster, const std::string& dhOrder, const std::string& noDhOrder, const ApiCallback& callback);
+bool modifyRoster(const std::string& roster, const std::string& dhOrder, const std::string& noDhOrder,
+                  const ApiCallback& callback);
 bool modifyRosterAuto(const ApiCallback& callback);
 bool getRecoverInfo(int playerId, const ApiCallback& callback);
 bool recoverPlayer(int playerId, const ApiCallback& callback);
@@ -95,7 +103,8 @@ bool faCompletedGetAp(int faMarketId, const ApiCallback& callback);
 bool faSellerCompleteChecked(int faMarketId, const ApiCallback& callback);
 /// Reads the trade's state.
 bool prcessTrade(const ApiCallback& callback);
-bool searchTradePlayer(const std::string& teamCode, const std::string& playerType, const std::string& playerPos, const ApiCallback& callback);
+bool searchTradePlayer(const std::string& teamCode, const std::string& playerType, const std::string& playerPos,
+                       const ApiCallback& callback);
 bool tradeRegister(const std::vector<int>& playerIds, const ApiCallback& callback);
 bool negotiatePlayer(int playerId, const ApiCallback& callback);
 bool quickCompleteNegotiationInfo(const ApiCallback& callback);
@@ -113,7 +122,8 @@ bool getLeagueSchedule(const ApiCallback& callback);
 bool getCurrentLeaders(const ApiCallback& callback);
 bool playPrepare(bool playForce, const ApiCallback& callback);
 /// `forceWin` is sent only when it is not empty.
-bool playLeague(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback, const std::string& forceWin = {});
+bool playLeague(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback,
+                const std::string& forceWin = {});
 bool restLeague(const ApiCallback& callback);
 bool proceedLeague(const ApiCallback& callback);
 bool receiveLeagueReward(const ApiCallback& callback);
@@ -122,7 +132,8 @@ bool getCurrentLadder(const ApiCallback& callback);
 bool joinLadder(const std::string& groupCode, const ApiCallback& callback);
 bool getLadderRewardList(const std::string& groupCode, const ApiCallback& callback);
 bool playLadderPrepare(int teamId, bool playForce, const ApiCallback& callback);
-bool playLadder(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback, const std::string& forceWin = {});
+bool playLadder(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback,
+                const std::string& forceWin = {});
 bool playResume(const ApiCallback& callback);
 bool resultLadder(const ApiCallback& callback);
 bool getLadderRecord(const ApiCallback& callback);

@@ -39,7 +39,8 @@ bool playPrepare(bool playForce, const ApiCallback& callback) {
     return sendPost("/leagues/@current/play/prepare", {{"playForce", boolText(playForce)}}, callback);
 }
 
-bool playLeague(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback, const std::string& forceWin) {
+bool playLeague(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback,
+                const std::string& forceWin) {
     return sendPost("/leagues/@current/play", playForm(playForce, itemIds, forceWin), callback);
 }
 
@@ -75,7 +76,8 @@ bool playLadderPrepare(int teamId, bool playForce, const ApiCallback& callback) 
     return sendPost(route("/ladders/@current/play/prepare/{}", teamId), {{"playForce", boolText(playForce)}}, callback);
 }
 
-bool playLadder(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback, const std::string& forceWin) {
+bool playLadder(bool playForce, const std::vector<int>& itemIds, const ApiCallback& callback,
+                const std::string& forceWin) {
     return sendPost("/ladders/@current/play", playForm(playForce, itemIds, forceWin), callback);
 }
 

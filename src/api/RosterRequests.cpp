@@ -7,7 +7,8 @@ bool getRoster(const ApiCallback& callback) {
     return sendGet("/roster", callback);
 }
 
-bool modifyRoster(const std::string& roster, const std::string& dhOrder, const std::string& noDhOrder, const ApiCallback& callback) {
+bool modifyRoster(const std::string& roster, const std::string& dhOrder, const std::string& noDhOrder,
+                  const ApiCallback& callback) {
     return sendPost("/roster/@all", {{"roster", roster}, {"dhOrder", dhOrder}, {"noDhOrder", noDhOrder}}, callback);
 }
 
@@ -84,7 +85,8 @@ bool refreshManagerCandidate(const ApiCallback& callback) {
 }
 
 bool changeManager(int managerId, int plusSeason, const ApiCallback& callback) {
-    return sendPost("/leagues/@current/offseason/managers/change", {{"managerId", managerId}, {"plusSeason", plusSeason}}, callback);
+    return sendPost("/leagues/@current/offseason/managers/change",
+                    {{"managerId", managerId}, {"plusSeason", plusSeason}}, callback);
 }
 
 bool extendManager(int plusSeason, const ApiCallback& callback) {
@@ -92,7 +94,8 @@ bool extendManager(int plusSeason, const ApiCallback& callback) {
 }
 
 bool playerRenewal(int playerId, int season, const ApiCallback& callback) {
-    return sendPost("/leagues/@current/offseason/players/renewal", {{"playerId", playerId}, {"season", season}}, callback);
+    return sendPost("/leagues/@current/offseason/players/renewal", {{"playerId", playerId}, {"season", season}},
+                    callback);
 }
 
 bool playerRelease(int playerId, const ApiCallback& callback) {
@@ -100,7 +103,8 @@ bool playerRelease(int playerId, const ApiCallback& callback) {
 }
 
 bool nonTenderFARenewal(int playerId, const ApiCallback& callback) {
-    return sendPost("/leagues/@current/offseason/nontenderfa/contract", {{"playerId", playerId}, {"season", 3}}, callback);
+    return sendPost("/leagues/@current/offseason/nontenderfa/contract", {{"playerId", playerId}, {"season", 3}},
+                    callback);
 }
 
 }  // namespace pennant::GameApi

@@ -8,7 +8,8 @@ namespace pennant {
 
 namespace {
 
-HttpRequestPtr makeGameRequest(HttpMethod method, const std::string& path, const Form& form, const ApiCallback& callback) {
+HttpRequestPtr makeGameRequest(HttpMethod method, const std::string& path, const Form& form,
+                               const ApiCallback& callback) {
     return makeRequest(method, host().config().serverUrl + "/kdx/api" + path, form, callback);
 }
 

@@ -20,7 +20,9 @@ bool draftTicketRefresh(const ApiCallback& callback) {
 }
 
 bool draftCashRefresh(int alTeam, int nlTeam, int fielder, int pitcher, int cost, const ApiCallback& callback) {
-    return sendPost("/draft/refresh/cash", {{"alTeam", alTeam}, {"nlTeam", nlTeam}, {"fielder", fielder}, {"pitcher", pitcher}, {"cost", cost}}, callback);
+    return sendPost(
+        "/draft/refresh/cash",
+        {{"alTeam", alTeam}, {"nlTeam", nlTeam}, {"fielder", fielder}, {"pitcher", pitcher}, {"cost", cost}}, callback);
 }
 
 bool draftExtendSlot(const ApiCallback& callback) {
@@ -63,8 +65,10 @@ bool prcessTrade(const ApiCallback& callback) {
     return sendGet("/trade/process", callback);
 }
 
-bool searchTradePlayer(const std::string& teamCode, const std::string& playerType, const std::string& playerPos, const ApiCallback& callback) {
-    return sendGet(route("/trade/search?teamCode={}&playerType={}&playerPos={}", teamCode, playerType, playerPos), callback);
+bool searchTradePlayer(const std::string& teamCode, const std::string& playerType, const std::string& playerPos,
+                       const ApiCallback& callback) {
+    return sendGet(route("/trade/search?teamCode={}&playerType={}&playerPos={}", teamCode, playerType, playerPos),
+                   callback);
 }
 
 bool tradeRegister(const std::vector<int>& playerIds, const ApiCallback& callback) {

@@ -5,7 +5,8 @@
 namespace pennant {
 
 std::string abilityKey(Ability ability, std::string_view prefix) {
-    static constexpr PerAbility<const char*> kKeys{{"con", "pow", "eye", "spd", "clu", "fldBat", "mov", "loc", "stu", "men", "sta", "fldPit"}};
+    static constexpr PerAbility<const char*> kKeys{
+        {"con", "pow", "eye", "spd", "clu", "fldBat", "mov", "loc", "stu", "men", "sta", "fldPit"}};
     std::string key = std::string(prefix) + kKeys[ability];
     if (!prefix.empty()) key[prefix.size()] += 'A' - 'a';
     return key;

@@ -1,6 +1,5 @@
 #include "model/League.h"
 
-
 #include "base/Json.h"
 #include "model/Figures.h"
 
@@ -9,20 +8,47 @@ namespace pennant {
 namespace {
 
 std::string winRateOf(int wins, int losses) {
-const float games = static_cast<float>(wins) + static_cast<float>(losses);
-return averageText(wins < 1 || games <= 0 ? 0 : QorUtils::getRound(static_cast<float>(wins) / games, 3));
+    const float games = static_cast<float>(wins) + static_cast<float>(losses);
+    return averageText(wins < 1 || games <= 0 ? 0 : QorUtils::getRound(static_cast<float>(wins) / games, 3));
 }
 
 }  // namespace
 
-League::League(const JSONNode& json) : leagueCode(json["leagueCode"].asText()), status(json["status"].asText()), nextDayNo(json["nextDayNo"].asInt()), nextRoundNo(json["nextRoundNo"].asInt()), leagueMode(json["leagueMode"].asText()), psMode(json["psMode"].asText()) {}
+League::League(const JSONNode& json)
+    : leagueCode(json["leagueCode"].asText()),
+      status(json["status"].asText()),
+      nextDayNo(json["nextDayNo"].asInt()),
+      nextRoundNo(json["nextRoundNo"].asInt()),
+      leagueMode(json["leagueMode"].asText()),
+      psMode(json["psMode"].asText()) {}
 
-LeagueTeam::LeagueTeam(const JSONNode& json) : ownTeamId(json["ownTeamId"].asInt()), teamId(json["teamId"].asInt()), teamName(json["teamName"].asText()), overall(json["overall"].asInt()), teamCode(json["teamCode"].asText()), divisionCode(json["divisionCode"].asText()), winCnt(json["winCnt"].asInt()), loseCnt(json["loseCnt"].asInt()), finalRank(json["finalRank"].asInt()), rank(json["rank"].asInt()), psSlotNo(json["psSlotNo"].asInt()), wsSlotNo(json["wsSlotNo"].asInt()), psRank(json["psRank"].asInt()), wsRank(json["wsRank"].asInt()), gb(json["gb"].asFloat()), wildCardRank(json["wildCardRank"].asInt()), wildCardGb(json["wildCardGb"].asFloat()), winRate(winRateOf(winCnt, loseCnt)) {}
+LeagueTeam::LeagueTeam(const JSONNode& json)
+    : ownTeamId(json["ownTeamId"].asInt()),
+      teamId(json["teamId"].asInt()),
+      teamName(json["teamName"].asText()),
+      overall(json["overall"].asInt()),
+      teamCode(json["teamCode"].asText()),
+      divisionCode(json["divisionCode"].asText()),
+      winCnt(json["winCnt"].asInt()),
+      loseCnt(json["loseCnt"].asInt()),
+      finalRank(json["finalRank"].asInt()),
+      rank(json["rank"].asInt()),
+      psSlotNo(json["psSlotNo"].asInt()),
+      wsSlotNo(json["wsSlotNo"].asInt()),
+      psRank(json["psRank"].asInt()),
+      wsRank(json["wsRank"].asInt()),
+      gb(json["gb"].asFloat()),
+      wildCardRank(json["wildCardRank"].asInt()),
+      wildCardGb(json["wildCardGb"].asFloat()),
+      winRate(winRateOf(winCnt, loseCnt)) {}
 
 LeagueTeamList::LeagueTeamList(const JSONNode& json) : teams(listOf<LeagueTeam>(json)) {
-for (const LeagueTeam& team : teams) rankByTeamId[team.teamId] = team.rank;
+    for (const LeagueTeam& team : teams) rankByTeamId[team.teamId] = team.rank;
 }
 
-GradeInfo::GradeInfo(const JSONNode& json) : leagueGrade(json["leagueGrade"].asInt()), gradeName(json["gradeName"].asText()), maxRoundNo(json["maxRoundNo"].asInt()) {}
+GradeInfo::GradeInfo(const JSONNode& json)
+    : leagueGrade(json["leagueGrade"].asInt()),
+      gradeName(json["gradeName"].asText()),
+      maxRoundNo(json["maxRoundNo"].asInt()) {}
 
 }  // namespace pennant

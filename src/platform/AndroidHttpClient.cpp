@@ -22,9 +22,10 @@ void AndroidHttpClient::start() {
 
 void AndroidHttpClient::send(HttpRequestPtr request) {
     HostHttp& http = host().http();
-    const std::optional<int> id = request->method == HttpMethod::Get
-        ? http.get(handle_, request->url, request->headers)
-        : http.post(handle_, request->url, request->headers, request->postData, request->secure);
+    const std::optional<int> id =
+        request->method == HttpMethod::Get
+            ? http.get(handle_, request->url, request->headers)
+            : http.post(handle_, request->url, request->headers, request->postData, request->secure);
     if (id) {
         waiting_[*id] = std::move(request);
     } else {

@@ -74,17 +74,9 @@ constexpr const char* kSceneNames[] = {
 
 /// In the order of `LiveSceneIndex`.
 constexpr const char* kLiveSceneNames[] = {
-    "SelectModeScene",
-    "LiveMainScene",
-    "LiveRosterScene",
-    "LiveBinderScene",
-    "LiveScheduleScene",
-    "LiveHelpScene",
-    "LiveShopScene",
-    "LiveLeaderBoardScene",
-    "LiveStandingScene",
-    "LiveCardTradingScene",
-    "LivePointScene",
+    "SelectModeScene",   "LiveMainScene",        "LiveRosterScene", "LiveBinderScene",
+    "LiveScheduleScene", "LiveHelpScene",        "LiveShopScene",   "LiveLeaderBoardScene",
+    "LiveStandingScene", "LiveCardTradingScene", "LivePointScene",
 };
 
 std::string nameAt(std::span<const char* const> names, auto index) {
@@ -127,7 +119,8 @@ Node* CCBFileController::loadScene(Node& owner, Bindings& bindings, LiveSceneInd
     return loadScreen(owner, bindings, getLiveSceneName(index), std::string(kLiveLayouts) + "/Scene");
 }
 
-Node* CCBFileController::loadScreen(Node& owner, Bindings& bindings, const std::string& name, const std::string& folder) {
+Node* CCBFileController::loadScreen(Node& owner, Bindings& bindings, const std::string& name,
+                                    const std::string& folder) {
     if (name.empty()) return nullptr;
     // A screen's root may carry the screen's own class name.
     library_->addPlainLayer(name);

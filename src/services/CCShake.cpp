@@ -14,7 +14,8 @@ void CCShake::start(Node& node) {
 
 void CCShake::update(Node& node, float) {
     Random& random = Random::shared();
-    node.setPosition(rest_ + Vec2{random.uniform(-strength_.x, strength_.x), random.uniform(-strength_.y, strength_.y)});
+    node.setPosition(rest_ +
+                     Vec2{random.uniform(-strength_.x, strength_.x), random.uniform(-strength_.y, strength_.y)});
 }
 
 void CCShake::stop(Node& node) {

@@ -52,7 +52,8 @@ bool scheduleByDay(const Push& push, double time) {
 
 void scheduleRefill(const Push& push, const Refillable& gauge) {
     const double missing = static_cast<double>(gauge.max) - gauge.value;
-    const double fullAt = static_cast<double>(gauge.refillTime) + missing * static_cast<double>(gauge.refillPeriod) * 1000;
+    const double fullAt =
+        static_cast<double>(gauge.refillTime) + missing * static_cast<double>(gauge.refillPeriod) * 1000;
     if (missing <= 0 || !scheduleByDay(push, fullAt)) vnt::unregisterLocalPush(push.id);
 }
 

@@ -159,9 +159,7 @@ void SoundPlayerUtils::playEffectForLiveMode(LiveSoundId id) {
 void SoundPlayerUtils::moveSceneEffect() {
     switch (GameContext::getInstance()->sceneIndex) {
         using enum SceneIndex;
-        case Roster:
-            playEffect(kRosterOpens);
-            break;
+        case Roster: playEffect(kRosterOpens); break;
         case BattingOrder:
         case PlayerList:
         case FAMarket:
@@ -174,14 +172,9 @@ void SoundPlayerUtils::moveSceneEffect() {
         case LadderRecord:
         case LadderMain:
         case LeagueResult:
-        case SeasonReward:
-            playEffect(kListOpens);
-            break;
-        case GameLoading:
-            playEffect(kMatchDayOpens);
-            break;
-        default:
-            break;
+        case SeasonReward: playEffect(kListOpens); break;
+        case GameLoading: playEffect(kMatchDayOpens); break;
+        default: break;
     }
 }
 

@@ -7,7 +7,8 @@ namespace pennant {
 /// An option that is on until the player turns it off. It is read once, and stored as "disabled".
 class StoredSwitch {
 public:
-    explicit StoredSwitch(const char* disabledKey) : disabledKey_(disabledKey), on_(!QorUserDefault::getBoolForKey(disabledKey)) {}
+    explicit StoredSwitch(const char* disabledKey)
+        : disabledKey_(disabledKey), on_(!QorUserDefault::getBoolForKey(disabledKey)) {}
 
     bool isOn() const { return on_; }
     /// Returns whether that changed anything; if not, nothing is written.

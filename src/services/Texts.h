@@ -13,7 +13,8 @@ enum class TextPack { Main, Packaging, Live };
 
 /// A numbered text; by default one of the main pack.
 struct TextId {
-    constexpr explicit TextId(int number, TextPack pack = TextPack::Main, int category = 0) : number(number), pack(pack), category(category) {}
+    constexpr explicit TextId(int number, TextPack pack = TextPack::Main, int category = 0)
+        : number(number), pack(pack), category(category) {}
 
     int number;
     TextPack pack;

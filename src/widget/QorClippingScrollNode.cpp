@@ -1,0 +1,254 @@
+#include "widget/QorClippingScrollNode.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "stage/Actions.h"
+#include "stage/Renderer.h"
+#include "widget/QorScrollBar.h"
+
+namespace pennant {
+
+namespace {
+
+constexpr double kStiffness = 1.8;
+constexpr float kFriction = 0.95f;
+constexpr float kSlowestCoast = 1;
+constexpr float kBarInset = 2;
+constexpr float kPointsPerNotch = 64;
+/// A finger that has rested this long before it lifts does not throw the list.
+constexpr float kRestSeconds = 0.15f;
+constexpr int kBarOrder = 1000;
+
+}  // namespace
+
+QorClippingScrollNode::QorClippingScrollNode() {
+    setTouchPriority(kScrollTouchPriority);
+    setSwallowsTouches(false);
+    setTouchEnabled(true);
+}
+
+void QorClippingScrollNode::onEnter() {
+    Layer::onEnter();
+    setIgnoresAnchor(false);
+    setSize(sizeLimit.applyTo(size()));
+    scheduleUpdate();
+    reset();
+}
+
+Node* QorClippingScrollNode::getScrollChild() const {
+    Node* first = childAt(0);
+    return first == bar_.get() ? nullptr : first;
+}
+
+void QorClippingScrollNode::reset() {
+    removeScrollBar();
+    Node* child = getScrollChild();
+    if (!child) return;
+    coasting_ = false;
+    child->stopAllActions();
+
+    if (sizeLimit.limitsWidth) {
+        child->setAnchor({0, 1});
+        child->setPosition(0, height());
+    } else if (horizontal && resetPositionLock_) {
+        child->setAnchor({0, child->anchor().y});
+        child->setX(0);
+    } else {
+        child->setAnchor({child->anchor().x, 1});
+        child->setY(height());
+    }
+    resetScrollBar();
+    setTouchEnabled(bar_.get() != nullptr);
+}
+
+void QorClippingScrollNode::setScrollChildBottom() {
+    Node* child = getScrollChild();
+    if (!child) return;
+    const float bottom = std::max(height(), child->height());
+    if (child->position().y > bottom) setScrollChildPos({child->position().x, bottom});
+}
+
+void QorClippingScrollNode::setScrollChildPos(Vec2 position) {
+    Node* child = getScrollChild();
+    if (!child) return;
+    child->setPosition(position);
+    finishScroll();
+}
+
+// Scroll bar
+
+void QorClippingScrollNode::removeScrollBar() {
+    if (auto* bar = bar_.get()) bar->removeFromParent();
+    bar_ = nullptr;
+}
+
+void QorClippingScrollNode::resetScrollBar() {
+    removeScrollBar();
+    const Node* child = getScrollChild();
+    const float view = along(size());
+    if (!child || along(child->size()) <= view) return;
+
+    auto* bar = make<QorScrollBar>(std::round(view / along(child->size()) * view), horizontal);
+    bar->setPosition(horizontal ? Vec2{0, bar->height() + kBarInset}
+                                : Vec2{width() - bar->width() - kBarInset, height()});
+    addChild(bar, kBarOrder);
+    bar_ = bar;
+    bar->setVisible(barAllowed_ && barShownAtFirst_);
+    if (bar->isVisible()) bar->hide();
+    placeScrollBar();
+}
+
+void QorClippingScrollNode::setScrollBarVisible(bool allowed) {
+    barAllowed_ = allowed;
+    if (!allowed && bar_.get()) bar_.get()->setVisible(false);
+}
+
+void QorClippingScrollNode::showScrollBar() {
+    if (barAllowed_ && bar_.get()) bar_.get()->show();
+}
+
+void QorClippingScrollNode::placeScrollBar() {
+    QorScrollBar* bar = bar_.get();
+    const Node* child = getScrollChild();
+    if (!bar || !bar->isVisible() || !child) return;
+    const float hidden = along(child->size()) - along(size());
+    if (hidden <= 0) return;
+
+    const float passed = horizontal ? -child->position().x : child->position().y - height();
+    const float travel = std::ceil((along(size()) - along(bar->size())) * std::clamp(passed, 0.f, hidden) / hidden);
+    if (horizontal) {
+        bar->setX(travel);
+    } else {
+        bar->setY(height() - travel);
+    }
+}
+
+// Input
+
+bool QorClippingScrollNode::canScrollAt(Vec2 world) const {
+    return !touch_ && bar_.get() && getScrollChild() && containsWorldPoint(world) && isWithinReach(*this, world);
+}
+
+bool QorClippingScrollNode::onTouchBegan(const Touch& touch) {
+    if (!canScrollAt(touch.location)) return false;
+    touch_ = touch.id;
+    lastPoint_ = touch.location;
+    dragging_ = false;
+    coasting_ = false;
+    getScrollChild()->stopAllActions();
+    return true;
+}
+
+void QorClippingScrollNode::onTouchMoved(const Touch& touch) {
+    Node* child = getScrollChild();
+    if (touch_ != touch.id || !child) return;
+
+    if (!dragging_ && std::abs(along(touch.location - lastPoint_)) >= minimumDragLength) {
+        dragging_ = true;
+        lastPoint_ = touch.location;
+        showScrollBar();
+        if (stealTouches) stealTouch(touch);
+    }
+    if (dragging_) {
+        const float step = along(touch.location - lastPoint_);
+        lastPoint_ = touch.location;
+        secondsStill_ = 0;
+        if (stopsAtEnd(*child, step)) return;
+        velocity_ = step * resistance(*child);
+        child->setPosition(child->position() + onAxis(velocity_));
+    }
+    onScroll_();
+}
+
+void QorClippingScrollNode::onTouchEnded(const Touch& touch) {
+    if (touch_ != touch.id) return;
+    touch_.reset();
+    coasting_ = dragging_ && secondsStill_ < kRestSeconds;
+    if (!coasting_) finishScroll();
+}
+
+void QorClippingScrollNode::onTouchCancelled(const Touch& touch) {
+    if (touch_ == touch.id) onTouchesLost();
+}
+
+void QorClippingScrollNode::onTouchesLost() {
+    if (!touch_) return;
+    touch_.reset();
+    finishScroll();
+}
+
+bool QorClippingScrollNode::onWheel(const Wheel& wheel) {
+    if (!canScrollAt(wheel.location)) return false;
+    Node* child = getScrollChild();
+    // An ordinary wheel has one axis, so it moves horizontal lists too.
+    const float notches = horizontal ? wheel.notches.y - wheel.notches.x : -wheel.notches.y;
+    const Vec2 wanted = child->position() + onAxis(notches * kPointsPerNotch);
+    const Vec2 reached = withinEnds(*child, wanted);
+    coasting_ = false;
+    child->stopAllActions();
+    showScrollBar();
+    setScrollChildPos(reached);
+    if (wanted.y > reached.y) onEndOfScroll_();
+    return true;
+}
+
+// Motion
+
+Vec2 QorClippingScrollNode::withinEnds(const Node& child, Vec2 position) const {
+    if (horizontal) return {std::clamp(position.x, std::min(width() - child.width(), 0.f), 0.f), position.y};
+    return {position.x, std::clamp(position.y, height(), std::max(height(), child.height()))};
+}
+
+float QorClippingScrollNode::resistance(const Node& child) const {
+    const float overshoot = std::abs(along(child.position() - withinEnds(child, child.position())));
+    if (overshoot == 0) return 1;
+    const double slack = horizontal ? 1 : std::max(0.0, 1 - static_cast<double>(overshoot) / height());
+    return static_cast<float>(slack / kStiffness);
+}
+
+bool QorClippingScrollNode::stopsAtEnd(Node& child, float step) const {
+    if (!checkScrollLimit || !horizontal) return false;
+    const Vec2 wanted = child.position() + onAxis(step);
+    const Vec2 reached = withinEnds(child, wanted);
+    if (reached == wanted) return false;
+    child.setPosition(reached);
+    return true;
+}
+
+void QorClippingScrollNode::update(float dt) {
+    secondsStill_ += dt;
+    if (Node* child = getScrollChild(); child && coasting_) coast(*child);
+    placeScrollBar();
+}
+
+void QorClippingScrollNode::coast(Node& child) {
+    velocity_ *= resistance(child);
+    if (stopsAtEnd(child, velocity_)) velocity_ = 0;
+    child.setPosition(child.position() + onAxis(velocity_));
+    velocity_ *= kFriction;
+    if (std::abs(velocity_) <= kSlowestCoast) {
+        coasting_ = false;
+        finishScroll();
+    }
+    onScroll_();
+}
+
+void QorClippingScrollNode::finishScroll() {
+    Node* child = getScrollChild();
+    if (!child) return;
+    const Vec2 from = child->position();
+    const Vec2 rest = withinEnds(*child, from);
+    if (rest != from) child->runAction(actions::eased(Ease::ExponentialOut, actions::moveTo(animationTime, rest)));
+    if (from.y > rest.y) onEndOfScroll_();
+    if (auto* bar = bar_.get(); bar && bar->isVisible()) bar->hide();
+    onScroll_();
+}
+
+void QorClippingScrollNode::visit(Renderer& renderer) {
+    if (!isVisible()) return;
+    const Renderer::ScissorScope clip(renderer, worldBounds());
+    Layer::visit(renderer);
+}
+
+}  // namespace pennant

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <optional>
+
+#include "base/Callback.h"
+#include "stage/Layer.h"
+#include "widget/SizeLimit.h"
+#include "widget/TouchReach.h"
+
+namespace pennant {
+
+class QorScrollBar;
+
+/// The viewport of a list: it clips its first child and lets the finger or the wheel move it along one axis.
+/// Call `reset` after refilling the child.
+class QorClippingScrollNode : public Layer, public ClipsToBounds {
+public:
+    QorClippingScrollNode();
+
+    bool horizontal = false;
+    float minimumDragLength = 10;
+    float animationTime = 0.3f;
+    /// Whether a drag takes the touch from the buttons under the finger.
+    bool stealTouches = true;
+    /// Whether a horizontal list stops hard at its ends.
+    bool checkScrollLimit = false;
+    SizeLimit sizeLimit;
+
+    Node* getScrollChild() const;
+    /// Puts the child back to its start; a list that fits takes no touches.
+    void reset();
+    /// Makes a new scroll bar for the child's present length.
+    void resetScrollBar();
+    /// Brings back a list that lies past its bottom end, as it does after rows were removed.
+    void setScrollChildBottom();
+    /// Moves the child; past an end it springs back.
+    void setScrollChildPos(Vec2 position);
+
+    /// With the lock, `reset` puts a horizontal list at its left edge; without, the list keeps its x.
+    void setResetPositionLock(bool lock) { resetPositionLock_ = lock; }
+    void setScrollBarVisible(bool allowed);
+    /// Whether a new scroll bar shows itself for a moment.
+    void setInitScrollBarVisible(bool shown) { barShownAtFirst_ = shown; }
+    void setPriority(int priority) { setTouchPriority(priority); }
+    /// The id of the touch that drives the list; `std::nullopt` takes it away.
+    void setScrollTouch(std::optional<int> id) { touch_ = id; }
+    std::optional<int> getScrollTouch() const { return touch_; }
+    void setScrollCallback(Callback<void()> callback) { onScroll_ = std::move(callback); }
+    /// Called when the list has been pulled past its bottom end.
+    void setEndScrollCallback(Callback<void()> callback) { onEndOfScroll_ = std::move(callback); }
+
+    void onEnter() override;
+    void update(float dt) override;
+    void visit(Renderer& renderer) override;
+    bool onTouchBegan(const Touch& touch) override;
+    void onTouchMoved(const Touch& touch) override;
+    void onTouchEnded(const Touch& touch) override;
+    void onTouchCancelled(const Touch& touch) override;
+    void onTouchesLost() override;
+    bool onWheel(const Wheel& wheel) override;
+
+private:
+    float along(Vec2 vector) const { return horizontal ? vector.x : vector.y; }
+    float along(Size size) const { return horizontal ? size.width : size.height; }
+    Vec2 onAxis(float length) const { return horizontal ? Vec2{length, 0} : Vec2{0, length}; }
+    bool canScrollAt(Vec2 world) const;
+    /// The nearest position at which the child is not past an end.
+    Vec2 withinEnds(const Node& child, Vec2 position) const;
+    float resistance(const Node& child) const;
+    bool stopsAtEnd(Node& child, float step) const;
+    void coast(Node& child);
+    void finishScroll();
+    void removeScrollBar();
+    void showScrollBar();
+    void placeScrollBar();
+
+    Weak<QorScrollBar> bar_;
+    Callback<void()> onScroll_;
+    Callback<void()> onEndOfScroll_;
+    std::optional<int> touch_;
+    Vec2 lastPoint_;
+    /// Points a frame along the axis.
+    float velocity_ = 0;
+    float secondsStill_ = 0;
+    bool dragging_ = false;
+    bool coasting_ = false;
+    bool resetPositionLock_ = false;
+    bool barAllowed_ = true;
+    bool barShownAtFirst_ = true;
+};
+
+}  // namespace pennant

@@ -6,6 +6,7 @@
 #include "stage/Actions.h"
 #include "stage/Renderer.h"
 #include "widget/QorScrollBar.h"
+#include "widget/TouchReach.h"
 
 namespace pennant {
 
@@ -247,7 +248,8 @@ void QorClippingScrollNode::finishScroll() {
 
 void QorClippingScrollNode::visit(Renderer& renderer) {
     if (!isVisible()) return;
-    const Renderer::ScissorScope clip(renderer, worldBounds());
+    const Renderer::Scope scope(renderer);
+    renderer.clipTo(worldBounds());
     Layer::visit(renderer);
 }
 

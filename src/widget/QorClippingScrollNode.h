@@ -5,7 +5,6 @@
 #include "base/Callback.h"
 #include "stage/Layer.h"
 #include "widget/SizeLimit.h"
-#include "widget/TouchReach.h"
 
 namespace pennant {
 
@@ -13,7 +12,7 @@ class QorScrollBar;
 
 /// The viewport of a list: it clips its first child and lets the finger or the wheel move it along one axis.
 /// Call `reset` after refilling the child.
-class QorClippingScrollNode : public Layer, public ClipsToBounds {
+class QorClippingScrollNode : public Layer {
 public:
     QorClippingScrollNode();
 
@@ -52,6 +51,7 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void visit(Renderer& renderer) override;
+    bool clipsChildren() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

@@ -8,7 +8,7 @@ bool isWithinReach(const Node& node, Vec2 world, bool checkParent) {
     if (!node.isShown()) return false;
     if (checkParent) return node.ancestorsContain(world);
     for (const Node* above = node.parent(); above; above = above->parent()) {
-        if (dynamic_cast<const ClipsToBounds*>(above) && !above->containsWorldPoint(world)) return false;
+        if (above->clipsChildren() && !above->containsWorldPoint(world)) return false;
     }
     return true;
 }

@@ -6,12 +6,6 @@ namespace pennant {
 
 class Node;
 
-/// Marks a node that hides what lies outside its rectangle; what it hides cannot be touched either.
-class ClipsToBounds {
-protected:
-    ~ClipsToBounds() = default;
-};
-
 /// Whether a finger at a world point can mean `node`: it is shown and no ancestor clips the point away.
 /// With `checkParent`, the point must lie inside every ancestor, clipping or not.
 bool isWithinReach(const Node& node, Vec2 world, bool checkParent = false);

@@ -160,10 +160,8 @@ std::vector<CarouselPose> CarouselWheel::poses() const {
         const float scale = std::lerp(settings.minSize, settings.maxSize, on.z);
         if (on.z < 0 || scale <= 0) continue;
         const float radius = settings.radius;
-        poses[page] = {{on.x * radius, on.y * radius, on.z * radius},
-                       scale,
-                       std::lerp(settings.minAlpha, 1.0f, on.z),
-                       on.z};
+        poses[page] = {
+            {on.x * radius, on.y * radius, on.z * radius}, scale, std::lerp(settings.minAlpha, 1.0f, on.z), on.z};
     }
     return poses;
 }

@@ -62,7 +62,8 @@ void QorAreaGraph::Reset() {
     const int count = std::min(pointLimit, static_cast<int>(values_.size()));
     points_.clear();
     for (int i = 0; i < count; ++i) {
-        points_.push_back({static_cast<float>(i * pointDistance), static_cast<float>(marginDown) + (values_[i] - minimum_) * scale});
+        points_.push_back(
+            {static_cast<float>(i * pointDistance), static_cast<float>(marginDown) + (values_[i] - minimum_) * scale});
     }
     revealDistance_ = 0;
     selected_ = count - 1;

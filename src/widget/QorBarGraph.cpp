@@ -35,7 +35,8 @@ void QorBarGraph::SetDefaultData(int maximum, int minimum, std::vector<int> valu
     minimum_ = minimum;
     values_ = std::move(values);
     colors_.assign(values_.size(), defaultBarColor());
-    totalWidth_ = static_cast<float>(designedBarCount > 0 ? designedWidth * barCount() / designedBarCount : designedWidth);
+    totalWidth_ =
+        static_cast<float>(designedBarCount > 0 ? designedWidth * barCount() / designedBarCount : designedWidth);
 }
 
 void QorBarGraph::Start() {
@@ -130,11 +131,10 @@ void QorBarGraph::update(float) {
     onEdgeChanged_(edge_);
 }
 
-void QorBarGraph::visit(Renderer& renderer) {
-    if (!isVisible()) return;
+void QorBarGraph::visitContent(Renderer& renderer) {
     const Renderer::Scope scope(renderer);
-    if (scrolls) renderer.clipTo(worldTransform().apply(window()));
-    Layer::visit(renderer);
+    if (scrolls) renderer.clipTo(window());
+    Layer::visitContent(renderer);
 }
 
 void QorBarGraph::draw(Renderer& renderer) {
@@ -148,7 +148,8 @@ void QorBarGraph::draw(Renderer& renderer) {
         const float left = pitch() * static_cast<float>(i);
         const float length = barLength(i);
         if (back.a > 0 && gap != 0) renderer.fillRect({left, 0, barWidth(), fullHeight}, back);
-        if (length != 0) renderer.fillRect({left, center + std::min(length, 0.f), barWidth(), std::abs(length)}, colors_[i]);
+        if (length != 0)
+            renderer.fillRect({left, center + std::min(length, 0.f), barWidth(), std::abs(length)}, colors_[i]);
     }
     if (centerLineAlpha != 0) {
         renderer.fillRect({0, center - centerLineWidth / 2, totalWidth_, centerLineWidth},

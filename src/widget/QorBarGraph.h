@@ -58,7 +58,7 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
-    void visit(Renderer& renderer) override;
+    void visitContent(Renderer& renderer) override;
     void draw(Renderer& renderer) override;
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

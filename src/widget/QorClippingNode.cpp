@@ -37,9 +37,9 @@ void QorStencilNode::onEnter() {
     makeStencil();
 }
 
-void QorStencilNode::visit(Renderer& renderer) {
+void QorStencilNode::visitContent(Renderer& renderer) {
     makeStencil();
-    ClippingNode::visit(renderer);
+    ClippingNode::visitContent(renderer);
 }
 
 }  // namespace pennant

@@ -30,7 +30,7 @@ public:
     void makeStencil();
 
     void onEnter() override;
-    void visit(Renderer& renderer) override;
+    void visitContent(Renderer& renderer) override;
 };
 
 }  // namespace pennant

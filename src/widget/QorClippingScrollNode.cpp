@@ -246,11 +246,10 @@ void QorClippingScrollNode::finishScroll() {
     onScroll_();
 }
 
-void QorClippingScrollNode::visit(Renderer& renderer) {
-    if (!isVisible()) return;
+void QorClippingScrollNode::visitContent(Renderer& renderer) {
     const Renderer::Scope scope(renderer);
-    renderer.clipTo(worldBounds());
-    Layer::visit(renderer);
+    renderer.clipTo(localBounds());
+    Layer::visitContent(renderer);
 }
 
 }  // namespace pennant

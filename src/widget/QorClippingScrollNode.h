@@ -50,7 +50,7 @@ public:
 
     void onEnter() override;
     void update(float dt) override;
-    void visit(Renderer& renderer) override;
+    void visitContent(Renderer& renderer) override;
     bool clipsChildren() const override { return true; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;

@@ -76,14 +76,10 @@ void QorFlipActionNode::setFront(bool front, bool instant) {
     frontShowing_ = front;
 }
 
-void QorFlipActionNode::visit(Renderer& renderer) {
-    if (!flipping_ && !alwaysPerspective) {
-        Node::visit(renderer);
-        return;
-    }
+void QorFlipActionNode::visitContent(Renderer& renderer) {
     const Renderer::Scope scope(renderer);
-    renderer.setVanishingPoint(worldPosition());
-    Node::visit(renderer);
+    if (flipping_ || alwaysPerspective) renderer.setVanishingPoint(ignoresAnchor() ? Vec2{} : anchorInPoints());
+    Node::visitContent(renderer);
 }
 
 }  // namespace pennant

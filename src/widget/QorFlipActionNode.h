@@ -28,7 +28,7 @@ public:
     void setFinishedCallback(Callback<void(QorFlipActionNode*)> callback) { onFinished_ = std::move(callback); }
 
     void onEnter() override;
-    void visit(Renderer& renderer) override;
+    void visitContent(Renderer& renderer) override;
 
 private:
     bool hasTwoFaces() const { return faceCount_ >= 2; }

@@ -53,7 +53,8 @@ Size QorGridLayer::calculateSize() const {
     const int count = entryCount_ > 0 ? entryCount_ : childCount();
     const int columns = growsSideways ? (count + rows_ - 1) / rows_ : columns_;
     const int rows = growsSideways ? rows_ : (count + columns_ - 1) / columns_;
-    return {lengthOf(columns, cell_.width, gap_.width, padding_.x), lengthOf(rows, cell_.height, gap_.height, padding_.y)};
+    return {lengthOf(columns, cell_.width, gap_.width, padding_.x),
+            lengthOf(rows, cell_.height, gap_.height, padding_.y)};
 }
 
 void QorGridLayer::refresh() {
@@ -77,8 +78,10 @@ void QorGridLayer::refreshAndRewind() {
 Vec2 QorGridLayer::centerOf(int column, int row) const {
     const auto x = static_cast<float>(column);
     const auto y = static_cast<float>(row);
-    const float left = sizeLimit.limitsWidth ? x * spreadPitch(columns_, cell_.width, width()) : padding_.x + x * pitch().width;
-    const float down = sizeLimit.limitsHeight ? y * spreadPitch(rows_, cell_.height, height()) : padding_.y + y * pitch().height;
+    const float left =
+        sizeLimit.limitsWidth ? x * spreadPitch(columns_, cell_.width, width()) : padding_.x + x * pitch().width;
+    const float down =
+        sizeLimit.limitsHeight ? y * spreadPitch(rows_, cell_.height, height()) : padding_.y + y * pitch().height;
     return {left + cell_.width / 2, height() - down - cell_.height / 2};
 }
 
@@ -119,7 +122,8 @@ void QorGridLayer::AddCellNode(QorClippingScrollNode* view, const CellFactory& m
     view_ = view;
     int cells = entryCount_;
     if (const float step = growsSideways ? pitch().width : pitch().height; view && step > 0) {
-        const float fitting = growsSideways ? (view->width() - padding_.x) / step + 0.5f : (view->height() - padding_.y) / step;
+        const float fitting =
+            growsSideways ? (view->width() - padding_.x) / step + 0.5f : (view->height() - padding_.y) / step;
         cells = std::min(cells, static_cast<int>(fitting) + kSpareCells);
     }
     liveCells_.clear();

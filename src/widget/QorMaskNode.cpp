@@ -34,15 +34,15 @@ void QorMaskNode::onEnter() {
     if (!target_->parent()) addChild(target_);
 }
 
-void QorMaskNode::visit(Renderer& renderer) {
-    if (!isVisible() || !mask_ || !content_) return;
+void QorMaskNode::visitContent(Renderer& renderer) {
+    if (!mask_ || !content_) return;
     maskedSpriteWithSprite(renderer, *content_, *mask_);
-    Node::visit(renderer);
+    Node::visitContent(renderer);
 }
 
 void QorMaskNode::maskedSpriteWithSprite(Renderer& renderer, Sprite& content, Sprite& mask) {
     const Vec2 center = mask.size().center();
-    target_->capture(renderer, *this, [&] {
+    target_->capture(renderer, [&] {
         stamp(renderer, mask, center, kBlendReplace);
         stamp(renderer, content, content.position() + center, kBlendInsideTarget);
     });

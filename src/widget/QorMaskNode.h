@@ -12,7 +12,7 @@ class Sprite;
 class QorMaskNode : public Node {
 public:
     void onEnter() override;
-    void visit(Renderer& renderer) override;
+    void visitContent(Renderer& renderer) override;
 
 private:
     void maskedSpriteWithSprite(Renderer& renderer, Sprite& content, Sprite& mask);

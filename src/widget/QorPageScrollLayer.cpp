@@ -91,8 +91,8 @@ void QorPageScrollLayer::selectPage(int page) {
 
 void QorPageScrollLayer::moveToPage(int page, int direction) {
     if (page < 0 || page >= getTotalScreens()) return;
-    const auto slide = [this, placement = ++placement_, from = position().x,
-                        to = positionForPageWithNumber(page).x](Node&, float t) {
+    const auto slide = [this, placement = ++placement_, from = position().x, to = positionForPageWithNumber(page).x](
+                           Node&, float t) {
         if (placement == placement_) setX(mix(from, to, t));
     };
     runAction(actions::sequence(actions::tween(kSnapSeconds, slide), actions::call([this] {

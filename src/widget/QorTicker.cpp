@@ -20,7 +20,9 @@ void QorTicker::onEnter() {
 }
 
 void QorTicker::onChildAdded(Node& child) {
-    if (child.width() > width()) after(stopDelay, [this] { startTicker(); }, "start");
+    if (child.width() > width())
+        after(
+            stopDelay, [this] { startTicker(); }, "start");
 }
 
 Vec2 QorTicker::heading() const {
@@ -60,7 +62,8 @@ void QorTicker::update(float dt) {
         const Vec2 next = child->position() + heading() * (dt * speed);
         if (moveDir == Direction::Left && next.x <= kRestingX && stopPending_ && stopDelay > 0) {
             unscheduleUpdate();
-            after(stopDelay, [this] { restart(); }, "rest");
+            after(
+                stopDelay, [this] { restart(); }, "rest");
         } else {
             child->setPosition(next);
             ranOut = ranOut || isMoveEnd(*child, next);

@@ -6,8 +6,9 @@
 namespace pennant {
 
 void Node::visit(Renderer& renderer) {
-    if (!visible_ || opacity_ == 0) return;
+    if (!visible_) return;
     const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255);
+    if (renderer.isBlank()) return;
     if (camera_.angleZ != 0 || camera_.radius < 0) {
         // The viewpoint is so close to the node that only its direction counts; a negative radius is the far side.
         renderer.orbit(anchorInPoints(), camera_.angleZ + (camera_.radius < 0 ? 180.f : 0.f), camera_.angleX);

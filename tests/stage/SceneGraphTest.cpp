@@ -103,7 +103,8 @@ TEST_F(SceneGraph, TimersPauseOffStageButNotWhenOnlyUnlinked) {
 }
 
 TEST_F(SceneGraph, UpdatesRunByPriorityBeforeTimersAndNewWorkWaitsAFrame) {
-    scene().after(0, [this] { scene().after(0, note("rearmed"), "key"); }, "key");
+    scene().after(
+        0, [this] { scene().after(0, note("rearmed"), "key"); }, "key");
     scene().after(0, note("replaced"), "other");
     scene().after(0, note("timer"), "other");
     show(witness("screen"))->scheduleUpdate();

@@ -1,7 +1,7 @@
-#include "widget/ActionNodes.h"
 #include "stage/Actions.h"
 #include "stage/layout/NodeLoader.h"
 #include "tests/support/StageTest.h"
+#include "widget/ActionNodes.h"
 
 namespace pennant {
 namespace {

@@ -1,9 +1,9 @@
-#include "widget/View.h"
 #include "stage/Label.h"
 #include "tests/support/StageTest.h"
 #include "widget/ConditionalNodes.h"
 #include "widget/QorCompositeLabel.h"
 #include "widget/QorFlowLayer.h"
+#include "widget/View.h"
 
 namespace pennant {
 namespace {
@@ -30,7 +30,7 @@ TEST_F(Views, ASwitchShowsEveryMatchOrElseItsLastDefault) {
     const View view = node;
     const auto shown = [&] {
         std::string marks;
-        for (const View child : view.children()) marks += child.isVisible() ? '#' : '.';
+        for (const View& child : view.children()) marks += child.isVisible() ? '#' : '.';
         return marks;
     };
 

@@ -47,7 +47,6 @@ private:
 
     void insert(std::string_view typed);
     void deleteBackward();
-    void edited();
     void refresh();
 
     std::string text_;

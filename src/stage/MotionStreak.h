@@ -35,7 +35,4 @@ private:
     std::deque<Point> trail_;
 };
 
-/// The offset from point `index` of a path to the left edge of a ribbon of that width along it.
-Vec2 ribbonOffset(std::span<const Vec2> path, size_t index, float width);
-
 }  // namespace pennant

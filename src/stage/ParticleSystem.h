@@ -51,6 +51,7 @@ public:
     void setActive(bool active);
     int particleCount() const { return static_cast<int>(particles_.size()); }
 
+    void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& renderer) override;
 

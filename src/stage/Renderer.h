@@ -63,6 +63,8 @@ public:
     /// The corners go round the edge; repeat one for a triangle.
     void drawQuad(const std::array<Corner, 4>& corners, const Paint& paint = {});
     void drawTriangleStrip(std::span<const Corner> corners, const Paint& paint = {});
+    /// A strip of that width along a path. The texture runs across it, and from its top at the path's first point.
+    void drawRibbon(std::span<const Corner> path, float width, const Paint& paint = {});
     /// A convex polygon. It and the shapes below have smooth edges.
     void fillPolygon(std::span<const Vec2> points, Rgba color);
     void fillCircle(Vec2 center, float radius, Rgba color, int segments = 32);
@@ -76,7 +78,9 @@ public:
     float pixelsPerPoint() const;
     /// Pixels to a point of the world.
     float worldPixelsPerPoint() const { return worldPixelsPerPoint_; }
-    /// The nearest point that lies on the pixel grid, unless the node is turned.
+    /// Whether the node is neither turned, skewed nor seen in perspective.
+    bool isUpright() const;
+    /// The nearest point that lies on the pixel grid, if the node is upright.
     Vec2 snapped(Vec2 point) const;
     Rect snapped(const Rect& rect) const;
     Atlas& atlas() { return atlas_; }
@@ -121,7 +125,6 @@ private:
     using Quad = std::array<DrawList::Vertex, 4>;
 
     bool isMasking() const { return pass_.stencil != DrawList::Stencil::Test; }
-    bool isUpright() const;
     Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;

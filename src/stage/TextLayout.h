@@ -11,7 +11,7 @@ namespace pennant {
 enum class HAlign : uint8_t { Left, Center, Right };
 enum class VAlign : uint8_t { Top, Middle, Bottom };
 
-/// What a text does when it is wider than its box. Under the last two it wraps only if the box has room for two lines.
+/// What a text does when it is wider than its box. Under the last two only a line feed starts a new line.
 enum class Overflow : uint8_t {
     Wrap,      ///< Breaks into lines; if the box has a height, it shrinks to stay inside.
     Shrink,    ///< Takes a smaller size, and an ellipsis only when it would get too small to read.

@@ -53,6 +53,8 @@ private:
         std::shared_ptr<Surface> ownSurface;
     };
 
+    /// What it holds in memory, the atlas aside.
+    int64_t heldPixels() const;
     Image decode(size_t halvings);
     void keepAlone(Level& level, Image image) const;
 
@@ -78,7 +80,7 @@ public:
     void purgeUnused();
 
 private:
-    /// Frees the longest unrequested large textures that nothing shows, down to the memory budget.
+    /// Frees the longest unrequested textures that nothing shows, down to the memory budget.
     void trim();
 
     struct Entry {

@@ -1,0 +1,160 @@
+#include "stage/Fonts.h"
+
+#include <ft2build.h>
+#include FT_FREETYPE_H
+#include FT_ADVANCES_H
+#include FT_OUTLINE_H
+
+#include <cmath>
+#include <cstring>
+
+#include "base/ContentFault.h"
+#include "base/Text.h"
+#include "stage/Atlas.h"
+#include "stage/FileSearch.h"
+
+namespace pennant {
+namespace {
+
+/// The first four are in the order of `Font`; the CJK faces come in pairs, regular and bold.
+enum FaceId : uint8_t { kRegular, kBold, kHeading, kIcons, kJapanese, kKorean = kJapanese + 2, kChinese = kKorean + 2 };
+
+struct FaceFile {
+    const char* name;
+    const char* systemFolder;
+    int indexInFile = 0;
+};
+
+constexpr FaceFile kFaceFiles[] = {
+    {"NotoSans-Regular.ttf", "truetype/noto"},       {"NotoSans-Bold.ttf", "truetype/noto"},
+    {"BebasNeue-Bold.otf", "opentype/bebas-neue"},   {"FontAwesome.otf", "opentype/font-awesome"},
+    {"NotoSansCJK-Regular.ttc", "opentype/noto", 0}, {"NotoSansCJK-Bold.ttc", "opentype/noto", 0},
+    {"NotoSansCJK-Regular.ttc", "opentype/noto", 1}, {"NotoSansCJK-Bold.ttc", "opentype/noto", 1},
+    {"NotoSansCJK-Regular.ttc", "opentype/noto", 3}, {"NotoSansCJK-Bold.ttc", "opentype/noto", 3},
+};
+
+constexpr FaceId kCjkFaceOfLanguage[] = {kJapanese, kKorean, kJapanese, kChinese};
+/// The heading face is narrow and has only capitals: other letters of its size would dwarf it.
+constexpr float kHeadingStandInScale = 0.8f;
+constexpr size_t kMaxRememberedImages = 20'000;
+
+bool isIcon(char32_t character) {
+    return character >= 0xE000 && character <= 0xF8FF;
+}
+
+/// White with the bitmap's coverage, in a clear frame of one pixel.
+Image toImage(const FT_Bitmap& bitmap) {
+    // Light type on a dark ground looks thin when coverage is blended as it is.
+    static const auto kWeights = [] {
+        std::array<uint8_t, 256> weights;
+        for (int i = 0; i < 256; ++i) weights[i] = std::lround(255 * std::pow(i / 255.0, 0.85));
+        return weights;
+    }();
+    Image image(static_cast<int>(bitmap.width) + 2, static_cast<int>(bitmap.rows) + 2);
+    for (int y = 0; y < image.height - 2; ++y) {
+        const unsigned char* coverage = bitmap.buffer + y * bitmap.pitch;
+        uint8_t* pixel = image.at(1, y + 1);
+        for (unsigned x = 0; x < bitmap.width; ++x) std::memset(pixel + x * 4, kWeights[coverage[x]], 4);
+    }
+    return image;
+}
+
+}  // namespace
+
+Font fontNamed(std::string_view name) {
+    const std::string file = toLower(name.substr(name.rfind('/') + 1));
+    if (contains(file, "bebas")) return Font::Heading;
+    if (contains(file, "awesome")) return Font::Icons;
+    return contains(file, "bold") ? Font::Bold : Font::Regular;
+}
+
+struct Fonts::Face {
+    ~Face() { FT_Done_Face(handle); }
+
+    /// Null if the file could not be opened.
+    FT_Face handle = nullptr;
+    FT_F26Dot6 size = 0;
+};
+
+Fonts::Fonts() {
+    FT_Init_FreeType(&library_);
+}
+
+Fonts::~Fonts() {
+    faces_ = {};
+    FT_Done_FreeType(library_);
+}
+
+void Fonts::setLanguageIndex(int index) {
+    if (index < 0 || index >= std::ssize(kCjkFaceOfLanguage)) index = 0;
+    if (std::exchange(languageIndex_, index) != index) glyphs_.clear();
+}
+
+float Fonts::lineHeight(Font font) {
+    return font == Font::Icons ? 1.f : font == Font::Heading ? 1.1f : 1.35f;
+}
+
+const Glyph& Fonts::glyph(Font font, char32_t character) {
+    const auto [entry, isNew] = glyphs_.try_emplace(character << 2 | static_cast<uint32_t>(font));
+    if (isNew) entry->second = findGlyph(font, character);
+    return entry->second;
+}
+
+Glyph Fonts::findGlyph(Font font, char32_t character) {
+    const bool bold = font == Font::Bold || font == Font::Heading;
+    const uint8_t own = isIcon(character) ? uint8_t{kIcons} : static_cast<uint8_t>(font);
+    const uint8_t text = kRegular + bold;
+    const uint8_t cjk = kCjkFaceOfLanguage[languageIndex_] + bold;
+    for (const uint8_t id : {own, text, cjk}) {
+        const FT_Face handle = face(id).handle;
+        const FT_UInt index = handle ? FT_Get_Char_Index(handle, character) : 0;
+        if (index == 0) continue;
+        FT_Fixed advance = 0;
+        FT_Get_Advance(handle, index, FT_LOAD_NO_SCALE, &advance);
+        const float scale = font == Font::Heading && id != kHeading ? kHeadingStandInScale : 1;
+        return {index, id, scale * advance / handle->units_per_EM, scale};
+    }
+    constexpr char32_t kUnknown = 0xFFFD;
+    return character == kUnknown ? Glyph{} : findGlyph(font, kUnknown);
+}
+
+const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas) {
+    if (images_.size() > kMaxRememberedImages) images_.clear();
+    const FT_F26Dot6 size = std::max(std::lround(pixelSize * glyph.scale * 4), 4L) * 16;
+    const uint64_t key = uint64_t{glyph.index} << 32 | size << 8 | glyph.face << 4 | subpixelStep;
+    const auto [entry, isNew] = images_.try_emplace(key);
+    GlyphImage& image = entry->second;
+    if (!isNew && (image.width == 0 || image.region.isPlaced())) return image;
+
+    Face& source = face(glyph.face);
+    if (!source.handle) return image;
+    if (std::exchange(source.size, size) != size) FT_Set_Char_Size(source.handle, 0, size, 72, 72);
+    // Light hinting sharpens the horizontal strokes of small type and leaves its widths alone.
+    const FT_Int32 hinting = glyph.face == kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+    if (FT_Load_Glyph(source.handle, glyph.index, hinting | FT_LOAD_NO_BITMAP) != 0) return image;
+    const FT_GlyphSlot slot = source.handle->glyph;
+    FT_Outline_Translate(&slot->outline, 64 * subpixelStep / kSubpixelSteps, 0);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return image;
+
+    const Image pixels = toImage(slot->bitmap);
+    if (!Atlas::accepts({pixels.width, pixels.height})) return image;
+    return image = {atlas.add(pixels), slot->bitmap_left - 1, slot->bitmap_top + 1, pixels.width, pixels.height};
+}
+
+Fonts::Face& Fonts::face(uint8_t index) {
+    static_assert(std::size(kFaceFiles) == kFaceCount);
+    if (faces_[index]) return *faces_[index];
+    Face& face = *(faces_[index] = std::make_unique<Face>());
+
+    // Never from the writable folder: a downloaded file has no business in the font parser.
+    const FaceFile& file = kFaceFiles[index];
+    for (const auto& folder : {FileSearch::GetInstance()->packageFolder() / "fonts",
+                               std::filesystem::path("/usr/share/fonts") / file.systemFolder}) {
+        if (FT_New_Face(library_, (folder / file.name).c_str(), file.indexInFile, &face.handle) == 0) return face;
+    }
+    face.handle = nullptr;
+    missingAsset("The font {} is missing", file.name);
+    return face;
+}
+
+}  // namespace pennant

@@ -1,0 +1,127 @@
+#include "stage/Label.h"
+
+#include "stage/Renderer.h"
+
+namespace pennant {
+namespace {
+
+/// Larger type is magnified from this size.
+constexpr float kMaxGlyphPixels = 256;
+/// In larger type, nobody sees a glyph sit half a pixel off.
+constexpr float kMaxSubpixelGlyphPixels = 28;
+
+}  // namespace
+
+Label::Label() : Label({}, TextStyle{}) {}
+
+Label::Label(std::string_view text, std::string_view font, float fontSize)
+    : Label(text, TextStyle{.font = fontNamed(font), .fontSize = fontSize}) {}
+
+Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
+    setAnchor({0.5f, 0.5f});
+    invalidate();
+}
+
+void Label::setText(std::string_view text) {
+    if (text_ == text) return;
+    text_ = text;
+    invalidate();
+}
+
+void Label::setStyle(const TextStyle& style) {
+    if (std::exchange(style_, style) != style) invalidate();
+}
+
+void Label::setFont(std::string_view font) {
+    style_.font = fontNamed(font);
+    invalidate();
+}
+
+void Label::setFontSize(float fontSize) {
+    style_.fontSize = fontSize;
+    invalidate();
+}
+
+void Label::setSize(Size box) {
+    style_.box = box;
+    invalidate();
+}
+
+void Label::setAlignment(HAlign horizontal, VAlign vertical) {
+    style_.hAlign = horizontal;
+    style_.vAlign = vertical;
+    invalidate();
+}
+
+void Label::setOverflow(Overflow overflow) {
+    style_.overflow = overflow;
+    invalidate();
+}
+
+const TextLayout& Label::layout() const {
+    if (!layout_) layout_.emplace(text_, style_);
+    return *layout_;
+}
+
+void Label::invalidate() {
+    layout_.reset();
+    quadsPixelsPerPoint_ = 0;
+    Node::setSize(style_.box.width > 0 && style_.box.height > 0 ? style_.box : layout().boxSize);
+}
+
+void Label::draw(Renderer& renderer) {
+    if (text_.empty() || layout().glyphs.empty()) return;
+    const Rect& bounds = textBounds();
+    const float overhang = layout().fontSize / 2;
+    if (!renderer.shows(
+            {bounds.x - overhang, bounds.y - overhang, bounds.width + 2 * overhang, bounds.height + 2 * overhang})) {
+        return;
+    }
+
+    const float pixelsPerPoint = choosePixelsPerPoint(renderer);
+    if (!(pixelsPerPoint > 0)) return;
+    const bool atlasChanged = !quads_.empty() && !quads_.front().region.isPlaced();
+    if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) rasterize(renderer, pixelsPerPoint);
+
+    const Vec2 origin = renderer.snapped(layout().glyphs.front().pen);
+    const Rgba tint = Rgba::of(color());
+    for (const auto& [rect, region] : quads_) {
+        renderer.drawRegion({origin.x + rect.x, origin.y + rect.y, rect.width, rect.height}, region, tint);
+    }
+}
+
+float Label::choosePixelsPerPoint(const Renderer& renderer) {
+    constexpr float kTolerance = 0.001f;
+    const auto isAbout = [](float a, float b) { return std::abs(a - b) <= a * kTolerance; };
+    float wanted = renderer.pixelsPerPoint();
+    const float last = std::exchange(lastPixelsPerPoint_, wanted);
+    if (last != 0 && !isAbout(wanted, last)) {
+        // While the scale is changing, a few sizes serve for all: a new one for every frame would flood the atlas.
+        const float world = renderer.worldPixelsPerPoint();
+        wanted = world * std::exp2(std::ceil(std::log2(wanted / world) - 0.3f));
+    }
+    wanted = std::min(wanted, kMaxGlyphPixels / layout().fontSize);
+    return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
+}
+
+void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
+    Fonts& fonts = *Fonts::GetInstance();
+    const float pixelSize = layout().fontSize * pixelsPerPoint;
+    const float steps = pixelSize <= kMaxSubpixelGlyphPixels ? Fonts::kSubpixelSteps : 1;
+    const Vec2 origin = layout().glyphs.front().pen;
+    quads_.clear();
+    quadsPixelsPerPoint_ = pixelsPerPoint;
+    for (const auto& [glyph, pen] : layout().glyphs) {
+        const Vec2 exact = (pen - origin) * pixelsPerPoint;
+        const float x = std::round(exact.x * steps) / steps;
+        const float column = std::floor(x);
+        const auto step = static_cast<int>((x - column) * Fonts::kSubpixelSteps);
+        const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
+        if (!image.region.isPlaced()) continue;
+        const Vec2 corner{column + image.left, std::round(exact.y) + image.top - image.height};
+        const Size size{image.width / pixelsPerPoint, image.height / pixelsPerPoint};
+        quads_.push_back({Rect::of(corner / pixelsPerPoint, size), image.region});
+    }
+}
+
+}  // namespace pennant

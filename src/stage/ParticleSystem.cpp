@@ -1,0 +1,88 @@
+#include "stage/ParticleSystem.h"
+
+#include "stage/Renderer.h"
+#include "stage/Texture.h"
+
+namespace pennant {
+namespace {
+
+/// Whatever a downloaded layout asks for.
+constexpr int kParticleLimit = 2000;
+
+}  // namespace
+
+ParticleSystem::ParticleSystem() {
+    scheduleUpdate();
+}
+
+void ParticleSystem::setImage(std::string_view path) {
+    if (TexturePtr texture = TextureCache::GetInstance()->load(path)) texture_ = std::move(texture);
+}
+
+void ParticleSystem::setActive(bool active) {
+    active_ = active;
+    if (!active) return;
+    particles_.clear();
+    elapsed_ = owed_ = 0;
+}
+
+void ParticleSystem::onEnter() {
+    Node::onEnter();
+    // Systems side by side must not sparkle in step.
+    const Vec2 place = worldPosition();
+    random_.seed(std::hash<float>()(place.x * 1000 + place.y));
+}
+
+void ParticleSystem::update(float dt) {
+    for (Particle& particle : particles_) {
+        particle.age += dt;
+        particle.velocity += settings_.gravity * dt;
+        particle.position += particle.velocity * dt;
+    }
+    std::erase_if(particles_, [](const Particle& particle) { return !(particle.age < particle.life); });
+    if (!active_) return;
+
+    const int room = std::min(settings_.maxParticles, kParticleLimit);
+    for (owed_ += settings_.emissionRate * dt; owed_ >= 1 && particleCount() < room; --owed_) emit();
+    owed_ = std::min(owed_, 1.f);
+    elapsed_ += dt;
+    if (settings_.duration >= 0 && elapsed_ >= settings_.duration) active_ = false;
+}
+
+void ParticleSystem::emit() {
+    const auto pick = [this](Varying varying) { return varying.value + varying.spread * random_.uniform(-1, 1); };
+    const float angle = toRadians(pick(settings_.angle));
+    particles_.push_back({.position = {pick({0, settings_.positionSpread.x}), pick({0, settings_.positionSpread.y})},
+                          .velocity = Vec2{std::cos(angle), std::sin(angle)} * pick(settings_.speed),
+                          .age = 0,
+                          .life = pick(settings_.life),
+                          .startSize = pick(settings_.startSize),
+                          .endSize = pick(settings_.endSize),
+                          .spin = pick(settings_.spin)});
+}
+
+void ParticleSystem::draw(Renderer& renderer) {
+    const Rgba from = settings_.startColor;
+    const Rgba to = settings_.endColor;
+    for (const Particle& particle : particles_) {
+        if (!(particle.life > 0)) continue;
+        const float t = particle.age / particle.life;
+        const auto channel = [t](float start, float end, float tint) {
+            return toChannel(mix(start, end, t) * tint / 255);
+        };
+        const Rgba tint{channel(from.r, to.r, color().r), channel(from.g, to.g, color().g),
+                        channel(from.b, to.b, color().b), channel(from.a, to.a, 255)};
+        const float size = std::max(mix(particle.startSize, particle.endSize, t), 0.f);
+        const float turn = toRadians(particle.spin * particle.age);
+        const Vec2 right = Vec2{std::cos(turn), -std::sin(turn)} * (size / 2);
+        const Vec2 up{-right.y, right.x};
+        const Vec2 at = particle.position;
+        renderer.drawQuad({{{at - right - up, tint, {0, 1}},
+                            {at + right - up, tint, {1, 1}},
+                            {at + right + up, tint, {1, 0}},
+                            {at - right + up, tint, {0, 0}}}},
+                          {texture_.get(), settings_.blend, texture_ ? size / texture_->size().width : 1});
+    }
+}
+
+}  // namespace pennant

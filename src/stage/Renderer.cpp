@@ -1,0 +1,300 @@
+#include "stage/Renderer.h"
+
+#include <glm/matrix.hpp>
+
+#include "stage/Director.h"
+#include "stage/GlDevice.h"
+#include "stage/Texture.h"
+
+namespace pennant {
+namespace {
+
+/// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
+constexpr int kLargeQuadArea = 200'000;
+/// Keeps far-flung coordinates within what an int holds.
+constexpr float kFarPixel = 30'000;
+
+glm::mat3 toMatrix(const Affine& m) {
+    return {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
+}
+
+std::array<Vec2, 4> cornersOf(const Rect& rect) {
+    return {{{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}};
+}
+
+/// The first pixel whose centre lies past the coordinate. Not-a-number gives one far away.
+int pixelEdge(float coordinate) {
+    const float bounded = coordinate > -kFarPixel ? std::min(coordinate, kFarPixel) : -kFarPixel;
+    return static_cast<int>(bounded + kFarPixel + 0.5f) - static_cast<int>(kFarPixel);
+}
+
+void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
+    quad[0].u = quad[3].u = left;
+    quad[1].u = quad[2].u = right;
+    quad[0].v = quad[1].v = bottom;
+    quad[2].v = quad[3].v = top;
+}
+
+}  // namespace
+
+Renderer::Renderer() = default;
+Renderer::~Renderer() = default;
+
+Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float opacity) : Scope(renderer) {
+    glm::mat3& m = renderer.state_.toPixels;
+    m[2] += m[0] * toParent.tx + m[1] * toParent.ty;
+    const glm::vec3 xAxis = m[0] * toParent.a + m[1] * toParent.b;
+    m[1] = m[0] * toParent.c + m[1] * toParent.d;
+    m[0] = xAxis;
+    renderer.state_.alpha *= opacity;
+}
+
+void Renderer::record(Director& director) {
+    list_.vertices.clear();
+    list_.batches.clear();
+    list_.usesStencil = false;
+    list_.screen = {pixelEdge(director.frameSize().width), pixelEdge(director.frameSize().height)};
+    atlas_.collect();
+
+    const Rect viewport = director.viewport();
+    const float scale = viewport.height / director.designSize().height;
+    worldPixelsPerPoint_ = scale;
+    eyeDistance_ = director.eyeDistance() * scale;
+    pass_ = {};
+    state_ = {.toPixels = toMatrix({scale, 0, 0, scale, viewport.x, viewport.y}),
+              .clip = {0, 0, list_.screen.width, list_.screen.height},
+              .vanishingPoint = viewport.center()};
+    clipTo(Rect::of({}, director.designSize()));
+    director.draw(*this);
+}
+
+void Renderer::submit() {
+    if (!device_) device_ = std::make_unique<GlDevice>();
+    device_->draw(list_);
+}
+
+Image Renderer::readPixels() const {
+    if (!device_) return {};
+    // Blend modes may leave any alpha behind, but the screen shows none.
+    Image image = device_->readPixels(list_.screen);
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4) image.pixels[alpha] = 255;
+    return image;
+}
+
+FrameStats Renderer::stats() const {
+    const auto draws = std::ranges::count_if(list_.batches, [](const auto& batch) { return batch.quadCount > 0; });
+    return {static_cast<int>(draws), static_cast<int>(list_.vertices.size() / 4)};
+}
+
+void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint) {
+    Quad quad;
+    const PixelBox bounds = project(cornersOf(rect), quad);
+    if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
+    const Region& region = regionOf(paint);
+    if (!region.isPlaced()) return;
+    mapCorners(quad, region.u(source.x), region.v(source.y), region.u(source.right()), region.v(source.top()));
+    quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
+    append(quad, bounds, region.surface, paint);
+}
+
+void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
+    Quad quad;
+    const PixelBox bounds = project(cornersOf(rect), quad);
+    if (bounds.intersected(state_.clip).isEmpty()) return;
+    mapCorners(quad, region.left, region.top, region.right, region.bottom);
+    quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
+    append(quad, bounds, region.surface, {});
+}
+
+void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint) {
+    Quad quad;
+    const PixelBox bounds =
+        project({corners[0].position, corners[1].position, corners[2].position, corners[3].position}, quad);
+    if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
+    const Region& region = regionOf(paint);
+    if (!region.isPlaced()) return;
+    for (size_t i = 0; i < quad.size(); ++i) {
+        quad[i].u = region.u(corners[i].uv.x);
+        quad[i].v = region.v(corners[i].uv.y);
+        quad[i].color = shade(corners[i].color);
+    }
+    const PixelBox shown = bounds.intersected(state_.clip);
+    const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 &&
+                                 (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeQuadArea;
+    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint);
+
+    const bool isOpaque = std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
+    append(quad, bounds, nullptr, {.blend = isOpaque && paint.blend == kBlendNormal ? kBlendReplace : paint.blend});
+}
+
+void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
+    if (color.a == 0 && blend == kBlendNormal && !isMasking()) return;
+    const auto at = cornersOf(snapped(rect));
+    drawQuad({{{at[0], color}, {at[1], color}, {at[2], color}, {at[3], color}}}, {.blend = blend});
+}
+
+bool Renderer::shows(const Rect& rect) const {
+    Quad quad;
+    return !isBlank() && !project(cornersOf(rect), quad).intersected(state_.clip).isEmpty();
+}
+
+float Renderer::pixelsPerPoint() const {
+    const glm::mat3& m = state_.toPixels;
+    const auto squared = [](const glm::vec3& axis) { return axis.x * axis.x + axis.y * axis.y; };
+    if (m[0].z == 0 && m[1].z == 0) return std::sqrt(std::max(squared(m[0]), squared(m[1]))) / std::abs(m[2].z);
+    const Vec2 origin = toPixel({0, 0});
+    return std::max((toPixel({1, 0}) - origin).length(), (toPixel({0, 1}) - origin).length());
+}
+
+Vec2 Renderer::snapped(Vec2 point) const {
+    if (!isUpright()) return point;
+    const glm::mat3& m = state_.toPixels;
+    const Vec2 pixel = toPixel(point);
+    return {(pixelEdge(pixel.x) - m[2].x) / m[0].x, (pixelEdge(pixel.y) - m[2].y) / m[1].y};
+}
+
+Rect Renderer::snapped(const Rect& rect) const {
+    if (!isUpright() || rect.isEmpty()) return rect;
+    const Vec2 low = snapped(rect.origin());
+    const Vec2 high = snapped(Vec2{rect.right(), rect.top()});
+    // A hairline keeps one pixel, but what is scaled down to nothing does not.
+    const auto atLeastHairline = [](float snappedLength, float length, float scale) {
+        return length * std::abs(scale) < 0.3f ? snappedLength : std::max(snappedLength, 1 / std::abs(scale));
+    };
+    return {low.x, low.y, atLeastHairline(high.x - low.x, rect.width, state_.toPixels[0].x),
+            atLeastHairline(high.y - low.y, rect.height, state_.toPixels[1].y)};
+}
+
+void Renderer::clipTo(const Rect& rect) {
+    Quad quad;
+    state_.clip = rect.isEmpty() ? PixelBox{} : state_.clip.intersected(project(cornersOf(rect), quad));
+}
+
+void Renderer::setVanishingPoint(Vec2 point) {
+    state_.vanishingPoint = toPixel(point);
+}
+
+void Renderer::orbit(Vec2 pivot, float angleZ, float angleX) {
+    // Seen from the swung viewpoint, the plane is foreshortened along the swing, and its leading side comes nearer.
+    const glm::vec3 swing(std::cos(toRadians(angleX)), std::sin(toRadians(angleX)), 0);
+    const glm::vec3 distanceFromPivot(swing.x, swing.y, -(swing.x * pivot.x + swing.y * pivot.y));
+    const glm::mat3 foreshorten =
+        glm::mat3(1) + glm::outerProduct(swing, distanceFromPivot) * (std::cos(toRadians(angleZ)) - 1);
+    const float nearness = std::sin(toRadians(angleZ)) * pixelsPerPoint() / eyeDistance_;
+    const glm::vec3 eye(state_.vanishingPoint.x, state_.vanishingPoint.y, 1);
+    state_.toPixels = state_.toPixels * foreshorten - glm::outerProduct(eye, distanceFromPivot) * nearness;
+}
+
+void Renderer::drawMasked(float alphaThreshold, const std::function<void()>& mask,
+                          const std::function<void()>& content) {
+    if (isBlank()) return;
+    // A mask that has a mask of its own counts whole.
+    if (isMasking()) return content();
+    const Pass outer = pass_;
+    const Scope scope(*this);
+
+    const float alpha = std::exchange(state_.alpha, 1.f);
+    maskBounds_ = {};
+    pass_ = {outer.target, DrawList::Stencil::Raise, outer.stencilLevel, alphaThreshold};
+    mask();
+    state_.alpha = alpha;
+    state_.clip = maskBounds_;
+
+    if (!state_.clip.isEmpty()) {
+        list_.usesStencil = true;
+        pass_ = {outer.target, DrawList::Stencil::Test, static_cast<uint8_t>(outer.stencilLevel + 1)};
+        content();
+
+        pass_ = {outer.target, DrawList::Stencil::Lower, outer.stencilLevel};
+        state_.toPixels = glm::mat3(1);
+        fillRect({-kFarPixel / 4, -kFarPixel / 4, kFarPixel / 2, kFarPixel / 2}, {});
+    }
+    pass_ = outer;
+}
+
+void Renderer::drawInto(Texture& canvas, const std::function<void()>& content) {
+    if (canvas.size().width <= 0 || canvas.size().height <= 0) return;
+    const auto pixels = [this](float points) {
+        return std::clamp(pixelEdge(points * worldPixelsPerPoint_), 1, Image::kMaxSide);
+    };
+    const PixelSize size{pixels(canvas.size().width), pixels(canvas.size().height)};
+    const Pass outer = std::exchange(pass_, Pass{canvas.resizeCanvas(size)});
+    const Scope scope(*this);
+    state_ = {.toPixels = toMatrix({size.width / canvas.size().width, 0, 0, size.height / canvas.size().height}),
+              .clip = {0, 0, size.width, size.height},
+              .vanishingPoint = {size.width / 2.f, size.height / 2.f}};
+    list_.batches.push_back({.target = pass_.target, .clearsTarget = true});
+    content();
+    pass_ = outer;
+}
+
+bool Renderer::isUpright() const {
+    const glm::mat3& m = state_.toPixels;
+    return m[0].y == 0 && m[1].x == 0 && m[0].z == 0 && m[1].z == 0 && m[0].x != 0 && m[1].y != 0;
+}
+
+Vec2 Renderer::toPixel(Vec2 point) const {
+    const glm::vec3 pixel = state_.toPixels * glm::vec3(point.x, point.y, 1);
+    return {pixel.x / pixel.z, pixel.y / pixel.z};
+}
+
+PixelBox Renderer::project(const std::array<Vec2, 4>& corners, Quad& quad) const {
+    const glm::vec3 &xAxis = state_.toPixels[0], &yAxis = state_.toPixels[1], &origin = state_.toPixels[2];
+    Vec2 low{kFarPixel, kFarPixel};
+    Vec2 high{-kFarPixel, -kFarPixel};
+    bool passesTheEye = false;
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const auto [x, y] = corners[i];
+        DrawList::Vertex& vertex = quad[i];
+        vertex.x = xAxis.x * x + yAxis.x * y + origin.x;
+        vertex.y = xAxis.y * x + yAxis.y * y + origin.y;
+        vertex.w = xAxis.z * x + yAxis.z * y + origin.z;
+        passesTheEye |= vertex.w <= 0;
+        const Vec2 pixel = vertex.w == 1 ? Vec2{vertex.x, vertex.y} : Vec2{vertex.x, vertex.y} / vertex.w;
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    if (passesTheEye) std::tie(low, high) = std::pair(Vec2{-kFarPixel, -kFarPixel}, Vec2{kFarPixel, kFarPixel});
+    return {pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)};
+}
+
+std::array<uint8_t, 4> Renderer::shade(Rgba color) const {
+    const float alpha = color.a * state_.alpha / 255;
+    const auto premultiplied = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
+    return {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(255)};
+}
+
+const Region& Renderer::regionOf(const Paint& paint) {
+    if (!paint.texture) return atlas_.white(list_.batches.empty() ? nullptr : list_.batches.back().texture.get());
+    if (paint.shader) return paint.texture->soleRegion();
+    return paint.texture->region(atlas_, pixelsPerPoint() * paint.magnification);
+}
+
+void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint) {
+    Blend blend = paint.blend;
+    if (blend == kBlendAdditive && !isMasking() && !paint.shader) {
+        // Premultiplied colour without alpha adds under the normal blend, and so shares its draw call.
+        for (DrawList::Vertex& vertex : quad) vertex.color[3] = 0;
+        blend = kBlendNormal;
+    }
+    if (pass_.stencil == DrawList::Stencil::Raise) maskBounds_ = maskBounds_.united(bounds.intersected(state_.clip));
+
+    if (!continuesBatch(bounds, surface, blend, paint.shader.get())) {
+        list_.batches.push_back({pass_.target, surface ? surface->shared_from_this() : nullptr, paint.shader, blend,
+                                 state_.clip, pass_.stencil, pass_.stencilLevel, pass_.alphaThreshold});
+    }
+    ++list_.batches.back().quadCount;
+    list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());
+}
+
+bool Renderer::continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const {
+    if (list_.batches.empty()) return false;
+    const DrawList::Batch& last = list_.batches.back();
+    // Another scissor is as good as the right one if it cuts this quad alike.
+    return last.texture.get() == surface && last.blend == blend && last.shader.get() == shader &&
+           last.target == pass_.target && last.stencil == pass_.stencil && last.stencilLevel == pass_.stencilLevel &&
+           last.alphaThreshold == pass_.alphaThreshold && last.quadCount < DrawList::kMaxQuadsPerBatch &&
+           (last.scissor == state_.clip || bounds.intersected(last.scissor) == bounds.intersected(state_.clip));
+}
+
+}  // namespace pennant

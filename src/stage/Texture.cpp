@@ -1,0 +1,133 @@
+#include "stage/Texture.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/ContentFault.h"
+#include "stage/Atlas.h"
+#include "stage/FileSearch.h"
+
+namespace pennant {
+namespace {
+
+/// Linear filtering still averages every pixel when it shrinks an image by this much.
+constexpr float kMaxShrink = 2.1f;
+/// How many pixels the textures that nothing shows may have between them.
+constexpr int64_t kIdlePixelBudget = 12'000'000;
+
+}  // namespace
+
+Texture::Texture(std::string path, PixelSize pixelSize)
+    : path_(std::move(path)),
+      pixelSize_(pixelSize),
+      size_{pixelSize.width / kPixelsPerPoint, pixelSize.height / kPixelsPerPoint} {}
+
+void Texture::setSmooth(bool smooth) {
+    if (std::exchange(smooth_, smooth) != smooth) levels_ = {};
+}
+
+const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
+    if (path_.empty()) return levels_[0].region;
+    if (!smooth_) return soleRegion();
+
+    // A large image is halved sooner, which saves more memory and filling time than it costs in sharpness.
+    const float maxShrink = Atlas::accepts(pixelSize_) ? kMaxShrink : 1.6f;
+    size_t halvings = 0;
+    for (float texels = kPixelsPerPoint; texels > pixelsPerPoint * maxShrink && halvings + 1 < levels_.size();
+         texels /= 2) {
+        ++halvings;
+    }
+    Level& level = levels_[halvings];
+    if (!level.region.isPlaced()) {
+        Image image = decode(halvings);
+        if (Atlas::accepts({image.width, image.height})) {
+            level.region = atlas.add(image);
+        } else {
+            keepAlone(level, std::move(image));
+        }
+    }
+    return level.region;
+}
+
+const Region& Texture::soleRegion() {
+    if (!levels_[0].ownSurface && !path_.empty()) keepAlone(levels_[0], decode(0));
+    return levels_[0].region;
+}
+
+const std::shared_ptr<Surface>& Texture::resizeCanvas(PixelSize pixelSize) {
+    Level& level = levels_[0];
+    if (!level.ownSurface || pixelSize != pixelSize_) {
+        pixelSize_ = pixelSize;
+        level.ownSurface = std::make_shared<Surface>(pixelSize);
+        // What is drawn has its bottom row first, unlike an image.
+        level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get(), .top = 1, .bottom = 0};
+    }
+    return level.ownSurface;
+}
+
+int64_t Texture::heldPixels() const {
+    int64_t pixels = smallImage_.width * smallImage_.height;
+    for (const Level& level : levels_) {
+        if (level.ownSurface) pixels += level.ownSurface->size.width * level.ownSurface->size.height;
+    }
+    return pixels;
+}
+
+Image Texture::decode(size_t halvings) {
+    Image image = smallImage_;
+    if (image.pixels.empty()) {
+        auto decoded = Image::decode(FileSearch::GetInstance()->read(path_).value_or(""));
+        if (!decoded) missingAsset("The image {} is damaged", path_);
+        image = decoded ? std::move(*decoded) : Image(1, 1);
+        if (Atlas::accepts({image.width, image.height})) smallImage_ = image;
+    }
+    for (size_t i = 0; i < halvings; ++i) image = image.halved();
+    return image;
+}
+
+void Texture::keepAlone(Level& level, Image image) const {
+    level.ownSurface = std::make_shared<Surface>(PixelSize{image.width, image.height});
+    level.ownSurface->smooth = smooth_;
+    level.ownSurface->uploads.push_back({0, 0, std::move(image)});
+    level.region = {level.ownSurface, level.ownSurface.get()};
+}
+
+TexturePtr TextureCache::find(std::string_view path) {
+    auto entry = entries_.find(path);
+    if (entry == entries_.end()) {
+        const auto size = Image::measure(FileSearch::GetInstance()->read(path).value_or(""));
+        if (!size) return nullptr;
+        trim();
+        entry = entries_.emplace(path, Entry{std::make_shared<Texture>(std::string(path), *size)}).first;
+    }
+    entry->second.lastRequest = ++requests_;
+    return entry->second.texture;
+}
+
+TexturePtr TextureCache::load(std::string_view path) {
+    TexturePtr texture = find(path);
+    if (!texture) missingAsset("The image {} is missing or unreadable", path);
+    return texture;
+}
+
+void TextureCache::purgeUnused() {
+    std::erase_if(entries_, [](const auto& entry) { return entry.second.texture.use_count() == 1; });
+}
+
+void TextureCache::trim() {
+    std::vector<decltype(entries_)::iterator> idle;
+    int64_t idlePixels = 0;
+    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+        if (entry->second.texture.use_count() > 1) continue;
+        idle.push_back(entry);
+        idlePixels += entry->second.texture->heldPixels();
+    }
+    if (idlePixels <= kIdlePixelBudget) return;
+    std::ranges::sort(idle, {}, [](const auto& entry) { return entry->second.lastRequest; });
+    for (auto entry = idle.begin(); idlePixels > kIdlePixelBudget; ++entry) {
+        idlePixels -= (*entry)->second.texture->heldPixels();
+        entries_.erase(*entry);
+    }
+}
+
+}  // namespace pennant

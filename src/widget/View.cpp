@@ -14,6 +14,7 @@
 #include "widget/ConditionalNodes.h"
 #include "widget/LayoutButton.h"
 #include "widget/QorCompositeLabel.h"
+#include "widget/QorProgress.h"
 
 namespace pennant {
 namespace {
@@ -219,6 +220,16 @@ View View::onTap(Callback<void(Node*)> callback) const {
 
 View View::setTouchEnabled(bool enabled) const {
     return apply<Layer>([=](Layer& layer) { layer.setTouchEnabled(enabled); });
+}
+
+View View::setProgress(float percent, float seconds) const {
+    return apply<QorProgress>([=](QorProgress& bar) {
+        if (seconds > 0) {
+            bar.playProgress(bar.percentage(), percent, seconds);
+        } else {
+            bar.setPercentage(percent);
+        }
+    });
 }
 
 View View::play(std::string_view timeline, Callback<void()> done) const {

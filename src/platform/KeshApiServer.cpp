@@ -91,7 +91,7 @@ void KeshApiServer::reTryConnectKesh(const KeshRequest& failed) {
 }
 
 void keshResponseCallback(HostAccounts::Ticket ticket, std::string answer) {
-    KeshApiServer::GetInstance()->deliver(ticket, std::move(answer));
+    if (KeshApiServer* server = KeshApiServer::existing()) server->deliver(ticket, std::move(answer));
 }
 
 }  // namespace pennant

@@ -38,8 +38,7 @@ void gs::incrementAchievementList(const std::vector<std::string>& ids) {
 }
 
 void gs::unLockAllAchievement() {
-    using enum AchievementTag;
-    for (const auto tag : {CombineSkill, FreeAgentScout, TradeScout, PlayerContract, Franchise, AppointManager}) {
+    for (const auto tag : kAchievementTagsInUse) {
         unLockAchievementList(GooglePlayGameServiceController::getAchievementProductIds(tag));
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,10 @@ enum class AchievementTag {
     Franchise,
     AppointManager
 };
+
+inline constexpr std::array kAchievementTagsInUse{AchievementTag::CombineSkill, AchievementTag::FreeAgentScout,
+                                                  AchievementTag::TradeScout,   AchievementTag::PlayerContract,
+                                                  AchievementTag::Franchise,    AchievementTag::AppointManager};
 
 /// Mirrors the game's activities as Play Games achievements.
 namespace GooglePlayGameServiceController {

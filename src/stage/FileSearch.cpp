@@ -34,6 +34,7 @@ std::optional<fs::path> FileSearch::find(std::string_view name) const {
 
 std::optional<std::string> FileSearch::read(std::string_view name) const {
     const auto path = find(name);
+    if (path && onRead) onRead(name);
     return path ? readFile(*path) : std::nullopt;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,9 @@ public:
     std::optional<std::string> read(std::string_view name) const;
     /// Stores a file in the writable folder, creating private folders on the way; false if that fails or leads outside.
     bool write(std::string_view name, std::string_view bytes) const;
+
+    /// Told the name of each file that is read, so that tests can tell which content they have covered.
+    std::function<void(std::string_view name)> onRead;
 
 private:
     std::filesystem::path package_;

@@ -1,0 +1,17 @@
+#include "platform/HostConfigJson.h"
+
+namespace pennant {
+
+HostConfig hostConfigFrom(const JSONNode& json) {
+    return {.serverUrl = json["serverUrl"].asText(),
+            .couponUrl = json["couponUrl"].asText(),
+            .termsUrl = json["termsUrl"].asText(),
+            .layoutSyncUrl = json["layoutSyncUrl"].asText(),
+            .appId = json["appId"].asText(),
+            .gameNumber = json["gameNumber"].asText(),
+            .packageId = json["packageId"].asText(),
+            .achievementIds = stringsOf(json["achievementIds"]),
+            .developer = json["developer"].asBool()};
+}
+
+}  // namespace pennant

@@ -24,6 +24,7 @@
 #include "widget/QorPriorityMenu.h"
 #include "widget/QorProgress.h"
 #include "widget/QorSprite.h"
+#include "widget/QorTextField.h"
 #include "widget/QorTicker.h"
 
 namespace pennant {
@@ -108,6 +109,8 @@ void addContainers(LoaderLibrary& library) {
 }
 
 void addControls(LoaderLibrary& library) {
+    library.add<QorTextField>("QorTextField", "Node").integer("maxLength", &QorTextField::setMaxLength);
+
     using List = QorClippingScrollNode;
     addSizeLimit(library.add<List>("QorClippingScrollNode", "Layer")
                      .choice("scrollDir", {"vertical", "horizontal"}, &List::horizontal)

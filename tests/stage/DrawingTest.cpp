@@ -1,0 +1,226 @@
+#include "stage/ClippingNode.h"
+#include "stage/ColorLayer.h"
+#include "stage/DrawNode.h"
+#include "stage/Label.h"
+#include "stage/MotionStreak.h"
+#include "stage/NineSlice.h"
+#include "stage/ParticleSystem.h"
+#include "stage/ProgressTimer.h"
+#include "stage/RenderTarget.h"
+#include "stage/Sprite.h"
+#include "stage/Texture.h"
+#include "tests/support/PictureTest.h"
+
+namespace pennant {
+namespace {
+
+constexpr uint32_t kDark = 0x000000, kLight = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+
+Rgba opaque(uint32_t rgb) {
+    return Rgba::of(Color::hex(rgb));
+}
+
+class DrawingTest : public PictureTest {
+protected:
+    DrawingTest() {
+        addImage("flag.png", {40, 20}, [](Vec2 p) { return opaque(p.y > 10 ? kBlue : p.x < 20 ? kRed : kGreen); });
+        addImage("disc.png", {40, 40}, [](Vec2 p) { return Rgba::of(kWhite, (p - Vec2{20, 20}).length() < 20 ? 255 : 0); });
+    }
+
+    static Sprite* sprite(const char* path, Rect box, Fit fit = Fit::Stretch) {
+        auto* node = make<Sprite>(path);
+        node->setFitBox(box.size(), fit);
+        node->setPosition(box.center());
+        return node;
+    }
+    static ColorLayer* block(uint32_t rgb, Rect frame) { return framed<ColorLayer>(frame, opaque(rgb)); }
+    static ClippingNode* clippedTo(Rect rect) {
+        auto* stencil = make<DrawNode>();
+        stencil->addRect(rect, {});
+        return make<ClippingNode>(stencil);
+    }
+
+    struct Probe {
+        float x, y;
+        uint32_t rgb;
+    };
+    void expectPicture(std::initializer_list<Probe> probes) {
+        render();
+        for (const auto& [x, y, rgb] : probes) EXPECT_THAT(pixelAt(x, y), IsColor(rgb)) << "at " << x << ", " << y;
+    }
+};
+
+TEST_F(DrawingTest, SpritesStandUprightAndFitTheirBoxes) {
+    show(sprite("flag.png", {0, 0, 100, 100}, Fit::Contain));
+    show(sprite("flag.png", {200, 0, 100, 100}, Fit::Cover))->setFlipped(true, false);
+    Sprite* part = show(sprite("flag.png", {400, 0, 100, 100}));
+    part->setTextureRect({22, 0, 100, 8});
+    expectPicture({{10, 65, kRed}, {90, 65, kGreen}, {50, 35, kBlue}, {50, 90, kDark},
+                   {201, 99, kGreen}, {299, 99, kRed}, {250, 1, kBlue},
+                   {401, 1, kGreen}, {499, 99, kGreen}});
+}
+
+TEST_F(DrawingTest, OpacityMultipliesAndBlendModesMix) {
+    Node* faded = show(make<Node>());
+    faded->setOpacity(128);
+    add(faded, block(kLight, {0, 0, 50, 50}))->setOpacity(128);
+    show(block(0x804000, {100, 0, 300, 50}));
+    float x = 100;
+    for (Blend blend : {kBlendAdditive, kBlendScreen, kBlendMultiply}) {
+        show(block(0x808080, {x, 0, 100, 50}))->setBlend(blend);
+        x += 100;
+    }
+    show(framed<GradientLayer>({0, 100, 960, 500}, opaque(kRed), opaque(kBlue)));
+    expectPicture({{25, 25, 0x404040}, {150, 25, 0xFFC080}, {250, 25, 0xC0A080}, {350, 25, 0x402000},
+                   {9, 599, kRed}, {9, 100, kBlue}});
+}
+
+TEST_F(DrawingTest, NineSlicesKeepCornersAndCleanEdgesBesideAtlasNeighbours) {
+    director().setFrameSize({1500, 1000});
+    addImage("red.png", {30, 30}, Color::hex(kRed));
+    addImage("frame.png", {30, 30}, [](Vec2 p) { return opaque(p.x < 10 && p.y < 10 ? kGreen : kLight); });
+    show(sprite("red.png", {900, 0, 30, 30}));
+    show(framed<NineSlice>({100, 100, 600, 300}, "frame.png"));
+    expectPicture({{101, 399, kGreen}, {108, 392, kGreen}, {112, 395, kLight}, {105, 388, kLight},
+                   {100.1f, 200, kLight}, {699.7f, 200, kLight}, {400, 100.1f, kLight}, {701, 200, kDark}});
+}
+
+TEST_F(DrawingTest, ClipsAndStencilsNestAndLeaveNoTrace) {
+    Node* window = show(clippedTo({0, 0, 150, 300}));
+    ClippingNode* disc = add(window, make<ClippingNode>(sprite("disc.png", {0, 0, 200, 200})));
+    disc->setAlphaThreshold(0);
+    disc->addChild(block(kRed, {0, 0, 300, 300}));
+    add(disc, make<ClippingNode>(sprite("disc.png", {0, 100, 100, 100})))->addChild(block(kGreen, {0, 0, 300, 300}));
+    show(make<ClippingNode>(sprite("disc.png", {120, 20, 20, 20})))->addChild(block(kBlue, {0, 0, 300, 300}));
+    show(clippedTo({500, 500, 0, 0}))->addChild(block(kLight, {0, 0, 960, 640}));
+    expectPicture({{100, 50, kRed}, {5, 5, kDark}, {160, 100, kDark}, {95, 105, kGreen}, {5, 195, kDark},
+                   {130, 30, kBlue}, {500, 500, kDark}});
+}
+
+TEST_F(DrawingTest, RenderTargetKeepsAlphaAndOrientation) {
+    struct Cutout : Node {
+        void visitContent(Renderer& renderer) override {
+            target->capture(renderer, [&] {
+                mask->visit(renderer);
+                content->visit(renderer);
+            });
+            Node::visitContent(renderer);
+        }
+        Ref<RenderTarget> target = make<RenderTarget>(Size{100, 100});
+        Ref<Sprite> mask = sprite("disc.png", {0, 0, 100, 100});
+        Ref<Sprite> content = sprite("flag.png", {0, 0, 100, 100});
+    };
+    show(block(kLight, {0, 0, 400, 400}));
+    Cutout* cutout = show(make<Cutout>());
+    cutout->addChild(cutout->target);
+    cutout->setPosition(200, 200);
+    cutout->content->setBlend(kBlendInsideTarget);
+    expectPicture({{180, 220, kRed}, {220, 220, kGreen}, {200, 170, kBlue}, {153, 247, kLight}});
+    cutout->mask->setX(0);
+    expectPicture({{180, 220, kRed}, {220, 220, kLight}});
+}
+
+TEST_F(DrawingTest, AnOrbitedNodeComesNearerOnOneSide) {
+    show(sprite("flag.png", {280, 220, 400, 200}))->setCamera({.angleZ = 60});
+    expectPicture({{610, 440, kGreen}, {410, 405, kDark}, {410, 385, kRed}, {470, 360, kRed}, {490, 360, kGreen},
+                   {390, 330, kDark}});
+}
+
+TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
+    auto* bar = show(make<ProgressTimer>(sprite("flag.png", {0, 0, 200, 100}), ProgressType::Bar));
+    bar->setPosition(100, 50);
+    bar->setChangeRate({1, 0});
+    bar->setMidpoint({1, 0});
+    bar->runAction(actions::progressFromTo(0.1f, 0, 25));
+    auto* dial = show(make<ProgressTimer>(sprite("flag.png", {0, 0, 100, 100})));
+    dial->setPosition(400, 50);
+    dial->setPercentage(62.5f);
+    runSeconds(0.2f);
+    expectPicture({{155, 90, kGreen}, {155, 5, kBlue}, {145, 90, kDark},
+                   {445, 95, kGreen}, {390, 10, kBlue}, {360, 40, kDark}, {380, 80, kDark}});
+}
+
+TEST_F(DrawingTest, ShapesAndStreaksAreDrawnAndFade) {
+    DrawNode* shapes = show(make<DrawNode>());
+    shapes->addDot({50, 50}, 30, opaque(kRed));
+    shapes->addLine({100, 0}, {200, 100}, 6, opaque(kGreen));
+    shapes->addPolygon({{300, 0}, {350, 100}, {400, 0}}, opaque(kBlue));
+    MotionStreak* streak = show(make<MotionStreak>(0.15f, 0.f, 8.f, nullptr));
+    for (float x : {500, 550, 600}) streak->moveHead({x, 50});
+    expectPicture({{50, 77, kRed}, {75, 75, kDark}, {150, 50, kGreen}, {150, 57, kDark}, {350, 90, kBlue},
+                   {310, 90, kDark}, {580, 52, kLight}, {580, 56, kDark}});
+    runSeconds(0.2f);
+    expectPicture({{580, 52, kDark}});
+}
+
+TEST_F(DrawingTest, ACustomShaderSeesTheWholeImageAlone) {
+    show(sprite("flag.png", {0, 0, 100, 100}))->setShader(std::make_shared<Shader>(Shader{
+        "precision mediump float; uniform sampler2D u_texture; uniform vec2 spot;"
+        "void main() { gl_FragColor = texture2D(u_texture, spot); }",
+        {{"spot", {0.9f, 0.1f}}}}));
+    show(sprite("flag.png", {200, 0, 100, 100}))->setShader(std::make_shared<Shader>(Shader{"no shader"}));
+    expectPicture({{10, 10, kGreen}, {210, 10, kBlue}});
+}
+
+TEST_F(DrawingTest, ParticlesStopAndRestart) {
+    ParticleSystem* particles = show(make<ParticleSystem>());
+    particles->settings().maxParticles = 5;
+    runSeconds(0.9f);
+    EXPECT_EQ(particles->particleCount(), 5);
+    particles->setActive(false);
+    runSeconds(1.1f);
+    EXPECT_EQ(particles->particleCount(), 0);
+    particles->setActive(true);
+    runSeconds(0.2f);
+    EXPECT_GT(particles->particleCount(), 0);
+}
+
+TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) {
+    for (float x : {0, 300, 600}) {
+        Node* list = show(clippedTo({x, 0, 300, 100}));
+        for (int row = 0; row < 100; ++row) {
+            const float y = row * 50.f + 1;
+            list->addChild(block(kBlue, {x, y, 300, 48}));
+            add(list, sprite("disc.png", {x, y, 40, 40}))->setBlend(row % 2 ? kBlendAdditive : kBlendNormal);
+            add(list, make<Label>("ab", "Noto Sans", 18.f))->setPosition(x + 100, y + 24);
+        }
+    }
+    renderer().record(director());
+    EXPECT_LE(renderer().stats().drawCalls, 3);
+    EXPECT_EQ(renderer().stats().quads, 3 * 2 * 4);
+}
+
+TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {
+    show(sprite("flag.png", {0, 0, 80, 40}));
+    show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
+    render();
+    const Image before = picture();
+
+    Node* crowd = show(make<Node>());
+    for (int size = 200; size < 256; size += 2) {
+        add(crowd, make<Label>("ABCDEFGHM", "Noto Sans", static_cast<float>(size)))->setPosition(480, 400);
+    }
+    render();
+    ASSERT_GT(renderer().stats().drawCalls, 1);
+    crowd->removeFromParent();
+    render();
+    EXPECT_EQ(renderer().stats().drawCalls, 1);
+    EXPECT_TRUE(picture().pixels == before.pixels);
+}
+
+TEST_F(DrawingTest, ScaledTextIsAsCrispAsTextOfThatSize) {
+    Label* label = show(make<Label>("Gulls 갈매기 カモメ 海鷗", "Noto Sans Bold", 48.f));
+    label->setPosition(480, 320);
+    render();
+    const Image large = picture();
+    ASSERT_GT(std::ranges::count(large.pixels, 0xFF), large.width * large.height + 3000);
+
+    label->setFontSize(16);
+    label->setScale(3);
+    render();
+    render();
+    EXPECT_TRUE(std::ranges::equal(picture().pixels, large.pixels, [](int a, int b) { return std::abs(a - b) < 4; }));
+}
+
+}  // namespace
+}  // namespace pennant

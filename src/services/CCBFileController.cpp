@@ -6,6 +6,7 @@
 #include "services/LanguageController.h"
 #include "services/SoundPlayerUtils.h"
 #include "stage/Director.h"
+#include "stage/Fonts.h"
 #include "stage/layout/Bindings.h"
 #include "stage/layout/LayoutReader.h"
 #include "stage/layout/NodeLoader.h"
@@ -99,7 +100,9 @@ std::string CCBFileController::getLiveSceneName(LiveSceneIndex index) {
 }
 
 Node* CCBFileController::loadPath(const std::string& path, Bindings* bindings, std::optional<Size> parentSize) {
-    LayoutReader reader(*library_, LanguageController::getLanguageForCCBFile());
+    const int language = LanguageController::getLanguageForCCBFile();
+    Fonts::GetInstance()->setLanguageIndex(language);
+    LayoutReader reader(*library_, language);
     return reader.read(path, bindings, parentSize.value_or(director().designSize()));
 }
 

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 #include "base/ContentFault.h"
 #include "base/Text.h"

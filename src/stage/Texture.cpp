@@ -1,6 +1,7 @@
 #include "stage/Texture.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "base/ContentFault.h"

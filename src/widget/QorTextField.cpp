@@ -11,7 +11,8 @@ constexpr std::string_view kBackground = "packaging/common/image/image.png";
 bool isEmoji(char32_t character) {
     constexpr std::pair<char32_t, char32_t> kRanges[] = {{0x1F900, 0x1F9FF}, {0x1F300, 0x1F5FF}, {0x1F600, 0x1F64F},
                                                          {0x1F680, 0x1F6FF}, {0x2600, 0x26FF},   {0x2700, 0x27BF}};
-    return std::ranges::any_of(kRanges, [=](auto range) { return character >= range.first && character <= range.second; });
+    return std::ranges::any_of(kRanges,
+                               [=](auto range) { return character >= range.first && character <= range.second; });
 }
 
 }  // namespace

@@ -24,7 +24,9 @@ class DrawingTest : public PictureTest {
 protected:
     DrawingTest() {
         addImage("flag.png", {40, 20}, [](Vec2 p) { return opaque(p.y > 10 ? kBlue : p.x < 20 ? kRed : kGreen); });
-        addImage("disc.png", {40, 40}, [](Vec2 p) { return Rgba::of(kWhite, (p - Vec2{20, 20}).length() < 20 ? 255 : 0); });
+        addImage("disc.png", {40, 40}, [](Vec2 p) {
+            return Rgba::of(kWhite, (p - Vec2{20, 20}).length() < 20 ? 255 : 0);
+        });
     }
 
     static Sprite* sprite(const char* path, Rect box, Fit fit = Fit::Stretch) {
@@ -55,9 +57,15 @@ TEST_F(DrawingTest, SpritesStandUprightAndFitTheirBoxes) {
     show(sprite("flag.png", {200, 0, 100, 100}, Fit::Cover))->setFlipped(true, false);
     Sprite* part = show(sprite("flag.png", {400, 0, 100, 100}));
     part->setTextureRect({22, 0, 100, 8});
-    expectPicture({{10, 65, kRed}, {90, 65, kGreen}, {50, 35, kBlue}, {50, 90, kDark},
-                   {201, 99, kGreen}, {299, 99, kRed}, {250, 1, kBlue},
-                   {401, 1, kGreen}, {499, 99, kGreen}});
+    expectPicture({{10, 65, kRed},
+                   {90, 65, kGreen},
+                   {50, 35, kBlue},
+                   {50, 90, kDark},
+                   {201, 99, kGreen},
+                   {299, 99, kRed},
+                   {250, 1, kBlue},
+                   {401, 1, kGreen},
+                   {499, 99, kGreen}});
 }
 
 TEST_F(DrawingTest, OpacityMultipliesAndBlendModesMix) {
@@ -71,8 +79,12 @@ TEST_F(DrawingTest, OpacityMultipliesAndBlendModesMix) {
         x += 100;
     }
     show(framed<GradientLayer>({0, 100, 960, 500}, opaque(kRed), opaque(kBlue)));
-    expectPicture({{25, 25, 0x404040}, {150, 25, 0xFFC080}, {250, 25, 0xC0A080}, {350, 25, 0x402000},
-                   {9, 599, kRed}, {9, 100, kBlue}});
+    expectPicture({{25, 25, 0x404040},
+                   {150, 25, 0xFFC080},
+                   {250, 25, 0xC0A080},
+                   {350, 25, 0x402000},
+                   {9, 599, kRed},
+                   {9, 100, kBlue}});
 }
 
 TEST_F(DrawingTest, NineSlicesKeepCornersAndCleanEdgesBesideAtlasNeighbours) {
@@ -81,8 +93,14 @@ TEST_F(DrawingTest, NineSlicesKeepCornersAndCleanEdgesBesideAtlasNeighbours) {
     addImage("frame.png", {30, 30}, [](Vec2 p) { return opaque(p.x < 10 && p.y < 10 ? kGreen : kLight); });
     show(sprite("red.png", {900, 0, 30, 30}));
     show(framed<NineSlice>({100, 100, 600, 300}, "frame.png"));
-    expectPicture({{101, 399, kGreen}, {108, 392, kGreen}, {112, 395, kLight}, {105, 388, kLight},
-                   {100.1f, 200, kLight}, {699.7f, 200, kLight}, {400, 100.1f, kLight}, {701, 200, kDark}});
+    expectPicture({{101, 399, kGreen},
+                   {108, 392, kGreen},
+                   {112, 395, kLight},
+                   {105, 388, kLight},
+                   {100.1f, 200, kLight},
+                   {699.7f, 200, kLight},
+                   {400, 100.1f, kLight},
+                   {701, 200, kDark}});
 }
 
 TEST_F(DrawingTest, ClipsAndStencilsNestAndLeaveNoTrace) {
@@ -93,8 +111,13 @@ TEST_F(DrawingTest, ClipsAndStencilsNestAndLeaveNoTrace) {
     add(disc, make<ClippingNode>(sprite("disc.png", {0, 100, 100, 100})))->addChild(block(kGreen, {0, 0, 300, 300}));
     show(make<ClippingNode>(sprite("disc.png", {120, 20, 20, 20})))->addChild(block(kBlue, {0, 0, 300, 300}));
     show(clippedTo({500, 500, 0, 0}))->addChild(block(kLight, {0, 0, 960, 640}));
-    expectPicture({{100, 50, kRed}, {5, 5, kDark}, {160, 100, kDark}, {95, 105, kGreen}, {5, 195, kDark},
-                   {130, 30, kBlue}, {500, 500, kDark}});
+    expectPicture({{100, 50, kRed},
+                   {5, 5, kDark},
+                   {160, 100, kDark},
+                   {95, 105, kGreen},
+                   {5, 195, kDark},
+                   {130, 30, kBlue},
+                   {500, 500, kDark}});
 }
 
 TEST_F(DrawingTest, RenderTargetKeepsAlphaAndOrientation) {
@@ -122,7 +145,11 @@ TEST_F(DrawingTest, RenderTargetKeepsAlphaAndOrientation) {
 
 TEST_F(DrawingTest, AnOrbitedNodeComesNearerOnOneSide) {
     show(sprite("flag.png", {280, 220, 400, 200}))->setCamera({.angleZ = 60});
-    expectPicture({{610, 440, kGreen}, {410, 405, kDark}, {410, 385, kRed}, {470, 360, kRed}, {490, 360, kGreen},
+    expectPicture({{610, 440, kGreen},
+                   {410, 405, kDark},
+                   {410, 385, kRed},
+                   {470, 360, kRed},
+                   {490, 360, kGreen},
                    {390, 330, kDark}});
 }
 
@@ -136,8 +163,13 @@ TEST_F(DrawingTest, ProgressTimersShowTheirShare) {
     dial->setPosition(400, 50);
     dial->setPercentage(62.5f);
     runSeconds(0.2f);
-    expectPicture({{155, 90, kGreen}, {155, 5, kBlue}, {145, 90, kDark},
-                   {445, 95, kGreen}, {390, 10, kBlue}, {360, 40, kDark}, {380, 80, kDark}});
+    expectPicture({{155, 90, kGreen},
+                   {155, 5, kBlue},
+                   {145, 90, kDark},
+                   {445, 95, kGreen},
+                   {390, 10, kBlue},
+                   {360, 40, kDark},
+                   {380, 80, kDark}});
 }
 
 TEST_F(DrawingTest, ShapesAndStreaksAreDrawnAndFade) {
@@ -147,17 +179,24 @@ TEST_F(DrawingTest, ShapesAndStreaksAreDrawnAndFade) {
     shapes->addPolygon({{300, 0}, {350, 100}, {400, 0}}, opaque(kBlue));
     MotionStreak* streak = show(make<MotionStreak>(0.15f, 0.f, 8.f, nullptr));
     for (float x : {500, 550, 600}) streak->moveHead({x, 50});
-    expectPicture({{50, 77, kRed}, {75, 75, kDark}, {150, 50, kGreen}, {150, 57, kDark}, {350, 90, kBlue},
-                   {310, 90, kDark}, {580, 52, kLight}, {580, 56, kDark}});
+    expectPicture({{50, 77, kRed},
+                   {75, 75, kDark},
+                   {150, 50, kGreen},
+                   {150, 57, kDark},
+                   {350, 90, kBlue},
+                   {310, 90, kDark},
+                   {580, 52, kLight},
+                   {580, 56, kDark}});
     runSeconds(0.2f);
     expectPicture({{580, 52, kDark}});
 }
 
 TEST_F(DrawingTest, ACustomShaderSeesTheWholeImageAlone) {
-    show(sprite("flag.png", {0, 0, 100, 100}))->setShader(std::make_shared<Shader>(Shader{
-        "precision mediump float; uniform sampler2D u_texture; uniform vec2 spot;"
-        "void main() { gl_FragColor = texture2D(u_texture, spot); }",
-        {{"spot", {0.9f, 0.1f}}}}));
+    show(sprite("flag.png", {0, 0, 100, 100}))
+        ->setShader(
+            std::make_shared<Shader>(Shader{"precision mediump float; uniform sampler2D u_texture; uniform vec2 spot;"
+                                            "void main() { gl_FragColor = texture2D(u_texture, spot); }",
+                                            {{"spot", {0.9f, 0.1f}}}}));
     show(sprite("flag.png", {200, 0, 100, 100}))->setShader(std::make_shared<Shader>(Shader{"no shader"}));
     expectPicture({{10, 10, kGreen}, {210, 10, kBlue}});
 }

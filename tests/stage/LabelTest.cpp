@@ -37,14 +37,12 @@ TEST_F(LabelTest, WrapsEachScriptByItsOwnRules) {
         const char* text;
         std::vector<int> lines;
     } cases[] = {
-        {"home run derby", {7, 5}},
-        {"0000000000", {7, 3}},
-        {"야구 선수단 관리", {2, 3, 2}},
-        {"棒球隊管理遊戲", {4, 3}},
-        {"試合です。次", {3, 3}},
+        {"home run derby", {7, 5}}, {"0000000000", {7, 3}},   {"야구 선수단 관리", {2, 3, 2}},
+        {"棒球隊管理遊戲", {4, 3}}, {"試合です。次", {3, 3}},
     };
     for (const auto& [text, lines] : cases) {
-        EXPECT_EQ(glyphsPerLine(TextLayout(text, {.fontSize = 20, .box = {text[0] == 'h' ? 100.f : 85.f, 0}})), lines) << text;
+        EXPECT_EQ(glyphsPerLine(TextLayout(text, {.fontSize = 20, .box = {text[0] == 'h' ? 100.f : 85.f, 0}})), lines)
+            << text;
     }
 }
 

@@ -15,10 +15,18 @@ namespace pennant {
 /// An OpenGL ES 2 context that needs no display.
 struct PictureTest::GlContext {
     explicit GlContext(Size frame) {
-        const EGLint wanted[] = {EGL_SURFACE_TYPE, EGL_PBUFFER_BIT, EGL_RENDERABLE_TYPE, EGL_OPENGL_ES2_BIT,
-                                 EGL_ALPHA_SIZE, 8, EGL_STENCIL_SIZE, 8, EGL_NONE};
+        const EGLint wanted[] = {EGL_SURFACE_TYPE,
+                                 EGL_PBUFFER_BIT,
+                                 EGL_RENDERABLE_TYPE,
+                                 EGL_OPENGL_ES2_BIT,
+                                 EGL_ALPHA_SIZE,
+                                 8,
+                                 EGL_STENCIL_SIZE,
+                                 8,
+                                 EGL_NONE};
         const EGLint version[] = {EGL_CONTEXT_CLIENT_VERSION, 2, EGL_NONE};
-        const EGLint size[] = {EGL_WIDTH, static_cast<int>(frame.width), EGL_HEIGHT, static_cast<int>(frame.height), EGL_NONE};
+        const EGLint size[] = {EGL_WIDTH, static_cast<int>(frame.width), EGL_HEIGHT, static_cast<int>(frame.height),
+                               EGL_NONE};
         EGLConfig config = nullptr;
         EGLint configCount = 0;
         eglInitialize(display, nullptr, nullptr);

@@ -1,0 +1,181 @@
+#include "stage/layout/LayoutReader.h"
+
+#include <algorithm>
+
+#include "base/ContentFault.h"
+#include "stage/FileSearch.h"
+#include "stage/Label.h"
+#include "stage/Sprite.h"
+#include "stage/layout/Bindings.h"
+#include "stage/layout/LayoutFile.h"
+#include "stage/layout/NodeLoader.h"
+
+namespace pennant {
+namespace {
+
+constexpr int kMaxNesting = 8;
+constexpr int kMaxNodes = 50'000;
+
+/// Ends a load; the root is given up, and the nodes made so far go with the frame.
+struct LoadFailure {
+    std::string reason;
+};
+
+template <class Value>
+const Value* findValue(const LayoutNode& node, std::string_view name) {
+    const auto property = std::ranges::find(node.properties, name, &Property::name);
+    return property == node.properties.end() ? nullptr : std::get_if<Value>(&property->value);
+}
+
+/// The area that a node's children are placed in: what the layout declares, whatever size the node then takes.
+Size declaredSize(const LayoutNode& node, Size parentSize) {
+    const auto* size = findValue<MeasurePair>(node, "size");
+    return size ? Size{size->x.resolve(parentSize), size->y.resolve(parentSize)} : parentSize;
+}
+
+std::string readLayout(const std::string& path) {
+    auto bytes = FileSearch::GetInstance()->read(path);
+    if (!bytes) throw LoadFailure{path + " is missing"};
+    return std::move(*bytes);
+}
+
+/// One read: a file with all its sub-layouts.
+class Load {
+public:
+    Load(const LoaderLibrary& library, int language, Bindings* bindings, std::vector<Property>& customProperties)
+        : library_(library), language_(language), bindings_(bindings), customProperties_(customProperties) {}
+
+    /// Members are bound last, so that a failed load leaves the owner's fields as they were.
+    Node* run(std::string_view bytes, const std::string& path, Size parentSize) {
+        Node* root = buildFile(bytes, path, parentSize, [](Node&) {});
+        if (bindings_) {
+            for (const auto& [name, node] : members_) bindings_->assignMember(name, node, path);
+        }
+        return root;
+    }
+
+private:
+    /// `place` has its say on the root before the timelines take its values as the ones to return to.
+    Node* buildFile(std::string_view bytes, const std::string& path, Size parentSize, const std::function<void(Node&)>& place) {
+        const auto file = LayoutFile::decode(bytes);
+        if (!file) throw LoadFailure{path + " is damaged"};
+        if (++nesting_ > kMaxNesting) throw LoadFailure{"its sub-layouts nest too deep"};
+        std::vector<Node*> nodes;
+        Node* root = build(file->root, parentSize, nodes);
+        --nesting_;
+        place(*root);
+
+        TimelinePlayer& player = root->attachTimelines(path);
+        for (const LayoutTimeline& timeline : file->timelines) player.add(resolve(timeline, nodes, path));
+        if (!file->autoplay.empty()) player.play(file->autoplay);
+        return root;
+    }
+
+    Node* build(const LayoutNode& source, Size parentSize, std::vector<Node*>& nodes) {
+        const NodeLoader* loader = library_.find(source.className);
+        if (!loader) throw LoadFailure{"unknown node type " + source.className};
+        if (++nodeCount_ > kMaxNodes) throw LoadFailure{"it has too many nodes"};
+
+        Node* node = source.className == "SubLayout" ? buildSubLayout(source, parentSize) : create(*loader, source, parentSize);
+        nodes.push_back(node);
+        if (!source.member.empty()) {
+            node->setName(source.member);
+            members_.emplace_back(source.member, node);
+        }
+        const Size size = declaredSize(source, parentSize);
+        for (const LayoutNode& child : source.children) node->addChild(build(child, size, nodes));
+        return node;
+    }
+
+    Node* create(const NodeLoader& loader, const LayoutNode& source, Size parentSize) {
+        Node* node = loader.create();
+        PropertyContext context{parentSize};
+        // Only these two classes follow the language; types derived from them count as English.
+        if (source.className == "Sprite") static_cast<Sprite*>(node)->setLanguageIndex(context.language = language_);
+        if (source.className == "Label") static_cast<Label*>(node)->setLanguageIndex(context.language = language_);
+        for (const Property& property : source.properties) apply(loader, *node, property, context);
+        return node;
+    }
+
+    /// The other file's root takes the place of the node that names it, but keeps its own size.
+    Node* buildSubLayout(const LayoutNode& source, Size parentSize) {
+        const auto* path = findValue<std::string>(source, "path");
+        if (!path) throw LoadFailure{"a sub-layout names no file"};
+        return buildFile(readLayout(*path), *path, declaredSize(source, parentSize), [&](Node& root) {
+            for (const Property& property : source.properties) {
+                if (property.name != "path" && property.name != "size") apply(*library_.find("Node"), root, property, {parentSize});
+            }
+        });
+    }
+
+    void apply(const NodeLoader& loader, Node& node, const Property& property, const PropertyContext& context) {
+        const NodeLoader::Setter* setter = loader.find(property.name);
+        if (!setter || setter->kind != property.kind) return customProperties_.push_back(property);
+        if (property.kind == PropertyKind::Choice && static_cast<std::size_t>(std::get<int>(property.value)) >= setter->choices.size())
+            throw LoadFailure{property.name + " is out of range"};
+        setter->apply(node, property.value, context);
+    }
+
+    Timeline resolve(const LayoutTimeline& source, const std::vector<Node*>& nodes, const std::string& path) const {
+        Timeline timeline{.name = source.name, .duration = source.duration, .next = source.next};
+        for (const LayoutTrack& track : source.tracks) timeline.tracks.push_back(resolve(track, *nodes[track.node]));
+        for (const LayoutCue& cue : source.sounds) timeline.sounds.push_back({cue.time, cue.name});
+        if (bindings_) {
+            for (const LayoutCue& cue : source.callbacks) timeline.callbacks.push_back({cue.time, handlerOf(cue.name, path)});
+        }
+        return timeline;
+    }
+
+    Track resolve(const LayoutTrack& source, Node& node) const {
+        Track track{&node, source.property, source.keyframes};
+        for (Keyframe& key : track.keyframes) {
+            if (track.property == AnimatedProperty::Position) {
+                std::get<Vec2>(key.value) += node.position();
+            } else if (track.property == AnimatedProperty::Scale) {
+                Vec2& scale = std::get<Vec2>(key.value);
+                if (node.scale().x != 0) scale.x *= node.scale().x;
+                if (node.scale().y != 0) scale.y *= node.scale().y;
+            } else if (track.property == AnimatedProperty::Image) {
+                key.value = localizedPath(std::get<std::string>(key.value), language_);
+            }
+        }
+        return track;
+    }
+
+    /// A layout may serve owners that never play some of its timelines, so a missing handler is a fault only when due.
+    Bindings::Handler handlerOf(const std::string& name, const std::string& path) const {
+        if (const Bindings::Handler* handler = bindings_->findTimeline(name)) return *handler;
+        return {bindings_->owner(), [name, path] { contentFault("{}: its owner has no timeline callback {}", path, name); }};
+    }
+
+    const LoaderLibrary& library_;
+    int language_;
+    Bindings* bindings_;
+    std::vector<Property>& customProperties_;
+    std::vector<std::pair<std::string, Node*>> members_;
+    int nesting_ = 0;
+    int nodeCount_ = 0;
+};
+
+}  // namespace
+
+LayoutReader::LayoutReader(const LoaderLibrary& library, int language)
+    : library_(library), language_(language >= 0 && language < std::ssize(Translations()) ? language : 0) {}
+
+Node* LayoutReader::read(const std::string& path, Bindings* bindings, Size parentSize) {
+    if (const auto bytes = FileSearch::GetInstance()->read(path)) return readBytes(*bytes, path, bindings, parentSize);
+    contentFault("layout {} is missing", path);
+    return nullptr;
+}
+
+Node* LayoutReader::readBytes(std::string_view bytes, const std::string& path, Bindings* bindings, Size parentSize) {
+    customProperties_.clear();
+    try {
+        return Load(library_, language_, bindings, customProperties_).run(bytes, path, parentSize);
+    } catch (const LoadFailure& failure) {
+        contentFault("layout {} does not load: {}", path, failure.reason);
+        return nullptr;
+    }
+}
+
+}  // namespace pennant

@@ -1,0 +1,286 @@
+#include "tools/layoutc/NodeBuilder.h"
+
+#include <algorithm>
+#include <set>
+
+#include "base/Text.h"
+
+namespace layoutc {
+
+using pennant::LayoutNode;
+using pennant::Measure;
+using pennant::MeasurePair;
+using pennant::NodeLoader;
+using pennant::PropertyKind;
+using pennant::Vec2;
+
+namespace {
+
+constexpr int kMaxIncludeDepth = 6;
+constexpr Length kWholeParent{0, 1};
+constexpr std::string_view kButtonMenu = "QorPriorityMenu";
+/// Marks an attribute that is a property of its node's type although the language has one of the same name.
+constexpr std::string_view kPropertyMark = "property:";
+
+const std::set<std::string> kContainers{"Row", "Column", "Stack", "Grid", "Space"};
+/// A container with one of these needs a node to carry it.
+const std::set<std::string> kNodeAttributes{"member", "id", "tag", "visible", "opacity", "scale", "rotation", "z", "anchor", "still"};
+/// What a lone button hands to the menu around it.
+const std::set<std::string> kMenuAttributes{"width", "height", "size", "left",  "right", "top",  "bottom",   "margin",
+                                            "x",     "y",      "dx",   "dy",    "grow",  "push", "fill",     "float",
+                                            "priority", "swallowTouches", "checkParent"};
+
+bool isNodeless(const Element& element) {
+    return kContainers.contains(element.name);
+}
+
+bool needsNode(const Element& container) {
+    return std::ranges::any_of(container.attributes, [](const Attribute& attribute) {
+        return kNodeAttributes.contains(attribute.name) && attribute.value != "none";
+    });
+}
+
+void setDefault(Element& element, std::string name, std::string value) {
+    if (!std::ranges::count(element.attributes, name, &Attribute::name))
+        element.attributes.push_back({std::move(name), std::move(value), element.place});
+}
+
+Measure across(Length length) {
+    return {.offset = length.offset, .ofWidth = length.fraction};
+}
+
+Measure down(Length length) {
+    return {.offset = length.offset, .ofHeight = length.fraction};
+}
+
+Vec2 anchorOf(const Element& element) {
+    static const std::vector<std::string> kNamed{"bottom-left", "bottom", "bottom-right", "left", "center", "right",
+                                                 "top-left",    "top",    "top-right"};
+    const Attribute* anchor = element.find("anchor");
+    if (!anchor) return {0.5f, 0.5f};
+    const auto [x, y] = pairOf(*anchor);
+    if (parseNumber(x.value)) return {numberOf(x), numberOf(y)};
+    const int index = choiceOf(*anchor, kNamed);
+    return {index % 3 / 2.f, static_cast<float>(index / 3) / 2};
+}
+
+bool isLabel(const Element& element) {
+    return element.name == "Label" || element.name == "BitmapLabel";
+}
+
+}  // namespace
+
+/// The real node that elements are being added to.
+struct NodeBuilder::Parent {
+    LayoutNode& node;
+    int number;
+    Length height;
+    int ownTag = pennant::Node::kNoTag;
+    /// Each child's tag, and whether the author gave it.
+    std::vector<std::pair<int, bool>> tags;
+    int counted = 0;
+
+    /// A position yields to a sibling that was given the same number.
+    void assignTags() {
+        for (std::size_t i = 0; i < tags.size(); ++i) {
+            const auto [tag, isGiven] = tags[i];
+            if (tag != pennant::Node::kNoTag && (isGiven || !std::ranges::count(tags, std::pair(tag, true))))
+                node.children[i].properties.push_back({"tag", PropertyKind::Integer, tag});
+        }
+    }
+};
+
+NodeBuilder::NodeBuilder(Resources& resources)
+    : resources_(resources), placement_([this](const Element& element, Axis axis) { return naturalSize(element, axis); }) {}
+
+LayoutNode NodeBuilder::build(Element root) {
+    normalize(root, nullptr);
+    LayoutNode holder;
+    Parent parent{holder, -1, kWholeParent};
+    const Span whole{{}, kWholeParent};
+    add(root, placement_.placeAlone(root, {whole, whole}), parent, true);
+    parent.assignTags();
+    return std::move(holder.children.front());
+}
+
+const NodeLoader& NodeBuilder::typeOf(const Element& element) const {
+    const NodeLoader* type = resources_.nodeTypes().find(element.name);
+    if (!type) throw SourceError(element.place, "unknown element <{}>", element.name);
+    return *type;
+}
+
+void NodeBuilder::normalize(Element& element, const NodeLoader* parentType) {
+    if (isNodeless(element)) {
+        if (element.name != "Space") setDefault(element, "layout", pennant::toLower(element.name));
+        if (!parentType || needsNode(element)) element.name = "Node";
+    } else if (element.name == "Text") {
+        normalizeText(element, parentType);
+    } else if (typeOf(element).derivesFrom("MenuItem") && !(parentType && parentType->derivesFrom("Menu"))) {
+        wrapInMenu(element);
+    }
+    const NodeLoader* type = isNodeless(element) ? parentType : &typeOf(element);
+    for (Attribute& attribute : element.attributes) {
+        if ((attribute.name == "left" || attribute.name == "right") && !isNodeless(element) && type->find(attribute.name))
+            attribute.name.insert(0, kPropertyMark);
+    }
+    for (Element& child : element.children) normalize(child, type);
+}
+
+void NodeBuilder::normalizeText(Element& text, const NodeLoader* parentType) const {
+    text.name = "Label";
+    if (const Attribute* icon = text.find("icon")) text.set({"text", "=" + resources_.theme().icon(*icon), icon->place});
+    if (parentType && parentType->derivesFrom("QorCompositeLabel") && !text.find("size")) setDefault(text, "width", "auto");
+    if (text.find("x")) setDefault(text, "align", "center");
+    if (text.find("right") && !text.find("left") && !text.find("width")) setDefault(text, "align", "right");
+    if (numberOr(text.find("lines"), 1) > 1) setDefault(text, "overflow", "wrap");
+
+    setDefault(text, "style", "body");
+    for (const Attribute& standard : resources_.theme().style(text.require("style"))) setDefault(text, standard.name, standard.value);
+    setDefault(text, "overflow", "shrink");
+    setDefault(text, "align", "left");
+    setDefault(text, "anchor", text.require("align").value);
+    // A text that hangs on a point has no box: its alignment says which part of it lies there.
+    if (text.find("x") && !text.find("size")) setDefault(text, "width", "auto");
+    text.find("lineHeight");
+}
+
+void NodeBuilder::wrapInMenu(Element& item) const {
+    if (item.name == "QorExtRadioButton")
+        throw SourceError(item.place, "<{}> belongs in <Tabs> or <Buttons>", item.writtenName);
+    Element menu{std::string(kButtonMenu), item.place, {}, {}, item.writtenName, std::exchange(item.isDecoration, false)};
+    std::erase_if(item.attributes, [&](const Attribute& attribute) {
+        const bool moves = kMenuAttributes.contains(attribute.name) || kNodeAttributes.contains(attribute.name);
+        if (moves) menu.attributes.push_back(attribute);
+        return moves;
+    });
+    for (const Attribute& standard : resources_.theme().style({"style", "menu", item.place})) setDefault(menu, standard.name, standard.value);
+    item.set({"tag", item.find("itemTag") ? item.find("itemTag")->value : "parent", item.place});
+    item.set({"fill", "parent", item.place});
+    menu.children.push_back(std::move(item));
+    item = std::move(menu);
+}
+
+std::optional<float> NodeBuilder::naturalSize(const Element& element, Axis axis) {
+    if (isNodeless(element)) return std::nullopt;
+    if (isLabel(element)) {
+        if (axis == kAcross) return element.find("x") ? std::optional(0.f) : std::nullopt;
+        const float line = numberOr(element.find("fontSize"), 24) * numberOr(element.find("lineHeight"), 1.4f);
+        return std::ceil(line * numberOr(element.find("lines"), 1));
+    }
+    if (element.name == "SubLayout") {
+        if (++includeDepth_ > kMaxIncludeDepth) throw SourceError(element.place, "layouts include each other without end");
+        Element root = resources_.rootOf(element.require("path"));
+        normalize(root, nullptr);
+        const auto size = placement_.sizeOf(root, axis, kWholeParent, false);
+        --includeDepth_;
+        const Attribute* scale = element.find("scale");
+        const float factor = scale ? std::abs(numberOf(axis == kAcross ? pairOf(*scale).first : pairOf(*scale).second)) : 1;
+        return size && size->isFixed() ? std::optional(size->offset * factor) : std::nullopt;
+    }
+    const Attribute* image = typeOf(element).derivesFrom("Sprite") ? element.find("image") : nullptr;
+    if (!image) return std::nullopt;
+    const pennant::Size size = resources_.imageSize(*image);
+    const float along = axis == kAcross ? size.width : size.height;
+    // With one side given, the other keeps the image's shape.
+    const auto other = parseNumber(element[axis == kAcross ? "height" : "width"]);
+    return other ? along * static_cast<float>(*other) / (axis == kAcross ? size.height : size.width) : along;
+}
+
+void NodeBuilder::addChildren(const Element& element, const Box& box, Parent& parent, bool untagged) {
+    const auto boxes = placement_.placeChildren(element, box);
+    for (std::size_t i = 0; i < boxes.size(); ++i) add(element.children[i], boxes[i], parent, untagged);
+    acceptPlacingAttributes(element);
+    element.rejectUnusedAttributes();
+}
+
+void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bool untagged) {
+    const Attribute* tag = element.find("tag");
+    untagged = untagged || (tag && tag->value == "none");
+    if (isNodeless(element)) return addChildren(element, box, parent, untagged);
+
+    const bool isGiven = tag && tag->value != "none";
+    const bool isCounted = !untagged && !element.isDecoration;
+    int number = isCounted ? parent.counted++ : pennant::Node::kNoTag;
+    if (isGiven) number = tag->value == "parent" ? parent.ownTag : integerOf(*tag);
+    parent.tags.emplace_back(number, isGiven);
+
+    LayoutNode node{.className = element.name, .member = std::string(element["member"])};
+    const Attribute* opacity = element.find("opacity");
+    facts_.push_back({std::string(element["id"]), node.member, parent.number, !isCounted && !isGiven,
+                      checkOr(element.find("still"), false), opacity ? opacityOf(*opacity) : 255});
+    addGeometry(element, box, parent, node);
+    addProperties(element, node);
+
+    Box inside;
+    for (const Axis axis : {kAcross, kDown}) inside[axis].size = box[axis].size.isFixed() ? box[axis].size : kWholeParent;
+    Parent self{node, static_cast<int>(facts_.size()) - 1, inside[kDown].size, number};
+    addChildren(element, inside, self, false);
+    self.assignTags();
+    parent.node.children.push_back(std::move(node));
+}
+
+void NodeBuilder::addGeometry(const Element& element, const Box& box, const Parent& parent, LayoutNode& node) const {
+    const auto [x, y] = box;
+    if ((x.size.isFixed() && x.size.offset < 0) || (y.size.isFixed() && y.size.offset < 0))
+        throw SourceError(element.place, "<{}> has no room left: {} × {}", element.writtenName, x.size.offset, y.size.offset);
+
+    MeasurePair size{across(x.size), down(y.size)};
+    if (isLabel(element)) {
+        if (element["width"] == "auto") size.x = {};
+        if (element["height"] == "auto") size.y = {};
+    }
+    // A sprite that was given no size takes that of whatever image it shows.
+    const bool followsImage = typeOf(element).derivesFrom("Sprite") && element.children.empty() &&
+                              std::ranges::none_of(std::array{"width", "height", "size", "fill", "fit", "grow"},
+                                                   [&](const char* name) { return element.find(name); }) &&
+                              element.find("image");
+    if (!followsImage) node.properties.push_back({"size", PropertyKind::Size, size});
+
+    const Vec2 anchor = anchorOf(element);
+    node.properties.push_back({"anchor", PropertyKind::Point, MeasurePair{{anchor.x}, {anchor.y}}});
+    if (element.find("position")) return;
+    const MeasurePair position{across(x.start + x.size * anchor.x), down(parent.height - y.start - y.size * (1 - anchor.y))};
+    node.properties.push_back({"position", PropertyKind::Point, position});
+}
+
+void NodeBuilder::addProperties(const Element& element, LayoutNode& node) {
+    const NodeLoader& type = typeOf(element);
+    for (const Attribute& attribute : element.attributes) {
+        const std::string name = attribute.name.substr(attribute.name.starts_with(kPropertyMark) ? kPropertyMark.size() : 0);
+        const NodeLoader::Setter* setter = type.find(name);
+        if (!setter || name == "size" || name == "anchor" || name == "tag") continue;
+        attribute.used = true;
+        node.properties.push_back({name, setter->kind, valueOf(attribute, *setter)});
+    }
+    // Images come first, as other properties act on them; texts last, so that they are laid out once.
+    std::ranges::stable_sort(node.properties, {}, [](const pennant::Property& property) {
+        return property.kind == PropertyKind::Image ? 0 : property.kind == PropertyKind::Text ? 2 : 1;
+    });
+    if (element.name == "SubLayout") naturalSize(element, kAcross);
+}
+
+pennant::PropertyValue NodeBuilder::valueOf(const Attribute& attribute, const NodeLoader::Setter& setter) {
+    switch (setter.kind) {
+        case PropertyKind::Float:
+            // A percentage is of the parent's width, or of its height if written "%h".
+            if (!pennant::contains(attribute.value, "%h")) return across(lengthOf(attribute));
+            return down(lengthOf({attribute.name, pennant::replaceAll(attribute.value, "%h", "%"), attribute.place}));
+        case PropertyKind::Check: return checkOf(attribute);
+        case PropertyKind::Integer: return integerOf(attribute);
+        case PropertyKind::Choice: {
+            const auto index = pennant::parseInt(attribute.value);
+            return index && *index >= 0 && *index < std::ssize(setter.choices) ? *index : choiceOf(attribute, setter.choices);
+        }
+        case PropertyKind::String: return attribute.value.substr(attribute.value.starts_with('='));
+        case PropertyKind::Byte:
+            return pennant::toLower(attribute.name).ends_with("opacity") ? opacityOf(attribute) : std::clamp(integerOf(attribute), 0, 255);
+        case PropertyKind::Color: return resources_.theme().color(attribute);
+        case PropertyKind::Point:
+        case PropertyKind::Size: return MeasurePair{across(lengthOf(pairOf(attribute).first)), down(lengthOf(pairOf(attribute).second))};
+        case PropertyKind::Text: return resources_.texts().resolve(attribute);
+        case PropertyKind::Image: resources_.imageSize(attribute); return attribute.value;
+    }
+    return {};
+}
+
+}  // namespace layoutc

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "tools/layoutc/Placement.h"
+#include "tools/layoutc/Resources.h"
+
+namespace layoutc {
+
+/// What timelines need to know of a node; the list is in the order of LayoutTrack's node numbers.
+struct NodeFacts {
+    std::string id;
+    std::string member;
+    int parent = -1;
+    /// Not counted among its parent's children.
+    bool isDecoration = false;
+    /// Stays in place when its layout's root moves.
+    bool isStill = false;
+    int opacity = 255;
+};
+
+/// Turns one layout's expanded elements into nodes.
+class NodeBuilder {
+public:
+    explicit NodeBuilder(Resources& resources);
+
+    pennant::LayoutNode build(Element root);
+    const std::vector<NodeFacts>& facts() const { return facts_; }
+
+private:
+    struct Parent;
+
+    /// Rewrites the language's own elements as node types, and wraps lone buttons in menus.
+    void normalize(Element& element, const pennant::NodeLoader* parentType);
+    void normalizeText(Element& text, const pennant::NodeLoader* parentType) const;
+    void wrapInMenu(Element& item) const;
+    const pennant::NodeLoader& typeOf(const Element& element) const;
+    std::optional<float> naturalSize(const Element& element, Axis axis);
+
+    void add(const Element& element, const Box& box, Parent& parent, bool untagged);
+    void addChildren(const Element& element, const Box& box, Parent& parent, bool untagged);
+    void addGeometry(const Element& element, const Box& box, const Parent& parent, pennant::LayoutNode& node) const;
+    void addProperties(const Element& element, pennant::LayoutNode& node);
+    pennant::PropertyValue valueOf(const Attribute& attribute, const pennant::NodeLoader::Setter& setter);
+
+    Resources& resources_;
+    Placement placement_;
+    std::vector<NodeFacts> facts_;
+    int includeDepth_ = 0;
+};
+
+}  // namespace layoutc

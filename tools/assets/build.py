@@ -19,6 +19,7 @@ from media import image_jobs, sound_jobs
 from template import BUILTINS, Record, SourceError
 
 ICON_NAMES = Path("/usr/share/fonts-font-awesome/scss/_variables.scss")
+DESTINATIONS = {"server": "unpacked", "photos": "storage"}
 ARCHIVES = {"layouts.zip": {".ccbi"}, "sounds.zip": {".wav", ".mp3", ".ogg"}}
 OTHER_ARCHIVE = "images.zip"
 MEDIA_SOURCES = {".svg": image_jobs, ".sounds": sound_jobs}
@@ -47,7 +48,7 @@ class AssetBuild:
             folder.mkdir(parents=True, exist_ok=True)
 
     def output(self, path):
-        return self.bin / ("unpacked" if path.startswith("server/") else "package") / path
+        return self.bin / DESTINATIONS.get(path.partition("/")[0], "package") / path
 
     def template_variables(self):
         icons = dict(re.findall(r'\$fa-var-([\w-]+): "\\(\w+)"', ICON_NAMES.read_text()))

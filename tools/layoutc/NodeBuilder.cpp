@@ -144,7 +144,7 @@ void NodeBuilder::normalizeText(Element& text, const NodeLoader* parentType) con
     text.find("lineHeight");
 }
 
-void NodeBuilder::wrapInMenu(Element& item) const {
+void NodeBuilder::wrapInMenu(Element& item) {
     if (item.name == "QorExtRadioButton")
         throw SourceError(item.place, "<{}> belongs in <Tabs> or <Buttons>", item.writtenName);
     Element menu{std::string(kButtonMenu), item.place, {}, {}, item.writtenName, std::exchange(item.isDecoration, false)};
@@ -153,7 +153,6 @@ void NodeBuilder::wrapInMenu(Element& item) const {
         if (moves) menu.attributes.push_back(attribute);
         return moves;
     });
-    for (const Attribute& standard : resources_.theme().style({"style", "menu", item.place})) setDefault(menu, standard.name, standard.value);
     item.set({"tag", item.find("itemTag") ? item.find("itemTag")->value : "parent", item.place});
     item.set({"fill", "parent", item.place});
     menu.children.push_back(std::move(item));

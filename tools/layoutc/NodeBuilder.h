@@ -31,7 +31,7 @@ private:
     /// Rewrites the language's own elements as node types, and wraps lone buttons in menus.
     void normalize(Element& element, const pennant::NodeLoader* parentType);
     void normalizeText(Element& text, const pennant::NodeLoader* parentType) const;
-    void wrapInMenu(Element& item) const;
+    static void wrapInMenu(Element& item);
     const pennant::NodeLoader& typeOf(const Element& element) const;
     std::optional<float> naturalSize(const Element& element, Axis axis);
 

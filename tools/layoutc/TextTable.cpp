@@ -112,6 +112,8 @@ std::map<std::string, pennant::LayoutFile> TextTable::languagePacks() const {
             parent = &parent->children.back();
         }
         parent->children.push_back(taggedNode("Label", number.index));
+        // A label with a box is not measured until it is drawn, which these never are.
+        parent->children.back().properties.push_back({"size", PropertyKind::Size, pennant::MeasurePair{{1}, {1}}});
         parent->children.back().properties.push_back({"text", PropertyKind::Text, entry.texts});
     }
     return packs;

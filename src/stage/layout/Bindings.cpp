@@ -1,7 +1,6 @@
 #include "stage/layout/Bindings.h"
 
 #include "base/ContentFault.h"
-#include "stage/Menu.h"
 
 namespace pennant {
 namespace {
@@ -16,10 +15,6 @@ const Value* findIn(const std::map<std::string, Value, std::less<>>& map, std::s
 
 void Bindings::addMember(std::string name, bool required, std::function<bool(Node*)> assign) {
     members_.insert_or_assign(std::move(name), Member{std::move(assign), required});
-}
-
-Node* Bindings::loneMenuItem(Node* node) {
-    return dynamic_cast<Menu*>(node) && node->childCount() == 1 ? node->childAt(0) : nullptr;
 }
 
 bool Bindings::assignMember(std::string_view name, Node* node, std::string_view layoutPath) {

@@ -10,7 +10,7 @@
 
 #include "base/Callback.h"
 #include "base/Object.h"
-#include "stage/Node.h"
+#include "stage/Menu.h"
 
 namespace pennant {
 
@@ -73,9 +73,8 @@ private:
     template <class T>
     static T* nodeAs(Node* node) {
         T* match = dynamic_cast<T*>(node);
-        return match ? match : dynamic_cast<T*>(loneMenuItem(node));
+        return match ? match : dynamic_cast<T*>(Menu::loneItemOf(node));
     }
-    static Node* loneMenuItem(Node* node);
 
     template <class T>
     static bool assign(Ref<T>& field, Node* node) {

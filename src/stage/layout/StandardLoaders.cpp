@@ -1,7 +1,10 @@
 #include "stage/layout/StandardLoaders.h"
 
 #include "stage/ColorLayer.h"
+#include "stage/ControlButton.h"
+#include "stage/ImageMenuItem.h"
 #include "stage/Label.h"
+#include "stage/ScrollView.h"
 #include "stage/Menu.h"
 #include "stage/NineSlice.h"
 #include "stage/ParticleSystem.h"
@@ -96,6 +99,16 @@ void addMenus(LoaderLibrary& library) {
     library.add<MenuItem>("MenuItem", "Node", nullptr)
         .check("enabled", &MenuItem::setEnabled)
         .string("callback", &MenuItem::setCallbackName);
+    library.add<ImageMenuItem>("ImageMenuItem", "MenuItem")
+        .image("image", &ImageMenuItem::setNormalImage)
+        .image("selectedImage", &ImageMenuItem::setSelectedImage)
+        .image("disabledImage", &ImageMenuItem::setDisabledImage);
+    library.add<ControlButton>("ControlButton", "Menu")
+        .image("image", [](ControlButton& button, const std::string& path) { button.background().setImage(path); })
+        .color("backgroundColor", [](ControlButton& button, Color color) { button.background().setColor(color); })
+        .text("title", [](ControlButton& button, const std::string& title) { button.title().setText(title); })
+        .check("enabled", [](ControlButton& button, bool enabled) { button.item().setEnabled(enabled); })
+        .string("callback", [](ControlButton& button, const std::string& name) { button.item().setCallbackName(name); });
 }
 
 using Particles = ParticleSystem::Settings;
@@ -145,6 +158,8 @@ void registerStandardTypes(LoaderLibrary& library) {
     declareText(library.add<BitmapLabel>("BitmapLabel", "Node"));
     declareText(library.add<Label>("Label", "Node"));
     addNineSlice(library);
+    library.add<ScrollView>("ScrollView", "Layer")
+        .choice<ScrollView::Direction>("direction", {"horizontal", "vertical", "both"}, &ScrollView::setDirection);
     // The reader puts the named file's root in this node's place.
     library.add<Node>("SubLayout", "Node").string("path", [](Node&, const std::string&) {});
     addMenus(library);

@@ -22,7 +22,8 @@ public:
 
     Element convert(pugi::xml_node node) const {
         Element element{.name = node.name(), .place = placeOf(node.offset_debug()), .writtenName = node.name()};
-        if (node.type() != pugi::node_element) throw SourceError(element.place, "stray text \"{}\"", pennant::trim(node.value()));
+        if (node.type() != pugi::node_element)
+            throw SourceError(element.place, "stray text \"{}\"", pennant::trim(node.value()));
         for (const pugi::xml_attribute attribute : node.attributes()) {
             if (std::ranges::count(element.attributes, std::string_view(attribute.name()), &Attribute::name))
                 throw SourceError(element.place, "\"{}\" is given twice", attribute.name());
@@ -65,7 +66,8 @@ void Element::set(Attribute attribute) {
 
 void Element::rejectUnusedAttributes() const {
     for (const Attribute& attribute : attributes) {
-        if (!attribute.used) throw SourceError(attribute.place, "<{}> has no use for \"{}\"", writtenName, attribute.name);
+        if (!attribute.used)
+            throw SourceError(attribute.place, "<{}> has no use for \"{}\"", writtenName, attribute.name);
     }
 }
 
@@ -75,7 +77,8 @@ Element parseXml(const SourceFile& file) {
     const pugi::xml_parse_result parsed = document.load_buffer(file.text.data(), file.text.size());
     if (!parsed) throw SourceError(reader.placeOf(parsed.offset), "{}", parsed.description());
     if (const pugi::xml_node second = document.first_child().next_sibling())
-        throw SourceError(reader.placeOf(second.offset_debug()), "a file has one root element: put several layouts in <layouts>");
+        throw SourceError(reader.placeOf(second.offset_debug()),
+                          "a file has one root element: put several layouts in <layouts>");
     return reader.convert(document.first_child());
 }
 

@@ -22,7 +22,8 @@ bool isDirective(const Attribute& attribute) {
 bool isKept(const Element& source, const Scope& scope) {
     const Attribute* wanted = source.find("if");
     const Attribute* unwanted = source.find("unless");
-    return (!wanted || isTrue(substitute(*wanted, scope).value)) && !(unwanted && isTrue(substitute(*unwanted, scope).value));
+    return (!wanted || isTrue(substitute(*wanted, scope).value)) &&
+           !(unwanted && isTrue(substitute(*unwanted, scope).value));
 }
 
 /// A timeline may carry the attributes of one `<animate>` itself.
@@ -39,11 +40,13 @@ Element takeOwnAnimation(Element& timeline) {
 
 void Components::add(const Element& definition) {
     const std::string& id = definition.require("id").value;
-    if (definition.children.size() != 1) throw SourceError(definition.place, "a component has exactly one root element");
+    if (definition.children.size() != 1)
+        throw SourceError(definition.place, "a component has exactly one root element");
     const auto [entry, isNew] = definitions.emplace(id, &definition);
     if (!isNew) {
         const Place first = entry->second->place;
-        throw SourceError(definition.place, "{} is already defined at {}:{}", id, first.file->path.string(), first.line);
+        throw SourceError(definition.place, "{} is already defined at {}:{}", id, first.file->path.string(),
+                          first.line);
     }
 }
 
@@ -59,7 +62,8 @@ std::vector<Element> Expander::expandChildren(const Element& parent, const Scope
     return children;
 }
 
-void Expander::forEachTurn(const Element& loop, const Scope& scope, const std::function<void(const Scope&)>& body) const {
+void Expander::forEachTurn(const Element& loop, const Scope& scope,
+                           const std::function<void(const Scope&)>& body) const {
     const auto names = wordsOf(loop.require("each"));
     const Attribute items = substitute(loop.require("in"), scope);
     if (names.empty()) throw SourceError(loop.place, "\"each\" names no variable");
@@ -76,12 +80,14 @@ void Expander::forEachTurn(const Element& loop, const Scope& scope, const std::f
         } else if (lists_[item.value].at(0).isObject()) {
             for (const pennant::JSONNode& record : lists_[item.value]) {
                 std::vector<Attribute> fields;
-                for (const auto& [key, value] : record.members()) fields.push_back({names[0].value + "." + key, value.asString()});
+                for (const auto& [key, value] : record.members())
+                    fields.push_back({names[0].value + "." + key, value.asString()});
                 turn(std::move(fields));
             }
         } else {
             const auto values = names.size() > 1 ? pennant::split(item.value, ':') : std::vector{item.value};
-            if (values.size() != names.size()) throw SourceError(loop.place, "\"{}\" has not {} parts", item.value, names.size());
+            if (values.size() != names.size())
+                throw SourceError(loop.place, "\"{}\" has not {} parts", item.value, names.size());
             std::vector<Attribute> variables;
             for (std::size_t i = 0; i < names.size(); ++i) variables.push_back({names[i].value, values[i], item.place});
             turn(std::move(variables));
@@ -145,7 +151,8 @@ Element Expander::instantiate(const Element& definition, Element element) {
     Scope scope{&globals_};
     for (const Attribute& parameter : definition.attributes) {
         if (parameter.name == "id") continue;
-        const Attribute* given = parameter.value == "required" ? &element.require(parameter.name) : element.find(parameter.name);
+        const Attribute* given =
+            parameter.value == "required" ? &element.require(parameter.name) : element.find(parameter.name);
         scope.variables.push_back(given ? *given : substitute(parameter, scope));
     }
 
@@ -154,7 +161,8 @@ Element Expander::instantiate(const Element& definition, Element element) {
     root.writtenName = element.writtenName;
     root.isDecoration = element.isDecoration;
     for (Attribute& attribute : element.attributes) {
-        const bool isParameter = attribute.name != "id" && std::ranges::count(definition.attributes, attribute.name, &Attribute::name);
+        const bool isParameter =
+            attribute.name != "id" && std::ranges::count(definition.attributes, attribute.name, &Attribute::name);
         if (!isParameter) root.set(std::move(attribute));
     }
     if (!use.hasSlot) std::ranges::move(element.children, std::back_inserter(root.children));

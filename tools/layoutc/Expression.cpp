@@ -34,7 +34,9 @@ public:
     }
 
 private:
-    [[noreturn]] void fail(std::string_view problem) const { throw SourceError(place_, "{} in {{{}}}", problem, source_); }
+    [[noreturn]] void fail(std::string_view problem) const {
+        throw SourceError(place_, "{} in {{{}}}", problem, source_);
+    }
 
     void skipBlanks() {
         while (rest_.starts_with(' ')) rest_.remove_prefix(1);
@@ -92,18 +94,25 @@ private:
 
     std::string sum() {
         for (std::string value = product();;) {
-            if (accept("+")) value = textOf(number(value) + number(product()));
-            else if (accept("-")) value = textOf(number(value) - number(product()));
-            else return value;
+            if (accept("+"))
+                value = textOf(number(value) + number(product()));
+            else if (accept("-"))
+                value = textOf(number(value) - number(product()));
+            else
+                return value;
         }
     }
 
     std::string product() {
         for (std::string value = operand();;) {
-            if (accept("*")) value = textOf(number(value) * number(operand()));
-            else if (accept("/")) value = textOf(number(value) / number(operand()));
-            else if (accept("%")) value = textOf(std::fmod(number(value), number(operand())));
-            else return value;
+            if (accept("*"))
+                value = textOf(number(value) * number(operand()));
+            else if (accept("/"))
+                value = textOf(number(value) / number(operand()));
+            else if (accept("%"))
+                value = textOf(std::fmod(number(value), number(operand())));
+            else
+                return value;
         }
     }
 
@@ -168,7 +177,8 @@ Attribute substitute(const Attribute& attribute, const Scope& scope) {
     std::string_view rest = attribute.value;
     for (auto open = rest.find('{'); open != rest.npos; open = rest.find('{')) {
         const auto close = rest.find('}', open);
-        if (close == rest.npos) throw SourceError(attribute.place, "\"}}\" is missing in {}=\"{}\"", attribute.name, attribute.value);
+        if (close == rest.npos)
+            throw SourceError(attribute.place, "\"}}\" is missing in {}=\"{}\"", attribute.name, attribute.value);
         result.value += rest.substr(0, open);
         result.value += Evaluator(rest.substr(open + 1, close - open - 1), scope, result.place).run();
         rest.remove_prefix(close + 1);

@@ -24,11 +24,12 @@ constexpr std::string_view kPropertyMark = "property:";
 
 const std::set<std::string> kContainers{"Row", "Column", "Stack", "Grid", "Space"};
 /// A container with one of these needs a node to carry it.
-const std::set<std::string> kNodeAttributes{"member", "id", "tag", "visible", "opacity", "scale", "rotation", "z", "anchor", "still"};
+const std::set<std::string> kNodeAttributes{"member", "id",       "tag", "visible", "opacity",
+                                            "scale",  "rotation", "z",   "anchor",  "still"};
 /// What a lone button hands to the menu around it.
-const std::set<std::string> kMenuAttributes{"width", "height", "size", "left",  "right", "top",  "bottom",   "margin",
-                                            "x",     "y",      "dx",   "dy",    "grow",  "push", "fill",     "float",
-                                            "priority", "swallowTouches", "checkParent"};
+const std::set<std::string> kMenuAttributes{
+    "width", "height", "size", "left", "right", "top",   "bottom",   "margin",         "x",          "y",
+    "dx",    "dy",     "grow", "push", "fill",  "float", "priority", "swallowTouches", "checkParent"};
 
 bool isNodeless(const Element& element) {
     return kContainers.contains(element.name);
@@ -54,8 +55,8 @@ Measure down(Length length) {
 }
 
 Vec2 anchorOf(const Element& element) {
-    static const std::vector<std::string> kNamed{"bottom-left", "bottom", "bottom-right", "left", "center", "right",
-                                                 "top-left",    "top",    "top-right"};
+    static const std::vector<std::string> kNamed{"bottom-left", "bottom",   "bottom-right", "left",     "center",
+                                                 "right",       "top-left", "top",          "top-right"};
     const Attribute* anchor = element.find("anchor");
     if (!anchor) return {0.5f, 0.5f};
     const auto [x, y] = pairOf(*anchor);
@@ -91,7 +92,8 @@ struct NodeBuilder::Parent {
 };
 
 NodeBuilder::NodeBuilder(Resources& resources)
-    : resources_(resources), placement_([this](const Element& element, Axis axis) { return naturalSize(element, axis); }) {}
+    : resources_(resources),
+      placement_([this](const Element& element, Axis axis) { return naturalSize(element, axis); }) {}
 
 LayoutNode NodeBuilder::build(Element root) {
     normalize(root, nullptr);
@@ -120,7 +122,8 @@ void NodeBuilder::normalize(Element& element, const NodeLoader* parentType) {
     }
     const NodeLoader* type = isNodeless(element) ? parentType : &typeOf(element);
     for (Attribute& attribute : element.attributes) {
-        if ((attribute.name == "left" || attribute.name == "right") && !isNodeless(element) && type->find(attribute.name))
+        if ((attribute.name == "left" || attribute.name == "right") && !isNodeless(element) &&
+            type->find(attribute.name))
             attribute.name.insert(0, kPropertyMark);
     }
     for (Element& child : element.children) normalize(child, type);
@@ -128,14 +131,17 @@ void NodeBuilder::normalize(Element& element, const NodeLoader* parentType) {
 
 void NodeBuilder::normalizeText(Element& text, const NodeLoader* parentType) const {
     text.name = "Label";
-    if (const Attribute* icon = text.find("icon")) text.set({"text", "=" + resources_.theme().icon(*icon), icon->place});
-    if (parentType && parentType->derivesFrom("QorCompositeLabel") && !text.find("size")) setDefault(text, "width", "auto");
+    if (const Attribute* icon = text.find("icon"))
+        text.set({"text", "=" + resources_.theme().icon(*icon), icon->place});
+    if (parentType && parentType->derivesFrom("QorCompositeLabel") && !text.find("size"))
+        setDefault(text, "width", "auto");
     if (text.find("x")) setDefault(text, "align", "center");
     if (text.find("right") && !text.find("left") && !text.find("width")) setDefault(text, "align", "right");
     if (numberOr(text.find("lines"), 1) > 1) setDefault(text, "overflow", "wrap");
 
     setDefault(text, "style", "body");
-    for (const Attribute& standard : resources_.theme().style(text.require("style"))) setDefault(text, standard.name, standard.value);
+    for (const Attribute& standard : resources_.theme().style(text.require("style")))
+        setDefault(text, standard.name, standard.value);
     setDefault(text, "overflow", "shrink");
     setDefault(text, "align", "left");
     setDefault(text, "anchor", text.require("align").value);
@@ -147,7 +153,8 @@ void NodeBuilder::normalizeText(Element& text, const NodeLoader* parentType) con
 void NodeBuilder::wrapInMenu(Element& item) {
     if (item.name == "QorExtRadioButton")
         throw SourceError(item.place, "<{}> belongs in <Tabs> or <Buttons>", item.writtenName);
-    Element menu{std::string(kButtonMenu), item.place, {}, {}, item.writtenName, std::exchange(item.isDecoration, false)};
+    Element menu{
+        std::string(kButtonMenu), item.place, {}, {}, item.writtenName, std::exchange(item.isDecoration, false)};
     std::erase_if(item.attributes, [&](const Attribute& attribute) {
         const bool moves = kMenuAttributes.contains(attribute.name) || kNodeAttributes.contains(attribute.name);
         if (moves) menu.attributes.push_back(attribute);
@@ -167,13 +174,15 @@ std::optional<float> NodeBuilder::naturalSize(const Element& element, Axis axis)
         return std::ceil(line * numberOr(element.find("lines"), 1));
     }
     if (element.name == "SubLayout") {
-        if (++includeDepth_ > kMaxIncludeDepth) throw SourceError(element.place, "layouts include each other without end");
+        if (++includeDepth_ > kMaxIncludeDepth)
+            throw SourceError(element.place, "layouts include each other without end");
         Element root = resources_.rootOf(element.require("path"));
         normalize(root, nullptr);
         const auto size = placement_.sizeOf(root, axis, kWholeParent, false);
         --includeDepth_;
         const Attribute* scale = element.find("scale");
-        const float factor = scale ? std::abs(numberOf(axis == kAcross ? pairOf(*scale).first : pairOf(*scale).second)) : 1;
+        const float factor =
+            scale ? std::abs(numberOf(axis == kAcross ? pairOf(*scale).first : pairOf(*scale).second)) : 1;
         return size && size->isFixed() ? std::optional(size->offset * factor) : std::nullopt;
     }
     const Attribute* image = typeOf(element).derivesFrom("Sprite") ? element.find("image") : nullptr;
@@ -211,7 +220,8 @@ void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bo
     addProperties(element, node);
 
     Box inside;
-    for (const Axis axis : {kAcross, kDown}) inside[axis].size = box[axis].size.isFixed() ? box[axis].size : kWholeParent;
+    for (const Axis axis : {kAcross, kDown})
+        inside[axis].size = box[axis].size.isFixed() ? box[axis].size : kWholeParent;
     Parent self{node, static_cast<int>(facts_.size()) - 1, inside[kDown].size, number};
     addChildren(element, inside, self, false);
     self.assignTags();
@@ -221,7 +231,8 @@ void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bo
 void NodeBuilder::addGeometry(const Element& element, const Box& box, const Parent& parent, LayoutNode& node) const {
     const auto [x, y] = box;
     if ((x.size.isFixed() && x.size.offset < 0) || (y.size.isFixed() && y.size.offset < 0))
-        throw SourceError(element.place, "<{}> has no room left: {} × {}", element.writtenName, x.size.offset, y.size.offset);
+        throw SourceError(element.place, "<{}> has no room left: {} × {}", element.writtenName, x.size.offset,
+                          y.size.offset);
 
     MeasurePair size{across(x.size), down(y.size)};
     if (isLabel(element)) {
@@ -238,14 +249,16 @@ void NodeBuilder::addGeometry(const Element& element, const Box& box, const Pare
     const Vec2 anchor = anchorOf(element);
     node.properties.push_back({"anchor", PropertyKind::Point, MeasurePair{{anchor.x}, {anchor.y}}});
     if (element.find("position")) return;
-    const MeasurePair position{across(x.start + x.size * anchor.x), down(parent.height - y.start - y.size * (1 - anchor.y))};
+    const MeasurePair position{across(x.start + x.size * anchor.x),
+                               down(parent.height - y.start - y.size * (1 - anchor.y))};
     node.properties.push_back({"position", PropertyKind::Point, position});
 }
 
 void NodeBuilder::addProperties(const Element& element, LayoutNode& node) {
     const NodeLoader& type = typeOf(element);
     for (const Attribute& attribute : element.attributes) {
-        const std::string name = attribute.name.substr(attribute.name.starts_with(kPropertyMark) ? kPropertyMark.size() : 0);
+        const std::string name =
+            attribute.name.substr(attribute.name.starts_with(kPropertyMark) ? kPropertyMark.size() : 0);
         const NodeLoader::Setter* setter = type.find(name);
         if (!setter || name == "size" || name == "anchor" || name == "tag") continue;
         attribute.used = true;
@@ -268,14 +281,17 @@ pennant::PropertyValue NodeBuilder::valueOf(const Attribute& attribute, const No
         case PropertyKind::Integer: return integerOf(attribute);
         case PropertyKind::Choice: {
             const auto index = pennant::parseInt(attribute.value);
-            return index && *index >= 0 && *index < std::ssize(setter.choices) ? *index : choiceOf(attribute, setter.choices);
+            return index && *index >= 0 && *index < std::ssize(setter.choices) ? *index
+                                                                               : choiceOf(attribute, setter.choices);
         }
         case PropertyKind::String: return attribute.value.substr(attribute.value.starts_with('='));
         case PropertyKind::Byte:
-            return pennant::toLower(attribute.name).ends_with("opacity") ? opacityOf(attribute) : std::clamp(integerOf(attribute), 0, 255);
+            return pennant::toLower(attribute.name).ends_with("opacity") ? opacityOf(attribute)
+                                                                         : std::clamp(integerOf(attribute), 0, 255);
         case PropertyKind::Color: return resources_.theme().color(attribute);
         case PropertyKind::Point:
-        case PropertyKind::Size: return MeasurePair{across(lengthOf(pairOf(attribute).first)), down(lengthOf(pairOf(attribute).second))};
+        case PropertyKind::Size:
+            return MeasurePair{across(lengthOf(pairOf(attribute).first)), down(lengthOf(pairOf(attribute).second))};
         case PropertyKind::Text: return resources_.texts().resolve(attribute);
         case PropertyKind::Image: resources_.imageSize(attribute); return attribute.value;
     }

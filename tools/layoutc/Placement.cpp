@@ -11,7 +11,8 @@ enum class Justify { Start, Center, End, Between };
 struct AxisNames {
     std::string_view size, before, after, center, nudge;
 };
-constexpr std::array kNames{AxisNames{"width", "left", "right", "x", "dx"}, AxisNames{"height", "top", "bottom", "y", "dy"}};
+constexpr std::array kNames{AxisNames{"width", "left", "right", "x", "dx"},
+                            AxisNames{"height", "top", "bottom", "y", "dy"}};
 
 constexpr Length kWholeParent{0, 1};
 
@@ -44,7 +45,8 @@ Sides sidesOf(const Element& element, std::string_view name, Axis axis, Length a
     const Attribute* attribute = element.find(name);
     if (!attribute) return {};
     const auto words = wordsOf(*attribute);
-    if (words.empty() || words.size() == 3 || words.size() > 4) throw SourceError(attribute->place, "\"{}\" takes one, two or four lengths", name);
+    if (words.empty() || words.size() == 3 || words.size() > 4)
+        throw SourceError(attribute->place, "\"{}\" takes one, two or four lengths", name);
     const auto side = [&](std::size_t index) { return lengthOf(words[index % words.size()]).of(area); };
     return axis == kAcross ? Sides{side(3), side(1)} : Sides{side(0), side(2)};
 }
@@ -103,7 +105,8 @@ std::optional<Length> Placement::sizeOf(const Element& element, Axis axis, Lengt
     auto size = naturalSize_(element, axis);
     if (!size && (hugs || given)) size = sizeAroundChildren(element, axis);
     if (!size && given && !element.children.empty())
-        throw SourceError(element.place, "<{}> needs a {}, as not all its children have one", element.writtenName, given->name);
+        throw SourceError(element.place, "<{}> needs a {}, as not all its children have one", element.writtenName,
+                          given->name);
     return size ? std::optional(Length{*size}) : std::nullopt;
 }
 
@@ -123,7 +126,9 @@ std::optional<float> Placement::sizeAroundChildren(const Element& parent, Axis a
         sum += outer.offset;
         largest = std::max(largest, outer.offset);
     }
-    const int count = layout == Layout::Grid ? cellCount(parent, children.size(), axis) : inLine ? std::ssize(children) : 1;
+    const int count = layout == Layout::Grid ? cellCount(parent, children.size(), axis)
+                      : inLine               ? std::ssize(children)
+                                             : 1;
     const Length padding = sidesOf(parent, "padding", axis, kWholeParent).sum();
     if (!padding.isFixed()) return std::nullopt;
     return (inLine ? sum : largest * count) + gapOf(parent, axis) * (count - 1) + padding.offset;
@@ -180,7 +185,8 @@ std::vector<Span> Placement::placeInLine(const Element& parent, const std::vecto
     return spans;
 }
 
-std::vector<Box> Placement::placeInGrid(const Element& parent, const std::vector<const Element*>& children, const Box& area) const {
+std::vector<Box> Placement::placeInGrid(const Element& parent, const std::vector<const Element*>& children,
+                                        const Box& area) const {
     const int columns = cellCount(parent, children.size(), kAcross);
     std::vector<Box> boxes;
     for (int index = 0; index < std::ssize(children); ++index) {
@@ -189,7 +195,8 @@ std::vector<Box> Placement::placeInGrid(const Element& parent, const std::vector
             const Length gap{gapOf(parent, axis)};
             Length size = (area[axis].size + gap) * (1.f / cellCount(parent, children.size(), axis)) - gap;
             if (axis == kDown) size = lengthIn(parent, "rowHeight", area[axis].size).value_or(size);
-            cell[axis] = {area[axis].start + (size + gap) * (axis == kAcross ? index % columns : index / columns), size};
+            cell[axis] = {area[axis].start + (size + gap) * (axis == kAcross ? index % columns : index / columns),
+                          size};
         }
         boxes.push_back(placeAlone(*children[index], cell));
     }
@@ -198,7 +205,8 @@ std::vector<Box> Placement::placeInGrid(const Element& parent, const std::vector
 
 std::vector<Box> Placement::placeChildren(const Element& parent, const Box& whole) const {
     Box area;
-    for (const Axis axis : {kAcross, kDown}) area[axis] = sidesOf(parent, "padding", axis, whole[axis].size).shrink(whole[axis]);
+    for (const Axis axis : {kAcross, kDown})
+        area[axis] = sidesOf(parent, "padding", axis, whole[axis].size).shrink(whole[axis]);
 
     const Layout layout = layoutOf(parent);
     const auto flow = childrenInFlow(parent);
@@ -211,7 +219,8 @@ std::vector<Box> Placement::placeChildren(const Element& parent, const Box& whol
         const Axis along = layout == Layout::Row ? kAcross : kDown;
         const Axis across = layout == Layout::Row ? kDown : kAcross;
         std::optional<float> alignment;
-        if (const Attribute* align = parent.find("align")) alignment = choiceOf(*align, {"start", "center", "end"}) / 2.f;
+        if (const Attribute* align = parent.find("align"))
+            alignment = choiceOf(*align, {"start", "center", "end"}) / 2.f;
         for (const Span& span : placeInLine(parent, flow, along, area[along])) {
             Box box;
             box[along] = span;

@@ -36,8 +36,10 @@ public:
 private:
     /// `alignment` is 0 for the start and 1 for the end; nothing for the default.
     Span placeByEdges(const Element& element, Axis axis, Span area, std::optional<float> alignment = {}) const;
-    std::vector<Span> placeInLine(const Element& parent, const std::vector<const Element*>& children, Axis axis, Span area) const;
-    std::vector<Box> placeInGrid(const Element& parent, const std::vector<const Element*>& children, const Box& area) const;
+    std::vector<Span> placeInLine(const Element& parent, const std::vector<const Element*>& children, Axis axis,
+                                  Span area) const;
+    std::vector<Box> placeInGrid(const Element& parent, const std::vector<const Element*>& children,
+                                 const Box& area) const;
     std::optional<float> sizeAroundChildren(const Element& parent, Axis axis) const;
 
     NaturalSize naturalSize_;

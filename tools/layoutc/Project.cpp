@@ -21,13 +21,15 @@ std::string stampOf(const fs::path& path) {
 }
 
 bool isUpToDate(const JSONNode& stamps) {
-    return !stamps.empty() &&
-           std::ranges::all_of(stamps.members(), [](const auto& input) { return input.value.asString() == stampOf(input.key); });
+    return !stamps.empty() && std::ranges::all_of(stamps.members(), [](const auto& input) {
+        return input.value.asString() == stampOf(input.key);
+    });
 }
 
 }  // namespace
 
-Project::Project(Folders folders, const pennant::LoaderLibrary& nodeTypes) : folders_(std::move(folders)), nodeTypes_(nodeTypes) {}
+Project::Project(Folders folders, const pennant::LoaderLibrary& nodeTypes)
+    : folders_(std::move(folders)), nodeTypes_(nodeTypes) {}
 
 bool Project::attempt(const std::function<void()>& step) {
     try {
@@ -45,7 +47,8 @@ void Project::readSources() {
     sharedStamps_ = stampOf("/proc/self/exe");
     for (const fs::path& path : std::set<fs::path>(fs::recursive_directory_iterator(folders_.sources), {})) {
         if (path.extension() != ".xml" && path.extension() != ".texts" && path.extension() != ".json") continue;
-        files_.push_back({path, *path.lexically_relative(folders_.sources).begin(), pennant::readFile(path).value_or("")});
+        files_.push_back(
+            {path, *path.lexically_relative(folders_.sources).begin(), pennant::readFile(path).value_or("")});
         attempt([&] { readSource(files_.back()); });
     }
     for (const Element& document : documents_) {
@@ -58,7 +61,8 @@ void Project::readSources() {
 void Project::readSource(const SourceFile& file) {
     if (file.path.extension() == ".texts") {
         int line = 0;
-        for (const std::string& text : pennant::split(file.text, '\n')) attempt([&] { texts_.readLine(text, {&file, ++line}); });
+        for (const std::string& text : pennant::split(file.text, '\n'))
+            attempt([&] { texts_.readLine(text, {&file, ++line}); });
     } else if (file.path.extension() == ".json") {
         if (file.feature == "data") lists_.merge(JSONNode::parse(file.text).value_or(JSONNode()));
     } else if (Element document = parseXml(file); document.name == "theme") {
@@ -91,7 +95,8 @@ void Project::findLayouts(const Element& element, const Scope& scope, Components
             std::ranges::copy(level->variables, std::back_inserter(layout.scope.variables));
         if (const auto [entry, isNew] = layouts_.emplace(path, std::move(layout)); !isNew) {
             const Place first = entry->second.element->place;
-            throw SourceError(element.place, "{} is already defined at {}:{}", path, first.file->path.string(), first.line);
+            throw SourceError(element.place, "{} is already defined at {}:{}", path, first.file->path.string(),
+                              first.line);
         }
     } else {
         throw SourceError(element.place, "expected <layout>, <component> or <for>, not <{}>", element.name);
@@ -101,8 +106,10 @@ void Project::findLayouts(const Element& element, const Scope& scope, Components
 std::vector<Element> Project::expand(const LayoutSource& layout) {
     inputs_.insert(layout.element->place.file->path);
     auto parts = Expander(*layout.components, theme_.values(), lists_).expandChildren(*layout.element, layout.scope);
-    const auto timelines = std::ranges::stable_partition(parts, [](const Element& part) { return part.name != "timeline"; });
-    if (timelines.begin() - parts.begin() != 1) throw SourceError(layout.element->place, "a layout has exactly one root element");
+    const auto timelines =
+        std::ranges::stable_partition(parts, [](const Element& part) { return part.name != "timeline"; });
+    if (timelines.begin() - parts.begin() != 1)
+        throw SourceError(layout.element->place, "a layout has exactly one root element");
     return parts;
 }
 

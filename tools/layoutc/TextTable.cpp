@@ -16,7 +16,8 @@ struct Pack {
     std::string_view name;
     std::string_view path;
 };
-constexpr std::array kPacks{Pack{"packaging", "packaging/ccbi/LanguagePack.ccbi"}, Pack{"main", "server/ccbi/LanguagePack.ccbi"},
+constexpr std::array kPacks{Pack{"packaging", "packaging/ccbi/LanguagePack.ccbi"},
+                            Pack{"main", "server/ccbi/LanguagePack.ccbi"},
                             Pack{"live", "server/ccbi/Live/LanguagePack.ccbi"}};
 
 std::string unescape(std::string_view text) {
@@ -59,7 +60,8 @@ TextTable::Number TextTable::parseNumber(const std::string& name, Place place) {
     const auto parts = pennant::split(name.substr(colon + 1), '.');
     if (pack == kPacks.end() || parts.empty() || parts.size() > (pack->name == "live" ? 2u : 1u))
         throw SourceError(place, "\"{}\" is not packaging:N, main:N or live:CATEGORY.N", name);
-    Number number{static_cast<std::size_t>(pack - kPacks.begin()), std::nullopt, integerOf({"number", parts.back(), place})};
+    Number number{static_cast<std::size_t>(pack - kPacks.begin()), std::nullopt,
+                  integerOf({"number", parts.back(), place})};
     if (parts.size() == 2) number.category = integerOf({"category", parts.front(), place});
     return number;
 }
@@ -73,7 +75,8 @@ void TextTable::readLine(std::string_view line, Place place) {
         throw SourceError(place, "an entry is its names and then four texts, or one for all languages");
     for (std::size_t language = 0; language < entry.texts.size(); ++language) {
         const std::string& text = entry.texts[language] = columns[std::min(language + 1, columns.size() - 1)];
-        if (slotCount(text) != slotCount(entry.texts[0])) throw SourceError(place, "\"{}\" has other slots than the English text", text);
+        if (slotCount(text) != slotCount(entry.texts[0]))
+            throw SourceError(place, "\"{}\" has other slots than the English text", text);
     }
 
     for (const Attribute& name : wordsOf({"", columns[0], place})) {
@@ -81,7 +84,8 @@ void TextTable::readLine(std::string_view line, Place place) {
                                 ? byNumber_.emplace(parseNumber(name.value, place), entry).first->second.place
                                 : byKey_.emplace(place.file->feature + "." + name.value, entry).first->second.place;
         if (first.file != place.file || first.line != place.line)
-            throw SourceError(place, "{} is already defined at {}:{}", name.value, first.file->path.string(), first.line);
+            throw SourceError(place, "{} is already defined at {}:{}", name.value, first.file->path.string(),
+                              first.line);
     }
 }
 
@@ -92,7 +96,8 @@ Translations TextTable::resolve(const Attribute& attribute) const {
         return {literal, literal, literal, literal};
     }
     if (pennant::contains(key, ":")) {
-        if (const auto entry = byNumber_.find(parseNumber(key, attribute.place)); entry != byNumber_.end()) return entry->second.texts;
+        if (const auto entry = byNumber_.find(parseNumber(key, attribute.place)); entry != byNumber_.end())
+            return entry->second.texts;
     }
     for (const std::string& candidate : {attribute.place.file->feature + "." + key, "common." + key, key}) {
         if (const auto entry = byKey_.find(candidate); entry != byKey_.end()) return entry->second.texts;

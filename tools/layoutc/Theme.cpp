@@ -43,7 +43,8 @@ void Theme::readIconNames(std::string_view list) {
     for (const std::string& line : pennant::split(list, '\n')) {
         if (!line.starts_with(kPrefix)) continue;
         const std::string name = line.substr(kPrefix.size(), line.find(':') - kPrefix.size());
-        if (const auto code = parseHex(line.substr(line.find('\\') + 1, 4))) icons_[name] = pennant::utf8::encode(*code);
+        if (const auto code = parseHex(line.substr(line.find('\\') + 1, 4)))
+            icons_[name] = pennant::utf8::encode(*code);
     }
 }
 

@@ -17,14 +17,16 @@ using pennant::Vec2;
 constexpr int kRoot = 0;
 
 constexpr std::pair<std::string_view, AnimatedProperty> kProperties[] = {
-    {"move", AnimatedProperty::Position},     {"scale", AnimatedProperty::Scale},     {"skew", AnimatedProperty::Skew},
-    {"rotation", AnimatedProperty::Rotation}, {"opacity", AnimatedProperty::Opacity}, {"color", AnimatedProperty::Color},
-    {"visible", AnimatedProperty::Visible},   {"image", AnimatedProperty::Image},
+    {"move", AnimatedProperty::Position},   {"scale", AnimatedProperty::Scale},
+    {"skew", AnimatedProperty::Skew},       {"rotation", AnimatedProperty::Rotation},
+    {"opacity", AnimatedProperty::Opacity}, {"color", AnimatedProperty::Color},
+    {"visible", AnimatedProperty::Visible}, {"image", AnimatedProperty::Image},
 };
 
 const std::map<std::string, Ease> kEases{
-    {"linear", Ease::Linear}, {"hold", Ease::Hold},    {"in", Ease::In},            {"out", Ease::Out},
-    {"inOut", Ease::InOut},   {"back", Ease::BackOut}, {"bounce", Ease::BounceOut}, {"elastic", Ease::ElasticOut},
+    {"linear", Ease::Linear},    {"hold", Ease::Hold},          {"in", Ease::In},
+    {"out", Ease::Out},          {"inOut", Ease::InOut},        {"back", Ease::BackOut},
+    {"bounce", Ease::BounceOut}, {"elastic", Ease::ElasticOut},
 };
 
 class TimelineBuilder {
@@ -48,8 +50,10 @@ public:
         }
         timeline_.duration = std::max(timeline_.duration, numberOr(source.find("length"), 0));
         if (const Attribute* callback = source.find("callback")) {
-            if (const Attribute* at = source.find("callbackAt")) addCue(timeline_.callbacks, *callback, *at);
-            else timeline_.callbacks.push_back({timeline_.duration, callback->value});
+            if (const Attribute* at = source.find("callbackAt"))
+                addCue(timeline_.callbacks, *callback, *at);
+            else
+                timeline_.callbacks.push_back({timeline_.duration, callback->value});
         }
         std::ranges::stable_sort(timeline_.callbacks, {}, &pennant::LayoutCue::time);
         std::ranges::stable_sort(timeline_.sounds, {}, &pennant::LayoutCue::time);
@@ -80,8 +84,10 @@ private:
         std::vector<int> targets;
         if (const Attribute* target = animation.find("target")) {
             for (const Attribute& name : wordsOf(*target)) {
-                const auto named = nodesWhere([&](const NodeFacts& node) { return node.id == name.value || node.member == name.value; });
-                if (named.empty()) throw SourceError(name.place, "no node has the id or member name \"{}\"", name.value);
+                const auto named = nodesWhere(
+                    [&](const NodeFacts& node) { return node.id == name.value || node.member == name.value; });
+                if (named.empty())
+                    throw SourceError(name.place, "no node has the id or member name \"{}\"", name.value);
                 targets.insert(targets.end(), named.begin(), named.end());
             }
         } else {
@@ -102,9 +108,10 @@ private:
             float start = delay ? timeOf(*delay) : 0;
             for (const int target : targets) {
                 // Code and lists place a layout's root, so its contents move in its stead.
-                const auto nodes = target == kRoot && property == AnimatedProperty::Position
-                                       ? nodesWhere([](const NodeFacts& node) { return node.parent == kRoot && !node.isStill; })
-                                       : std::vector{target};
+                const auto nodes =
+                    target == kRoot && property == AnimatedProperty::Position
+                        ? nodesWhere([](const NodeFacts& node) { return node.parent == kRoot && !node.isStill; })
+                        : std::vector{target};
                 for (const int node : nodes) addKeyframes(node, property, keyframes, start);
                 start += stagger ? timeOf(*stagger) : 0;
             }
@@ -115,17 +122,21 @@ private:
     std::vector<Keyframe> keyframesOf(const Attribute& keys, AnimatedProperty property) {
         std::vector<Keyframe> keyframes;
         for (const std::string& key : pennant::split(keys.value, ';')) {
-            const auto part = [&](std::string_view text) { return Attribute{keys.name, std::string(pennant::trim(text)), keys.place}; };
+            const auto part = [&](std::string_view text) {
+                return Attribute{keys.name, std::string(pennant::trim(text)), keys.place};
+            };
             if (pennant::trim(key).empty()) continue;
             const auto colon = key.find(':');
             const float time = colon == key.npos ? 0 : timeOf(part(key.substr(0, colon)));
             Attribute value = part(key.substr(colon + 1));
             const auto blank = value.value.rfind(' ');
-            if (const auto ease = kEases.find(value.value.substr(blank + 1)); blank != key.npos && ease != kEases.end()) {
+            if (const auto ease = kEases.find(value.value.substr(blank + 1));
+                blank != key.npos && ease != kEases.end()) {
                 if (!keyframes.empty()) keyframes.back().ease = ease->second;
                 value = part(value.value.substr(0, blank));
             }
-            if (!keyframes.empty() && time < keyframes.back().time) throw SourceError(keys.place, "the keys of \"{}\" go back in time", keys.name);
+            if (!keyframes.empty() && time < keyframes.back().time)
+                throw SourceError(keys.place, "the keys of \"{}\" go back in time", keys.name);
             keyframes.push_back({time, valueOf(value, property)});
         }
         if (keyframes.empty()) throw SourceError(keys.place, "\"{}\" has no keys", keys.name);
@@ -134,7 +145,8 @@ private:
 
     pennant::AnimatedValue valueOf(const Attribute& value, AnimatedProperty property) {
         switch (property) {
-            case AnimatedProperty::Position: return Vec2{numberOf(pairOf(value).first), -numberOf(pairOf(value).second)};
+            case AnimatedProperty::Position:
+                return Vec2{numberOf(pairOf(value).first), -numberOf(pairOf(value).second)};
             case AnimatedProperty::Scale:
             case AnimatedProperty::Skew: return Vec2{numberOf(pairOf(value).first), numberOf(pairOf(value).second)};
             case AnimatedProperty::Rotation: return numberOf(value);
@@ -147,11 +159,13 @@ private:
     }
 
     void addKeyframes(int node, AnimatedProperty property, const std::vector<Keyframe>& keyframes, float start) {
-        auto track = std::ranges::find_if(timeline_.tracks, [&](const LayoutTrack& t) { return t.node == node && t.property == property; });
+        auto track = std::ranges::find_if(
+            timeline_.tracks, [&](const LayoutTrack& t) { return t.node == node && t.property == property; });
         if (track == timeline_.tracks.end()) track = timeline_.tracks.insert(track, {node, property});
         for (Keyframe key : keyframes) {
             key.time += start;
-            if (property == AnimatedProperty::Opacity && facts_[node].opacity > 0) std::get<float>(key.value) *= facts_[node].opacity / 255.f;
+            if (property == AnimatedProperty::Opacity && facts_[node].opacity > 0)
+                std::get<float>(key.value) *= facts_[node].opacity / 255.f;
             timeline_.duration = std::max(timeline_.duration, key.time);
             track->keyframes.push_back(std::move(key));
         }
@@ -172,9 +186,12 @@ void addTimelines(const std::vector<Element>& timelines, const std::vector<NodeF
     };
     for (const Element& source : timelines) {
         const LayoutTimeline& timeline = file.timelines.emplace_back(TimelineBuilder(facts, resources).build(source));
-        if (countNamed(timeline.name) > 1) throw SourceError(source.place, "two timelines are named \"{}\"", timeline.name);
-        if (!timeline.next.empty() && countNamed(timeline.next) == 0) throw SourceError(source.place, "no timeline is named \"{}\"", timeline.next);
-        if (timeline.next == timeline.name && timeline.duration == 0) throw SourceError(source.place, "a timeline that loops needs a length");
+        if (countNamed(timeline.name) > 1)
+            throw SourceError(source.place, "two timelines are named \"{}\"", timeline.name);
+        if (!timeline.next.empty() && countNamed(timeline.next) == 0)
+            throw SourceError(source.place, "no timeline is named \"{}\"", timeline.next);
+        if (timeline.next == timeline.name && timeline.duration == 0)
+            throw SourceError(source.place, "a timeline that loops needs a length");
         if (checkOr(source.find("autoplay"), false) && !std::exchange(file.autoplay, timeline.name).empty())
             throw SourceError(source.place, "only one timeline can start by itself");
         source.rejectUnusedAttributes();

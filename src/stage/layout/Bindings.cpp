@@ -21,7 +21,8 @@ bool Bindings::assignMember(std::string_view name, Node* node, std::string_view 
     const auto entry = members_.find(name);
     if (entry == members_.end()) return false;
     entry->second.missing = false;
-    if (!entry->second.assign(node)) contentFault("{}: member {} is not of the type its owner expects", layoutPath, name);
+    if (!entry->second.assign(node))
+        contentFault("{}: member {} is not of the type its owner expects", layoutPath, name);
     return true;
 }
 

@@ -56,7 +56,8 @@ public:
 
 private:
     /// `place` has its say on the root before the timelines take its values as the ones to return to.
-    Node* buildFile(std::string_view bytes, const std::string& path, Size parentSize, const std::function<void(Node&)>& place) {
+    Node* buildFile(std::string_view bytes, const std::string& path, Size parentSize,
+                    const std::function<void(Node&)>& place) {
         const auto file = LayoutFile::decode(bytes);
         if (!file) throw LoadFailure{path + " is damaged"};
         if (++nesting_ > kMaxNesting) throw LoadFailure{"its sub-layouts nest too deep"};
@@ -76,7 +77,8 @@ private:
         if (!loader) throw LoadFailure{"unknown node type " + source.className};
         if (++nodeCount_ > kMaxNodes) throw LoadFailure{"it has too many nodes"};
 
-        Node* node = source.className == "SubLayout" ? buildSubLayout(source, parentSize) : create(*loader, source, parentSize);
+        Node* node =
+            source.className == "SubLayout" ? buildSubLayout(source, parentSize) : create(*loader, source, parentSize);
         nodes.push_back(node);
         if (!source.member.empty()) {
             node->setName(source.member);
@@ -103,7 +105,8 @@ private:
         if (!path) throw LoadFailure{"a sub-layout names no file"};
         return buildFile(readLayout(*path), *path, declaredSize(source, parentSize), [&](Node& root) {
             for (const Property& property : source.properties) {
-                if (property.name != "path" && property.name != "size") apply(*library_.find("Node"), root, property, {parentSize});
+                if (property.name != "path" && property.name != "size")
+                    apply(*library_.find("Node"), root, property, {parentSize});
             }
         });
     }
@@ -111,7 +114,8 @@ private:
     void apply(const NodeLoader& loader, Node& node, const Property& property, const PropertyContext& context) {
         const NodeLoader::Setter* setter = loader.find(property.name);
         if (!setter || setter->kind != property.kind) return customProperties_.push_back(property);
-        if (property.kind == PropertyKind::Choice && static_cast<std::size_t>(std::get<int>(property.value)) >= setter->choices.size())
+        if (property.kind == PropertyKind::Choice &&
+            static_cast<std::size_t>(std::get<int>(property.value)) >= setter->choices.size())
             throw LoadFailure{property.name + " is out of range"};
         setter->apply(node, property.value, context);
     }
@@ -121,7 +125,8 @@ private:
         for (const LayoutTrack& track : source.tracks) timeline.tracks.push_back(resolve(track, *nodes[track.node]));
         for (const LayoutCue& cue : source.sounds) timeline.sounds.push_back({cue.time, cue.name});
         if (bindings_) {
-            for (const LayoutCue& cue : source.callbacks) timeline.callbacks.push_back({cue.time, handlerOf(cue.name, path)});
+            for (const LayoutCue& cue : source.callbacks)
+                timeline.callbacks.push_back({cue.time, handlerOf(cue.name, path)});
         }
         return timeline;
     }
@@ -145,7 +150,8 @@ private:
     /// A layout may serve owners that never play some of its timelines, so a missing handler is a fault only when due.
     Bindings::Handler handlerOf(const std::string& name, const std::string& path) const {
         if (const Bindings::Handler* handler = bindings_->findTimeline(name)) return *handler;
-        return {bindings_->owner(), [name, path] { contentFault("{}: its owner has no timeline callback {}", path, name); }};
+        return {bindings_->owner(),
+                [name, path] { contentFault("{}: its owner has no timeline callback {}", path, name); }};
     }
 
     const LoaderLibrary& library_;

@@ -4,10 +4,10 @@
 #include "stage/ControlButton.h"
 #include "stage/ImageMenuItem.h"
 #include "stage/Label.h"
-#include "stage/ScrollView.h"
 #include "stage/Menu.h"
 #include "stage/NineSlice.h"
 #include "stage/ParticleSystem.h"
+#include "stage/ScrollView.h"
 #include "stage/Sprite.h"
 #include "stage/layout/NodeLoader.h"
 
@@ -61,8 +61,10 @@ void addSprite(LoaderLibrary& library) {
     library.add<Sprite>("Sprite", "Node")
         .image("image", &Sprite::setImage)
         .size("size", [](Sprite& sprite, Size box) { sprite.setFitBox(box); })
-        .choice<Fit>("fit", {"contain", "cover", "stretch"}, [](Sprite& sprite, Fit fit) { sprite.setFitBox(sprite.size(), fit); })
-        .choice("flip", {"none", "x", "y", "both"}, [](Sprite& sprite, int axes) { sprite.setFlipped(axes & 1, axes & 2); })
+        .choice<Fit>("fit", {"contain", "cover", "stretch"},
+                     [](Sprite& sprite, Fit fit) { sprite.setFitBox(sprite.size(), fit); })
+        .choice("flip", {"none", "x", "y", "both"},
+                [](Sprite& sprite, int axes) { sprite.setFlipped(axes & 1, axes & 2); })
         .choice("blend", blendNames(), [](Sprite& sprite, int blend) { sprite.setBlend(kBlends[blend]); });
 }
 
@@ -89,7 +91,10 @@ void declareText(auto table) {
 void addNineSlice(LoaderLibrary& library) {
     library.add<NineSlice>("NineSlice", "Node")
         .image("image", &NineSlice::setImage)
-        .number("inset", [](NineSlice& slice, float inset) { slice.setInsets({inset, inset, inset, inset}); })
+        .number("inset",
+                [](NineSlice& slice, float inset) {
+                    slice.setInsets({inset, inset, inset, inset});
+                })
         .check("hollow", &NineSlice::setHollow)
         .check("antialiasing", &NineSlice::setAntialiasing);
 }
@@ -108,7 +113,8 @@ void addMenus(LoaderLibrary& library) {
         .color("backgroundColor", [](ControlButton& button, Color color) { button.background().setColor(color); })
         .text("title", [](ControlButton& button, const std::string& title) { button.title().setText(title); })
         .check("enabled", [](ControlButton& button, bool enabled) { button.item().setEnabled(enabled); })
-        .string("callback", [](ControlButton& button, const std::string& name) { button.item().setCallbackName(name); });
+        .string("callback",
+                [](ControlButton& button, const std::string& name) { button.item().setCallbackName(name); });
 }
 
 using Particles = ParticleSystem::Settings;
@@ -124,7 +130,9 @@ auto varying(ParticleSystem::Varying Particles::*field) {
 }
 
 auto tint(Rgba Particles::*field) {
-    return [field](ParticleSystem& system, Color color) { system.settings().*field = Rgba::of(color, (system.settings().*field).a); };
+    return [field](ParticleSystem& system, Color color) {
+        system.settings().*field = Rgba::of(color, (system.settings().*field).a);
+    };
 }
 
 void addParticles(LoaderLibrary& library) {
@@ -132,7 +140,10 @@ void addParticles(LoaderLibrary& library) {
         .image("image", &ParticleSystem::setImage)
         // The box of a particle system is where its particles start.
         .size("size", [](ParticleSystem& system, Size box) { system.settings().positionSpread = box.center(); })
-        .integer("maxParticles", [](ParticleSystem& system, int count) { system.settings().maxParticles = std::clamp(count, 0, kMaxParticles); })
+        .integer("maxParticles",
+                 [](ParticleSystem& system, int count) {
+                     system.settings().maxParticles = std::clamp(count, 0, kMaxParticles);
+                 })
         .number("rate", setting(&Particles::emissionRate))
         .number("duration", setting(&Particles::duration))
         .point("gravity", setting(&Particles::gravity))
@@ -144,7 +155,8 @@ void addParticles(LoaderLibrary& library) {
         .point("spin", varying(&Particles::spin))
         .color("startColor", tint(&Particles::startColor))
         .color("endColor", tint(&Particles::endColor))
-        .choice("blend", blendNames(), [](ParticleSystem& system, int blend) { system.settings().blend = kBlends[blend]; })
+        .choice("blend", blendNames(),
+                [](ParticleSystem& system, int blend) { system.settings().blend = kBlends[blend]; })
         .check("active", &ParticleSystem::setActive)
         .seal(PropertyKind::Check);
 }

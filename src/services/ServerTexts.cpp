@@ -1,18 +1,12 @@
+#include "services/ServerTexts.h"
+
 #include <algorithm>
-#include <span>
-#include <string_view>
 
 #include "services/GameContext.h"
-#include "services/Texts.h"
 
 namespace pennant {
 
 namespace {
-
-struct NamedText {
-    std::string_view name;
-    TextId id;
-};
 
 constexpr int kLiveErrors = 100;
 
@@ -162,6 +156,14 @@ std::string lookUp(std::span<const NamedText> table, const std::string& name) {
 }
 
 }  // namespace
+
+std::span<const NamedText> keywordTexts() {
+    return kKeywords;
+}
+
+std::span<const NamedText> serverErrorTexts() {
+    return kErrors;
+}
 
 std::string keywordText(const std::string& keyword) {
     return lookUp(kKeywords, keyword);

@@ -79,7 +79,8 @@ TEST_F(ApiServerTest, ErrorsGoToTheOwnerAndThenToTheCentralHandler) {
 }
 
 TEST_F(ApiServerTest, WhatIsNoEnvelopeEndsTheWaitAsUnreadable) {
-    for (const char* body : {"", "<html>", R"({"time":1,"resultCode":"SUCC)", "[1]", "7", R"({"time":1,"data":{}})", R"({"resultCode":{}})"}) {
+    for (const char* body : {"", "<html>", R"({"time":1,"resultCode":"SUCC)", "[1]", "7", R"({"time":1,"data":{}})",
+                             R"({"resultCode":{}})"}) {
         events.clear();
         ASSERT_TRUE(send());
         EXPECT_EQ(answer(200, body), 0);
@@ -88,7 +89,7 @@ TEST_F(ApiServerTest, WhatIsNoEnvelopeEndsTheWaitAsUnreadable) {
 }
 
 TEST_F(ApiServerTest, FailuresAreCountedInARowAndARetrySendsTheSameRequest) {
-    GameApi::changeTeamName("Owls", {this, &ApiServerTest::onData});
+    GameApi::changeTeamName("Owls", {this, [this](const JSONNode& data) { onData(data); }});
     answer(500, kSuccess);
     api.memberToken = "fresh";
     api.retryLastRequest();
@@ -104,7 +105,8 @@ TEST_F(ApiServerTest, FailuresAreCountedInARowAndARetrySendsTheSameRequest) {
     send();
     api.processFinishedRequests();
     EXPECT_FALSE(api.isBusy());
-    EXPECT_THAT(events, ElementsAre("begin", "failure 1", "end", "begin", "failure 2", "end", "begin", "data 7", "end", "begin", "failure 1", "end"));
+    EXPECT_THAT(events, ElementsAre("begin", "failure 1", "end", "begin", "failure 2", "end", "begin", "data 7", "end",
+                                    "begin", "failure 1", "end"));
 }
 
 TEST_F(ApiServerTest, AnOwnerThatIsGoneIsNotCalled) {

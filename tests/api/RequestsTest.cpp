@@ -25,7 +25,8 @@ protected:
         ApiServer::getInstance()->processFinishedRequests();
         const std::string base = "https://game.test/kdx/api";
         EXPECT_TRUE(request.url.starts_with(base));
-        return (request.secure ? "secure " : "") + request.method + " " + request.url.substr(base.size()) + formText(request.form);
+        return (request.secure ? "secure " : "") + request.method + " " + request.url.substr(base.size()) +
+               formText(request.form);
     }
 
     FakeHost fake;
@@ -49,30 +50,37 @@ TEST_F(RequestsTest, SignInIsSecureAndDescribesTheDevice) {
 
 TEST_F(RequestsTest, ListsOptionalFieldsAndLongIdsTravelAsTheServerExpects) {
     EXPECT_EQ(wire(GameApi::playLeague(false, {}, {})), "POST /leagues/@current/play itemIds= playForce=false");
-    EXPECT_EQ(wire(GameApi::playLadder(true, {4, 9}, {}, "false")), "POST /ladders/@current/play forceWin=false itemIds=4,9 playForce=true");
-    EXPECT_EQ(wire(GameApi::registPlayerRegister({12, 7}, {})), "POST /playerbox/move/teamPlayerBox/roster?playerIds=12,7");
+    EXPECT_EQ(wire(GameApi::playLadder(true, {4, 9}, {}, "false")),
+              "POST /ladders/@current/play forceWin=false itemIds=4,9 playForce=true");
+    EXPECT_EQ(wire(GameApi::registPlayerRegister({12, 7}, {})),
+              "POST /playerbox/move/teamPlayerBox/roster?playerIds=12,7");
     EXPECT_EQ(wire(GameApi::readAllMessage({}, {})), "nothing");
-    EXPECT_EQ(wire(GameApi::searchTradePlayer("AB", "", "", {})), "GET /trade/search?teamCode=AB&playerType=&playerPos=");
-    EXPECT_EQ(wire(LiveGameApi::upgradePlayer(5'000'000'000, {})), "POST /live/binder/teamPlayers/5000000000/upgrade playerId=5000000000");
+    EXPECT_EQ(wire(GameApi::searchTradePlayer("AB", "", "", {})),
+              "GET /trade/search?teamCode=AB&playerType=&playerPos=");
+    EXPECT_EQ(wire(LiveGameApi::upgradePlayer(5'000'000'000, {})),
+              "POST /live/binder/teamPlayers/5000000000/upgrade playerId=5000000000");
 
     LiveGameApi::RosterSlots slots;
     for (int slot = 0; slot < 14; ++slot) slots[slot] = 100 + slot;
     slots.erase(8);
     EXPECT_EQ(wire(LiveGameApi::saveMyRoster(slots, {})),
-              "POST /live/roster b1=101 b2=102 b3=103 c=100 cf=106 dh=0 lf=105 rf=107 rp1=111 rp2=112 rp3=113 sp1=109 sp2=110 ss=104");
+              "POST /live/roster b1=101 b2=102 b3=103 c=100 cf=106 dh=0 lf=105 rf=107 rp1=111 rp2=112 rp3=113 sp1=109 "
+              "sp2=110 ss=104");
     EXPECT_TRUE(slots.contains(8));
 }
 
 TEST_F(RequestsTest, AnArgumentCannotChangeTheRoute) {
     EXPECT_EQ(wire(GameApi::mountSkill(3, 1, "a/b?c#{}", {})), "POST /roster/3/skills/1/a%2Fb%3Fc%23%7B%7D");
     EXPECT_EQ(wire(GameApi::joinLadder("..", {})), "POST /ladders/@current/%2E%2E/join");
-    EXPECT_EQ(wire(GameApi::getResource("EN&x=1", "0", {})), "GET /resource?marketCode=GOOGLE&version=2.0.2&language=EN%26x%3D1&resVersion=0");
+    EXPECT_EQ(wire(GameApi::getResource("EN&x=1", "0", {})),
+              "GET /resource?marketCode=GOOGLE&version=2.0.2&language=EN%26x%3D1&resVersion=0");
 }
 
 TEST_F(RequestsTest, TheCouponIsOnlyBuiltAndGoesToItsOwnHost) {
     const HttpRequestPtr request = GameApi::requestDeepLinkGift("GIFT", "u", "pkg", "d", {});
     EXPECT_EQ(request->url + formText(request->postData),
-              "https://coupon.test/ci/coupon_page/version2/submit appId=pkg coupon=GIFT did=d dummy=0 etc= h=u k= lang=en platform=h");
+              "https://coupon.test/ci/coupon_page/version2/submit appId=pkg coupon=GIFT did=d dummy=0 etc= h=u k= "
+              "lang=en platform=h");
     EXPECT_TRUE(fake.requests.empty());
 }
 

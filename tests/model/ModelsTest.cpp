@@ -27,7 +27,8 @@ JSONNode json(std::string_view text) {
 }
 
 TEST(TeamPlayerTest, KeepsTheClubsFiguresApartFromTheCatalogues) {
-    const TeamPlayer player(json(R"({"playerId":9,"overall":1200,"fldBat":61,"maxExpFldPit":40,"skill1":{},"skill2":{"skillCode":"S"},
+    const TeamPlayer player(
+        json(R"({"playerId":9,"overall":1200,"fldBat":61,"maxExpFldPit":40,"skill1":{},"skill2":{"skillCode":"S"},
         "player":{"playerId":1,"personId":5,"overall":1000,"fldBat":50,"poCon":70,"name":null,"pitcher":false,"advConL":3,"advMovR":4}})"));
     EXPECT_EQ(player.catalogue().getPlayerId(), 9);
     EXPECT_EQ(player.getDefaultOverall(), 1000);
@@ -61,11 +62,13 @@ TEST(TeamPlayerTest, TheGravestConditionWins) {
 }
 
 TEST(TeamPlayerTest, TheCurrentSeasonJoinsTheGrowthHistory) {
-    JSONNode answer = json(R"({"fchiseBuff":10,"nativeOverall":990,"potentialOverall":1300,"growthTime":4,"goldenTime":3,
+    JSONNode answer =
+        json(R"({"fchiseBuff":10,"nativeOverall":990,"potentialOverall":1300,"growthTime":4,"goldenTime":3,
         "totalPlaySeason":2,"growState":"GOLDEN",
         "growHistories":[{"seasonNo":1,"overall":900,"growState":"GROW"},{"seasonNo":2,"overall":950,"growState":"GROW"}]})");
     const TeamPlayer player(answer);
-    EXPECT_THAT(player.growHistories, ElementsAre(FieldsAre(1, 910, GrowthKind::Grow), FieldsAre(2, 990, GrowthKind::Golden)));
+    EXPECT_THAT(player.growHistories,
+                ElementsAre(FieldsAre(1, 910, GrowthKind::Grow), FieldsAre(2, 990, GrowthKind::Golden)));
     EXPECT_THAT(player.goldenStart, FieldsAre(5, 1300, GrowthKind::Golden));
     EXPECT_THAT(player.declineStart, FieldsAre(8, 1300, GrowthKind::Decline));
     EXPECT_EQ(TeamPlayer(answer.set("totalPlaySeason", 3)).growHistories.size(), 3u);
@@ -79,7 +82,8 @@ TEST(MyTeamTest, ReadsGaugesAndLeavesEmptyPartsOut) {
     EXPECT_EQ(team.baseMaxTicketCnt, 5);
     EXPECT_FALSE(team.realTeam || team.lvInfo);
     EXPECT_THAT(team.nextLvInfo->bonuses(), ElementsAre(0, 7, 0, 0));
-    EXPECT_THAT(MyFranchiseList(json(R"({"fchisePlayers":[{"playerId":3,"starCnt":2},{"starCnt":1}]})")).starCounts, ElementsAre(Pair(3, 2)));
+    EXPECT_THAT(MyFranchiseList(json(R"({"fchisePlayers":[{"playerId":3,"starCnt":2},{"starCnt":1}]})")).starCounts,
+                ElementsAre(Pair(3, 2)));
 }
 
 TEST(RewardTest, NamesTheFirstCurrencyAndSkipsEmptyEntries) {
@@ -101,16 +105,19 @@ TEST(RewardTest, NamesTheFirstCurrencyAndSkipsEmptyEntries) {
 }
 
 TEST(LeagueTest, WritesWinningPercentages) {
-    const std::tuple<int, int, const char*> cases[] = {{0, 0, ".000"}, {0, 5, ".000"}, {1, 2, ".333"}, {2, 1, ".667"}, {1, 15, ".063"}, {3, 0, "1.000"}, {3, -3, ".000"}};
+    const std::tuple<int, int, const char*> cases[] = {{0, 0, ".000"},  {0, 5, ".000"},  {1, 2, ".333"}, {2, 1, ".667"},
+                                                       {1, 15, ".063"}, {3, 0, "1.000"}, {3, -3, ".000"}};
     for (const auto& [wins, losses, rate] : cases) {
         EXPECT_EQ(LeagueTeam(JSONNode::object({{"winCnt", wins}, {"loseCnt", losses}})).winRate, rate);
     }
 }
 
 TEST(PlayerRecordsTest, DerivesRatesAndTheirTexts) {
-    const PlayerRecords line(json(R"({"batAvg":0.3336,"batObp":0.4,"batSlg":0.6,"batRisp":-1,"pitIp":20,"pitEr":3,"pitK":7})"));
-    EXPECT_THAT((std::array{line.batAvgStr, line.batOpsStr, line.batRispStr, line.pitIpStr, line.pitEraStr, line.pitHr9Str}),
-                ElementsAre(".334", "1.000", ".000", "6.2", "4.05", "0.0"));
+    const PlayerRecords line(
+        json(R"({"batAvg":0.3336,"batObp":0.4,"batSlg":0.6,"batRisp":-1,"pitIp":20,"pitEr":3,"pitK":7})"));
+    EXPECT_THAT(
+        (std::array{line.batAvgStr, line.batOpsStr, line.batRispStr, line.pitIpStr, line.pitEraStr, line.pitHr9Str}),
+        ElementsAre(".334", "1.000", ".000", "6.2", "4.05", "0.0"));
     EXPECT_EQ(PlayerRecords(json(R"({"pitIp":18,"pitK":7})")).pitK9Str, "10.5");
     EXPECT_EQ(PlayerRecords(json(R"({"pitEr":2})")).pitEraStr, "99.99");
     EXPECT_EQ(PlayerRecords(json("{}")).pitEraStr, "0.00");
@@ -143,11 +150,14 @@ TEST(GameResultTest, GivesEachSideItsOwnRecords) {
 TEST(ModelsTest, AnyValueOfAnyTypeReadsAsDefaults) {
     for (const char* text : {"null", "7", R"("text")", "[1,null,[]]", R"({"x":{}})"}) {
         JSONNode answer = json(text);
-        for (const char* key : {"player", "skill1", "growHistories", "realTeam", "playerGetBundle", "rewardItemBundle", "scoreBoard", "homePlayers", "rewardForHome", "homeBoxScoreStats"}) {
+        for (const char* key : {"player", "skill1", "growHistories", "realTeam", "playerGetBundle", "rewardItemBundle",
+                                "scoreBoard", "homePlayers", "rewardForHome", "homeBoxScoreStats"}) {
             answer.set(key, json(text));
         }
         for (const JSONNode& value : {json(text), answer}) {
-            EXPECT_EQ(TeamPlayer(value).fullName + MyTeam(value).teamName + Reward(value).content + GameResult(value).home.team.teamName, "");
+            EXPECT_EQ(TeamPlayer(value).fullName + MyTeam(value).teamName + Reward(value).content +
+                          GameResult(value).home.team.teamName,
+                      "");
         }
     }
 }
@@ -175,7 +185,8 @@ TEST(ClubTableTest, NumbersTheClubsAndPairsThemWithTheirFormerCodes) {
 
 TEST(LiveTeamControllerTest, FindsAClubsImagesAndColour) {
     using namespace LiveTeamController;
-    EXPECT_EQ(getTeamLogoFrameImgPath("AB", LiveCardType::Small), "server/common/images_v2/live_card_prame_s_b_l/live_card_AB.png");
+    EXPECT_EQ(getTeamLogoFrameImgPath("AB", LiveCardType::Small),
+              "server/common/images_v2/live_card_prame_s_b_l/live_card_AB.png");
     EXPECT_EQ(getCardBg("AB", LiveCardType::Big), "server/common/images_v2/live_card_bg/M/card_bg_AB.png");
     EXPECT_EQ(getTeamLogoImgPath("AB", static_cast<TeamLogoType>(5)), "");
     EXPECT_EQ(getTeamColor("AB"), (Color{167, 25, 48}));

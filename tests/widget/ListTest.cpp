@@ -1,0 +1,220 @@
+#include "tests/support/StageTest.h"
+#include "widget/QorClippingScrollNode.h"
+#include "widget/QorGridLayer.h"
+#include "widget/QorPriorityMenu.h"
+#include "widget/QorScrollBar.h"
+
+namespace pennant {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+/// A list 200 wide and 300 high at (100, 100), of rows 200 x 30 that are buttons.
+class ListTest : public StageTest {
+protected:
+    ListTest() {
+        grid->setItemSize({200, 30});
+        grid->setPadding({});
+        grid->setGap({});
+        grid->setIsAutoResize(true);
+        show(view.get());
+    }
+
+    Node* makeRow() {
+        auto* row = framed({0, 0, 200, 30});
+        row->setAnchor({0.5f, 0.5f});
+        auto* menu = add(row, framed<QorPriorityMenu>(row->localBounds()));
+        add(menu, framed<MenuItem>(row->localBounds()))->setCallback({this, [this, row] { tapped.push_back(row->tag()); }});
+        return row;
+    }
+    void fill(int rows) {
+        grid->clear();
+        for (int i = 0; i < rows; ++i) grid->addChild(makeRow(), 0, i);
+        grid->refreshAndRewind();
+    }
+    void recycle(int rows) {
+        grid->recycle(rows, {this, &ListTest::makeRow}, {this, [this](Node* cell, int index) {
+                                                              cell->setTag(index);
+                                                              ++fills;
+                                                          }});
+    }
+    void turnSideways() {
+        grid->growsSideways = true;
+        view->horizontal = true;
+        view->setResetPositionLock(true);
+    }
+    float scrolled() const { return grid->position().y - view->height(); }
+    QorScrollBar* bar() const { return view->firstChildOfType<QorScrollBar>(); }
+
+    Ref<QorClippingScrollNode> view = framed<QorClippingScrollNode>({100, 100, 200, 300});
+    Ref<QorGridLayer> grid = add(view, make<QorGridLayer>());
+    std::vector<int> tapped;
+    int fills = 0;
+};
+
+TEST_F(ListTest, AListThatFitsDoesNotScroll) {
+    for (const int rows : {0, 1, 10}) {
+        fill(rows);
+        drag({200, 150}, {200, 450});
+        director().input().wheel({200, 200}, {0, -1});
+        EXPECT_EQ(scrolled(), 0);
+        EXPECT_EQ(bar(), nullptr);
+    }
+}
+
+TEST_F(ListTest, ADragOfTenPointsTakesTheTouchFromTheButton) {
+    fill(30);
+    drag({200, 375}, {200, 384});
+    EXPECT_EQ(scrolled(), 0);
+    drag({200, 345}, {200, 360});
+    EXPECT_GT(scrolled(), 0);
+    EXPECT_THAT(tapped, ElementsAre(0));
+}
+
+TEST_F(ListTest, HiddenRowsCannotBeTapped) {
+    fill(30);
+    tap({200, 90});
+    tap({200, 110});
+    EXPECT_THAT(tapped, ElementsAre(9));
+}
+
+TEST_F(ListTest, CoastsAfterAFlickButNotAfterARest) {
+    fill(100);
+    drag({200, 150}, {200, 350});
+    const float released = scrolled();
+    runSeconds(3);
+    EXPECT_NEAR(scrolled() - released, 380, 25);
+    EXPECT_FALSE(bar()->isVisible());
+
+    const float before = scrolled();
+    press({200, 150});
+    moveTo({200, 170});
+    moveTo({200, 220});
+    EXPECT_TRUE(bar()->isVisible());
+    runSeconds(0.5f);
+    release({200, 220});
+    runSeconds(1);
+    EXPECT_FLOAT_EQ(scrolled(), before + 50);
+}
+
+TEST_F(ListTest, ResistsPastTheEndsAndSpringsBack) {
+    int ends = 0;
+    view->setEndScrollCallback({this, [&] { ++ends; }});
+    fill(12);
+    drag({200, 390}, {200, 190});
+    EXPECT_LT(scrolled(), -40);
+    EXPECT_GT(scrolled(), -120);
+    runSeconds(1);
+    EXPECT_EQ(scrolled(), 0);
+    EXPECT_EQ(ends, 0);
+
+    drag({200, 110}, {200, 390});
+    runSeconds(1);
+    EXPECT_EQ(scrolled(), 60);
+    EXPECT_EQ(ends, 1);
+    EXPECT_FLOAT_EQ(bar()->boundingBox().y, 0);
+
+    grid->removeChild(grid->childAt(0));
+    grid->refresh();
+    view->setScrollChildBottom();
+    EXPECT_EQ(scrolled(), 30);
+}
+
+TEST_F(ListTest, ALimitedHorizontalListStopsAtItsEnds) {
+    turnSideways();
+    view->checkScrollLimit = true;
+    view->setScrollBarVisible(false);
+    fill(2);
+    drag({110, 200}, {290, 200});
+    EXPECT_EQ(grid->position().x, 0);
+    drag({290, 200}, {0, 200});
+    EXPECT_EQ(grid->position().x, -200);
+    EXPECT_FALSE(bar()->isVisible());
+}
+
+TEST_F(ListTest, TheWheelMovesTheListUnderItWithinItsEnds) {
+    fill(20);
+    director().input().wheel({500, 200}, {0, -1});
+    director().input().wheel({200, 200}, {0, 1});
+    EXPECT_EQ(scrolled(), 0);
+    director().input().wheel({200, 200}, {0, -1});
+    EXPECT_GT(scrolled(), 0);
+    director().input().wheel({200, 200}, {0, -50});
+    EXPECT_EQ(scrolled(), 300);
+}
+
+TEST_F(ListTest, ALongListReusesTheCellsOfAShortOne) {
+    recycle(0);
+    EXPECT_THAT(grid->children(), IsEmpty());
+    recycle(3);
+    EXPECT_EQ(grid->childCount(), 3);
+
+    fills = 0;
+    recycle(1000);
+    runFrames(5);
+    EXPECT_EQ(grid->childCount(), 12);
+    EXPECT_EQ(fills, 12);
+
+    view->setScrollChildPos({0, 300 + 31});
+    runFrames();
+    EXPECT_EQ(grid->childAt(0)->tag(), 12);
+    EXPECT_EQ(fills, 13);
+
+    // A jump refills each cell once, and leaves no hole at either end of the view.
+    director().input().wheel({200, 200}, {0, -5000});
+    runFrames();
+    EXPECT_EQ(fills, 25);
+    tap({200, 399});
+    tap({200, 101});
+    EXPECT_THAT(tapped, ElementsAre(990, 999));
+    EXPECT_EQ(grid->entryOf(grid->cellOf(995)->childAt(0)), 995);
+}
+
+TEST_F(ListTest, ASidewaysListRecyclesWithoutHoles) {
+    turnSideways();
+    recycle(50);
+    for (const int x : {0, 130, 390, 5010, 270}) {
+        view->setScrollChildPos({static_cast<float>(-x), 300});
+        runFrames();
+        tapped.clear();
+        tap({101, 385});
+        tap({299, 385});
+        EXPECT_THAT(tapped, ElementsAre((x + 1) / 200, (x + 199) / 200));
+    }
+}
+
+using GridTest = StageTest;
+
+TEST_F(GridTest, PlacesItsCells) {
+    auto* grid = make<QorGridLayer>();
+    grid->setCol(3);
+    grid->setRow(2);
+    grid->setItemSize({100, 50});
+    grid->setPadding({10, 5});
+    grid->setGap({4, 6});
+    grid->setIsAutoResize(true);
+    for (int i = 0; i < 7; ++i) grid->addNodes({make<Node>()});
+    EXPECT_EQ(grid->size(), (Size{328, 172}));
+    EXPECT_THAT(grid->childAt(0)->position(), IsAt(60, 142));
+    EXPECT_THAT(grid->childAt(4)->position(), IsAt(164, 86));
+
+    grid->reverseOrder = true;
+    grid->growsSideways = true;
+    grid->refresh();
+    EXPECT_EQ(grid->size(), (Size{432, 116}));
+    EXPECT_THAT(grid->childAt(5)->position(), IsAt(60, 30));
+    EXPECT_THAT(grid->childAt(4)->position(), IsAt(164, 86));
+
+    grid->growsSideways = false;
+    grid->sizeLimit = {.limitsWidth = true, .maxWidth = 260};
+    grid->refresh();
+    EXPECT_THAT(grid->childAt(2)->position(), IsAt(210, 142));
+
+    grid->setCol(0);
+    grid->refresh();
+    EXPECT_EQ(grid->size(), (Size{260, 172}));
+}
+
+}  // namespace
+}  // namespace pennant

@@ -1,4 +1,5 @@
-#include "tests/support/StageTest.h"
+#include "stage/ColorLayer.h"
+#include "tests/support/PictureTest.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/QorGridLayer.h"
 #include "widget/QorPriorityMenu.h"
@@ -11,9 +12,10 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 /// A list 200 wide and 300 high at (100, 100), of rows 200 x 30 that are buttons.
-class ListTest : public StageTest {
+class ListTest : public PictureTest {
 protected:
     ListTest() {
+        addImage("common/scrollbar.png", {4, 16});
         grid->setItemSize({200, 30});
         grid->setPadding({});
         grid->setGap({});
@@ -77,6 +79,22 @@ TEST_F(ListTest, HiddenRowsCannotBeTapped) {
     tap({200, 90});
     tap({200, 110});
     EXPECT_THAT(tapped, ElementsAre(9));
+}
+
+TEST_F(ListTest, DrawsItsBarAndNothingOutsideItself) {
+    fill(20);
+    for (Node* row : grid->children()) row->addChild(make<ColorLayer>(Rgba{255, 0, 0}, Size{200, 26}));
+    auto* strip = framed<QorClippingScrollNode>({400, 100, 300, 100});
+    strip->horizontal = true;
+    add(strip, framed({0, 0, 600, 100}))->addChild(make<ColorLayer>(Rgba{0, 0, 255}, Size{600, 100}));
+    show(strip);
+    render();
+    EXPECT_THAT(pixelAt(200, 105), IsColor(0xFF0000));
+    EXPECT_THAT(pixelAt(200, 90), IsColor(0x000000));
+    EXPECT_THAT(pixelAt(296, 300), IsColor(0xFFFFFF));
+    EXPECT_THAT(pixelAt(296, 230), IsColor(0xFF0000));
+    EXPECT_THAT(pixelAt(500, 108), IsColor(0xFFFFFF));
+    EXPECT_THAT(pixelAt(560, 108), IsColor(0x0000FF));
 }
 
 TEST_F(ListTest, CoastsAfterAFlickButNotAfterARest) {

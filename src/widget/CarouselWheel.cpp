@@ -24,7 +24,6 @@ void CarouselWheel::start(int pageCount) {
     settings.showCount = std::max(settings.showCount, 3) / 2 * 2 + 1;
     current_ = settings.defaultPage;
     stepAngle_ = 360.0f / static_cast<float>(2 * settings.showCount - 1);
-    needsStep_ = true;
 }
 
 void CarouselWheel::grab() {
@@ -60,13 +59,13 @@ CarouselWheel::Events CarouselWheel::step(float dt) {
     events.turned = true;
 
     takeRequest();
-    const Ends ends = holdAtEnds();
+    holdAtEnds();
     if (std::abs(offset_) > stepAngle_) {
         current_ -= static_cast<int>(offset_ / stepAngle_);
         offset_ = std::fmod(offset_, stepAngle_);
         events.pageChanged = true;
     }
-    if (!held_ && !settings.autoScroll) ease(ends, events);
+    if (!held_ && !settings.autoScroll) ease(events);
     current_ = settings.loop ? wrapped(current_) : std::clamp(current_, 0, pageCount_ - 1);
 
     if (moveReported_ && std::abs(offset_) < kAtRest) {
@@ -85,18 +84,15 @@ void CarouselWheel::takeRequest() {
     moving_ = true;
 }
 
-CarouselWheel::Ends CarouselWheel::holdAtEnds() {
-    if (settings.loop) return {};
+void CarouselWheel::holdAtEnds() {
     const float half = stepAngle_ / 2;
-    const Ends ends{current_ == 0 && offset_ >= half, current_ == pageCount_ - 1 && offset_ <= -half};
-    if (ends.left) offset_ = half - kHair;
-    if (ends.right) offset_ = kHair - half;
-    return ends;
+    if (!hasPage(current_ - 1) && offset_ >= half) offset_ = half - kHair;
+    if (!hasPage(current_ + 1) && offset_ <= -half) offset_ = kHair - half;
 }
 
-void CarouselWheel::ease(Ends ends, Events& events) {
+void CarouselWheel::ease(Events& events) {
     const float half = stepAngle_ / 2;
-    if (!ends.left && !ends.right && std::abs(offset_) > stepAngle_ - kHair) {
+    if (std::abs(offset_) > stepAngle_ - kHair) {
         completeTurn(events);
         velocity_ = 0;
     }
@@ -113,8 +109,8 @@ void CarouselWheel::ease(Ends ends, Events& events) {
         velocity_ = 0;
         if (std::abs(offset_) >= half) target = std::copysign(stepAngle_, offset_);
     } else if (velocity_ > 0) {
-        if (!ends.left && offset_ >= 0) target = stepAngle_;
-    } else if (!ends.right && offset_ < 0) {
+        if (hasPage(current_ - 1) && offset_ >= 0) target = stepAngle_;
+    } else if (hasPage(current_ + 1) && offset_ < 0) {
         target = -stepAngle_;
     }
     offset_ += (target - offset_) * kEasing;

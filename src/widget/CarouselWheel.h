@@ -62,14 +62,10 @@ public:
     std::vector<CarouselPose> poses() const;
 
 private:
-    struct Ends {
-        bool left = false;
-        bool right = false;
-    };
-
     void takeRequest();
-    Ends holdAtEnds();
-    void ease(Ends ends, Events& events);
+    bool hasPage(int page) const { return settings.loop || (page >= 0 && page < pageCount_); }
+    void holdAtEnds();
+    void ease(Events& events);
     void completeTurn(Events& events);
     int wrapped(int page) const;
 
@@ -85,7 +81,7 @@ private:
     bool held_ = false;
     bool moving_ = false;
     bool moveReported_ = false;
-    bool needsStep_ = true;
+    bool needsStep_ = false;
 };
 
 }  // namespace pennant

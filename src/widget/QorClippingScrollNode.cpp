@@ -24,6 +24,7 @@ constexpr int kBarOrder = 1000;
 }  // namespace
 
 QorClippingScrollNode::QorClippingScrollNode() {
+    setIgnoresAnchor(false);
     setTouchPriority(kScrollTouchPriority);
     setSwallowsTouches(false);
     setTouchEnabled(true);

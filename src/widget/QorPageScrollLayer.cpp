@@ -51,7 +51,7 @@ void QorPageScrollLayer::updatePages() {
     takeMeasure();
     for (int index = 0; index < getTotalScreens(); ++index) {
         Node* page = pages_[index].get();
-        page->setX(pageSize_.width * static_cast<float>(index));
+        page->setX(pageSize_.width * static_cast<float>(index) + page->position().x - page->boundingBox().x);
         if (!page->parent()) addChild(page);
     }
     setSize({pageSize_.width * static_cast<float>(getTotalScreens()), height()});
@@ -104,7 +104,7 @@ void QorPageScrollLayer::moveToPage(int page, int direction) {
 }
 
 bool QorPageScrollLayer::onTouchBegan(const Touch& touch) {
-    if (touch_ || !isWithinReach(*this, touch.location, checkParent_)) return false;
+    if (touch_ || pages_.empty() || !isWithinReach(*this, touch.location, checkParent_)) return false;
     touch_ = touch.id;
     startX_ = touch.location.x;
     sliding_ = false;

@@ -14,7 +14,7 @@ class QorPageScrollLayer : public Layer {
 public:
     QorPageScrollLayer();
 
-    /// Appends a page; its x is set, its y kept.
+    /// Appends a page; its left edge is set, whatever its anchor, and its y is kept.
     void addPage(Node* page);
     void updatePages();
     void removeAll();

@@ -4,7 +4,7 @@
 
 namespace pennant {
 
-/// Runs its children through its rectangle, over and over.
+/// Runs its children through its rectangle, over and over. Anchor them at the left (or, going up or down, the bottom).
 class QorTicker : public QorClippingNode {
 public:
     enum class Direction { Left, Right, Up, Down };

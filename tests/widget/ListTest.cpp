@@ -27,7 +27,9 @@ protected:
         auto* row = framed({0, 0, 200, 30});
         row->setAnchor({0.5f, 0.5f});
         auto* menu = add(row, framed<QorPriorityMenu>(row->localBounds()));
-        add(menu, framed<MenuItem>(row->localBounds()))->setCallback({this, [this, row] { tapped.push_back(row->tag()); }});
+        add(menu, framed<MenuItem>(row->localBounds()))->setCallback({this, [this, row] {
+                                                                          tapped.push_back(row->tag());
+                                                                      }});
         return row;
     }
     void fill(int rows) {
@@ -37,9 +39,9 @@ protected:
     }
     void recycle(int rows) {
         grid->recycle(rows, {this, &ListTest::makeRow}, {this, [this](Node* cell, int index) {
-                                                              cell->setTag(index);
-                                                              ++fills;
-                                                          }});
+                                                             cell->setTag(index);
+                                                             ++fills;
+                                                         }});
     }
     void turnSideways() {
         grid->growsSideways = true;

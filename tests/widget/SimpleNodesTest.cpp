@@ -1,6 +1,6 @@
 #include "stage/ColorLayer.h"
 #include "stage/layout/NodeLoader.h"
-#include "tests/support/StageTest.h"
+#include "tests/support/PictureTest.h"
 #include "widget/ArrangingNodes.h"
 #include "widget/NodeTypes.h"
 #include "widget/QorFlipActionNode.h"
@@ -13,7 +13,7 @@
 namespace pennant {
 namespace {
 
-class SimpleNodesTest : public StageTest {
+class SimpleNodesTest : public PictureTest {
 protected:
     /// A node 300 x 100 with some children 60 x 50, not yet on stage.
     template <class T, class Child = Node>
@@ -35,6 +35,7 @@ protected:
 };
 
 TEST_F(SimpleNodesTest, EveryTypeSurvivesEmptyWithEachOfItsPropertiesAtZero) {
+    addImage("packaging/common/image/image.png", {30, 30});
     LoaderLibrary library;
     registerWidgetTypes(library);
     ASSERT_EQ(library.classNames().size(), 14u + 57u);
@@ -52,6 +53,7 @@ TEST_F(SimpleNodesTest, EveryTypeSurvivesEmptyWithEachOfItsPropertiesAtZero) {
         }
         world->addChild(node);
         drag({0, 0}, {200, 200});
+        renderer().record(director());
         node->removeFromParent();
     }
 }

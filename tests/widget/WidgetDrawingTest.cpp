@@ -20,7 +20,9 @@ protected:
     WidgetDrawingTest() {
         addImage("clay.png", {160, 160}, Color::hex(kClay));
         addImage("sky.png", {160, 160}, Color::hex(kSky));
-        addImage("disc.png", {120, 120}, [](Vec2 at) { return Rgba::of(kWhite, (at - Vec2{60, 60}).length() < 60 ? 255 : 0); });
+        addImage("disc.png", {120, 120}, [](Vec2 at) {
+            return Rgba::of(kWhite, (at - Vec2{60, 60}).length() < 60 ? 255 : 0);
+        });
     }
 
     /// A node at a point that holds sprites of the images, centred on its origin.
@@ -48,9 +50,10 @@ TEST_F(WidgetDrawingTest, ClipsStencilsMasksAndGauges) {
     render();
 
     const std::vector<std::pair<Vec2, uint32_t>> expected{
-        {{155, 535}, kClay}, {{165, 535}, kNothing}, {{100, 200}, kNothing}, {{350, 500}, kClay}, {{352, 552}, kNothing},
-        {{550, 500}, kSky},  {{552, 552}, kNothing}, {{700, 500}, kNothing}, {{255, 200}, kClay}, {{265, 200}, kNothing},
-        {{545, 200}, kClay}, {{535, 200}, kNothing}, {{740, 240}, kSky},     {{660, 240}, kNothing}};
+        {{155, 535}, kClay},    {{165, 535}, kNothing}, {{100, 200}, kNothing}, {{350, 500}, kClay},
+        {{352, 552}, kNothing}, {{550, 500}, kSky},     {{552, 552}, kNothing}, {{700, 500}, kNothing},
+        {{255, 200}, kClay},    {{265, 200}, kNothing}, {{545, 200}, kClay},    {{535, 200}, kNothing},
+        {{740, 240}, kSky},     {{660, 240}, kNothing}};
     for (const auto& [at, color] : expected) EXPECT_THAT(pixelAt(at.x, at.y), IsColor(color)) << at.x << ' ' << at.y;
 }
 

@@ -1,6 +1,7 @@
 #include "base/Files.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +22,13 @@ bool writeAll(int file, std::string_view bytes) {
         bytes.remove_prefix(written);
     }
     return true;
+}
+
+/// A folder that cannot be made shows when a file in it is opened.
+void makeFolders(const fs::path& folder, mode_t mode) {
+    if (!folder.has_relative_path() || ::mkdir(folder.c_str(), mode) == 0 || errno != ENOENT) return;
+    makeFolders(folder.parent_path(), mode);
+    ::mkdir(folder.c_str(), mode);
 }
 
 }  // namespace
@@ -44,8 +52,7 @@ std::optional<std::string> readFile(const fs::path& path) {
 }
 
 bool writeFile(const fs::path& path, std::string_view bytes, FileAccess access) {
-    std::error_code ignored;  // A folder that cannot be made shows when the file is opened.
-    if (path.has_parent_path()) fs::create_directories(path.parent_path(), ignored);
+    makeFolders(path.parent_path(), access == FileAccess::OwnerOnly ? 0700 : 0777);
 
     const std::string draft = path.string() + ".part";
     ::unlink(draft.c_str());

@@ -100,6 +100,7 @@ TEST_F(LoadingTest, DownloadsHideThePackageAndNoNameLeadsOutside) {
     EXPECT_EQ(files.read("x/a.txt"), "packaged");
     ASSERT_TRUE(files.write("x/a.txt", "downloaded"));
     EXPECT_EQ(files.read("x/a.txt"), "downloaded");
+    EXPECT_EQ(status(files.writableFolder() / "x").permissions(), std::filesystem::perms::owner_all);
     EXPECT_EQ(files.read((files.packageFolder() / "x/a.txt").string()), "packaged");
     for (const std::string& name : {std::string("../secret"), (folder() / "secret").string(), std::string("x"),
                                     (files.writableFolder() / "../secret").string(), std::string()}) {

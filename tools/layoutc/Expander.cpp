@@ -160,7 +160,11 @@ Element Expander::instantiate(const Element& definition, Element element) {
     Element root = fillIn(definition.children.front(), scope, use);
     root.writtenName = element.writtenName;
     root.isDecoration = element.isDecoration;
+    if (element.find("size") && !definition.find("size"))
+        std::erase_if(root.attributes,
+                      [](const Attribute& own) { return own.name == "width" || own.name == "height"; });
     for (Attribute& attribute : element.attributes) {
+        attribute.used = false;
         const bool isParameter =
             attribute.name != "id" && std::ranges::count(definition.attributes, attribute.name, &Attribute::name);
         if (!isParameter) root.set(std::move(attribute));

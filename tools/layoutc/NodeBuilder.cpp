@@ -54,6 +54,13 @@ Measure down(Length length) {
     return {.offset = length.offset, .ofHeight = length.fraction};
 }
 
+/// A percentage in a node's own property is of its width, or of its height if written "%h".
+std::pair<Length, Axis> shareOf(Attribute attribute, const Box& box) {
+    const Axis axis = pennant::contains(attribute.value, "%h") ? kDown : kAcross;
+    attribute.value = pennant::replaceAll(attribute.value, "%h", "%");
+    return {lengthOf(attribute).of(box[axis].size), axis};
+}
+
 Vec2 anchorOf(const Element& element) {
     static const std::vector<std::string> kNamed{"bottom-left", "bottom",   "bottom-right", "left",     "center",
                                                  "right",       "top-left", "top",          "top-right"};
@@ -217,12 +224,16 @@ void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bo
     facts_.push_back({std::string(element["id"]), node.member, parent.number, !isCounted && !isGiven,
                       checkOr(element.find("still"), false), opacity ? opacityOf(*opacity) : 255});
     addGeometry(element, box, parent, node);
-    addProperties(element, node);
+    addProperties(element, box, node);
 
     Box inside;
     for (const Axis axis : {kAcross, kDown})
         inside[axis].size = box[axis].size.isFixed() ? box[axis].size : kWholeParent;
     Parent self{node, static_cast<int>(facts_.size()) - 1, inside[kDown].size, number};
+    // A grid moves its children into their cells when it runs; they only need the size of one.
+    if (element.name == "QorGridLayer" && !element.children.empty())
+        inside = {Span{{}, shareOf(element.require("cellWidth"), inside).first},
+                  Span{{}, shareOf(element.require("cellHight"), inside).first}};
     addChildren(element, inside, self, false);
     self.assignTags();
     parent.node.children.push_back(std::move(node));
@@ -254,7 +265,7 @@ void NodeBuilder::addGeometry(const Element& element, const Box& box, const Pare
     node.properties.push_back({"position", PropertyKind::Point, position});
 }
 
-void NodeBuilder::addProperties(const Element& element, LayoutNode& node) {
+void NodeBuilder::addProperties(const Element& element, const Box& box, LayoutNode& node) {
     const NodeLoader& type = typeOf(element);
     for (const Attribute& attribute : element.attributes) {
         const std::string name =
@@ -262,7 +273,7 @@ void NodeBuilder::addProperties(const Element& element, LayoutNode& node) {
         const NodeLoader::Setter* setter = type.find(name);
         if (!setter || name == "size" || name == "anchor" || name == "tag") continue;
         attribute.used = true;
-        node.properties.push_back({name, setter->kind, valueOf(attribute, *setter)});
+        node.properties.push_back({name, setter->kind, valueOf(attribute, *setter, box)});
     }
     // Images come first, as other properties act on them; texts last, so that they are laid out once.
     std::ranges::stable_sort(node.properties, {}, [](const pennant::Property& property) {
@@ -271,12 +282,13 @@ void NodeBuilder::addProperties(const Element& element, LayoutNode& node) {
     if (element.name == "SubLayout") naturalSize(element, kAcross);
 }
 
-pennant::PropertyValue NodeBuilder::valueOf(const Attribute& attribute, const NodeLoader::Setter& setter) {
+pennant::PropertyValue NodeBuilder::valueOf(const Attribute& attribute, const NodeLoader::Setter& setter,
+                                            const Box& box) {
     switch (setter.kind) {
-        case PropertyKind::Float:
-            // A percentage is of the parent's width, or of its height if written "%h".
-            if (!pennant::contains(attribute.value, "%h")) return across(lengthOf(attribute));
-            return down(lengthOf({attribute.name, pennant::replaceAll(attribute.value, "%h", "%"), attribute.place}));
+        case PropertyKind::Float: {
+            const auto [length, axis] = shareOf(attribute, box);
+            return axis == kAcross ? across(length) : down(length);
+        }
         case PropertyKind::Check: return checkOf(attribute);
         case PropertyKind::Integer: return integerOf(attribute);
         case PropertyKind::Choice: {

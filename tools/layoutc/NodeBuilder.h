@@ -38,8 +38,9 @@ private:
     void add(const Element& element, const Box& box, Parent& parent, bool untagged);
     void addChildren(const Element& element, const Box& box, Parent& parent, bool untagged);
     void addGeometry(const Element& element, const Box& box, const Parent& parent, pennant::LayoutNode& node) const;
-    void addProperties(const Element& element, pennant::LayoutNode& node);
-    pennant::PropertyValue valueOf(const Attribute& attribute, const pennant::NodeLoader::Setter& setter);
+    void addProperties(const Element& element, const Box& box, pennant::LayoutNode& node);
+    pennant::PropertyValue valueOf(const Attribute& attribute, const pennant::NodeLoader::Setter& setter,
+                                   const Box& box);
 
     Resources& resources_;
     Placement placement_;

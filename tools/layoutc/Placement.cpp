@@ -115,6 +115,7 @@ std::optional<float> Placement::sizeAroundChildren(const Element& parent, Axis a
     const auto children = childrenInFlow(parent);
     if (layout == Layout::Stack || children.empty()) return std::nullopt;
     const bool inLine = layout == (axis == kAcross ? Layout::Row : Layout::Column);
+    if (inLine && parent.find("justify") && parent[kNames[axis].size] != "auto") return std::nullopt;
     const Attribute* rowHeight = layout == Layout::Grid && axis == kDown ? parent.find("rowHeight") : nullptr;
 
     float sum = 0, largest = 0;

@@ -64,7 +64,8 @@ void applySetting(Node& root, const std::string& setting, LayoutReader& reader) 
     } else if (auto* label = dynamic_cast<Label*>(node)) {
         label->setText(value);
     } else if (auto* grid = dynamic_cast<QorGridLayer*>(node)) {
-        for (int cell = 0; cell < kSampleCells; ++cell) grid->addChild(reader.read(value, nullptr, grid->getItemSize()));
+        for (int cell = 0; cell < kSampleCells; ++cell)
+            grid->addChild(reader.read(value, nullptr, grid->getItemSize()));
         grid->refresh();
     }
 }
@@ -99,7 +100,8 @@ int preview(const PreviewOptions& options) {
     Renderer renderer;
     renderer.record(director());
     renderer.submit();
-    if (!writeFile(options.picture, renderer.readPixels().encodePng())) throw std::runtime_error("cannot write " + options.picture);
+    if (!writeFile(options.picture, renderer.readPixels().encodePng()))
+        throw std::runtime_error("cannot write " + options.picture);
     resetSingletons();
     return faults.take().empty() ? 0 : 1;
 }
@@ -115,7 +117,8 @@ int main(int argc, char** argv) {
     options.game.addDisplayTo(app);
     app.add_option("--timeline", options.timeline, "A timeline to play");
     app.add_option("--at", options.seconds, "The seconds that pass before the picture is taken");
-    app.add_option("--set", options.settings, "Shows a member, with a switch's value, a label's text or the layout of a grid's cells")
+    app.add_option("--set", options.settings,
+                   "Shows a member, with a switch's value, a label's text or the layout of a grid's cells")
         ->type_name("MEMBER[=VALUE]");
     return pennant::runProgram(app, argc, argv, [&] { return pennant::preview(options); });
 }

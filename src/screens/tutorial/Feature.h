@@ -1,0 +1,11 @@
+#pragma once
+
+namespace pennant {
+
+class SceneTable;
+struct Openers;
+
+/// Adds this folder's screens and fills its openers.
+void registerTutorialFeature(SceneTable& scenes, Openers& open);
+
+}  // namespace pennant

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "shell/Popup.h"
+
+namespace pennant {
+
+/// Base of the Live mode's popups. Buttons named "closePopup" close it.
+class LivePopup : public Popup {
+protected:
+    explicit LivePopup(std::string layoutPath, bool dim = true);
+};
+
+/// The Live message box. The back key closes it without calling back.
+class LiveOKPopup : public LivePopup {
+public:
+    /// With a `retryCount` above 2, OK ends the game instead.
+    static LiveOKPopup* create(std::string message, Callback<> onOk = {}, int retryCount = -1);
+    LiveOKPopup(std::string message, Callback<> onOk);
+
+private:
+    void declareBindings(Bindings& bind) override;
+    void setUp() override;
+
+    std::string message_;
+    Callback<> onOk_;
+    View label_;
+};
+
+/// The Live question. The back key closes it without calling back.
+class LiveYesNoPopup : public LivePopup {
+public:
+    static LiveYesNoPopup* create(std::string question, Callback<> onYes, Callback<> onNo = {});
+    LiveYesNoPopup(std::string question, Callback<> onYes, Callback<> onNo);
+
+private:
+    void declareBindings(Bindings& bind) override;
+    void setUp() override;
+
+    std::string question_;
+    Callback<> onYes_;
+    Callback<> onNo_;
+    View label_;
+};
+
+}  // namespace pennant

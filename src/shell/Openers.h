@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/ContentFault.h"
+
+namespace pennant {
+
+class JSONNode;
+class Popup;
+struct CheckServer;
+struct GetLivePlayerList;
+struct LvUpReward;
+struct Main;
+struct MyManager;
+struct MyRetirePlayer;
+struct Player;
+struct Reward;
+struct Skill;
+struct TeamPlayer;
+struct UpdateInfo;
+
+template <class Signature>
+class Opener;
+
+/// One entry of the table. Calling it while nobody has filled it is a content fault and gives `Result()`.
+template <class Result, class... Args>
+class Opener<Result(Args...)> {
+public:
+    explicit Opener(const char* name) : name_(name) {}
+
+    void operator=(std::function<Result(Args...)> function) { function_ = std::move(function); }
+    Result operator()(Args... args) const {
+        if (function_) return function_(std::forward<Args>(args)...);
+        contentFault("no feature provides the opener {}", name_);
+        return Result();
+    }
+
+private:
+    const char* name_;
+    std::function<Result(Args...)> function_;
+};
+
+enum class RefillType { Energy = 0, Ticket = 1 };
+
+/// The one way in which a folder reaches what lies above it, or a feature one that it may not include.
+/// Each feature fills its entries in its Feature.cpp. A `Callback<>` argument runs when the popup has closed.
+struct Openers {
+    // startup
+    Opener<void()> logoScene{"logoScene"};
+    /// Leaves the account platform and returns to the title.
+    Opener<void()> signOut{"signOut"};
+    /// Asks a guest whether to link a platform account, naming the reward.
+    Opener<void()> offerAccountLink{"offerAccountLink"};
+    /// Starts the link without asking.
+    Opener<void()> linkAccount{"linkAccount"};
+
+    // options
+    Opener<void()> optionPopup{"optionPopup"};
+    Opener<void(int topic)> helpPopup{"helpPopup"};
+    Opener<void(const Main&)> sideMenu{"sideMenu"};
+    Opener<void()> quitPopup{"quitPopup"};
+    Opener<void(const std::string& message)> toast{"toast"};
+    Opener<void()> multiDevicePopup{"multiDevicePopup"};
+    Opener<void(const UpdateInfo&)> updatePopup{"updatePopup"};
+    Opener<void(const CheckServer&)> maintenancePopup{"maintenancePopup"};
+    /// Opens the pause popup over the match playback, or closes it when it is open.
+    Opener<void()> togglePausePopup{"togglePausePopup"};
+
+    // scout
+    Opener<void(const MyRetirePlayer&)> retirePlayerPopup{"retirePlayerPopup"};
+    Opener<void(const TeamPlayer&, Callback<>)> registFranchisePlayerPopup{"registFranchisePlayerPopup"};
+    Opener<void(const Player&, Callback<>)> scoutedPlayerPopup{"scoutedPlayerPopup"};
+    Opener<void(const Player&, Callback<>)> scoutedFranchisePlayerPopup{"scoutedFranchisePlayerPopup"};
+    Opener<void(const std::vector<Skill>&, Callback<>)> boughtSkillsPopup{"boughtSkillsPopup"};
+
+    // offseason
+    /// Takes the renewal-info answer. The first callback runs when a contract has been signed.
+    Opener<void(const JSONNode& renewalInfo, Callback<> onSigned, Callback<>)> playerContractPopup{
+        "playerContractPopup"};
+    Opener<void(bool extend, const MyManager&, int managerId, Callback<>)> managerContractPopup{"managerContractPopup"};
+    Opener<void()> closeManagerAppointConfirm{"closeManagerAppointConfirm"};
+
+    // rewards; each JSON argument is the answer that the popup shows
+    Opener<void(const Reward&, const std::string& title, Callback<>)> rewardPopup{"rewardPopup"};
+    Opener<void(const LvUpReward&)> levelUpPopup{"levelUpPopup"};
+    Opener<void(const JSONNode& errorParams, RefillType)> refillPopup{"refillPopup"};
+    Opener<void(const JSONNode& gifts)> inboxPopup{"inboxPopup"};
+    Opener<void(const JSONNode& achievements)> achievementPopup{"achievementPopup"};
+    Opener<void(const JSONNode& missions)> dailyMissionPopup{"dailyMissionPopup"};
+    Opener<void(const JSONNode& attendance)> attendancePopup{"attendancePopup"};
+    Opener<void(const JSONNode& attendance, Callback<> onRewardShown)> newUserAttendancePopup{"newUserAttendancePopup"};
+
+    // tutorial
+    Opener<void(int tutorialId, int step)> tutorialPopup{"tutorialPopup"};
+    /// Closes the lowest open overlay of the kind that shows this tutorial.
+    Opener<void(int tutorialId)> closeTutorialPopup{"closeTutorialPopup"};
+
+    // live
+    Opener<void(const GetLivePlayerList&, const std::string& packImage, Callback<>)> cardPackPopup{"cardPackPopup"};
+    Opener<void()> liveSideMenu{"liveSideMenu"};
+    /// Turns the running Live shop to its cash category.
+    Opener<void()> liveShopCashTab{"liveShopCashTab"};
+    Opener<void()> liveTutorialNoticePopup{"liveTutorialNoticePopup"};
+    Opener<void(int tutorialType)> liveUnitTutorialPopup{"liveUnitTutorialPopup"};
+    Opener<void()> liveStarterPackPopup{"liveStarterPackPopup"};
+    /// Sends a waiting coupon and shows its outcome.
+    Opener<void()> redeemDeepLink{"redeemDeepLink"};
+    /// Shows the Live context's inbox count on the mode-selection screen, if that is running.
+    Opener<void()> refreshInboxBadge{"refreshInboxBadge"};
+};
+
+/// `openers().helpPopup(kRosterHelp)`.
+Openers& openers();
+
+}  // namespace pennant

@@ -1,0 +1,127 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "base/Callback.h"
+#include "base/Json.h"
+#include "shell/BackStack.h"
+#include "shell/HandOver.h"
+
+namespace pennant {
+
+class Node;
+class TopScene;
+struct Route;
+
+/// What a player's profile, or an exchange of two cards, tells the screen below it. Details are in the kept answer.
+struct PlayerChange {
+    enum class Kind { Recovered, Renewed, RosterSaved, ExchangeShown, Released, Retired, SkillsChanged };
+
+    Kind kind = Kind::Recovered;
+    int playerId = 0;
+};
+
+/// Moves the general-manager mode from screen to screen, and holds what its screens pass to one another.
+class SceneMgr : public virtual Trackable {
+public:
+    SceneMgr();
+    ~SceneMgr() override;
+
+    /// The usual way to a screen: sends its request, if it has one, and moves when the answer has come.
+    /// Dropped while another move is pending or a request is open.
+    void ServerDataSetAndMoveScene(SceneIndex index, bool back = false);
+    void moveMainScene() { ServerDataSetAndMoveScene(SceneIndex::Main); }
+    /// Builds the screen from the kept answer, at once; it takes over at the end of the frame.
+    void moveScene(SceneIndex index, bool back = false);
+    bool canMoveBack() const { return !movePending_ && backStack.canGoBack(); }
+    void movedBackScene();
+    /// Opens another club's screen through one of the OtherTeam fetches.
+    void visitTeam(int teamId, SceneIndex fetch = SceneIndex::OtherTeamLobby);
+    /// Opens the shop on a tab, arranging the back stack so that the way back leads through the shop's lobby.
+    void moveToShop(ShopTab tab);
+    /// Drops the top bar and returns to mode selection.
+    void leaveManagerMode();
+
+    bool isMovePending() const { return movePending_; }
+    /// Allows new moves again; the pending fetch and the hand-over stay, for a retry.
+    void clearPendingMove() { movePending_ = false; }
+    SceneIndex getMoveSceneType() const { return moveSceneType_; }
+    SceneIndex currentScene() const { return backStack.top().scene; }
+
+    /// Hands a value to the next screen, which finds it in its `arrival()`.
+    void setVpTest(HandOver value) { handOver_ = std::move(value); }
+    const HandOver& handOver() const { return handOver_; }
+
+    /// The top bar, made on first use; `topBar()` is short for this.
+    TopScene& topScene();
+    void destroyTopBar();
+
+    /// Routes the answer of the pending fetch to a screen.
+    void process(const JSONNode& answer);
+    bool processError(const std::string& code, const JSONNode& params);
+    /// The retry of the network-error popup.
+    void networkErrorCallback();
+    void logOut();
+    /// Schedules the refill notifications and ends the game.
+    void exitGame();
+    void showQuitGamePopup();
+
+    BackStack backStack;
+    /// The answer that the next screen is built from, or that a popup leaves for its screen or the top bar.
+    JSONNode keptAnswer;
+
+    /// The club that the OtherTeam fetches show; negative for the player's own.
+    int otherTeamId = -1;
+    /// The next match preparation starts the match despite injuries.
+    bool forceScene = false;
+    /// The match about to be played was started from the friend list.
+    bool friendMatch = false;
+    /// On the game clock.
+    std::int64_t nextDraftRefreshTime = 0;
+    /// Set by the screen that opens a player's profile.
+    Callback<void(const PlayerChange&)> onPlayerChanged;
+
+    // From the start-up and sign-in answers.
+    int energyExtensionBonus = 0;
+    int ticketExtensionBonus = 0;
+    int accountLinkReward = 0;
+    bool debugEnabled = false;
+    int tutorialPlayerId = 0;
+    std::string tutorialSkillCode;
+
+    /// The server's tutorial state has been imported since sign-in.
+    bool tutorialStart = false;
+    /// The club's "tutorialState" as last imported.
+    std::string tutorialState;
+    /// The screen or popup that the open tutorial overlay drives; each new screen starts as the target.
+    Weak<Node> targetTutorial;
+    /// Nodes that are lent to the open tutorial overlay.
+    std::vector<Ref<Node>> tutorialNodes;
+
+private:
+    /// Sends the index's request; false for an index that has none.
+    bool sendFetch(SceneIndex index);
+    void fetchTitle();
+    void becomeIdle();
+
+    void processHome(const JSONNode& answer);
+    void processMain(const JSONNode& answer);
+    void follow(const Route& route, const JSONNode& answer);
+    void keepAndMove(SceneIndex index, const JSONNode& answer);
+    void goToOffSeason(OffSeasonStep step, const JSONNode& answer);
+    void processMissingLeague(const std::string& code, const JSONNode& params);
+
+    bool movePending_ = false;
+    bool backMove_ = false;
+    SceneIndex moveSceneType_ = SceneIndex::None;
+    /// The index last given to `moveScene`.
+    SceneIndex lastTarget_ = SceneIndex::None;
+    HandOver handOver_;
+    Ref<TopScene> topScene_;
+};
+
+SceneMgr& sceneMgr();
+
+}  // namespace pennant

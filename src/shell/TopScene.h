@@ -1,0 +1,150 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "base/Json.h"
+#include "model/MyTeam.h"
+#include "shell/LayoutOwner.h"
+#include "shell/NotTouchLayer.h"
+
+namespace pennant {
+
+/// The values that the top bar shows.
+enum class TopSceneType { Level = 0, Exp = 1, Ap = 3, Cash = 4, Energy = 6, MaxEnergy = 7, Ticket = 8, MaxTicket = 9 };
+
+/// What the ladder's screens remember between them.
+struct LadderMemory {
+    int ballCount = 0;
+    std::string grade;
+    int subGrade = 0;
+    bool firstEnter = false;
+    /// Open the record screen on its defence tab.
+    bool recordTab = false;
+    /// The season is being played; otherwise its screens show the previous one.
+    bool playMode = true;
+};
+
+/// The status strip over every general-manager screen. One node lives across all of them.
+class TopScene : public LayoutOwner {
+public:
+    /// How long a value takes to count to a new one.
+    static constexpr float kCountSeconds = 0.5f;
+
+    /// Starts with the club of `answer`, if it has one.
+    explicit TopScene(const JSONNode& answer);
+
+    /// The player's club as shown; all zeros until an answer has brought one.
+    const MyTeam& team() const { return *team_; }
+
+    /// Takes the overall and the club from an answer, counting to the new values or jumping. False without a club.
+    bool UpdateAllData(const JSONNode& answer, bool animate);
+    void UpdateAllData(std::shared_ptr<MyTeam> team, bool animate);
+    /// Counts one value to `value`, or by it with `add`. The level and the maxima change at once.
+    void SetTopSceneData(int value, TopSceneType type, bool add = false, float duration = kCountSeconds);
+    /// Shows every value.
+    void UpdateData();
+    /// Shows and returns the answer's "overall" or "teamOverall"; without either, the one known.
+    int getTeamOverall(const JSONNode& answer);
+    void SetTopSceneTeamName(const std::string& name);
+
+    /// Unread news, from an answer's "feedCnt".
+    void setFeedCnt(const JSONNode& answer);
+    int feedCount() const { return feedCount_; }
+    /// Fetches the side menu's badge, and opens the menu with it when asked to.
+    void requestBadge(bool showSideMenu);
+    void setVisibleBadge(int count);
+
+    /// Whether the buttons that lead to the shop can be pressed.
+    void SetShopButtonMode(bool on);
+    void SetTopTouchEnable(bool on);
+    void SetTopTeamNameTouchEnable(bool on);
+    void callHomeBtn();
+    void callCashBtn();
+    void callApBtn();
+    /// Goes to the match's loading screen despite injuries, from the league's and the post-season's main screens.
+    void requestGameLoading();
+    /// Plays a timeline of the whole bar: "Default Timeline" shows it, "in" slides it in and "out" away.
+    void aniStart(const std::string& timeline, float speed = 1);
+
+    /// Whether the draft has new players to present.
+    bool draftRefreshAnim() const { return draftRefreshAnim_; }
+    void setDraftRefreshAnim(bool on);
+    /// Turns that on once the draft's refresh time has come.
+    void setDraftAnimValue();
+
+    /// Takes "maxLv" and "lvUp" from the answer's club.
+    void setLevelUpData(const JSONNode& answer);
+    /// Counts to the club of a reward's answer. When that gains experience, blocks touches until it is counted,
+    /// checks for a level-up then, and returns true.
+    bool callCheckLevelUp(const JSONNode& answer);
+    /// Asks for the level-up that is due, if one is; its answer opens the level-up popup.
+    bool checkLevelUp();
+    /// Celebrates the new level, counts to the club of the kept answer and goes on with `repeatCheckLevelUp`.
+    void startLevelUpAni();
+    /// The next level-up, or else the match result's named callback.
+    void repeatCheckLevelUp();
+
+    void onEnterTransitionDidFinish() override;
+    void update(float dt) override;
+
+    LadderMemory ladder;
+
+private:
+    /// A value on its way to a new one.
+    struct Counter {
+        TopSceneType type;
+        float elapsed = 0;
+        float duration = 0;
+        int start = 0;
+        int delta = 0;
+        bool active = false;
+    };
+
+    /// The nodes of the energy or the ticket gauge.
+    struct GaugeNodes {
+        View node, value, max, progress, button;
+    };
+
+    void declareBindings(Bindings& bind) override;
+    void build();
+    void adopt(std::shared_ptr<MyTeam> team);
+    Counter* counterOf(TopSceneType type);
+    void advance(Counter& counter, float dt);
+    void flash(TopSceneType type);
+    void showOverall();
+    void showValue(TopSceneType type);
+    void showExpBar(bool fromEmpty);
+    void applyProgress(TopSceneType type);
+    void showGaugeToolTip(TopSceneType type);
+    bool saveRosterFirst(void (TopScene::*pressAgain)());
+    void afterExpIsCounted(void (TopScene::*next)());
+    void processLevelUp(const JSONNode& answer);
+    void ccbEndLevelUpCallback();
+
+    std::shared_ptr<MyTeam> team_ = std::make_shared<MyTeam>(JSONNode());
+    std::array<Counter, 5> counters_{{{TopSceneType::Exp},
+                                      {TopSceneType::Ap},
+                                      {TopSceneType::Cash},
+                                      {TopSceneType::Energy},
+                                      {TopSceneType::Ticket}}};
+    int overall_ = 0;
+    int feedCount_ = 0;
+    bool built_ = false;
+    bool draftRefreshAnim_ = false;
+    TopSceneType toolTipOwner_ = TopSceneType::Level;
+    /// Waits for the experience counter.
+    Callback<> onExpCounted_;
+    TouchBlock levelUpBlock_;
+
+    View logo_, teamName_, level_, expBar_, expToolTip_, gaugeToolTip_, overallGrade_, overallLabel_;
+    View apNode_, apLabel_, cashNode_, cashLabel_, normalBadge_, selectedBadge_;
+    View apButton_, cashButton_, sideMenuButton_, homeButton_, expButton_;
+    GaugeNodes energy_, tickets_;
+};
+
+/// The one top bar.
+TopScene& topBar();
+
+}  // namespace pennant

@@ -1,6 +1,5 @@
 #include "shell/BottomBarTable.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace pennant {
@@ -122,6 +121,13 @@ constexpr std::pair<BarButton, SceneIndex> kDestinations[] = {
 
 }  // namespace
 
+int contextCodeIn(int handedOver) {
+    const int code = handedOver % 10000;
+    const bool known =
+        code == kLeagueContext || code == kPostSeasonContext || code == kLadderContext || code == kLadderRewardContext;
+    return known ? code : kNoContext;
+}
+
 BarLook barLookFor(SceneIndex scene, int contextCode) {
     for (const Row& row : kRows) {
         if (row.scene == scene && row.context == contextCode) return row.look;
@@ -137,8 +143,8 @@ SceneIndex sceneOfBarButton(int buttonTag) {
 }
 
 SceneIndex hubOfContext(int contextCode) {
-    if (contextCode == kNoContext) return None;
-    const int flow = contextCode % 10000;
+    if (contextCode == kNoContext) return NoScreen;
+    const int flow = contextCodeIn(contextCode);
     return flow == kLadderContext || flow == kLadderRewardContext ? LadderState : LeagueState;
 }
 

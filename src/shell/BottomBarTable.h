@@ -14,6 +14,9 @@ enum ContextCode : int {
     kLadderRewardContext = 4111,
 };
 
+/// The context code within a handed-over int, which may also carry a tab in its higher digits; 0 when it has none.
+int contextCodeIn(int handedOver);
+
 /// Tags of the bottom bar's buttons.
 enum BarButton : int {
     kBarNone = -1,
@@ -73,7 +76,7 @@ BarLook barLookFor(SceneIndex scene, int contextCode);
 /// Where a bar button leads; NoScreen for the hub button and for buttons that switch pages.
 SceneIndex sceneOfBarButton(int buttonTag);
 
-/// The fetch that the hub button starts in a context; None without a context.
+/// The fetch that the hub button starts in a context; NoScreen without a context.
 SceneIndex hubOfContext(int contextCode);
 
 }  // namespace pennant

@@ -22,8 +22,6 @@ public:
     int getBottomPlag() const { return contextCode_; }
     void setBottomPlag(int contextCode) { contextCode_ = contextCode; }
 
-    /// Fetches and moves to the button's screen. False when the button leads nowhere from here.
-    bool onClickedBottomBtn(int tag);
     /// The screen or fetch that a button leads to in the bar's context; NoScreen for none.
     SceneIndex changeBottomToSceneIndex(int tag) const;
 
@@ -31,6 +29,8 @@ public:
     void showVariant(int variant);
     /// Marks a tab as the current one, without calling the screen.
     void select(int tag);
+    /// Whether this is the tab of the screen itself.
+    bool isCurrent(int tag) const { return tag == current_; }
     void setTabsVisible(bool visible);
     void setBackEnabled(bool enabled);
     /// Shows a count on a tab, or hides the badge for less than 1. Nothing when the bar has no such tab.
@@ -44,12 +44,14 @@ public:
     View actionButton() const { return action_.get(); }
 
 private:
-    Node* findTab(int tag) const;
+    View variants() const;
+    View findTab(int tag) const;
     void addDebugButtons();
 
     LayoutOwner& screen_;
     SceneIndex scene_ = SceneIndex::NoScreen;
     int contextCode_ = kNoContext;
+    int current_ = kBarNone;
     Weak<Node> grid_;
     /// Holds the back button and the variants; the grid itself, except in the news room.
     Weak<Node> place_;

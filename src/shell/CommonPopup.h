@@ -36,7 +36,7 @@ private:
     std::string message_;
     Options options_;
     View label_;
-    View buttons_;
+    View okCaption_;
 };
 
 }  // namespace pennant

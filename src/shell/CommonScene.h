@@ -45,7 +45,7 @@ protected:
     /// Puts the help button into the lower right corner.
     void addHelpButton(int topic);
 
-    std::string layoutPath() const override;
+    void loadLayout() override;
     void fill(const JSONNode& answer) override;
 
 private:

@@ -38,7 +38,6 @@ public:
 private:
     void start();
     void stop();
-    void showLine(int tag, const std::string& line);
 
     Type type_ = Type::Spinner;
     int waits_ = 0;

@@ -20,6 +20,7 @@ public:
     /// Loads a layout as the last child of `parent`.
     View loadInto(View parent, const std::string& path);
     /// Loads a layout as the next cell of a grid or flow layer, stretched to the grid's cell.
+    /// Refresh the list after the last one.
     View addRow(View list, const std::string& path);
     /// Makes the buttons below `node` call this owner. The loaders above do it; nodes from elsewhere need it.
     virtual void linkButtons(View node);
@@ -32,15 +33,17 @@ protected:
 
     /// Names the members, buttons and timeline callbacks of the owner's layouts.
     virtual void declareBindings(Bindings& /*bind*/) {}
-    /// Declares the bindings, loads the owner's own layout and adds it with tag 0. False when it cannot be read.
+    /// Loads the owner's own layout and adds it with tag 0. False when it cannot be read.
     bool loadRoot(const std::string& path);
+    /// The same for a layout that has been loaded with `bindings()` and added elsewhere.
+    void setRoot(Node* root);
     /// Plays the root's timeline "in", if it has one.
     void playOpening();
     /// Makes the buttons named "onClickedHelpBtn" open the help on a topic.
     void bindHelp(int topic);
 
 private:
-    Node* read(const std::string& path, Size parentSize);
+    View loadFitting(const std::string& path, Size parentSize);
 
     Bindings bindings_{this};
     Ref<Node> root_;

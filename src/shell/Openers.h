@@ -1,9 +1,7 @@
 #pragma once
 
 #include <functional>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "base/Callback.h"
 #include "base/ContentFault.h"
@@ -12,6 +10,7 @@ namespace pennant {
 
 class JSONNode;
 class Popup;
+struct BuySkillList;
 struct CheckServer;
 struct GetLivePlayerList;
 struct LvUpReward;
@@ -20,7 +19,6 @@ struct MyManager;
 struct MyRetirePlayer;
 struct Player;
 struct Reward;
-struct Skill;
 struct TeamPlayer;
 struct UpdateInfo;
 
@@ -76,7 +74,7 @@ struct Openers {
     Opener<void(const TeamPlayer&, Callback<>)> registFranchisePlayerPopup{"registFranchisePlayerPopup"};
     Opener<void(const Player&, Callback<>)> scoutedPlayerPopup{"scoutedPlayerPopup"};
     Opener<void(const Player&, Callback<>)> scoutedFranchisePlayerPopup{"scoutedFranchisePlayerPopup"};
-    Opener<void(const std::vector<Skill>&, Callback<>)> boughtSkillsPopup{"boughtSkillsPopup"};
+    Opener<void(const BuySkillList&, Callback<>)> boughtSkillsPopup{"boughtSkillsPopup"};
 
     // offseason
     /// Takes the renewal-info answer. The first callback runs when a contract has been signed.

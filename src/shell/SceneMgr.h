@@ -35,6 +35,9 @@ public:
     void moveMainScene() { ServerDataSetAndMoveScene(SceneIndex::Main); }
     /// Builds the screen from the kept answer, at once; it takes over at the end of the frame.
     void moveScene(SceneIndex index, bool back = false);
+    /// Has the screen of the next move take the current one's place on the back stack. If that move fails, the
+    /// stack stays as it is.
+    void replaceCurrentOnNextMove() { replaceRequested_ = !movePending_; }
     bool canMoveBack() const { return !movePending_ && backStack.canGoBack(); }
     void movedBackScene();
     /// Opens another club's screen through one of the OtherTeam fetches.
@@ -101,9 +104,8 @@ public:
     std::vector<Ref<Node>> tutorialNodes;
 
 private:
-    /// Sends the index's request; false for an index that has none.
-    bool sendFetch(SceneIndex index);
-    void fetchTitle();
+    static bool hasFetch(SceneIndex index);
+    void sendFetch(SceneIndex index);
     void becomeIdle();
 
     void processHome(const JSONNode& answer);
@@ -115,6 +117,8 @@ private:
 
     bool movePending_ = false;
     bool backMove_ = false;
+    bool replaceRequested_ = false;
+    bool replacing_ = false;
     SceneIndex moveSceneType_ = SceneIndex::None;
     /// The index last given to `moveScene`.
     SceneIndex lastTarget_ = SceneIndex::None;

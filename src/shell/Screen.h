@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "base/Json.h"
 #include "shell/LayoutOwner.h"
 
@@ -29,8 +27,8 @@ public:
 protected:
     Screen();
 
-    /// The screen's layout file; empty for a screen that is built in code.
-    virtual std::string layoutPath() const = 0;
+    /// Calls `loadRoot` or `setRoot`; a screen that is built in code leaves it.
+    virtual void loadLayout() {}
     /// Fills the screen. It is on stage by now and not yet drawn, so it may send requests and open popups.
     virtual void setUp(const JSONNode& /*answer*/) {}
     /// Starts the opening; by default the timeline "in", if the layout has one.

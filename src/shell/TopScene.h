@@ -32,7 +32,7 @@ public:
     /// How long a value takes to count to a new one.
     static constexpr float kCountSeconds = 0.5f;
 
-    /// Starts with the club of `answer`, if it has one.
+    /// Starts with the club of `answer`, or else with the one that is signed in.
     explicit TopScene(const JSONNode& answer);
 
     /// The player's club as shown; all zeros until an answer has brought one.
@@ -65,8 +65,10 @@ public:
     void callApBtn();
     /// Goes to the match's loading screen despite injuries, from the league's and the post-season's main screens.
     void requestGameLoading();
-    /// Plays a timeline of the whole bar: "Default Timeline" shows it, "in" slides it in and "out" away.
+    /// Plays a timeline of the whole bar: "Default Timeline" shows it, "bar_down" slides it in.
     void aniStart(const std::string& timeline, float speed = 1);
+    /// Plays the highlight of one value, and with `sound` its effect.
+    void aniStart(TopSceneType type, bool sound, float speed = 1);
 
     /// Whether the draft has new players to present.
     bool draftRefreshAnim() const { return draftRefreshAnim_; }
@@ -98,7 +100,7 @@ private:
         float elapsed = 0;
         float duration = 0;
         int start = 0;
-        int delta = 0;
+        int target = 0;
         bool active = false;
     };
 
@@ -112,18 +114,20 @@ private:
     void adopt(std::shared_ptr<MyTeam> team);
     Counter* counterOf(TopSceneType type);
     void advance(Counter& counter, float dt);
-    void flash(TopSceneType type);
     void showOverall();
     void showValue(TopSceneType type);
-    void showExpBar(bool fromEmpty);
+    void showExp(float fillSeconds);
     void applyProgress(TopSceneType type);
+    void applyExtendContent();
+    static void showToolTip(View toolTip);
+    std::array<View, 7> buttons() const;
     void showGaugeToolTip(TopSceneType type);
     bool saveRosterFirst(void (TopScene::*pressAgain)());
-    void afterExpIsCounted(void (TopScene::*next)());
+    bool afterExpIsCounted(Callback<> next);
     void processLevelUp(const JSONNode& answer);
     void ccbEndLevelUpCallback();
 
-    std::shared_ptr<MyTeam> team_ = std::make_shared<MyTeam>(JSONNode());
+    std::shared_ptr<MyTeam> team_ = std::make_shared<MyTeam>();
     std::array<Counter, 5> counters_{{{TopSceneType::Exp},
                                       {TopSceneType::Ap},
                                       {TopSceneType::Cash},
@@ -139,7 +143,7 @@ private:
     TouchBlock levelUpBlock_;
 
     View logo_, teamName_, level_, expBar_, expToolTip_, gaugeToolTip_, overallGrade_, overallLabel_;
-    View apNode_, apLabel_, cashNode_, cashLabel_, normalBadge_, selectedBadge_;
+    View apNode_, apLabel_, cashNode_, cashLabel_, badge_;
     View apButton_, cashButton_, sideMenuButton_, homeButton_, expButton_;
     GaugeNodes energy_, tickets_;
 };

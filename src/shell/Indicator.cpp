@@ -1,0 +1,104 @@
+#include "shell/Indicator.h"
+
+#include <cmath>
+
+#include "shell/Popup.h"
+#include "stage/Director.h"
+#include "stage/Sprite.h"
+
+namespace pennant {
+namespace {
+
+enum PopupTag { kIndicatorLabel = 2, kGameTipLabel = 3 };
+
+constexpr int kDimOpacity = 178;
+constexpr float kSpinSeconds = 0.03f;
+constexpr float kSpinDegrees = 30;
+
+}  // namespace
+
+Indicator* Indicator::addTo(Node& parent) {
+    auto* indicator = make<Indicator>();
+    parent.addChild(indicator, kZOrder, kTag);
+    return indicator;
+}
+
+Indicator* Indicator::sharedIndicator() {
+    const Scene* scene = director().runningScene();
+    return scene ? dynamic_cast<Indicator*>(scene->childByTag(kTag)) : nullptr;
+}
+
+bool Indicator::isWaiting() {
+    const Indicator* indicator = sharedIndicator();
+    return indicator && indicator->isVisible();
+}
+
+Indicator::Indicator() : spinner_(make<Sprite>("common/indicator.png")), dim_(createDimmedLayer(kDimOpacity)) {
+    addChild(dim_);
+    addChild(spinner_);
+    spinner_->setPosition(size().center());
+    loadRoot("packaging/ccbi/popup/IndicatorPopup.ccbi");
+    root().child(kIndicatorLabel).hide();
+    root().child(kGameTipLabel).hide();
+    setTouchPriority(kTouchPriority);
+    setTouchEnabled(true);
+}
+
+void Indicator::onEnter() {
+    LayoutOwner::onEnter();
+    setVisible(false);
+    MsgManager::getInstance()->subscribe({kMsgWaitBegins, kMsgWaitEnds}, this);
+}
+
+void Indicator::onExit() {
+    MsgManager::getInstance()->unsubscribeAll(this);
+    LayoutOwner::onExit();
+}
+
+// The count may go below zero: the account platform ends some waits before it begins their successors.
+void Indicator::process(const Msg& message) {
+    if (message.id == kMsgWaitBegins) {
+        if (waits_++ == 0) start();
+    } else if (--waits_ == 0) {
+        stop();
+    }
+}
+
+void Indicator::setType(Type type) {
+    if (type == type_) return;
+    type_ = type;
+    if (!isVisible()) return;
+    stop();
+    start();
+}
+
+void Indicator::setIndicatorLabel(const std::string& line) {
+    root().label(kIndicatorLabel).setText(line).show();
+}
+
+void Indicator::setGameTipLabel(const std::string& line) {
+    root().label(kGameTipLabel).setText(line).show();
+}
+
+void Indicator::start() {
+    const bool spins = type_ == Type::Spinner;
+    setVisible(true);
+    spinner_->setVisible(spins);
+    dim_->setVisible(!spins);
+    root().setVisible(!spins);
+    if (!spins) {
+        root().play("Default Timeline");
+        return;
+    }
+    spinner_->setRotation(0);
+    spinner_->every(kSpinSeconds,
+                    [this] { spinner_->setRotation(std::fmod(spinner_->rotation() + kSpinDegrees, 360.f)); });
+}
+
+void Indicator::stop() {
+    spinner_->cancelAllTimers();
+    root().stopAllActions();
+    setVisible(false);
+}
+
+}  // namespace pennant

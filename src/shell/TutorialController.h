@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string>
+
+namespace pennant {
+
+class JSONNode;
+
+/// A tutorial is named by the scene index of its screen, or by a number above 1000 inside a popup.
+enum TutorialId : int {
+    kTutorialLobby = 0,
+    kTutorialRoster = 1,
+    kTutorialDualRoster = 5,
+    kTutorialPlayerRegister = 7,
+    kTutorialScout = 8,
+    kTutorialSeasonPreview = 10,
+    kTutorialLeague = 11,
+    kTutorialNews = 14,
+    kTutorialSkill = 18,
+    kTutorialLadder = 24,
+    kTutorialGameLoading = 31,
+    kTutorialGameResult = 32,
+    kTutorialPlayerLevelUp = 34,
+    kTutorialLadderUnlocked = 36,
+    kTutorialOffSeason = 48,
+    kTutorialTrade = 51,
+    kTutorialProfile = 1006,
+    kTutorialLevelUp = 1018,
+    kTutorialAchievement = 1021,
+};
+
+/// The progress of the general-manager tutorials, kept in the settings store. Steps count from 1.
+namespace TutorialController {
+
+/// As a result, "none is left"; as an argument, "the next one".
+constexpr int kNoStep = -1;
+
+/// kNoStep for an id without steps.
+int getTutorialMaxStep(int id);
+/// Whether the server reports the club's first-run tutorial as completed.
+bool getInitTutorialStatus();
+bool getTutorialStepStatus(int id, int step);
+/// The first step that is not done.
+int getTutorialStep(int id);
+void setTutorialStepStatus(int id, int step, bool done);
+/// Writes the steps from 1 to `steps`.
+void setCompleteTutorial(int id, bool done, int steps);
+/// Clears every step of the first-run chain.
+void setAllInitTutorial();
+
+/// Whether the id belongs to the first-run chain and that chain is over.
+bool checkInitOrUnitTutorial(int id);
+/// Shows the id's next step if it is due, and says whether it did.
+bool checkTutorial(int id);
+void showTutorial(int id, int step);
+
+/// Imports the tutorial state of an answer's club; an answer without one changes nothing.
+void setServerTutorialStatus(const JSONNode& answer);
+/// Marks on the device what the imported state says is done.
+void setTutorialStatusByServer();
+/// Moves to the screen where the first-run chain goes on; false when that is the lobby.
+bool moveTutorialScene();
+void setLeagueInitTutorial(const std::string& leagueStatus);
+
+}  // namespace TutorialController
+
+}  // namespace pennant

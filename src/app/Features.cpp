@@ -23,7 +23,11 @@
 namespace pennant {
 namespace {
 
-constexpr void (*kFeatures[])(SceneTable&, Openers&) = { registerStartupFeature, registerOptionsFeature, registerProfileFeature, registerClubFeature, registerOffseasonFeature, registerLeagueFeature, registerLadderFeature, registerMatchFeature, registerRosterFeature, registerScoutFeature, registerFriendsFeature, registerRewardsFeature, registerShopFeature, registerLiveFeature, registerTutorialFeature, registerDeveloperFeature,
+constexpr void (*kFeatures[])(SceneTable&, Openers&) = {
+    registerStartupFeature,   registerOptionsFeature, registerProfileFeature,  registerClubFeature,
+    registerOffseasonFeature, registerLeagueFeature,  registerLadderFeature,   registerMatchFeature,
+    registerRosterFeature,    registerScoutFeature,   registerFriendsFeature,  registerRewardsFeature,
+    registerShopFeature,      registerLiveFeature,    registerTutorialFeature, registerDeveloperFeature,
 };
 
 }  // namespace

@@ -9,10 +9,9 @@ namespace {
 using enum SceneIndex;
 
 /// Hubs and season-end screens: going back from one always ends in the lobby.
-constexpr std::array kLeadToLobby = {
-    Main,         LeagueSeasonPreview, LeagueMain,  LadderEnter, LadderMain,   PostSeasonMain,
-    LeagueResult, SelectLeague,        TitleHolder, Award,       SeasonReward, OffSeasonMain,
-    ChampionDirect};
+constexpr std::array kLeadToLobby = {Main,           LeagueSeasonPreview, LeagueMain,    LadderEnter, LadderMain,
+                                     PostSeasonMain, LeagueResult,        SelectLeague,  TitleHolder, Award,
+                                     SeasonReward,   OffSeasonMain,       ChampionDirect};
 
 }  // namespace
 
@@ -45,8 +44,7 @@ SceneIndex BackStack::goBack() {
     const SceneIndex current = entries_[count - 1].scene;
     const SceneIndex previous = entries_[count - 2].scene;
 
-    if (std::ranges::count(kLeadToLobby, current) > 0 || previous == CommonGameResult ||
-        previous == Main) {
+    if (std::ranges::count(kLeadToLobby, current) > 0 || previous == CommonGameResult || previous == Main) {
         resetToLobby();
     } else if (previous == GameLoading && count >= 3 && entries_[count - 3].scene == Main) {
         // Only a resumed ladder match is loaded straight from the lobby.

@@ -2,6 +2,7 @@
 
 #include "services/GameContext.h"
 #include "shell/LayoutOwner.h"
+#include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/ConditionalNodes.h"
@@ -81,7 +82,7 @@ void BottomScene::showVariant(int variant) {
 }
 
 void BottomScene::select(int tag) {
-    for (const View sibling : findTab(tag).parent().children()) {
+    for (const View& sibling : findTab(tag).parent().children()) {
         if (auto* tab = sibling.tryAs<QorExtRadioButton>()) tab->setSelected(tab->tag() == tag);
     }
 }
@@ -95,7 +96,7 @@ void BottomScene::setBackEnabled(bool enabled) {
 }
 
 void BottomScene::applyBadge(int tag, int count) {
-    findTab(tag).child(kBadgeTag).setVisible(count > 0).label(0).setNumber(count);
+    showBadge(findTab(tag).child(kBadgeTag), count);
 }
 
 void BottomScene::applyNewsBadge() {

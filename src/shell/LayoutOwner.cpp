@@ -4,6 +4,8 @@
 #include "shell/Grobal.h"
 #include "shell/Openers.h"
 #include "stage/Director.h"
+#include "widget/QorClippingScrollNode.h"
+#include "widget/QorFlowLayer.h"
 #include "widget/QorGridLayer.h"
 
 namespace pennant {
@@ -52,6 +54,16 @@ void LayoutOwner::playOpening() {
 
 void LayoutOwner::bindHelp(int topic) {
     bindings_.button("onClickedHelpBtn", [topic] { openers().helpPopup(topic); });
+}
+
+void refreshList(View list, bool rewind) {
+    if (auto* flow = list.tryAs<QorFlowLayer>()) {
+        flow->refresh();
+        auto* scroll = list.parent().tryAs<QorClippingScrollNode>();
+        if (rewind && scroll) scroll->reset();
+    } else if (auto* grid = list.as<QorGridLayer>()) {
+        rewind ? grid->refreshAndRewind() : grid->refresh();
+    }
 }
 
 }  // namespace pennant

@@ -20,7 +20,7 @@ public:
     /// Loads a layout as the last child of `parent`.
     View loadInto(View parent, const std::string& path);
     /// Loads a layout as the next cell of a grid or flow layer, stretched to the grid's cell.
-    /// Refresh the list after the last one.
+    /// Call `refreshList` after the last one.
     View addRow(View list, const std::string& path);
     /// Makes the buttons below `node` call this owner. The loaders above do it; nodes from elsewhere need it.
     virtual void linkButtons(View node);
@@ -48,5 +48,8 @@ private:
     Bindings bindings_{this};
     Ref<Node> root_;
 };
+
+/// Places the rows of a grid or flow layer; with `rewind`, its scroll view goes back to the start.
+void refreshList(View list, bool rewind = true);
 
 }  // namespace pennant

@@ -22,7 +22,8 @@ namespace pennant {
 namespace {
 
 constexpr TextId kNoConnection = packagingText(53);
-constexpr TextId kAccountFailure = packagingText(0);
+constexpr TextId kAccountFailure{11};
+constexpr TextId kLastAccountFailure{12};
 constexpr TextId kLiveGoToCashTab = liveText(6, 0);
 constexpr TextId kLiveNotEnoughCash = liveText(100, 0);
 
@@ -43,8 +44,11 @@ void showNetworkError(int failures, Callback<> retry) {
 }
 
 void showAccountError(int failures, const std::string& message, Callback<> retry) {
-    const std::string explanation = text(kAccountFailure, message);
-    if (failures > kLastAccountRetry) {
+    const bool isLast = failures > kLastAccountRetry;
+    std::string explanation = text(isLast ? kLastAccountFailure : kAccountFailure, message);
+    // Before the first download there is no such text yet.
+    if (explanation.empty()) explanation = message;
+    if (isLast) {
         showFinalMessage(explanation);
     } else {
         showMessage(explanation, std::move(retry));
@@ -53,7 +57,8 @@ void showAccountError(int failures, const std::string& message, Callback<> retry
 
 void showCouponError(const std::string& message) {
     LiveOKPopup::create(message);
-    if (const Scene* scene = director().runningScene()) View(scene->childByTag(LiveSceneManager::kDeepLinkTag)).remove();
+    if (const Scene* scene = director().runningScene())
+        View(scene->childByTag(LiveSceneManager::kDeepLinkTag)).remove();
 }
 
 void showManagerError(const std::string& code) {

@@ -4,7 +4,7 @@ namespace pennant {
 
 void StagedReveal::start(View list, Callback<> onDone, int limit) {
     cancel();
-    for (const View row : list.children()) {
+    for (const View& row : list.children()) {
         if (std::ssize(hidden_) == limit) break;
         hidden_.push_back(row.hide().node());
     }
@@ -30,7 +30,7 @@ void StagedReveal::showNext() {
 }
 
 void StagedReveal::cancel() {
-    for (const View row : hidden_) row.show();
+    for (const auto& row : hidden_) View(row).show();
     hidden_.clear();
     onDone_.reset();
     running_ = false;

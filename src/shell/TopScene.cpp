@@ -43,8 +43,7 @@ void TopScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiLevelProgress", expBar_);
     bind.member("pCcbiExpRemainCnt", expToolTip_);
     bind.member("pCcbiRemainTime", gaugeToolTip_);
-    bind.member("pCcbiOverallGradeSwitch", overallGrade_);
-    bind.member("pCcbiOverallLabel", overallLabel_);
+    bind.member("pCcbiOverallNode", overallNode_);
     bind.member("pCcbiEnergyNode", energy_.node);
     bind.member("pCcbiEnergyLabel", energy_.value);
     bind.member("pCcbiMaxEnergyLabel", energy_.max);
@@ -80,7 +79,7 @@ void TopScene::build() {
     declareBindings(bindings());
     loadRoot("server/ccbi/common_01/ui_common_top_bar.ccbi");
     aniStart("Default Timeline");
-    for (const View menu : buttons()) {
+    for (const View& menu : buttons()) {
         if (auto* layer = menu.as<Layer>()) layer->setTouchPriority(kButtonPriority);
     }
     expToolTip_.hide();
@@ -123,11 +122,11 @@ std::array<View, 7> TopScene::buttons() const {
 }
 
 void TopScene::SetShopButtonMode(bool on) {
-    for (const View button : {apButton_, cashButton_, sideMenuButton_}) button.setEnabled(on);
+    for (const View& button : {apButton_, cashButton_, sideMenuButton_}) button.setEnabled(on);
 }
 
 void TopScene::SetTopTouchEnable(bool on) {
-    for (const View menu : buttons()) menu.setTouchEnabled(on);
+    for (const View& menu : buttons()) menu.setTouchEnabled(on);
 }
 
 void TopScene::SetTopTeamNameTouchEnable(bool on) {

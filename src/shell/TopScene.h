@@ -114,7 +114,6 @@ private:
     void adopt(std::shared_ptr<MyTeam> team);
     Counter* counterOf(TopSceneType type);
     void advance(Counter& counter, float dt);
-    void showOverall();
     void showValue(TopSceneType type);
     void showExp(float fillSeconds);
     void applyProgress(TopSceneType type);
@@ -142,7 +141,7 @@ private:
     Callback<> onExpCounted_;
     TouchBlock levelUpBlock_;
 
-    View logo_, teamName_, level_, expBar_, expToolTip_, gaugeToolTip_, overallGrade_, overallLabel_;
+    View logo_, teamName_, level_, expBar_, expToolTip_, gaugeToolTip_, overallNode_;
     View apNode_, apLabel_, cashNode_, cashLabel_, badge_;
     View apButton_, cashButton_, sideMenuButton_, homeButton_, expButton_;
     GaugeNodes energy_, tickets_;

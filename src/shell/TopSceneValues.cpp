@@ -8,6 +8,7 @@
 #include "services/SimpleDate.h"
 #include "services/Sounds.h"
 #include "services/Texts.h"
+#include "shell/Presenters.h"
 #include "shell/RefillGauge.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
@@ -103,13 +104,8 @@ void TopScene::UpdateAllData(std::shared_ptr<MyTeam> team, bool animate) {
 
 int TopScene::getTeamOverall(const JSONNode& answer) {
     overall_ = answer["overall"].asInt(answer["teamOverall"].asInt(overall_));
-    showOverall();
+    showOverall(overallNode_, overall_);
     return overall_;
-}
-
-void TopScene::showOverall() {
-    overallLabel_.setText(QorUtils::MakeComma(overall_));
-    overallGrade_.select(QorUtils::getOveralltoGrade(overall_));
 }
 
 void TopScene::SetTopSceneTeamName(const std::string& name) {
@@ -121,7 +117,7 @@ void TopScene::UpdateData() {
     if (!built_) return;
     TeamController::setTeamCodeSprite(logo_, team_->teamCode, TeamLogoType::XS);
     teamName_.setText(team_->teamName);
-    showOverall();
+    showOverall(overallNode_, overall_);
     for (const TopSceneType type : {Level, Exp, Ap, Cash, Energy, Ticket}) showValue(type);
 }
 

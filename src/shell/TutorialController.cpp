@@ -21,12 +21,15 @@ struct Tutorial {
 };
 
 constexpr Tutorial kTutorials[] = {
-    {kTutorialLobby, 2, true},          {kTutorialRoster, 6, true},          {kTutorialDualRoster, 5, false},
-    {kTutorialPlayerRegister, 3, true}, {kTutorialScout, 5, true},           {kTutorialSeasonPreview, 1, true},
-    {kTutorialLeague, 1, true},         {kTutorialNews, 6, true},            {kTutorialSkill, 1, false},
-    {kTutorialLadder, 5, false},        {kTutorialGameLoading, 2, true},     {kTutorialGameResult, 1, true},
-    {kTutorialPlayerLevelUp, 1, false}, {kTutorialLadderUnlocked, 1, false}, {kTutorialOffSeason, 3, false},
-    {kTutorialTrade, 7, false},         {kTutorialProfile, 6, true},         {kTutorialLevelUp, 1, false},
+    {kTutorialLobby, 2, true},          {kTutorialRoster, 6, true},
+    {kTutorialDualRoster, 5, false},    {kTutorialPlayerRegister, 3, true},
+    {kTutorialScout, 5, true},          {kTutorialSeasonPreview, 1, true},
+    {kTutorialLeague, 1, true},         {kTutorialNews, 6, true},
+    {kTutorialSkill, 1, false},         {kTutorialLadder, 5, false},
+    {kTutorialGameLoading, 2, true},    {kTutorialGameResult, 1, true},
+    {kTutorialPlayerLevelUp, 1, false}, {kTutorialLadderUnlocked, 1, false},
+    {kTutorialOffSeason, 3, false},     {kTutorialTrade, 7, false},
+    {kTutorialProfile, 6, true},        {kTutorialLevelUp, 1, false},
     {kTutorialAchievement, 2, true},
 };
 

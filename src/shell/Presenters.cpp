@@ -1,0 +1,31 @@
+#include "shell/Presenters.h"
+
+#include "services/QorUtils.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+enum ClubNameTag { kLogo, kName };
+enum OverallTag { kGrade, kRating };
+
+constexpr Color kChalk = Color::hex(0xF4F1E8);
+constexpr Color kGold = Color::hex(0xF2C14E);
+
+}  // namespace
+
+void showClubName(View clubName, const std::string& teamCode, const std::string& name, bool isOwnClub) {
+    TeamController::setTeamCodeSprite(clubName.child(kLogo), teamCode, TeamLogoType::XS);
+    clubName.label(kName).setText(name).setColor(isOwnClub ? kGold : kChalk);
+}
+
+void showOverall(View overall, int rating) {
+    overall.label(kGrade).setText(QorUtils::getOveralltoGrade(rating));
+    overall.label(kRating).setText(QorUtils::MakeComma(rating));
+}
+
+void showBadge(View badge, int count) {
+    badge.setVisible(count > 0).label(0).setNumber(count);
+}
+
+}  // namespace pennant

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include "widget/View.h"
+
+namespace pennant {
+
+/// Fills the layout component `<ClubName>`: a club's logo beside its name, which is gold for the player's own club.
+void showClubName(View clubName, const std::string& teamCode, const std::string& name, bool isOwnClub = false);
+
+/// Fills the layout component `<Overall>`: a club's grade letters and its overall rating.
+void showOverall(View overall, int rating);
+
+/// Fills the layout component `<Badge>`, or hides it for less than 1.
+void showBadge(View badge, int count);
+
+}  // namespace pennant

@@ -67,7 +67,10 @@ TEST_F(PagerTest, KeepsItsPagesAndPlaceOnEnteringAgain) {
 
     pager->removeAll();
     swipe(-140);
-    pager->addPage(make<Node>());
+    auto* centred = framed({0, 0, 400, 300});
+    centred->setAnchor({0.5f, 0.5f});
+    pager->addPage(centred);
+    EXPECT_EQ(centred->boundingBox().x, 0);
     EXPECT_THAT(pager->position(), IsAt(50, 0));
     EXPECT_FALSE(pager->isTouchEnabled());
 }

@@ -6,6 +6,7 @@
 #include <chrono>
 
 #include "base/Log.h"
+#include "base/Text.h"
 
 namespace pennant {
 namespace {
@@ -29,13 +30,11 @@ bool isLoopback(const std::string& url) {
     return name == "127.0.0.1" || name == "localhost" || name == "[::1]";
 }
 
-std::string encodeForm(CURL* easy, const HostHttp::Fields& form) {
-    const auto escape = [easy](const std::string& text) -> std::string {
-        char* escaped = curl_easy_escape(easy, text.c_str(), static_cast<int>(text.size()));
-        return std::unique_ptr<char, decltype(&curl_free)>(escaped, curl_free).get();
-    };
+std::string encodeForm(const HostHttp::Fields& form) {
     std::string body;
-    for (const auto& [name, value] : form) body += (body.empty() ? "" : "&") + escape(name) + "=" + escape(value);
+    for (const auto& [name, value] : form) {
+        body += (body.empty() ? "" : "&") + percentEncode(name) + "=" + percentEncode(value);
+    }
     return body;
 }
 
@@ -141,7 +140,7 @@ std::optional<int> CurlHttp::start(int client, const std::string& url, const Fie
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     if (local) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
     if (form) {
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encodeForm(easy, *form).c_str());
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encodeForm(*form).c_str());
     } else if (headers.empty()) {
         // Only plain downloads follow redirects: a token must not be carried to another server.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
@@ -165,17 +164,6 @@ std::optional<HostHttp::Exchange> CurlHttp::poll(int client) {
 void CurlHttp::waitForExchanges() {
     std::unique_lock lock(mutex_);
     allFinished_.wait(lock, [this] { return running_ == 0; });
-}
-
-bool CurlHttp::hasOpenExchanges() {
-    const std::scoped_lock lock(mutex_);
-    return running_ > 0 ||
-           std::ranges::any_of(clients_, [](const auto& entry) { return !entry.second.finished.empty(); });
-}
-
-void CurlHttp::dropClients() {
-    const std::scoped_lock lock(mutex_);
-    clients_.clear();
 }
 
 void CurlHttp::run(const std::stop_token& stop) {
@@ -216,9 +204,7 @@ void CurlHttp::finish(Transfer& transfer, int status) {
     curl_multi_remove_handle(multi_, transfer.easy);
     if (status == kFailed) transfer.body.clear();
     const std::scoped_lock lock(mutex_);
-    if (const auto owner = clients_.find(transfer.client); owner != clients_.end()) {
-        owner->second.finished[transfer.id] = {transfer.id, status, std::move(transfer.body)};
-    }
+    clients_.at(transfer.client).finished[transfer.id] = {transfer.id, status, std::move(transfer.body)};
     if (--running_ == 0) allFinished_.notify_all();
 }
 

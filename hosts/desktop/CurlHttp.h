@@ -26,10 +26,6 @@ public:
 
     /// Blocks until every exchange has finished.
     void waitForExchanges();
-    /// Whether an exchange is running, or has finished and was not polled yet.
-    bool hasOpenExchanges();
-    /// Forgets the clients of a game that has ended, with their answers.
-    void dropClients();
 
     /// Told of each request as it is handed over: method, URL and form fields.
     std::function<void(const std::string&, const std::string&, const Fields&)> onRequest;

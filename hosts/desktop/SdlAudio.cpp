@@ -3,9 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
 
-#include "base/ContentFault.h"
 #include "base/Log.h"
-#include "stage/FileSearch.h"
+#include "hosts/common/SoundFile.h"
 
 namespace pennant {
 namespace {
@@ -47,15 +46,9 @@ SdlAudio::~SdlAudio() {
     if (open_) Mix_CloseAudio();
 }
 
-std::optional<std::string> SdlAudio::playableFile(const std::string& path) const {
-    const auto file = FileSearch::GetInstance()->find(path);
-    if (!file) missingAsset("there is no sound {}", path);
-    return file && open_ ? std::optional(file->string()) : std::nullopt;
-}
-
 void SdlAudio::playMusic(const std::string& path, bool loop) {
-    const auto file = playableFile(path);
-    if (!file) return;
+    const auto file = soundFile(path);
+    if (!file || !open_) return;
     music_.reset(Mix_LoadMUS(file->c_str()));
     if (!music_ || Mix_PlayMusic(music_.get(), loop ? kForever : 1) != 0) {
         logWarning("cannot play {}: {}", path, Mix_GetError());
@@ -83,8 +76,8 @@ void SdlAudio::setMusicVolume(float volume) {
 }
 
 void SdlAudio::playEffect(const std::string& path) {
-    const auto file = playableFile(path);
-    if (!file) return;
+    const auto file = soundFile(path);
+    if (!file || !open_) return;
     auto& effect = effects_[*file];
     if (!effect) effect.reset(Mix_LoadWAV(file->c_str()));
     if (effect) {

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "stage/Audio.h"
@@ -38,9 +37,6 @@ private:
         void operator()(Mix_Chunk* effect) const;
         void operator()(_Mix_Music* music) const;
     };
-
-    /// The file to play; nothing when there is no device or no such file.
-    std::optional<std::string> playableFile(const std::string& path) const;
 
     bool open_ = false;
     std::unique_ptr<_Mix_Music, Free> music_;

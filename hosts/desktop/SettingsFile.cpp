@@ -1,5 +1,7 @@
 #include "hosts/desktop/SettingsFile.h"
 
+#include <fmt/format.h>
+
 #include "base/Files.h"
 #include "base/Log.h"
 

@@ -1,0 +1,168 @@
+#include "tests/bench/Figures.h"
+
+#include <fmt/format.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <ctime>
+
+#include "app/AppDelegate.h"
+#include "base/Files.h"
+#include "base/Random.h"
+#include "base/Text.h"
+#include "playengine/Staging.h"
+#include "practice/match/Match.h"
+#include "stage/Director.h"
+#include "stage/FileSearch.h"
+#include "stage/Label.h"
+#include "stage/Sprite.h"
+#include "tests/bench/FrameTimer.h"
+#include "tests/driver/Pilot.h"
+#include "tests/driver/Routines.h"
+
+namespace pennant::bench {
+namespace {
+
+using driver::Pilot;
+using driver::Sight;
+
+constexpr int kWarmUpTrips = 20;
+constexpr int kMostBackKeys = 6;
+
+double msSinceProcessStart() {
+    constexpr std::size_t kStartTimeAfterName = 19;
+    const std::string stat = readFile("/proc/self/stat").value();
+    const double ticks = std::stod(split(stat.substr(stat.rfind(')') + 2), ' ').at(kStartTimeAfterName));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return (static_cast<double>(now.tv_sec) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1e3 +
+           static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// A sprite of an opaque grey picture with that many pixels.
+Sprite* greySprite(PixelSize size) {
+    const std::string name = fmt::format("bench/{}x{}.png", size.width, size.height);
+    if (!FileSearch::GetInstance()->exists(name)) {
+        Image image(size.width, size.height);
+        for (std::size_t byte = 0; byte < image.pixels.size(); ++byte) image.pixels[byte] = byte % 4 == 3 ? 255 : 128;
+        FileSearch::GetInstance()->write(name, image.encodePng());
+    }
+    return make<Sprite>(name);
+}
+
+/// The figures of a scene that `fill` puts in the game's place.
+FrameFigures measureScene(const std::function<void(Scene&)>& fill) {
+    Pilot pilot({});
+    auto* scene = make<Scene>();
+    fill(*scene);
+    director().replaceScene(scene);
+    const auto step = [] {
+        const Stopwatch watch;
+        director().step(AppDelegate::kFrameSeconds);
+        return watch.ms();
+    };
+    step();
+    return {pilot.renderer(), step};
+}
+
+double heapKb() {
+    const struct mallinfo2 heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+void returnTo(Pilot& pilot, const std::string& lobby) {
+    for (int key = 0; driver::screenName() != lobby || !driver::popupNames().empty(); ++key) {
+        if (key == kMostBackKeys) throw driver::Failure("the back key does not lead out of " + driver::screenName());
+        if (driver::screenName() == "SelectModeScene") {
+            driver::enter(pilot, "manager");
+        } else {
+            pilot.game().backKey();
+        }
+        pilot.settle();
+    }
+}
+
+}  // namespace
+
+double startMs() {
+    Pilot pilot({});
+    pilot.frame();
+    drawFrame(pilot.renderer(), 0);
+    return rounded(msSinceProcessStart());
+}
+
+double floorMs() {
+    return measureScene([](Scene& scene) {
+               Sprite* sprite = greySprite(GameOptions().size);
+               sprite->setScale(scene.width() / sprite->width());
+               sprite->setPosition(scene.size().center());
+               scene.addChild(sprite);
+           })
+        .frameMsP50;
+}
+
+JSONNode crowdedScene() {
+    const FrameFigures figures = measureScene([](Scene& scene) {
+        Random random;
+        for (int index = 0; index < 2200; ++index) {
+            Node* node = index % 11 == 0 ? static_cast<Node*>(make<Label>(fmt::format("Player {}", index), "", 16.f))
+                                         : greySprite({32 + index % 8, 32});
+            node->setPosition(random.uniform(0, scene.width()), random.uniform(0, scene.height()));
+            scene.addChild(node);
+        }
+    });
+    return JSONNode::object({{"cpu_ms_p50", figures.cpuMsP50}, {"draw_calls", figures.drawCalls}});
+}
+
+double growthKb(int roundTrips) {
+    Pilot pilot({.scenario = "season"});
+    driver::enter(pilot, "manager");
+    const std::string lobby = driver::screenName();
+    returnTo(pilot, lobby);
+    pilot.waitForStillness();
+    const std::vector<Sight::Button> buttons = Sight().buttons();
+    if (buttons.empty()) throw driver::Failure("the lobby has no buttons");
+
+    double before = 0;
+    for (int trip = 0; trip < kWarmUpTrips + roundTrips; ++trip) {
+        if (trip == kWarmUpTrips) before = heapKb();
+        pilot.waitForStillness();
+        pilot.tap(buttons[static_cast<std::size_t>(trip) % buttons.size()].point);
+        pilot.settle();
+        drawFrame(pilot.renderer(), 0);
+        returnTo(pilot, lobby);
+        pilot.requests.clear();
+        pilot.hostJournal.clear();
+    }
+    return rounded(heapKb() - before);
+}
+
+double replaySpeed() {
+    constexpr int kMatches = 20;
+    practice::match::Lineup lineup{.pitchers = {{.id = 10}}};
+    for (int slot = 0; auto& batter : lineup.order) batter.id = ++slot;
+
+    double stagingMs = 0;
+    int steps = 0;
+    for (int seed = 0; seed < kMatches; ++seed) {
+        const std::string replay = practice::match::writeMatch(seed, lineup, lineup).replay;
+        const Stopwatch watch;
+        BEngine engine;
+        for (const ReplayRecord& record : BEngineReplayData::parse(replay)) {
+            steps += stagePlay(engine, record).steps;
+            changeSidesIfDue(engine);
+        }
+        stagingMs += watch.ms();
+    }
+    return std::round(steps * AppDelegate::kFrameSeconds * 1000 / stagingMs);
+}
+
+double peakRssMb() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return rounded(static_cast<double>(usage.ru_maxrss) / 1024);
+}
+
+}  // namespace pennant::bench

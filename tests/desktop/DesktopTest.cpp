@@ -1,0 +1,97 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <future>
+
+#include "base/Files.h"
+#include "hosts/desktop/CurlHttp.h"
+#include "hosts/desktop/SettingsFile.h"
+
+namespace pennant {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+class CurlHttpTest : public testing::Test {
+protected:
+    CurlHttpTest() {
+        server_.Post("/echo", [](const httplib::Request& request, httplib::Response& response) {
+            response.status = request.has_header("memberToken") ? 200 : 400;
+            response.body = request.get_param_value("name");
+        });
+        server_.Get("/silent", [this](const auto&, auto&) { testEnded_.get_future().wait(); });
+        url = fmt::format("http://127.0.0.1:{}", server_.bind_to_any_port("127.0.0.1"));
+        thread_ = std::jthread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::yield();
+    }
+    ~CurlHttpTest() override {
+        testEnded_.set_value();
+        http.reset();
+        server_.stop();
+    }
+
+    HostHttp::Exchange finished(int client) {
+        http->waitForExchanges();
+        return http->poll(client).value();
+    }
+
+    std::optional<CurlHttp> http{std::in_place};
+    std::string url;
+
+private:
+    std::promise<void> testEnded_;
+    httplib::Server server_;
+    std::jthread thread_;
+};
+
+TEST_F(CurlHttpTest, AFormArrivesWholeAndItsAnswerGoesToItsOwnClient) {
+    const int client = http->newClient(5000, 5000);
+    const int other = http->newClient(5000, 5000);
+    const std::string name = "a&b=c +%\0야구"s;
+    const std::optional<int> id = http->post(client, url + "/echo", {{"memberToken", "t"}}, {{"name", name}}, true);
+    http->waitForExchanges();
+    EXPECT_FALSE(http->poll(other));
+    const HostHttp::Exchange exchange = finished(client);
+    EXPECT_EQ(exchange.requestId, id);
+    EXPECT_EQ(exchange.status, 200);
+    EXPECT_EQ(exchange.body, name);
+}
+
+TEST_F(CurlHttpTest, WhatFailsOrIsUnsafeFinishesAsAFailure) {
+    const int client = http->newClient(5000, 100);
+    for (const std::string& address : {url + "/silent", "http://127.0.0.1:1/"s, "file:///etc/passwd"s}) {
+        http->get(client, address, {});
+        EXPECT_EQ(finished(client).status, HostHttp::kFailed) << address;
+    }
+    http->post(client, url + "/echo", {{"memberToken", "t\r\nOther: header"}}, {}, false);
+    EXPECT_EQ(finished(client).status, HostHttp::kFailed);
+
+    // Refused on the spot, before any connection is tried.
+    http->post(client, "http://127.0.0.1@game.test/auth", {}, {}, true);
+    EXPECT_EQ(http->poll(client).value().status, HostHttp::kFailed);
+}
+
+TEST(SettingsFile, SurvivesARestartPrivatelyAndKeepsADamagedFileAside) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pennant-settings-{}", getpid());
+    const fs::path file = folder / "settings.json";
+    SettingsFile(file).setString("guest_uid", "손님");
+    SettingsFile(file).setInteger("userTeamId", -3);
+    EXPECT_EQ(SettingsFile(file).getString("guest_uid"), "손님");
+    EXPECT_EQ(SettingsFile(file).getInteger("userTeamId"), -3);
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+
+    for (const char* damage : {R"({"guest_uid":"cut)", "[]"}) {
+        ASSERT_TRUE(writeFile(file, damage));
+        SettingsFile damaged(file);
+        EXPECT_EQ(damaged.getString("guest_uid"), "");
+        damaged.setBool("musicDisabled", true);
+    }
+    EXPECT_EQ(readFile(folder / "settings.json.damaged-1"), R"({"guest_uid":"cut)");
+    EXPECT_EQ(readFile(folder / "settings.json.damaged-2"), "[]");
+    fs::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace pennant

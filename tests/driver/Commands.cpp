@@ -1,0 +1,268 @@
+#include "tests/driver/Commands.h"
+
+#include <fmt/format.h>
+#include <fnmatch.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <iomanip>
+#include <ranges>
+#include <sstream>
+
+#include "app/AppDelegate.h"
+#include "base/Files.h"
+#include "base/Text.h"
+#include "practice/Server.h"
+#include "tests/driver/Pilot.h"
+#include "tests/driver/Routines.h"
+
+namespace pennant::driver {
+namespace {
+
+constexpr std::size_t kRequestsInReport = 8;
+
+/// The arguments of a line, taken from the left.
+class Words {
+public:
+    explicit Words(std::string_view text) : stream_{std::string(text)} {}
+
+    bool atEnd() { return peek() == EOF || peek() == '#'; }
+    int peek() { return (stream_ >> std::ws).peek(); }
+    /// A word, or a text in double quotes.
+    std::string text() {
+        std::string word;
+        if (atEnd() || !(stream_ >> std::quoted(word))) throw Failure("an argument is missing");
+        return word;
+    }
+    /// A name and a value, which may be in double quotes, with "=" between them.
+    std::pair<std::string, std::string> field() {
+        std::string name;
+        if (!std::getline(stream_ >> std::ws, name, '=') || stream_.eof()) throw Failure("expected field=value");
+        return {name, stream_.peek() == ' ' || stream_.peek() == EOF ? "" : text()};
+    }
+    template <class Number>
+    Number number() {
+        Number value{};
+        if (!(stream_ >> value)) throw Failure("expected a number");
+        return value;
+    }
+    Vec2 point() { return {number<float>(), number<float>()}; }
+    JSONNode json() {
+        std::string rest;
+        std::getline(stream_, rest);
+        const std::optional<JSONNode> value = JSONNode::parse(rest);
+        if (!value) throw Failure("expected JSON");
+        return *value;
+    }
+
+private:
+    std::istringstream stream_;
+};
+
+void require(bool condition, const std::string& complaint) {
+    if (!condition) throw Failure(complaint);
+}
+
+practice::Server& serverOf(const Context& context) {
+    practice::Server* server = context.pilot.game().practiceServer();
+    require(server, "only the practice server takes orders");
+    context.pilot.game().host().http().waitForExchanges();
+    return *server;
+}
+
+void tap(const Context& context, Words& words) {
+    if (std::isdigit(words.peek())) return context.pilot.tap(words.point());
+    const std::string target = words.text();
+    const int ordinal = words.atEnd() ? 1 : words.number<int>();
+    require(ordinal >= 1, "matches are counted from 1");
+    context.pilot.tap(target, ordinal - 1);
+}
+
+void expectScreen(const Context& context, Words& words) {
+    const std::string name = words.text();
+    require(context.pilot.waitUntil([&] { return screenName() == name; }), "another screen is showing");
+}
+
+void expectPopup(const Context& context, Words& words) {
+    const std::string name = words.text();
+    const auto holds = [&] {
+        return name == "none" ? popupNames().empty() : std::ranges::count(popupNames(), name) > 0;
+    };
+    require(context.pilot.waitUntil(holds), name == "none" ? "a popup is open" : "that popup is not open");
+}
+
+template <bool kShown>
+void expectText(const Context& context, Words& words) {
+    const std::string text = words.text();
+    require(context.pilot.waitUntil([&] { return Sight().shows(text) == kShown; }),
+            kShown ? "that text is not on screen" : "that text is on screen");
+}
+
+/// Reads METHOD PATH [field=value …]; "*" in the path or a value stands for anything.
+auto requestPattern(Words& words) {
+    Pilot::Request wanted{words.text(), words.text(), {}};
+    while (!words.atEnd()) wanted.fields.insert(words.field());
+    const auto fits = [](const std::string& pattern, const std::string& text) {
+        return pattern == text || fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
+    };
+    return [=](const Pilot::Request& sent) {
+        return sent.method == wanted.method && fits(wanted.path, sent.path) &&
+               std::ranges::all_of(wanted.fields, [&](const auto& field) {
+                   return sent.fields.contains(field.first) && fits(field.second, sent.fields.at(field.first));
+               });
+    };
+}
+
+/// Waits for an entry that matches and takes the newest such, so that no entry meets two expectations.
+template <class Entry>
+bool takeMatch(Pilot& pilot, std::vector<Entry>& entries, const auto& matches) {
+    if (!pilot.waitUntil([&] { return std::ranges::any_of(entries, matches); })) return false;
+    entries.erase(std::find_if(entries.rbegin(), entries.rend(), matches).base() - 1);
+    return true;
+}
+
+void expectRequest(const Context& context, Words& words) {
+    std::vector<Pilot::Request>& requests = context.pilot.requests;
+    if (takeMatch(context.pilot, requests, requestPattern(words))) return;
+    std::string report = "no such request; the latest were:";
+    for (const Pilot::Request& sent : std::span(requests).last(std::min(kRequestsInReport, requests.size()))) {
+        report += fmt::format("\n    {} {}", sent.method, sent.path);
+        for (const auto& [name, value] : sent.fields) report += fmt::format(" {}={}", name, value);
+    }
+    throw Failure(report);
+}
+
+void expectNoRequest(const Context& context, Words& words) {
+    require(std::ranges::none_of(context.pilot.requests, requestPattern(words)), "that request was sent");
+}
+
+void expectHost(const Context& context, Words& words) {
+    std::vector<std::string>& journal = context.pilot.hostJournal;
+    const auto mentions = [piece = words.text()](const std::string& line) { return contains(line, piece); };
+    if (!takeMatch(context.pilot, journal, mentions))
+        throw Failure("the host was asked only for: " + join(journal, "; "));
+}
+
+void expectQuit(const Context& context, Words&) {
+    require(context.pilot.waitUntil([&] { return context.pilot.hasQuit(); }), "the game is still running");
+}
+
+void serverAnswer(const Context& context, Words& words) {
+    const std::string method = words.text();
+    const std::string path = words.text();
+    const int status = words.number<int>();
+    std::optional<std::string> body = "";
+    if (!words.atEnd()) {
+        const std::filesystem::path file = words.text();
+        body = readFile(context.scriptFolder / file);
+        if (!body) body = file == "/dev/null" ? "" : readFile(file);
+        require(body.has_value(), "cannot read " + file.string());
+    }
+    serverOf(context).answerNext(method, path, status, *body);
+}
+
+void serverPatch(const Context& context, Words& words) {
+    const std::string method = words.text();
+    const std::string path = words.text();
+    serverOf(context).patchNext(method, path, words.json());
+}
+
+void serverMangle(const Context& context, Words& words) {
+    serverOf(context).mangle(words.number<std::uint32_t>());
+    context.pilot.toleratesMissingAssets = true;
+}
+
+void enterMode(const Context& context, Words& words) {
+    const std::string goal = words.text();
+    require(goal == "manager" || goal == "live" || goal == "modes" || goal == "title",
+            "expected manager, live, modes or title");
+    enter(context.pilot, goal);
+}
+
+void drag(const Context& context, Words& words) {
+    const Vec2 from = words.point();
+    context.pilot.drag(from, words.point());
+}
+
+void shot(const Context& context, Words& words) {
+    const auto file = safeJoin(context.outFolder.value_or("."), words.text() + ".png");
+    require(file.has_value(), "that name leads out of the output folder");
+    context.pilot.waitForStillness();
+    if (context.outFolder) context.pilot.saveShot(*file);
+}
+
+void state(const Context& context, Words&) {
+    context.pilot.waitForStillness();
+    if (context.outFolder) fmt::print("{}\n", Sight().toJson().write());
+    std::fflush(stdout);
+}
+
+void runMonkey(const Context& context, Words& words) {
+    const int actions = words.number<int>();
+    monkey(context.pilot, actions, words.number<std::uint64_t>());
+}
+
+void accountAnswer(const Context& context, Words& words) {
+    const std::string call = words.text();
+    context.pilot.accountAnswers[call].push_back(words.json());
+}
+
+struct Command {
+    enum class Needs { RunningGame, Nothing };
+
+    std::string_view name;
+    void (*run)(const Context&, Words&);
+    Needs needs = Needs::RunningGame;
+};
+
+constexpr auto kAnyTime = Command::Needs::Nothing;
+
+const Command kCommands[] = {
+    {"enter", enterMode},
+    {"tap", tap},
+    {"drag", drag},
+    {"back", [](const Context& context, Words&) { context.pilot.game().backKey(); }},
+    {"type", [](const Context& context, Words& words) { context.pilot.type(words.text()); }},
+    {"wait", [](const Context& context, Words& words) { context.pilot.wait(words.number<double>()); }},
+    {"restart", [](const Context& context, Words&) { context.pilot.restart(); }, kAnyTime},
+    {"background", [](const Context&, Words&) { AppDelegate::enterBackground(); }},
+    {"foreground", [](const Context&, Words&) { AppDelegate::enterForeground(); }},
+    {"expect screen", expectScreen},
+    {"expect popup", expectPopup},
+    {"expect text", expectText<true>},
+    {"expect no text", expectText<false>},
+    {"expect request", expectRequest, kAnyTime},
+    {"expect no request", expectNoRequest, kAnyTime},
+    {"expect host", expectHost, kAnyTime},
+    {"expect quit", expectQuit, kAnyTime},
+    {"server advance", [](const Context& context, Words& words) { serverOf(context).advance(words.number<int>()); },
+     kAnyTime},
+    {"server answer", serverAnswer, kAnyTime},
+    {"server patch", serverPatch, kAnyTime},
+    {"server mangle", serverMangle, kAnyTime},
+    {"account answer", accountAnswer, kAnyTime},
+    {"device",
+     [](const Context& context, Words& words) { context.pilot.game().host().deviceState().setAll(words.json()); },
+     kAnyTime},
+    {"shot", shot},
+    {"state", state, kAnyTime},
+    {"monkey", runMonkey},
+};
+
+}  // namespace
+
+void runCommand(const Context& context, std::string_view line) {
+    const auto* command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
+        return line == candidate.name || line.starts_with(std::string(candidate.name) + " ");
+    });
+    require(command != std::end(kCommands), "unknown command");
+    require(command->needs == kAnyTime || !context.pilot.hasQuit(), "the game has quit");
+    Words words(line.substr(command->name.size()));
+    command->run(context, words);
+    require(words.atEnd(), "too many arguments");
+    // Orders to the stand-ins take no time, so that several can precede the request they are meant for.
+    if (!line.starts_with("server") && !line.starts_with("account") && !line.starts_with("device"))
+        context.pilot.settle();
+}
+
+}  // namespace pennant::driver

@@ -1,0 +1,108 @@
+#include "tests/driver/Routines.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+
+#include "base/Random.h"
+#include "stage/Director.h"
+#include "stage/TextInput.h"
+#include "tests/driver/Pilot.h"
+
+namespace pennant::driver {
+namespace {
+
+constexpr const char* kLogo = "LogoScene";
+constexpr const char* kTitle = "TitleScene";
+constexpr const char* kModes = "SelectModeScene";
+constexpr const char* kGuestLogin = "@onClickedLoginGuest";
+constexpr int kMostSteps = 20;
+
+bool canTap(const std::string& target) {
+    return Sight().aimAt(target).point.has_value();
+}
+
+/// The buttons that lead towards the goal from the present screen, the best first.
+std::vector<std::string> waysOn(const std::string& goal, bool hasAccount) {
+    std::vector<std::string> ways{"@onClickedAccept"};
+    if (screenName() == kTitle) {
+        ways.insert(ways.end(), {"@onClickedYes", "@onClickedOkBtn", hasAccount ? "@onClickedLoginVosk" : kGuestLogin});
+    } else if (screenName() == kModes && goal != "modes") {
+        if (goal == "manager") ways.emplace_back("@onClickedGMMode");
+        // A new user is let into Live mode only.
+        if (goal == "live" || !popupNames().empty()) ways.emplace_back("@onClickedLiveMode");
+    }
+    return ways;
+}
+
+bool hasReached(const std::string& goal) {
+    const std::string screen = screenName();
+    if (goal == "title") return canTap(kGuestLogin);
+    const bool asksToStart = canTap("@onClickedOK") && std::ranges::count(popupNames(), "TutorialNoticePopup") > 0;
+    if (asksToStart) return true;
+    if (goal == "modes") return screen == kModes && canTap("@onClickedLiveMode");
+    return !screen.empty() && screen != kLogo && screen != kTitle && screen != kModes;
+}
+
+Vec2 randomPoint(Random& random) {
+    const Size screen = director().designSize();
+    return {random.uniform(0, screen.width), random.uniform(0, screen.height)};
+}
+
+void actAtRandom(Pilot& pilot, Random& random) {
+    static constexpr std::array kTexts{"", "Nine Lives", "야구왕 ⚾", "%s%n <b>&/../\"",
+                                       "0123456789012345678901234567890"};
+    const std::vector<Sight::Button> buttons = Sight().buttons();
+    const int roll = random.below(100);
+    if (TextInput::GetInstance()->isEditing()) {
+        pilot.type(random.pick(kTexts));
+    } else if (roll < 62 && !buttons.empty()) {
+        pilot.tap(random.pick(buttons).point);
+    } else if (roll < 76) {
+        pilot.tap(randomPoint(random));
+    } else if (roll < 86) {
+        const Vec2 from = randomPoint(random);
+        pilot.drag(from, randomPoint(random));
+    } else if (roll < 93) {
+        pilot.game().backKey();
+    } else {
+        pilot.wait(random.uniform(0.1f, 3));
+    }
+}
+
+}  // namespace
+
+void enter(Pilot& pilot, const std::string& goal) {
+    for (int step = 0; step < kMostSteps; ++step) {
+        pilot.settle();
+        std::string way;
+        const bool goesOn = pilot.waitUntil([&] {
+            if (hasReached(goal)) return true;
+            const std::vector<std::string> ways = waysOn(goal, pilot.game().startsWithAccount());
+            const auto found = std::ranges::find_if(ways, canTap);
+            if (found != ways.end()) way = *found;
+            return !way.empty();
+        });
+        if (!goesOn) break;
+        if (way.empty()) return;
+        pilot.tap(way);
+    }
+    throw Failure("found no way on to " + goal);
+}
+
+void monkey(Pilot& pilot, int actions, std::uint64_t seed) {
+    Random random(seed);
+    for (int action = 1; action <= actions; ++action) {
+        try {
+            actAtRandom(pilot, random);
+            pilot.settle();
+        } catch (const Failure& failure) {
+            throw Failure(fmt::format("action {}: {}", action, failure.what()));
+        }
+        if (pilot.hasQuit()) pilot.restart();
+    }
+}
+
+}  // namespace pennant::driver

@@ -47,6 +47,8 @@ public:
     bool isStealPlay() const { return pitch_.kind == PitchKind::Steal; }
     /// The ball is over the fence and the runners are still circling the bases.
     bool isHomeRun() const { return isHomeRunPending_; }
+    /// The ball has cleared the fence, whether or not it has come down.
+    bool isOverTheFence() const;
 
     // Starting a play (BEnginePitch.cpp). A start is ignored while something is going on.
     void setServerRightAttacker(bool isRightBatter) { isRightBatter_ = isRightBatter; }
@@ -128,7 +130,6 @@ private:
     void stepPlay(float dt);
     void stepEndCountdown();
     void procFenceCollision();
-    bool isOverTheFence() const;
     bool isPlayEndState() const;
     bool isInFieldBallType() const { return !field::isOutFielder(myBallId_); }
     B3DPlayer& mainFielder() { return defenders_[myBallId_]; }

@@ -200,7 +200,8 @@ void BEngine::procAttackersSkipTagup() {
 void BEngine::procAttackerRunOrStop(int order, Occasion occasion) {
     B3DPlayer& runner = attackers_[runnerOrder_[order]];
     const bool hasWaited = occasion == Occasion::SkipOrTagUp;
-    const int reached = hasWaited || runner.srcBase == runner.dstBase ? runner.srcBase : nextBase(runner.srcBase);
+    const bool hasGained = runner.dstBase == kHome || runner.dstBase > runner.srcBase;
+    const int reached = hasWaited ? runner.srcBase : hasGained ? nextBase(runner.srcBase) : runner.dstBase;
     int target = nextBase(reached);
     const bool wins = isIspPending_ || winsRace(runner, target, occasion == Occasion::Error);
     if (wins) canOutBase_[target] = true;

@@ -74,7 +74,8 @@ TEST(Player, JudgesACatchByTheFirstBounce) {
     B3DPlayer fielder({0, 0, 50}, field::kCentreFielder);
     const BallPath path{{{0, 0, 0}, 0}, {{0, 3, 50}, 1}, {{0, 0.5f, 50}, 2.035f}, {{0, 0, 70}, 3}};
     using enum HitBallType;
-    for (const auto& [bottomTime, kind] : {std::pair{2.3f, EasyCatch}, {2.05f, LateCatch}, {1.95f, ShortHop}, {1, Grounded}}) {
+    for (const auto& [bottomTime, kind] :
+         {std::pair{2.3f, EasyCatch}, {2.05f, LateCatch}, {1.95f, ShortHop}, {1, Grounded}}) {
         EXPECT_TRUE(fielder.findBall(path, 0, false, bottomTime));
         EXPECT_EQ(fielder.catchKind, kind);
     }

@@ -37,7 +37,7 @@ struct Case {
 
 constexpr Ball kToShort{-4, 12, 25}, kHardToShort{-5, 17, 36}, kToSecond{4, 12, 25}, kToFirst{8, 10, 22};
 constexpr Ball kToThird{-9, 11, 33}, kBunted{-1.5f, 4, 7}, kFlyToCentre{0, 90, 22}, kShortFly{0, 78, 19};
-constexpr Ball kSingle{-28, 50, 26}, kDouble{-28, 100, 36}, kTriple{21, 77, 32}, kOverTheFence{0, 135, 32};
+constexpr Ball kSingle{-28, 50, 26}, kDouble{-22, 102, 36}, kTriple{21, 77, 32}, kOverTheFence{0, 135, 32};
 constexpr int kFirstToThird = 0, kSecondHome = 1, kThirdHome = 2;
 
 // clang-format off
@@ -48,15 +48,15 @@ const Case kCases[] = {
     {"hit by pitch",               {"-2-"},    {"12-"},       REPLAY_KEY_HBP},
     {"grand slam",                 {"123", 2}, {"---", 2, 4}, REPLAY_KEY_HIT_HOMERUN, None, kOverTheFence},
     {"home run that hangs",        {"12-"},    {"---", 0, 3}, REPLAY_KEY_HIT_HOMERUN, None, {0, 127, 14}},
-    {"inside the park, right",     {"1--"},    {"---", 0, 2}, REPLAY_KEY_HIT_ISPHOMERUN, InsideTheParkRightBatter, {60, 72, 38}},
-    {"inside the park, left",      {"---"},    {"---", 0, 1}, REPLAY_KEY_HIT_ISPHOMERUN, InsideTheParkLeftBatter, {-60, 72, 38}},
+    {"inside the park, right",     {"1--"},    {"---", 0, 2}, REPLAY_KEY_HIT_ISPHOMERUN, InsideTheParkRightBatter, {10, 67, 36}},
+    {"inside the park, left",      {"---"},    {"---", 0, 1}, REPLAY_KEY_HIT_ISPHOMERUN, InsideTheParkLeftBatter, {-42, 102, 30}},
     {"triple",                     {"1--"},    {"--3", 0, 1}, REPLAY_KEY_HIT_HIT3, None, kTriple},
     {"cut-off man throws on",      {"---"},    {"--3"},       REPLAY_KEY_HIT_HIT3, None, {-30, 74, 32}},
     {"double",                     {"-2-"},    {"-2-", 0, 1}, REPLAY_KEY_HIT_HIT2, None, kDouble},
     {"double without a relay",     {"---"},    {"-2-"},       REPLAY_KEY_HIT_HIT2, WithoutRelay, kDouble},
     {"single",                     {"1-3"},    {"12-", 0, 1}, REPLAY_KEY_HIT_HIT1, None, kSingle},
-    {"single, runner waved home",  {"-2-"},    {"1--", 0, 1}, REPLAY_KEY_HIT_HIT1, None, {0, 58, 28}, kSecondHome},
-    {"single, first to third",     {"1--"},    {"1-3"},       REPLAY_KEY_HIT_HIT1, None, {33, 50, 22}, kFirstToThird},
+    {"single, runner waved home",  {"-2-"},    {"1--", 0, 1}, REPLAY_KEY_HIT_HIT1, None, {-14, 59, 24}, kSecondHome},
+    {"single, first to third",     {"1--"},    {"1-3"},       REPLAY_KEY_HIT_HIT1, None, {12, 58, 24}, kFirstToThird},
     {"infield hit",                {"---"},    {"1--"},       REPLAY_KEY_HIT_INHIT, Grounder, {2.59f, 9.66f, 12.5f}},
     {"bunt hit",                   {"1--"},    {"12-"},       REPLAY_KEY_HIT_BUNT, Bunt, {-2.5f, 3.5f, 7}},
     {"sacrifice bunt",             {"1--"},    {"-2-", 1},    REPLAY_KEY_OUT, SacrificeBunt, kBunted},
@@ -74,7 +74,7 @@ const Case kCases[] = {
     {"double play third to first", {"12-"},    {"-2-", 2},    REPLAY_KEY_OUT, DoublePlayThirdFirst, kToThird},
     {"double play",                {"1-3"},    {"---", 2, 1}, REPLAY_KEY_OUT, DoublePlaySecondFirst, kHardToShort, kThirdHome},
     {"error",                      {"1--"},    {"12-"},       REPLAY_KEY_OUT, Grounder, kToShort, 7, true},
-    {"dropped fly",                {"--3"},    {"-2-", 0, 1}, REPLAY_KEY_OUT, None, kFlyToCentre, 7, true},
+    {"dropped fly",                {"--3"},    {"-2-", 0, 1}, REPLAY_KEY_OUT, None, {-40, 65, 24}, 7, true},
     {"fly out",                    {"1--"},    {"1--", 1},    REPLAY_KEY_OUT, None, kFlyToCentre},
     {"sacrifice fly",              {"--3", 1}, {"---", 2, 1}, REPLAY_KEY_OUT, None, kFlyToCentre, kThirdHome},
     {"thrown out tagging up",      {"--3"},    {"---", 2},    REPLAY_KEY_OUT, Overrun, kShortFly, kThirdHome},

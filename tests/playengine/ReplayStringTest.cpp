@@ -89,7 +89,8 @@ TEST(ReplayString, AnyRecordEndsInAStateThatAddsUp) {
     BEngine engine;
     for (int i = 0; i < total; ++i) {
         if (i % 6 == 0) {
-            engine = situation(random.pick(std::array{"---", "1--", "-2-", "--3", "12-", "1-3", "-23", "123"}), random.below(3));
+            engine = situation(random.pick(std::array{"---", "1--", "-2-", "--3", "12-", "1-3", "-23", "123"}),
+                               random.below(3));
         }
         const std::string text = randomRecord(random);
         SCOPED_TRACE(fmt::format("{} with {}, {} out", text, basesText(engine), engine.getOut_count()));

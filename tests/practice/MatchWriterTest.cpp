@@ -21,7 +21,8 @@ Lineup lineup(int firstId, int rating = kAverageRating) {
 
 template <class Line>
 int sum(const std::vector<Line>& lines, int Line::*figure) {
-    return std::accumulate(lines.begin(), lines.end(), 0, [&](int total, const Line& line) { return total + line.*figure; });
+    return std::accumulate(lines.begin(), lines.end(), 0,
+                           [&](int total, const Line& line) { return total + line.*figure; });
 }
 
 /// The runs as playback shows them: it changes sides `stepsAfterThirdOut` after that out, in mid-play.

@@ -35,8 +35,7 @@ fs::path defaultDataFolder(const GameOptions& options) {
 
 }  // namespace
 
-DesktopGame::DesktopGame(GameOptions options, Hooks hooks)
-    : options_(std::move(options)), hooks_(std::move(hooks)), audio_(hooks_.output) {
+DesktopGame::DesktopGame(GameOptions options, Hooks hooks) : options_(std::move(options)), hooks_(std::move(hooks)) {
     options_.dataDir = fs::absolute(options_.dataDir.empty() ? defaultDataFolder(options_) : options_.dataDir);
     if (options_.server.empty()) {
         server_ =
@@ -46,6 +45,7 @@ DesktopGame::DesktopGame(GameOptions options, Hooks hooks)
                                                                          .now = hooks_.clock.now});
     }
     prepareDataFolder();
+    audio_.emplace(hooks_.output);
 }
 
 DesktopGame::~DesktopGame() {
@@ -113,7 +113,7 @@ void DesktopGame::launch(PixelSize frame) {
                          .packageFolder = programFolder() / "package",
                          .writableFolder = options_.dataDir / "files",
                          .clock = hooks_.clock,
-                         .audio = &audio_});
+                         .audio = &*audio_});
 }
 
 void DesktopGame::shutDown() {
@@ -122,8 +122,8 @@ void DesktopGame::shutDown() {
     director().quit();
     director().step(0);
     resetSingletons();
-    audio_.stopMusic();
-    audio_.stopAllEffects();
+    audio_->stopMusic();
+    audio_->stopAllEffects();
     installHost(nullptr);
     host_.reset();
 }

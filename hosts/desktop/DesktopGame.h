@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/Clock.h"
 #include "hosts/desktop/DesktopHost.h"
@@ -52,8 +53,8 @@ private:
 
     GameOptions options_;
     Hooks hooks_;
-    SdlAudio audio_;
     std::unique_ptr<practice::Server> server_;
+    std::optional<SdlAudio> audio_;
     std::unique_ptr<DesktopHost> host_;
 };
 

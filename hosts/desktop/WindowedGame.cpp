@@ -39,8 +39,8 @@ void switchKeyboard(bool open, const Rect&) {
 class WindowedGame {
 public:
     explicit WindowedGame(const GameOptions& options)
-        : window_(options.size, Window::Kind::OnScreen),
-          game_(options, {.clock = systemClock(), .openUrl = openInBrowser}) {
+        : game_(options, {.clock = systemClock(), .openUrl = openInBrowser}),
+          window_(options.size, Window::Kind::OnScreen) {
         game_.launch(window_.pixelSize());
         SDL_StopTextInput();
         TextInput::GetInstance()->setKeyboardSwitch(switchKeyboard);
@@ -130,9 +130,9 @@ private:
         }
     }
 
+    DesktopGame game_;
     Window window_;
     Renderer renderer_;
-    DesktopGame game_;
     bool minimised_ = false;
 };
 

@@ -119,7 +119,8 @@ void Pilot::failOnContentFaults() {
         if (!toleratesMissingAssets || fault.kind != ContentFault::Kind::MissingAsset)
             messages.push_back(fault.message);
     }
-    if (!messages.empty()) throw Failure("content fault: " + join(messages, "\n  content fault: "));
+    faultCount += static_cast<int>(messages.size());
+    if (!messages.empty() && !keepsGoing) throw Failure("content fault: " + join(messages, "\n  content fault: "));
 }
 
 void Pilot::wait(double seconds) {

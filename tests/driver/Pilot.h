@@ -73,6 +73,9 @@ public:
     /// Answers that the account stand-in gives in place of its own, once each, by call.
     std::map<std::string, std::deque<JSONNode>> accountAnswers;
     bool toleratesMissingAssets = false;
+    /// Content faults are then only counted.
+    bool keepsGoing = false;
+    int faultCount = 0;
     /// Runs the game's part of each frame, when someone wants to time it.
     std::function<void(const std::function<void()>& step)> aroundFrame;
     std::function<void()> onSettled;

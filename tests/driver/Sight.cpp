@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "base/Text.h"
+#include "base/Utf8.h"
 #include "hosts/desktop/HostPages.h"
 #include "shell/Indicator.h"
 #include "shell/NotTouchLayer.h"
@@ -28,6 +29,13 @@ std::string normalized(std::string_view text) {
     return join(words, " ");
 }
 
+/// A label's text without its icons, which are characters of the private use area.
+std::string wordsOf(const Label& label) {
+    std::u32string characters = utf8::decode(label.text());
+    std::erase_if(characters, [](char32_t character) { return character >= 0xE000 && character <= 0xF8FF; });
+    return utf8::encode(characters);
+}
+
 bool isPopup(const Node& node) {
     return dynamic_cast<const Popup*>(&node) || dynamic_cast<const HostPage*>(&node);
 }
@@ -43,7 +51,7 @@ bool isCompositeText(const Node& node) {
 
 void gatherText(const Node& node, std::vector<std::string>& pieces) {
     if (!node.isVisible()) return;
-    if (const auto* label = dynamic_cast<const Label*>(&node)) pieces.emplace_back(trim(label->text()));
+    if (const auto* label = dynamic_cast<const Label*>(&node)) pieces.emplace_back(trim(wordsOf(*label)));
     for (const Node* child : node.children()) gatherText(*child, pieces);
 }
 
@@ -123,7 +131,7 @@ void Sight::look(const Node& node, Rect clip, float alpha, bool insideText) {
     const Rect part = bounds.intersection(clip);
     const bool sizeless = node.localBounds().isEmpty() && clip.contains(bounds.origin());
     if (!part.isEmpty() || sizeless) {
-        std::string text = composite ? textWithin(node) : label && !insideText ? label->text() : "";
+        std::string text = composite ? textWithin(node) : label && !insideText ? wordsOf(*label) : "";
         seen_.push_back({&node, sizeless ? bounds.center() : part.center(), alpha, std::move(text)});
     }
     if (node.clipsChildren()) clip = node.worldBounds().intersection(clip);

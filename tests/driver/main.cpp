@@ -9,8 +9,9 @@ using namespace pennant::driver;
 
 namespace {
 
-void play(const Script& script, const GameOptions& options, const std::filesystem::path& out) {
+void play(const Script& script, const GameOptions& options, const std::filesystem::path& out, bool keepGoing) {
     Pilot pilot(options);
+    pilot.keepsGoing = keepGoing;
     const auto saveVisited = [&] {
         return out.empty() || writeFile(out / "visited.json", pilot.visited().write() + "\n");
     };
@@ -21,6 +22,7 @@ void play(const Script& script, const GameOptions& options, const std::filesyste
         throw;
     }
     if (!saveVisited()) throw Failure("cannot write to " + out.string());
+    if (pilot.faultCount > 0) throw Failure("content faults: " + std::to_string(pilot.faultCount));
 }
 
 }  // namespace
@@ -30,8 +32,10 @@ int main(int argc, char** argv) {
     GameOptions options;
     std::filesystem::path out;
     std::string file;
+    bool keepGoing = false;
     options.addTo(app);
     app.add_option("--out", out, "Where pictures and visited.json go")->type_name("DIR");
+    app.add_flag("--keep-going", keepGoing, "Play on after a content fault, and fail only at the end");
     app.add_option("script", file, "The script, or - for standard input")
         ->required()
         ->check((CLI::ExistingFile | CLI::IsMember({"-"})).description(""));
@@ -41,7 +45,7 @@ int main(int argc, char** argv) {
         // The script's options come first, so that those of the command line win.
         script.applyOptions(options);
         app.parse(argc, argv);
-        play(script, options, out);
+        play(script, options, out, keepGoing);
         return 0;
     });
 }

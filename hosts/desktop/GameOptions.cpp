@@ -31,6 +31,14 @@ std::string checkAddress(const std::string& url) {
 
 }  // namespace
 
+void GameOptions::addDisplayTo(CLI::App& app) {
+    app.add_option_function<std::string>(
+           "--size", [this](const std::string& text) { size = parseSize(text); }, "The window's size in pixels")
+        ->type_name("WxH");
+    app.add_option("--language", language, "The language to play in")
+        ->transform(CLI::IsMember({"EN", "KO", "JA", "TW"}, CLI::ignore_case));
+}
+
 void GameOptions::addTo(CLI::App& app) {
     app.add_option("--server", server, "Play against this server instead of the practice server")
         ->type_name("URL")
@@ -39,11 +47,7 @@ void GameOptions::addTo(CLI::App& app) {
         ->type_name("NAME");
     app.add_option("--data-dir", dataDir, "Where settings, downloads and the practice world are kept")
         ->type_name("DIR");
-    app.add_option_function<std::string>(
-           "--size", [this](const std::string& text) { size = parseSize(text); }, "The window's size in pixels")
-        ->type_name("WxH");
-    app.add_option("--language", language, "The language to play in")
-        ->transform(CLI::IsMember({"EN", "KO", "JA", "TW"}, CLI::ignore_case));
+    addDisplayTo(app);
     app.add_option("--coupon", coupon, "Start as if opened by a link with this coupon")->type_name("CODE");
     app.add_flag("--developer", developer, "Open the developer scenes, in a build that has them");
 }

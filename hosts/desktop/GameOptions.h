@@ -25,6 +25,8 @@ struct GameOptions {
     bool developer = false;
 
     void addTo(CLI::App& app);
+    /// Only the size and the language.
+    void addDisplayTo(CLI::App& app);
     /// Takes over what a line of options gives.
     void parse(const std::string& arguments);
 };

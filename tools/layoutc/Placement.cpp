@@ -1,6 +1,7 @@
 #include "tools/layoutc/Placement.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace layoutc {
 namespace {

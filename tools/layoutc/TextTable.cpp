@@ -1,6 +1,7 @@
 #include "tools/layoutc/TextTable.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Text.h"
 #include "tools/layoutc/Values.h"

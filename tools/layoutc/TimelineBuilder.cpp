@@ -1,6 +1,7 @@
 #include "tools/layoutc/TimelineBuilder.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Text.h"
 

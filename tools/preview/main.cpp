@@ -76,7 +76,7 @@ int preview(const PreviewOptions& options) {
     FileSearch::GetInstance()->setFolders(programs / "package", programs / "unpacked");
     const Size frame{static_cast<float>(options.game.size.width), static_cast<float>(options.game.size.height)};
     director().setFrameSize(frame);
-    director().setDesignSize(fitDesignSize(frame));
+    director().setDesignSize(AppDelegate::fitDesignSize(frame));
     Fonts::GetInstance()->setLanguageIndex(languageIndex(options.game.language));
 
     ContentFaultRecorder faults;

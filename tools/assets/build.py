@@ -41,6 +41,8 @@ class AssetBuild:
         self.compiler = options.compiler
         # Shared by all build folders, like the compiler cache: a fresh checkout renders nothing twice.
         self.cache = Path(os.environ.get("XDG_CACHE_HOME") or Path.home() / ".cache") / "pennant-assets"
+        if not os.access(next(folder for folder in [self.cache, *self.cache.parents] if folder.exists()), os.W_OK):
+            self.cache = self.work / "cache"
         self.ledger_file = self.work / "media.json"
         self.theme = ElementTree.parse(self.sources / "common/theme.xml").getroot()
         self.errors = []

@@ -73,6 +73,12 @@ Vec2 anchorOf(const Element& element) {
     return {index % 3 / 2.f, static_cast<float>(index / 3) / 2};
 }
 
+bool isGivenSize(const Element& element) {
+    const auto has = [&](const char* name) { return element.find(name) != nullptr; };
+    return std::ranges::any_of(std::array{"width", "height", "size", "fill", "fit", "grow"}, has) ||
+           (has("left") && has("right")) || (has("top") && has("bottom"));
+}
+
 bool isLabel(const Element& element) {
     return element.name == "Label" || element.name == "BitmapLabel";
 }
@@ -252,10 +258,7 @@ void NodeBuilder::addGeometry(const Element& element, const Box& box, const Pare
         if (element["height"] == "auto") size.y = {};
     }
     // A sprite that was given no size takes that of whatever image it shows.
-    const bool followsImage = typeOf(element).derivesFrom("Sprite") && element.children.empty() &&
-                              std::ranges::none_of(std::array{"width", "height", "size", "fill", "fit", "grow"},
-                                                   [&](const char* name) { return element.find(name); }) &&
-                              element.find("image");
+    const bool followsImage = typeOf(element).derivesFrom("Sprite") && element.find("image") && !isGivenSize(element);
     if (!followsImage) node.properties.push_back({"size", PropertyKind::Size, size});
 
     const Vec2 anchor = anchorOf(element);

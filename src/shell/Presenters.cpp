@@ -1,6 +1,7 @@
 #include "shell/Presenters.h"
 
 #include "services/QorUtils.h"
+#include "shell/LayoutOwner.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -26,6 +27,13 @@ void showOverall(View overall, int rating) {
 
 void showBadge(View badge, int count) {
     badge.setVisible(count > 0).label(0).setNumber(count);
+}
+
+void showShopBadges(View line, const std::array<bool, 3>& badges, LayoutOwner& owner) {
+    line.removeAllChildren();
+    for (size_t kind = 0; kind < badges.size(); ++kind) {
+        if (badges[kind]) owner.loadInto(line, "server/ccbi/shop/shop_event.ccbi").child(0).select(kind);
+    }
 }
 
 }  // namespace pennant

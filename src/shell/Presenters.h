@@ -1,10 +1,13 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "widget/View.h"
 
 namespace pennant {
+
+class LayoutOwner;
 
 /// Fills the layout component `<ClubName>`: a club's logo beside its name, which is gold for the player's own club.
 void showClubName(View clubName, const std::string& teamCode, const std::string& name, bool isOwnClub = false);
@@ -14,5 +17,8 @@ void showOverall(View overall, int rating);
 
 /// Fills the layout component `<Badge>`, or hides it for less than 1.
 void showBadge(View badge, int count);
+
+/// Fills a `<Line>` with the shop's badges whose flags are set: new, sale, event.
+void showShopBadges(View line, const std::array<bool, 3>& badges, LayoutOwner& owner);
 
 }  // namespace pennant

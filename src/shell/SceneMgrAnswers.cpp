@@ -98,10 +98,7 @@ bool SceneMgr::processError(const std::string& code, const JSONNode& params) {
     if (code == "NOT_CREATE_TEAM") {
         keptAnswer = params;
         destroyTopBar();
-        if (CommonScene* screen = sceneTable().create(SceneIndex::SelectTeam)) {
-            screen->arrive({SceneIndex::SelectTeam, SceneIndex::None, {}});
-            screen->show(params);
-        }
+        if (CommonScene* screen = sceneTable().create(SceneIndex::SelectTeam)) screen->show(params);
     } else if (code == "NOT_EXIST_LEAGUE") {
         processMissingLeague(code, params);
     } else if (code == "EXIST_INJURY_PLAYER") {

@@ -2,6 +2,7 @@
 
 #include "base/ContentFault.h"
 #include "base/Singleton.h"
+#include "shell/CommonScene.h"
 
 namespace pennant {
 namespace {
@@ -17,7 +18,9 @@ auto createFrom(const std::map<Index, Factory>& table, Index index, const char* 
 }  // namespace
 
 CommonScene* SceneTable::create(SceneIndex index) const {
-    return createFrom(screens_, index, "general-manager");
+    CommonScene* screen = createFrom(screens_, index, "general-manager");
+    if (screen) screen->arrive({index, SceneIndex::None, {}});
+    return screen;
 }
 
 Screen* SceneTable::create(LiveSceneIndex index) const {

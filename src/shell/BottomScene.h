@@ -29,8 +29,8 @@ public:
     void showVariant(int variant);
     /// Marks a tab as the current one, without calling the screen.
     void select(int tag);
-    /// Whether this is the tab of the screen itself.
-    bool isCurrent(int tag) const { return tag == current_; }
+    /// The tab of the screen itself, or kBarNone.
+    int currentTab() const { return current_; }
     void setTabsVisible(bool visible);
     void setBackEnabled(bool enabled);
     /// Shows a count on a tab, or hides the badge for less than 1. Nothing when the bar has no such tab.

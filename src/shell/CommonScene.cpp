@@ -35,10 +35,12 @@ void CommonScene::onClickedBack() {
 }
 
 void CommonScene::onClickedBottomBtn(int tag) {
+    // The tapped tab has marked itself, but the move may yet fail.
+    bottomBar_.select(bottomBar_.currentTab());
     const SceneIndex next = bottomBar_.changeBottomToSceneIndex(tag);
     if (next == SceneIndex::NoScreen || sceneMgr().isMovePending()) return;
     // Tapping the current tab again must not pile the screen up on the back stack.
-    if (barReplacesScreen() || bottomBar_.isCurrent(tag)) sceneMgr().replaceCurrentOnNextMove();
+    if (barReplacesScreen() || tag == bottomBar_.currentTab()) sceneMgr().replaceCurrentOnNextMove();
     if (tag == kBarHub) {
         sceneMgr().ServerDataSetAndMoveScene(next);
     } else {

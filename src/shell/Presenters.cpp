@@ -26,7 +26,7 @@ void showOverall(View overall, int rating) {
 }
 
 void showBadge(View badge, int count) {
-    badge.setVisible(count > 0).label(0).setNumber(count);
+    badge.setVisible(count > 0).find(0).setNumber(count);
 }
 
 void showShopBadges(View line, const std::array<bool, 3>& badges, LayoutOwner& owner) {

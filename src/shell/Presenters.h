@@ -15,7 +15,7 @@ void showClubName(View clubName, const std::string& teamCode, const std::string&
 /// Fills the layout component `<Overall>`: a club's grade letters and its overall rating.
 void showOverall(View overall, int rating);
 
-/// Fills the layout component `<Badge>`, or hides it for less than 1.
+/// Fills the layout component `<Badge>` or shows a `<Dot>`; hides either for less than 1.
 void showBadge(View badge, int count);
 
 /// Fills a `<Line>` with the shop's badges whose flags are set: new, sale, event.

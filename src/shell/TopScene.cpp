@@ -166,7 +166,8 @@ void TopScene::requestGameLoading() {
 }
 
 void TopScene::aniStart(const std::string& timeline, float speed) {
-    root().show().playWith(timeline, {.speed = speed});
+    setVisible(true);
+    root().playWith(timeline, {.speed = speed});
 }
 
 void TopScene::setDraftRefreshAnim(bool on) {

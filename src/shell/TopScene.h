@@ -65,7 +65,7 @@ public:
     void callApBtn();
     /// Goes to the match's loading screen despite injuries, from the league's and the post-season's main screens.
     void requestGameLoading();
-    /// Plays a timeline of the whole bar: "Default Timeline" shows it, "bar_down" slides it in.
+    /// Shows the bar and plays one of its timelines: "Default Timeline" puts it at rest, "bar_down" slides it in.
     void aniStart(const std::string& timeline, float speed = 1);
     /// Plays the highlight of one value, and with `sound` its effect.
     void aniStart(TopSceneType type, bool sound, float speed = 1);

@@ -59,8 +59,13 @@ struct Openers {
 
     // options
     Opener<void()> optionPopup{"optionPopup"};
+    /// The callback gets the greeting that the server has stored.
+    Opener<void(const std::string& greeting, Callback<void(const std::string&)>)> greetingPopup{"greetingPopup"};
+    /// Covers the league screen, showing the tip, until the next scene replaces it.
+    Opener<void(const std::string& tip)> leagueLoadingPopup{"leagueLoadingPopup"};
     Opener<void(int topic)> helpPopup{"helpPopup"};
     Opener<void(const Main&)> sideMenu{"sideMenu"};
+    /// Opens the quit question, or closes it when it is open.
     Opener<void()> quitPopup{"quitPopup"};
     Opener<void(const std::string& message)> toast{"toast"};
     Opener<void()> multiDevicePopup{"multiDevicePopup"};

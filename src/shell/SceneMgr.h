@@ -44,6 +44,8 @@ public:
     void visitTeam(int teamId, SceneIndex fetch = SceneIndex::OtherTeamLobby);
     /// Opens the shop on a tab, arranging the back stack so that the way back leads through the shop's lobby.
     void moveToShop(ShopTab tab);
+    /// Opens the choice of a club, from the kept answer.
+    void showTeamSelection();
     /// Drops the top bar and returns to mode selection.
     void leaveManagerMode();
 

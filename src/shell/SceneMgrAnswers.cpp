@@ -93,12 +93,16 @@ void SceneMgr::processMain(const JSONNode& answer) {
     keepAndMove(SceneIndex::Main, answer);
 }
 
+void SceneMgr::showTeamSelection() {
+    destroyTopBar();
+    if (CommonScene* screen = sceneTable().create(SceneIndex::SelectTeam)) screen->show(keptAnswer);
+}
+
 bool SceneMgr::processError(const std::string& code, const JSONNode& params) {
     clearPendingMove();
     if (code == "NOT_CREATE_TEAM") {
         keptAnswer = params;
-        destroyTopBar();
-        if (CommonScene* screen = sceneTable().create(SceneIndex::SelectTeam)) screen->show(params);
+        showTeamSelection();
     } else if (code == "NOT_EXIST_LEAGUE") {
         processMissingLeague(code, params);
     } else if (code == "EXIST_INJURY_PLAYER") {

@@ -2,9 +2,12 @@
 
 #include <string>
 
+#include "widget/View.h"
+
 namespace pennant {
 
 class JSONNode;
+class LayoutOwner;
 
 /// A tutorial is named by the scene index of its screen, or by a number above 1000 inside a popup.
 enum TutorialId : int {
@@ -43,6 +46,9 @@ bool getTutorialStepStatus(int id, int step);
 /// The first step that is not done.
 int getTutorialStep(int id);
 void setTutorialStepStatus(int id, int step, bool done);
+inline void markNextStep(int id) {
+    setTutorialStepStatus(id, kNoStep, true);
+}
 /// Writes the steps from 1 to `steps`.
 void setCompleteTutorial(int id, bool done, int steps);
 /// Clears every step of the first-run chain.
@@ -53,6 +59,34 @@ bool checkInitOrUnitTutorial(int id);
 /// Shows the id's next step if it is due, and says whether it did.
 bool checkTutorial(int id);
 void showTutorial(int id, int step);
+/// Unless `step` is done, marks the next step and shows the one after it.
+void checkTutorialNextStep(int id, int step);
+/// Turns an overlay that advances in place to the page of the id's next step.
+void nextTutorialStep(View pageSwitch, int id);
+/// Whether the registration tutorial waits for the player's profile.
+bool checkTutorialPlayerRegister();
+/// The profile popup calls it whenever it has opened or changed.
+void checkTutorialProfile();
+void checkAchievementTutorial();
+
+enum class IndicateHandTag { AtPoint = 0, BottomLeft = 2, BottomRight = 3 };
+/// Adds the pointing hand to `addTo`, or else to `parent`.
+View createIndicateHand(LayoutOwner& parent, IndicateHandTag place, View addTo = {}, Vec2 point = {});
+/// A boost has been pressed on the match loading screen: during its first step, keeps it on and goes on.
+void setGameLoadingToggleButtonStatus(View boostToggle);
+
+// At their step, these take nodes off a screen and put them in `sceneMgr().tutorialNodes` for the overlay, or back.
+
+/// `place` receives the card's position, for its return.
+void setRosterLeftFielderNode(Node* screen, View card, Vec2& place);
+void setReturnRosterLeftFielder(View parent, Vec2 place);
+void setRosterChangePosition(View first, View second);
+/// Lists the node's parent, then the node.
+void setLadderGradeNode(View grade);
+void profileSelectedSkill(View skill);
+void setProfileSubstitutionPlayerNode(Node* popup, View card);
+/// Also ends the step.
+void profileCompletedSubstitution(View grid);
 
 /// Imports the tutorial state of an answer's club; an answer without one changes nothing.
 void setServerTutorialStatus(const JSONNode& answer);

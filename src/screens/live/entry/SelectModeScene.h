@@ -1,0 +1,35 @@
+#pragma once
+
+#include "shell/LiveCommonScene.h"
+#include "shell/NotTouchLayer.h"
+
+namespace pennant {
+
+/// Where the player picks Live mode or general-manager mode, and finds the inbox, events and options.
+class SelectModeScene : public LiveCommonScene {
+public:
+    SelectModeScene() : LiveCommonScene(LiveSceneIndex::SelectMode) {}
+
+    /// Shows the Live context's inbox count.
+    void applyInboxBadge();
+
+private:
+    void declareBindings(Bindings& bind) override;
+    void setUp(const JSONNode& answer) override;
+    void onOpened() override;
+
+    void startAnimIn();
+    void finishedAnimIn();
+    void setBtnForTutorial();
+    void onClickedEvent();
+
+    View modes_;
+    View inboxBadge_;
+    View optionSwitch_;
+    View eventButton_;
+    View optionButton_;
+    View achievementsButton_;
+    TouchBlock block_;
+};
+
+}  // namespace pennant

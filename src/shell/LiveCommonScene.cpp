@@ -1,0 +1,26 @@
+#include "shell/LiveCommonScene.h"
+
+#include "services/CCBFileController.h"
+#include "shell/BackGround.h"
+#include "shell/LiveTutorialController.h"
+
+namespace pennant {
+
+LiveCommonScene::LiveCommonScene(LiveSceneIndex index) : index_(index), bottomBar_(make<BottomBar>()) {
+    addChild(bottomBar_.get());
+    bottomBar_->declareBindings(bindings());
+}
+
+void LiveCommonScene::loadLayout() {
+    setRoot(CCBFileController::GetInstance()->loadScene(*this, bindings(), index_));
+    BackGround::regist(root());
+}
+
+void LiveCommonScene::fill(const JSONNode& answer) {
+    bottomBar_->setJsonData(answer);
+    bottomBar_->setRosterStatus();
+    setUp(answer);
+    after(0, [this] { LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(index_), bottomBar_->isLocked()); });
+}
+
+}  // namespace pennant

@@ -1,0 +1,143 @@
+#include "shell/LayoutOwner.h"
+#include "shell/NotTouchLayer.h"
+#include "shell/Openers.h"
+#include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
+#include "stage/Director.h"
+#include "widget/QorExtToggleButton.h"
+
+namespace pennant::TutorialController {
+namespace {
+
+// The steps at which a screen has to help its overlay.
+constexpr int kRosterPickFielderStep = 2;
+constexpr int kRosterExchangeStep = 4;
+constexpr int kRegisterProfileStep = 2;
+constexpr int kLadderGradeStep = 2;
+constexpr int kBoostStep = 1;
+constexpr int kProfileSubstituteStep = 2;
+constexpr int kProfileSkillStep = 4;
+constexpr int kProfileMountStep = 5;
+/// The league overlay's page for the second step of match loading.
+constexpr int kStartMatchPage = 4;
+
+/// From the screen's lower corner to the hand's.
+constexpr Vec2 kHandMargin{70, 30};
+
+std::vector<Ref<Node>>& lentNodes() {
+    return sceneMgr().tutorialNodes;
+}
+
+void lend(View node) {
+    if (!node) return;
+    lentNodes().emplace_back(node.node());
+    node.remove();
+}
+
+/// The step before is done and this one is not.
+bool isAtRosterStep(int step) {
+    return getTutorialStepStatus(kTutorialRoster, step - 1) && !getTutorialStepStatus(kTutorialRoster, step);
+}
+
+}  // namespace
+
+void checkTutorialNextStep(int id, int step) {
+    if (getTutorialStepStatus(id, step)) return;
+    markNextStep(id);
+    checkTutorial(id);
+}
+
+void nextTutorialStep(View pageSwitch, int id) {
+    const int step = getTutorialStep(id);
+    if (step != kNoStep) pageSwitch.select(id == kTutorialGameLoading && step == 2 ? kStartMatchPage : step);
+}
+
+bool checkTutorialPlayerRegister() {
+    return getTutorialStep(kTutorialPlayerRegister) == kRegisterProfileStep;
+}
+
+void checkTutorialProfile() {
+    if (getInitTutorialStatus()) return;
+    NotTouchLayer::closeFirst();
+    const int step = getTutorialStep(kTutorialProfile);
+    if (step == kNoStep || step > kProfileMountStep) return;
+    if (step >= kProfileSkillStep) openers().closeTutorialPopup(kTutorialProfile);
+    showTutorial(kTutorialProfile, step);
+}
+
+void checkAchievementTutorial() {
+    if (getTutorialStep(kTutorialAchievement) == 1) showTutorial(kTutorialAchievement, 1);
+}
+
+View createIndicateHand(LayoutOwner& parent, IndicateHandTag place, View addTo, Vec2 point) {
+    const View hand = parent.load("server/ccbi/tutorial/hand_01.ccbi");
+    const View image = hand.find(0);
+    if (!image) return hand;
+    const Vec2 corner{image.size().width / 2 + kHandMargin.x, image.size().height / 2 + kHandMargin.y};
+    if (place == IndicateHandTag::BottomLeft) {
+        point = corner;
+        image.setRotation(90);
+    } else if (place == IndicateHandTag::BottomRight) {
+        point = {director().designSize().width - corner.x, corner.y};
+        image.setRotation(0);
+    }
+    hand.node()->setAnchor({0.5f, 0.5f});
+    return (addTo ? addTo : View(&parent)).add(hand.setPosition(point));
+}
+
+void setGameLoadingToggleButtonStatus(View boostToggle) {
+    auto* toggle = boostToggle.tryAs<QorExtToggleButton>();
+    if (!toggle || getTutorialStepStatus(kTutorialGameLoading, kBoostStep)) return;
+    toggle->setOn(true);
+    markNextStep(kTutorialGameLoading);
+    openers().closeTutorialPopup(kTutorialGameLoading);
+    checkTutorial(kTutorialGameLoading);
+}
+
+void setRosterLeftFielderNode(Node* screen, View card, Vec2& place) {
+    sceneMgr().targetTutorial = screen;
+    if (!isAtRosterStep(kRosterPickFielderStep)) return;
+    place = card.position();
+    lend(card);
+}
+
+void setReturnRosterLeftFielder(View parent, Vec2 place) {
+    if (!isAtRosterStep(kRosterPickFielderStep) || lentNodes().empty()) return;
+    parent.add(View(lentNodes().front()).setPosition(place));
+    lentNodes().clear();
+}
+
+void setRosterChangePosition(View first, View second) {
+    if (!isAtRosterStep(kRosterExchangeStep)) return;
+    lentNodes().clear();
+    lend(first);
+    lend(second);
+}
+
+void setLadderGradeNode(View grade) {
+    if (!grade.parent() || getTutorialStepStatus(kTutorialLadder, kLadderGradeStep)) return;
+    lentNodes() = {Ref<Node>(grade.parent().node())};
+    lend(grade);
+}
+
+void profileSelectedSkill(View skill) {
+    if (getTutorialStep(kTutorialProfile) == kProfileSkillStep && lentNodes().empty()) lend(skill);
+}
+
+void setProfileSubstitutionPlayerNode(Node* popup, View card) {
+    if (!card || getTutorialStep(kTutorialProfile) != kProfileSubstituteStep) return;
+    sceneMgr().targetTutorial = popup;
+    lentNodes().clear();
+    lend(card);
+}
+
+void profileCompletedSubstitution(View grid) {
+    if (getTutorialStep(kTutorialProfile) != kProfileSubstituteStep || lentNodes().empty()) return;
+    grid.add(lentNodes().front());
+    refreshList(grid, false);
+    lentNodes().clear();
+    markNextStep(kTutorialProfile);
+    openers().closeTutorialPopup(kTutorialProfile);
+}
+
+}  // namespace pennant::TutorialController

@@ -41,9 +41,8 @@ void regist(View root) {
     if (!data) data = BgData{.startX = image->position().x};
     step(*image, *data, 0);
     // The first frame's time was spent on loading the screen; counting it would make the image jump.
-    image->everyFrame([image, &data, first = true](float dt) mutable {
-        step(*image, *data, std::exchange(first, false) ? 0 : dt);
-    });
+    image->everyFrame(
+        [image, &data, first = true](float dt) mutable { step(*image, *data, std::exchange(first, false) ? 0 : dt); });
 }
 
 }  // namespace pennant::BackGround

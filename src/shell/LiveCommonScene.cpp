@@ -20,7 +20,9 @@ void LiveCommonScene::fill(const JSONNode& answer) {
     bottomBar_->setJsonData(answer);
     bottomBar_->setRosterStatus();
     setUp(answer);
-    after(0, [this] { LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(index_), bottomBar_->isLocked()); });
+    after(0, [this] {
+        LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(index_), bottomBar_->isLocked());
+    });
 }
 
 }  // namespace pennant

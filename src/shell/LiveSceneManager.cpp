@@ -31,7 +31,8 @@ void LiveSceneManager::moveSceneByRequestServer(LiveSceneIndex index) {
     using enum LiveSceneIndex;
     switch (index) {
         case SelectMode:
-            LiveGameApi::getMain({this, &LiveSceneManager::processSelectModeForMain, &LiveSceneManager::processErrorMain});
+            LiveGameApi::getMain(
+                {this, &LiveSceneManager::processSelectModeForMain, &LiveSceneManager::processErrorMain});
             break;
         case Main:
             LiveGameApi::getMain({this, &LiveSceneManager::processMain, &LiveSceneManager::processErrorMain});

@@ -93,7 +93,7 @@ void moveSelectTeamOrStarterPack() {
 
 void trackStep(const char* label) {
     const auto& team = GameContext::getInstance()->team;
-    ToastCloudWrapper::trackEvent("Tutorial", "Live", label, 1, team ? team->level : 0);
+    ToastCloudWrapper::trackEvent("Tutorial", "Live", label, 1, team ? team->lv : 0);
 }
 
 }  // namespace LiveTutorialController
@@ -103,7 +103,8 @@ namespace LiveUnitTutorialController {
 void checkUnitTutorial(LiveTip tip, bool locked) {
     if (tip == LiveTip::Roster && locked) tip = LiveTip::RosterLocked;
     const auto* flag = std::ranges::find(kTips, tip, &TipFlag::tip);
-    if (flag != std::end(kTips) && QorUserDefault::markOnce(flag->key)) openers().liveUnitTutorialPopup(static_cast<int>(tip));
+    if (flag != std::end(kTips) && QorUserDefault::markOnce(flag->key))
+        openers().liveUnitTutorialPopup(static_cast<int>(tip));
 }
 
 void initUnitTutorial() {

@@ -74,7 +74,7 @@ void SelectModeScene::finishedAnimIn() {
 }
 
 void SelectModeScene::setBtnForTutorial() {
-    for (const View button : {eventButton_, optionButton_, achievementsButton_}) {
+    for (const View& button : {eventButton_, optionButton_, achievementsButton_}) {
         if (auto* menu = button.as<Layer>()) menu->setTouchPriority(Popup::priorityCounter() - 1);
     }
 }

@@ -1,0 +1,84 @@
+#include "screens/club/MainController.h"
+
+#include "services/GameContext.h"
+#include "services/QorUtils.h"
+#include "services/Texts.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
+#include "widget/LadderGradeInfo.h"
+
+namespace pennant {
+namespace {
+
+/// Every panel's child with tag 0: its state, or its badges.
+constexpr int kStatus = 0;
+enum PanelState { kTakingPart = 1, kNotJoined = 2, kOffSeason = 3 };
+enum LeagueTag { kStage, kStanding, kRound, kGrade };
+enum LadderTag { kSeason, kNoticeDot };
+
+constexpr TextId kWins{856};
+constexpr TextId kLosses{857};
+
+/// At this step the lobby's tutorial points at the scout panel itself.
+constexpr int kScoutHintStep = 3;
+
+void showPennantRace(View state, const PenantRaceInfo& race) {
+    state.label(kStage).setText(race.leagueCode + " " + keywordText(race.divisionCode)).show();
+    state.label(kStanding).setText(QorUtils::getLocalizeRank(race.divisionRank)).show();
+    const View round = state.child(kRound).setVisible(race.roundNo <= race.maxRoundNo);
+    round.label(0).setNumber(race.roundNo);
+    round.label(1).setText(fmt::format("/ {}", race.maxRoundNo));
+}
+
+void showPostSeason(View state, const PostSeasonInfo& series) {
+    state.label(kStage).setText(keywordText(series.psMode)).show();
+    state.label(kStanding)
+        .setText(fmt::format("{}{} {}{}", series.psWinCnt, text(kWins), series.psLoseCnt, text(kLosses)))
+        .setVisible(series.psWinCnt != 0 || series.psLoseCnt != 0);
+}
+
+}  // namespace
+
+void MainController::resetMain(const JSONNode& answer) {
+    summary = Main(answer);
+    if (summary.scoutInfo) sceneMgr().nextDraftRefreshTime = summary.scoutInfo->draftNextRefreshTime;
+}
+
+void MainController::applyLeague(View panel) const {
+    const auto& league = summary.leagueSummary;
+    const View state = panel.child(kStatus).select(!league ? kNotJoined : league->offSeason ? kOffSeason : kTakingPart);
+    if (!league) return;
+    state.child(kGrade).select(league->leagueGrade);
+    if (league->prInfo) showPennantRace(state, *league->prInfo);
+    if (league->psInfo) showPostSeason(state, *league->psInfo);
+}
+
+View MainController::applyLadder(View panel, View tierSwitch) const {
+    const auto& ladder = summary.ladderSummary;
+    const View state = panel.child(kStatus).select(ladder ? kTakingPart : kNotJoined);
+    if (!ladder || !ladder->seasonInfo) return {};
+    const View season = state.child(kSeason).show();
+    season.label(0).setNumber(ladder->seasonInfo->no);
+    season.label(1).setText(QorUtils::getRemainDaysLeftStr(ladder->seasonInfo->endDate));
+    state.child(kNoticeDot).setVisible(ladder->existNoti);
+    return LadderGradeInfo::setLadderTierNewNode(
+        tierSwitch.show(), LadderGradeInfo::getChangeGrade(ladder->ladderGradeCode), ladder->subGrade);
+}
+
+void MainController::applyScout(View panel) const {
+    const bool tutorialPointsHere = TutorialController::getTutorialStep(kTutorialLobby) == kScoutHintStep;
+    panel.child(kStatus).setVisible(!tutorialPointsHere && summary.scoutInfo &&
+                                    summary.scoutInfo->needsAttention(GameContext::getInstance()->time));
+}
+
+void MainController::applyShop(View panel, LayoutOwner& owner) const {
+    showShopBadges(panel.child(kStatus), summary.shopBadges, owner);
+}
+
+void MainController::applyNotice(View label, View typeSwitch) const {
+    label.setText(summary.notice).parent().setVisible(!summary.notice.empty());
+    typeSwitch.select(summary.noticeType);
+}
+
+}  // namespace pennant

@@ -99,10 +99,11 @@ void MainScene::checkAttendanceNewUser() {
     const bool tutorialShown = isNewClub || TutorialController::checkTutorial(kTutorialLobby);
 
     if (controller_.summary.attendanceNuAvailable && !tutorialShown) {
-        GameApi::receiveAttendanceNuReward({this, [this](const JSONNode& answer) {
-                                                controller_.summary.attendanceNuAvailable = false;
-                                                openers().newUserAttendancePopup(answer, {this, &MainScene::checkAttendance});
-                                            }});
+        GameApi::receiveAttendanceNuReward(
+            {this, [this](const JSONNode& answer) {
+                 controller_.summary.attendanceNuAvailable = false;
+                 openers().newUserAttendancePopup(answer, {this, &MainScene::checkAttendance});
+             }});
     } else {
         checkAttendance();
     }

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string>
+
+#include "shell/CommonScene.h"
+
+namespace pennant {
+
+class ResourceUpdateController;
+
+/// Checks the device, brings the resources up to date and runs the sign-in. Its answer is the resource list.
+class TitleScene : public CommonScene {
+public:
+    /// Shows how far the download has come.
+    void update(float dt) override;
+
+private:
+    void declareBindings(Bindings& bind) override;
+    void setUp(const JSONNode& answer) override;
+
+    // In the order in which they run.
+    void endAniCallback();
+    void checkIpod4Warning();
+    void processStartUp(const JSONNode& answer);
+    void checkConfirmResourceDownload();
+    void startResourceDownload();
+    void finishedResourceDownload();
+    void finishedCheckAuth();
+
+    /// A question that the title cannot go on without: the back key answers No.
+    void ask(const std::string& question, Callback<> onYes, Callback<> onNo);
+    void setVisibleLoginBtnAndStatus(bool buttonsVisible);
+    void setStatusLabel(const std::string& status);
+
+    /// Null when the answer had no list.
+    Ref<ResourceUpdateController> resources_;
+    bool firstDownload_ = false;
+
+    View platformButton_;
+    View guestButton_;
+    View progressTrack_;
+    View progress_;
+    View status_;
+    View statusShadow_;
+    View buildNumber_;
+    View clientVersion_;
+    View spinner_;
+};
+
+}  // namespace pennant

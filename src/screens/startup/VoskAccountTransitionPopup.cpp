@@ -1,0 +1,50 @@
+#include "screens/startup/VoskAccountTransitionPopup.h"
+
+#include "base/Text.h"
+#include "services/QorUtils.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+enum ButtonTag { kFirstClub, kSecondClub };
+enum ClubTag { kLevel, kLogo, kName, kOverall, kLastLogin };
+enum OverallTag { kGrade, kRating };
+enum LastLoginTag { kDateLine, kPlayingNow };
+constexpr int kDate = 0;
+
+void fillClub(View menu, const std::optional<AccountTeam>& club) {
+    menu.setVisible(club.has_value());
+    if (!club) return;
+    const View card = menu.button();
+    card.label(kLevel).setText(fillText("LV. %d", club->lv));
+    TeamController::setTeamCodeSprite(card.child(kLogo), club->teamCode, TeamLogoType::M);
+    card.label(kName).setText(club->teamName);
+    card.child(kOverall, kGrade).select(QorUtils::getOveralltoGrade(club->overall));
+    card.label(kOverall, kRating).setText(QorUtils::MakeComma(club->overall));
+    card.child(kLastLogin, kDateLine).setVisible(!club->lastLoginDateStr.empty());
+    card.label(kLastLogin, kDateLine, kDate).setText(club->lastLoginDateStr);
+    card.child(kLastLogin, kPlayingNow).setVisible(card.tag() == kFirstClub);
+}
+
+}  // namespace
+
+VoskAccountTransitionPopup::VoskAccountTransitionPopup(Account account, Callback<> onFirstClub, Callback<> onSecondClub,
+                                                       bool dim)
+    : Popup("server/ccbi/popup/AccountPopup.ccbi", dim ? kDim : kNoDim),
+      account_(std::move(account)),
+      onFirstClub_(std::move(onFirstClub)),
+      onSecondClub_(std::move(onSecondClub)) {}
+
+void VoskAccountTransitionPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiMyTeamBtn", firstButton_);
+    bind.member("pCcbiOtherTeamBtn", secondButton_);
+    bind.button("onClickedTeam", [this](Node* club) { (club->tag() == kFirstClub ? onFirstClub_ : onSecondClub_)(); });
+}
+
+void VoskAccountTransitionPopup::setUp() {
+    fillClub(firstButton_, account_.team1);
+    fillClub(secondButton_, account_.team2);
+}
+
+}  // namespace pennant

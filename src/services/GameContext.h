@@ -39,11 +39,14 @@ struct GameContext {
     /// The publisher's notice page is still to be shown.
     bool talvaneOpen = false;
     std::string vntPolicyUrl;
+    bool eventVisible = false;
     bool friendVisible = false;
 
     /// The user's club; null before sign-in.
     std::shared_ptr<MyTeam> team;
     int limitRegistFranchiseCnt = 0;
+    /// The most stars that one franchise player can have.
+    int limitFranchiseStackCnt = 0;
     std::shared_ptr<MyFranchiseList> myFranchiseList;
     /// Of the club being viewed.
     std::shared_ptr<MyFranchiseList> otherFranchiseList;

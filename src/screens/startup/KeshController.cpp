@@ -17,7 +17,6 @@
 #include "services/QorUtils.h"
 #include "services/SettingKeys.h"
 #include "services/Texts.h"
-#include "shell/LiveGameContext.h"
 #include "shell/LiveSceneManager.h"
 #include "shell/LiveTutorialController.h"
 #include "shell/NetworkErrorPopup.h"
@@ -66,15 +65,6 @@ void scheduleNotifications(const Main& summary) {
 const char* signInEventLabel() {
     if (context().authType == AuthType::Guest) return "authGuest";
     return context().authBy == kFacebook ? "authFacebook" : "authVosk";
-}
-
-void welcomeNewUser(const JSONNode& clubChoice) {
-    sceneMgr().keptAnswer = clubChoice;
-    LiveTutorialController::setSelectTeamStatus(false);
-    LiveTutorialController::setLiveRosterStatus(false);
-    LiveGameContext::GetInstance()->isFirstUser = true;
-    LiveUnitTutorialController::initUnitTutorial();
-    LiveSceneManager::GetInstance()->moveScene(LiveSceneIndex::SelectMode);
 }
 
 void openModeSelection() {
@@ -253,7 +243,8 @@ void KeshController::processAuth(const JSONNode& answer) {
 
 bool KeshController::processAuthError(const std::string& code, const JSONNode& params) {
     if (code == "NOT_CREATE_TEAM") {
-        welcomeNewUser(params);
+        sceneMgr().keptAnswer = params;
+        LiveTutorialController::startWithoutClub();
     } else if (code == "KESH_ERROR") {
         NetworkErrorPopup::createPopup(++serverErrorCount_, {this, [] { ApiServer::getInstance()->retryLastRequest(); }},
                                        serverErrorText(code));

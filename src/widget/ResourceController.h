@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/Object.h"
+#include "base/Singleton.h"
+
+namespace pennant {
+
+class HttpClient;
+class Node;
+class Sprite;
+struct HttpResponse;
+
+/// Fetches people's photos on demand and shows each in the sprites that wait for it.
+/// `getFullImgPath` in model/ImagePath.h finds one that has been fetched before.
+class ResourceController : public MySingleton<ResourceController> {
+public:
+    ResourceController();
+    ~ResourceController();
+
+    /// Saves the photo under `path` in the writable folder. The sprite keeps its image until then, and for good if
+    /// the photo fails or the scene has changed. It waits for this photo only, and may be destroyed meanwhile.
+    void requestDownloadPerson(Sprite* sprite, const std::string& path);
+    /// Stops the sprite from waiting: call it before giving the sprite another image.
+    void releaseResource(const Sprite* sprite);
+    /// Stops every sprite from waiting.
+    void releaseResource() { waiting_.clear(); }
+
+    static std::string getPersonResourceUrl(const std::string& path);
+
+    /// Called once a frame.
+    void processFinishedRequests();
+
+private:
+    void onPhoto(const std::string& path, const HttpResponse& response);
+
+    std::unique_ptr<HttpClient> client_;
+    /// The paths on their way, by URL.
+    std::map<std::string, std::string> requested_;
+    /// By path.
+    std::map<std::string, std::vector<Weak<Sprite>>> waiting_;
+    /// The scene that asked last.
+    Weak<Node> scene_;
+};
+
+}  // namespace pennant

@@ -14,6 +14,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "widget/ResourceController.h"
 
 namespace pennant {
 namespace {
@@ -47,6 +48,7 @@ void CommonController::update(float) {
     gameTime = serverTime > 0 ? serverTime : gameTime + now - previousFrameMs_;
     previousFrameMs_ = now;
     KeshApiServer::GetInstance()->processFinishedRequest();
+    if (ResourceController* photos = ResourceController::existing()) photos->processFinishedRequests();
 }
 
 void CommonController::onBackKey() {

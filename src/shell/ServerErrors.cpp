@@ -51,7 +51,8 @@ void showAccountError(int failures, const std::string& message, Callback<> retry
     if (isLast) {
         showFinalMessage(explanation);
     } else {
-        showMessage(explanation, std::move(retry));
+        // The back key retries too: a sign-in that is simply dropped leaves the title without a way on.
+        showMessage(explanation)->setCloseCallback(std::move(retry));
     }
 }
 

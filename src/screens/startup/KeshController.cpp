@@ -232,8 +232,7 @@ void KeshController::processAuth(const JSONNode& answer) {
     LiveTutorialController::setSelectTeamStatus(true);
 
     context().talvaneOpen = (!team || team->tutorialCompleted) && answer["eventVisible"].asBool();
-    ToastCloudWrapper::trackEvent("Tutorial", "Live", signInEventLabel(), 1,
-                                  LiveTutorialController::getLevelForTutorial());
+    LiveTutorialController::trackStep(signInEventLabel());
     vnt::initTalvane(false);
     ToastCloudWrapper::setUser(team ? team->teamId : 0, summary.friendNum);
 

@@ -23,7 +23,8 @@ JSONNode leagueClubsJson(const World& world) {
 }
 
 JSONNode startUp(World& world, const Request&) {
-    return world.complete("startup", object({{"voskRewardCash", kLinkReward}, {"tutorialSkillCode", "CONTACT_HITTER_1"}}));
+    return world.complete("startup",
+                          object({{"voskRewardCash", kLinkReward}, {"tutorialSkillCode", "CONTACT_HITTER_1"}}));
 }
 
 JSONNode signIn(World& world, const Request&) {

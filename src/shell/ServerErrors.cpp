@@ -9,6 +9,7 @@
 #include "services/LanguageController.h"
 #include "services/Texts.h"
 #include "shell/CommonPopup.h"
+#include "shell/CommonScene.h"
 #include "shell/LivePopup.h"
 #include "shell/LiveSceneManager.h"
 #include "shell/MessageBox.h"
@@ -88,6 +89,14 @@ void showLiveError(const std::string& code) {
     }
 }
 
+void recoverFromUnreadableAnswer() {
+    if (isManagerMode()) return sceneMgr().moveMainScene();
+    // The logo, the title and the club choice have no main screen to fall back on.
+    const bool isSigningIn = ApiServer::getInstance()->memberToken.empty() || Screen::current<CommonScene>();
+    if (isSigningIn) return sceneMgr().networkErrorCallback();
+    LiveSceneManager::GetInstance()->moveMainScene();
+}
+
 class ErrorPresenter : public ApiDelegate {
 public:
     void onHttpFailure(int failuresInARow) override {
@@ -96,10 +105,7 @@ public:
 
     void onUnreadableAnswer() override {
         sceneMgr().clearPendingMove();
-        showMessage(serverErrorText("UNKNOWN_ERROR"), {&sceneMgr(), [] {
-                                                           if (isManagerMode()) return sceneMgr().moveMainScene();
-                                                           LiveSceneManager::GetInstance()->moveMainScene();
-                                                       }});
+        showMessage(serverErrorText("UNKNOWN_ERROR"), {&sceneMgr(), recoverFromUnreadableAnswer});
     }
 
     void processError(const std::string& code, const JSONNode& params) override {

@@ -245,8 +245,8 @@ bool KeshController::processAuthError(const std::string& code, const JSONNode& p
         sceneMgr().keptAnswer = params;
         LiveTutorialController::startWithoutClub();
     } else if (code == "KESH_ERROR") {
-        NetworkErrorPopup::createPopup(++serverErrorCount_, {this, [] { ApiServer::getInstance()->retryLastRequest(); }},
-                                       serverErrorText(code));
+        NetworkErrorPopup::createPopup(
+            ++serverErrorCount_, {this, [] { ApiServer::getInstance()->retryLastRequest(); }}, serverErrorText(code));
     } else {
         // Once the standard popup is gone, a device that signed in by itself needs the buttons to try again.
         continuation();

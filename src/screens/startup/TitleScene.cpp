@@ -34,7 +34,6 @@ constexpr TextId kRemoveOlderEdition = packagingText(54);
 constexpr float kSpinnerDrop = 50;
 constexpr float kSpinnerDegreesPerFrame = 20;
 constexpr float kCompleteSeconds = 0.1f;
-constexpr const char* kUnansweredTimer = "unanswered";
 
 std::string languageToDownload() {
     const std::string pending = LanguageController::getChangeLanguage();
@@ -89,13 +88,13 @@ void TitleScene::endAniCallback() {
         VersionCheckWrapper::removeApp();
         goOn();
     };
-    ask(text(kRemoveOlderEdition), {this, removeAndGoOn}, goOn);
+    LiveYesNoPopup::create(text(kRemoveOlderEdition), {this, removeAndGoOn}, goOn);
 }
 
 void TitleScene::checkIpod4Warning() {
     const std::string model = QorUtils::getModel();
     if (model == "iPod4,1" || model == "x86_64") {
-        LiveOKPopup::create(text(kUnsupportedDevice))->setCloseCallback({this, QorUtils::quit});
+        LiveOKPopup::create(text(kUnsupportedDevice), {this, QorUtils::quit});
         return;
     }
     GameApi::getStartUpInfo({this, &TitleScene::processStartUp});
@@ -121,7 +120,8 @@ void TitleScene::checkConfirmResourceDownload() {
     if (!firstDownload_ || resumes || megabytes == 0) return startResourceDownload();
 
     trackFirstRun("logo");
-    ask(text(kConfirmDownload, megabytes), {this, &TitleScene::startResourceDownload}, {this, QorUtils::quit});
+    LiveYesNoPopup::create(text(kConfirmDownload, megabytes), {this, &TitleScene::startResourceDownload},
+                           {this, QorUtils::quit});
 }
 
 void TitleScene::startResourceDownload() {
@@ -169,17 +169,6 @@ void TitleScene::finishedResourceDownload() {
 void TitleScene::finishedCheckAuth() {
     keshController().continuation.reset();
     setVisibleLoginBtnAndStatus(true);
-}
-
-void TitleScene::ask(const std::string& question, Callback<> onYes, Callback<> onNo) {
-    // The box closes before it calls back, so Yes is in time to withdraw the No that any closing sets off.
-    const auto yes = [this, onYes] {
-        cancelTimer(kUnansweredTimer);
-        onYes();
-    };
-    LiveYesNoPopup::create(question, {this, yes})->setCloseCallback({this, [this, onNo] {
-                                                                         after(0, onNo, kUnansweredTimer);
-                                                                     }});
 }
 
 void TitleScene::setVisibleLoginBtnAndStatus(bool buttonsVisible) {

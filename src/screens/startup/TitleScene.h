@@ -27,8 +27,6 @@ private:
     void finishedResourceDownload();
     void finishedCheckAuth();
 
-    /// A question that the title cannot go on without: the back key answers No.
-    void ask(const std::string& question, Callback<> onYes, Callback<> onNo);
     void setVisibleLoginBtnAndStatus(bool buttonsVisible);
     void setStatusLabel(const std::string& status);
 

@@ -213,7 +213,7 @@ protected:
     JavaClass bridge{vm(), "com/vantro/marzipol/KeshBridge"};
 };
 
-TEST_F(JniLibraryTest, DISABLED_RunsFromLaunchToASignedInGame) {
+TEST_F(JniLibraryTest, RunsFromLaunchToASignedInGame) {
     renderer.run("nativeInit", "(II)V", 480, 320);
     ASSERT_TRUE(runUntilCalled("setToastCloudUser"));
 

@@ -91,7 +91,7 @@ void addSignInRoutes(Routes& routes) {
     });
     routes.post("/teams/@new", createClub);
     routes.get("/teams/@me", [](World& world, const Request&) {
-        return withTeam(world, object({{"mainInfo", world.complete("mainInfo")}}));
+        return withTeam(world, object({{"overall", world.club().overall()}, {"mainInfo", world.complete("mainInfo")}}));
     });
 }
 

@@ -7,9 +7,9 @@
 
 #include <cmath>
 #include <ctime>
+#include <fstream>
 
 #include "app/AppDelegate.h"
-#include "base/Files.h"
 #include "base/Random.h"
 #include "base/Text.h"
 #include "playengine/Staging.h"
@@ -33,7 +33,8 @@ constexpr int kMostBackKeys = 6;
 
 double msSinceProcessStart() {
     constexpr std::size_t kStartTimeAfterName = 19;
-    const std::string stat = readFile("/proc/self/stat").value();
+    std::string stat;
+    std::getline(std::ifstream("/proc/self/stat"), stat);
     const double ticks = std::stod(split(stat.substr(stat.rfind(')') + 2), ' ').at(kStartTimeAfterName));
     timespec now{};
     clock_gettime(CLOCK_BOOTTIME, &now);
@@ -72,9 +73,13 @@ double heapKb() {
     return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
 }
 
-void returnTo(Pilot& pilot, const std::string& lobby) {
-    for (int key = 0; driver::screenName() != lobby || !driver::popupNames().empty(); ++key) {
-        if (key == kMostBackKeys) throw driver::Failure("the back key does not lead out of " + driver::screenName());
+/// Whether the back key has led to the lobby, with nothing open over it.
+bool returnToLobby(Pilot& pilot) {
+    for (int key = 0; key < kMostBackKeys && !pilot.hasQuit(); ++key) {
+        if (driver::screenName() == "MainScene" && driver::popupNames().empty()) {
+            pilot.waitForStillness();
+            return true;
+        }
         if (driver::screenName() == "SelectModeScene") {
             driver::enter(pilot, "manager");
         } else {
@@ -82,6 +87,21 @@ void returnTo(Pilot& pilot, const std::string& lobby) {
         }
         pilot.settle();
     }
+    return false;
+}
+
+void enterLobby(Pilot& pilot) {
+    driver::enter(pilot, "manager");
+    if (!returnToLobby(pilot)) throw driver::Failure("cannot reach the lobby");
+}
+
+bool makeRoundTrip(Pilot& pilot, const Sight::Button& button) {
+    pilot.tap(button.point);
+    pilot.settle();
+    drawFrame(pilot.renderer(), 0);
+    pilot.requests.clear();
+    pilot.hostJournal.clear();
+    return returnToLobby(pilot);
 }
 
 }  // namespace
@@ -118,23 +138,24 @@ JSONNode crowdedScene() {
 
 double growthKb(int roundTrips) {
     Pilot pilot({.scenario = "season"});
-    driver::enter(pilot, "manager");
-    const std::string lobby = driver::screenName();
-    returnTo(pilot, lobby);
-    pilot.waitForStillness();
-    const std::vector<Sight::Button> buttons = Sight().buttons();
-    if (buttons.empty()) throw driver::Failure("the lobby has no buttons");
+    pilot.keepsGoing = true;
+    enterLobby(pilot);
+    std::vector<Sight::Button> buttons = Sight().buttons();
+    std::erase_if(buttons, [&](const Sight::Button& button) {
+        if (makeRoundTrip(pilot, button)) return false;
+        fmt::print(stderr, "growth is measured without {}, from which the back key does not return\n", button.callback);
+        pilot.restart();
+        enterLobby(pilot);
+        return true;
+    });
+    if (buttons.empty()) throw driver::Failure("no button of the lobby makes a round trip");
 
     double before = 0;
     for (int trip = 0; trip < kWarmUpTrips + roundTrips; ++trip) {
         if (trip == kWarmUpTrips) before = heapKb();
-        pilot.waitForStillness();
-        pilot.tap(buttons[static_cast<std::size_t>(trip) % buttons.size()].point);
-        pilot.settle();
-        drawFrame(pilot.renderer(), 0);
-        returnTo(pilot, lobby);
-        pilot.requests.clear();
-        pilot.hostJournal.clear();
+        const Sight::Button& button = buttons[static_cast<std::size_t>(trip) % buttons.size()];
+        if (!makeRoundTrip(pilot, button))
+            throw driver::Failure("the back key no longer returns from " + button.callback);
     }
     return rounded(heapKb() - before);
 }

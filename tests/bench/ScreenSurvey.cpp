@@ -17,6 +17,7 @@ void ScreenSurvey::replay(const std::filesystem::path& journey) {
         script.applyOptions(options);
         options.size = GameOptions().size;
         driver::Pilot pilot(options);
+        pilot.keepsGoing = true;
         pilot.aroundFrame = [&](const auto& step) { timeStep(pilot, step); };
         pilot.onSettled = [&] { measureIfNew(pilot); };
         script.run(pilot, std::nullopt);

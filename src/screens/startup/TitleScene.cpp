@@ -32,6 +32,7 @@ constexpr TextId kUnsupportedDevice = packagingText(21);
 constexpr TextId kRemoveOlderEdition = packagingText(54);
 
 constexpr float kSpinnerDrop = 50;
+constexpr float kSpinnerScale = 0.6f;
 constexpr float kSpinnerDegreesPerFrame = 20;
 constexpr float kCompleteSeconds = 0.1f;
 
@@ -127,6 +128,7 @@ void TitleScene::checkConfirmResourceDownload() {
 void TitleScene::startResourceDownload() {
     auto* spinner = make<Sprite>("common/indicator.png");
     spinner->setPosition(status_.position() - Vec2{0, kSpinnerDrop});
+    spinner->setScale(kSpinnerScale);
     spinner->everyFrame([spinner](float) { spinner->setRotation(spinner->rotation() + kSpinnerDegreesPerFrame); });
     spinner_ = status_.parent().add(spinner);
     scheduleUpdate();

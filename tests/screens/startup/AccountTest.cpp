@@ -1,0 +1,102 @@
+#include "api/ApiServer.h"
+#include "base/Msg.h"
+#include "screens/startup/FacebookController.h"
+#include "screens/startup/KeshController.h"
+#include "screens/startup/SelectTeamScene.h"
+#include "services/GameContext.h"
+#include "shell/Popup.h"
+#include "shell/ServerErrors.h"
+#include "tests/support/ContentTest.h"
+
+namespace pennant {
+namespace {
+
+using ::testing::EndsWith;
+
+class AccountTest : public ContentTest, public MsgListenerProtocol {
+protected:
+    AccountTest() {
+        installServerErrorHandling();
+        MsgManager::getInstance()->subscribe({kMsgWaitBegins, kMsgWaitEnds}, this);
+        keshController().continuation = {this, [this] { ++continued; }};
+    }
+
+    void process(const Msg& message) override { waits += message.id == kMsgWaitBegins ? 1 : -1; }
+
+    void platformAnswers(JSONNode fields, int code = 0) {
+        keshResponseCallback(fake.tickets.back(), fields.set("error_code", code).write());
+        KeshApiServer::GetInstance()->processFinishedRequest();
+    }
+    void platformFails(int code) { platformAnswers({}, code); }
+    void serverAgrees() {
+        fake.answerLast(200, R"({"resultCode":"SUCCESS","data":{}})");
+        ApiServer::getInstance()->processFinishedRequests();
+    }
+
+    int waits = 0;
+    int continued = 0;
+};
+
+TEST_F(AccountTest, ACancelledLoginHandsBackOnceAndLeavesNoWaitOpen) {
+    for (const int code : {-1001, 2001}) {
+        keshController().platformLogin();
+        platformFails(code);
+        EXPECT_EQ(waits, 0);
+    }
+    EXPECT_EQ(continued, 1);
+    EXPECT_FALSE(Popup::topmost());
+}
+
+TEST_F(AccountTest, AClosedDialogRefreshesTheProfileAndReportsOnlyAChangedCountry) {
+    GameContext::getInstance()->country = "US";
+    for (const char* country : {"US", "JP"}) {
+        keshController().showKeshFacebook();
+        platformFails(2001);
+        platformAnswers(JSONNode::object({{"country", country}, {"fbid", "null"}}));
+    }
+    ASSERT_EQ(fake.requests.size(), 1U);
+    EXPECT_EQ(fake.requests[0].form["country"], "JP");
+    EXPECT_EQ(continued, 1);
+    serverAgrees();
+    EXPECT_EQ(continued, 2);
+    EXPECT_EQ(GameContext::getInstance()->fbId, "");
+    EXPECT_EQ(waits, 0);
+}
+
+TEST_F(AccountTest, InvitationsAreReportedOnlyWhenSomeoneWasChosen) {
+    for (const JSONNode& receivers : {JSONNode::array(), JSONNode::array({"a", 2, "c"})}) {
+        FacebookController::GetInstance()->requestUserProfile();
+        platformAnswers(JSONNode::object({{"uid", "me"}}));
+        platformAnswers({});
+        EXPECT_THAT(fake.requests.back().url, EndsWith("/invite/gift"));
+        serverAgrees();
+        platformAnswers(JSONNode::object({{"receivers", receivers}}));
+    }
+    ASSERT_EQ(fake.requests.size(), 3U);
+    EXPECT_EQ(fake.requests.back().form["inviteFbIds"], "a,2,c");
+}
+
+TEST_F(AccountTest, TheInvitationChainReportsAllErrorsButTheUsersOwnCancelling) {
+    for (const auto& [code, isReported] : {std::pair{2004, false}, {-1, false}, {500, true}}) {
+        FacebookController::GetInstance()->requestUserProfile();
+        platformFails(code);
+        EXPECT_EQ(Popup::topmost() != nullptr, isReported) << code;
+        EXPECT_EQ(waits, 0);
+    }
+}
+
+TEST_F(AccountTest, TheClubThatIsShownIsTheOneThatIsCreated) {
+    auto* screen = make<SelectTeamScene>();
+    screen->arrive({SceneIndex::SelectTeam, SceneIndex::None, {}});
+    screen->show(*JSONNode::parse(R"({"realTeams":[{"teamCode":"BH","listOrder":9},{"teamCode":"AP","listOrder":4},
+                                     {"teamCode":"../AB","listOrder":1},{"teamCode":"BC","listOrder":4}]})"));
+    runFrames(2);
+    EXPECT_EQ(screen->root().member("pCcbiTeamNameLabel2").text(), "Condors");
+
+    (*screen->bindings().findButton("onClickedStart"))(nullptr);
+    (*Popup::topmost()->bindings().findButton("onClickedYes"))(nullptr);
+    EXPECT_EQ(fake.requests.at(0).form["teamCode"], "BC");
+}
+
+}  // namespace
+}  // namespace pennant

@@ -1,0 +1,116 @@
+#include <unistd.h>
+
+#include "base/Files.h"
+#include "base/Json.h"
+#include "screens/startup/ResourceUpdateController.h"
+#include "stage/FileSearch.h"
+#include "stage/Image.h"
+#include "stage/Sprite.h"
+#include "tests/support/FakeHost.h"
+#include "tests/support/StageTest.h"
+#include "widget/ResourceController.h"
+
+namespace pennant {
+namespace {
+
+namespace fs = std::filesystem;
+using Status = ResourceUpdateController::Status;
+using ::testing::ElementsAre;
+
+class DownloadTest : public StageTest {
+protected:
+    DownloadTest() { FileSearch::GetInstance()->setFolders(folder / "package", folder); }
+    ~DownloadTest() override { fs::remove_all(folder); }
+
+    /// A download of three-byte files.
+    ResourceUpdateController* listing(int version, std::initializer_list<const char*> names) {
+        JSONNode files = JSONNode::array();
+        for (const char* name : names)
+            files.push(JSONNode::object({{"filename", name}, {"filesize", 3}, {"ver", "v"}}));
+        const Resources list(JSONNode::object({{"version", version}, {"urlStorage", "https://s"}, {"files", files}}));
+        const auto onFailure = [this](int count, Callback<> again) {
+            failures.push_back(count);
+            retry = std::move(again);
+        };
+        return show(make<ResourceUpdateController>(list, ResourceUpdateController::FailureHandler(this, onFailure)));
+    }
+
+    void answer(std::string body, int status = 200) {
+        fake.answerLast(status, std::move(body));
+        runFrames(3);
+        ResourceController::GetInstance()->processFinishedRequests();
+    }
+
+    FakeHost fake;
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pennant-download-{}", getpid());
+    std::vector<int> failures;
+    Callback<> retry;
+};
+
+TEST_F(DownloadTest, KeepsOnlyWhatWasWhollyFetchedForThisVersion) {
+    ASSERT_TRUE(writeFile(folder / "b", "old"));
+    listing(1, {"a", "b"})->startDownload();
+    answer("new");
+
+    ResourceUpdateController* resumed = listing(1, {"a", "b"});
+    EXPECT_TRUE(resumed->setExistFile());
+    resumed->startDownload();
+    EXPECT_EQ(fake.requests.back().url, "https://s/v/b");
+    EXPECT_EQ(resumed->filesDone(), 2U);
+    answer("new");
+    EXPECT_EQ(resumed->getResourceStatus(), Status::Finished);
+    EXPECT_EQ(readFile(folder / "b"), "new");
+
+    EXPECT_FALSE(listing(2, {"a", "b"})->setExistFile());
+    ASSERT_TRUE(writeFile(folder / "a", "n"));
+    EXPECT_FALSE(listing(1, {"a", "b"})->setExistFile());
+}
+
+TEST_F(DownloadTest, CountsFailuresInARowAndNeverFinishesWithADamagedArchive) {
+    ResourceUpdateController* download = listing(1, {"a", "b.zip"});
+    download->startDownload();
+    answer("abc", 503);
+    retry();
+    answer("ab");
+    retry();
+    answer("abc");
+    answer("bad");
+    retry();
+    answer("bad");
+
+    EXPECT_THAT(failures, ElementsAre(1, 2, 1, 2));
+    EXPECT_NE(download->getResourceStatus(), Status::Finished);
+    EXPECT_FALSE(fs::exists(folder / "b.zip"));
+}
+
+TEST_F(DownloadTest, APhotoReachesOnlyTheSpritesThatStillWaitForIt) {
+    fake.strings["PHOTO_URL"] = "https://p";
+    ResourceController* photos = ResourceController::GetInstance();
+    Sprite* waiting = show(make<Sprite>());
+    Sprite* released = show(make<Sprite>());
+    for (Sprite* sprite : {make<Sprite>(), waiting, released}) photos->requestDownloadPerson(sprite, "people/1.png");
+    photos->releaseResource(released);
+    photos->requestDownloadPerson(released, "../2.png");
+
+    ASSERT_EQ(fake.requests.size(), 1U);
+    EXPECT_EQ(fake.requests[0].url, "https://p/people/1.png");
+    answer(Image(2, 2).encodePng());
+    EXPECT_TRUE(waiting->texture());
+    EXPECT_FALSE(released->texture());
+}
+
+TEST_F(DownloadTest, ABadPhotoIsDroppedAndALateOneOnlySaved) {
+    const Ref<Sprite> sprite = make<Sprite>();
+    ResourceController::GetInstance()->requestDownloadPerson(sprite, "1.png");
+    answer("not an image");
+    EXPECT_FALSE(fs::exists(folder / "1.png"));
+
+    ResourceController::GetInstance()->requestDownloadPerson(sprite, "1.png");
+    director().replaceScene(make<Scene>());
+    answer(Image(2, 2).encodePng());
+    EXPECT_TRUE(fs::exists(folder / "1.png"));
+    EXPECT_FALSE(sprite->texture());
+}
+
+}  // namespace
+}  // namespace pennant

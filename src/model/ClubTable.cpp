@@ -61,6 +61,11 @@ const Club* findClub(const std::string& code) {
     return found == allClubs().end() ? nullptr : &*found;
 }
 
+const Club* findClubEver(const std::string& code) {
+    const auto former = std::ranges::find(table().formerClubs, code, &Club::code);
+    return former == table().formerClubs.end() ? findClub(code) : &*former;
+}
+
 namespace TeamController {
 
 int getTeamCodeToInt(const std::string& code) {

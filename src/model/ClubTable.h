@@ -28,6 +28,8 @@ struct Club {
 const std::vector<Club>& allClubs();
 /// One of the 30, or null.
 const Club* findClub(const std::string& code);
+/// One of the 30 or a former club, or null.
+const Club* findClubEver(const std::string& code);
 
 /// Club codes and what follows from them; widget/TeamController.h adds the logos.
 namespace TeamController {

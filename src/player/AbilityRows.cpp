@@ -1,0 +1,79 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "player/PlayerController.h"
+#include "services/CCBFileController.h"
+#include "stage/Actions.h"
+
+namespace pennant::PlayerController {
+namespace {
+
+constexpr const char* kFielderLayout = "server/ccbi/playerProfile/playerProfile/ProfileStatProgressFielder.ccbi";
+constexpr const char* kPitcherLayout = "server/ccbi/playerProfile/playerProfile/ProfileStatProgressPitcher.ccbi";
+
+enum RowTag { kUpMark, kFigures, kBars, kPercentShadow, kPercent };
+enum FigureTag { kValue, kDifference };
+enum BarTag { kTrack, kMaxMark, kExpBar, kPrevExpBar };
+
+constexpr int kRestingOpacity = 225;
+
+void setBlinking(View node, bool blinks) {
+    node.stopAllActions().setOpacity(blinks ? 255 : kRestingOpacity);
+    if (blinks) {
+        node.runAction(
+            actions::forever(actions::sequence(actions::fadeTo(0.3f, 0), actions::fadeTo(0.3f, 255), actions::delay(0.5f))));
+    }
+}
+
+}  // namespace
+
+View getPlayerStatNode(View abilityRows, const std::string& category) {
+    const View shown = abilityRows.child(0).select(category);
+    if (!shown) return {};
+    if (shown.childCount() > 0) return shown.at(0);
+    const char* layout = category == "FIELDER" ? kFielderLayout : kPitcherLayout;
+    return shown.add(CCBFileController::GetInstance()->loadPath(layout, nullptr, shown.size()));
+}
+
+void applyPlayerDefaultStats(View abilityRows, const Player& player) {
+    const View rows = getPlayerStatNode(abilityRows, player.playerCategory);
+    for (int index = 0; const Ability ability : abilityRowsOf(player)) {
+        const View row = rows.child(index++);
+        applyPlayerStatValue(row, player.abilities[ability], 0, 0, false);
+        applyPlayerDefaultStatsProgress(row, 0, 0, 1, false);
+    }
+}
+
+void applyPlayerDefaultStats(View abilityRows, const TeamPlayer& player) {
+    const View rows = getPlayerStatNode(abilityRows, player.playerCategory);
+    for (int index = 0; const Ability ability : abilityRowsOf(player)) {
+        const View row = rows.child(index++);
+        const int base = player.catalogue().abilities[ability];
+        applyPlayerDefaultStatsProgress(row, player.exp[ability], player.prevExp[ability], player.maxExp[ability],
+                                        getIsMaxLevelStat(player.training[ability], player.potentials[ability], base));
+        applyPlayerStatValue(row, player.abilities[ability], base, player.upCnt[ability], true);
+    }
+}
+
+void applyPlayerStatValue(View row, int value, int base, int upCnt, bool showDiff) {
+    const View figure = row.label(kFigures, kValue);
+    const View difference = row.label(kFigures, kDifference, 0);
+    const bool levelledUp = showDiff && upCnt > 0;
+
+    difference.setVisible(showDiff).setText(fmt::format("({:+})", std::int64_t{value} - base));
+    setStatLabelColor(figure.setNumber(value), value);
+    for (const View& part : {row.child(kUpMark).setVisible(levelledUp), figure, difference}) setBlinking(part, levelledUp);
+}
+
+void applyPlayerDefaultStatsProgress(View row, int exp, int prevExp, int maxExp, bool isMax) {
+    const auto share = [maxExp](int points) { return maxExp > 0 ? static_cast<float>(points) / maxExp : 0.f; };
+    const View bars = row.child(kBars);
+    bars.child(kMaxMark).setVisible(isMax);
+    bars.child(kExpBar).setVisible(!isMax).setScaleX(std::clamp(share(exp), 0.f, 1.f));
+    bars.child(kPrevExpBar).setVisible(!isMax).setScaleX(std::clamp(share(prevExp), 0.f, 1.f));
+    const std::string percent = isMax ? "MAX" : fmt::format("{:.0f}%", share(exp) * 100);
+    for (const RowTag tag : {kPercentShadow, kPercent}) row.label(tag).setText(percent);
+}
+
+}  // namespace pennant::PlayerController

@@ -1,0 +1,58 @@
+#include "player/ManagerController.h"
+
+#include <fmt/format.h>
+
+#include "services/QorUtils.h"
+#include "services/Texts.h"
+#include "shell/LayoutOwner.h"
+#include "widget/TeamController.h"
+
+namespace pennant::ManagerController {
+namespace {
+
+constexpr const char* kCoachingStyleLayout = "server/ccbi/ui_team_info/icon_coaching_style.ccbi";
+constexpr TextId kRenewalCount{855};
+
+enum CardTag { kGrade = 0, kName = 1, kPortrait = 3, kFrame = 4, kStars = 5 };
+/// Inside a frame: "0" is the plain field of a default manager.
+constexpr int kFieldSwitch = 0;
+
+}  // namespace
+
+void applyManagerCardInfo(View card, const ManagerCandidate* manager) {
+    const ManagerCandidate shown = manager ? *manager : ManagerCandidate();
+    card.label(kGrade).setNumber(shown.managerGrade);
+    card.label(kName).setText(shown.name);
+    replaceImage(card.child(kPortrait), shown.portrait);
+    card.child(kFrame).select(shown.managerGrade).child(kFieldSwitch).select(!shown.isDefault());
+    card.child(kStars).select(shown.managerGrade);
+}
+
+void applyStrategyStyle(View labels, const ManagerCandidate* manager) {
+    for (std::size_t index = 0; const View& label : labels.children()) {
+        label.setText(manager && index < manager->buffs.size() ? manager->buffs[index] : "");
+        ++index;
+    }
+}
+
+void applyCoachingStyle(View grid, LayoutOwner& owner, const ManagerCandidate* manager) {
+    grid.removeAllChildren();
+    if (manager) {
+        for (const std::string& code : manager->bonuses) owner.addRow(grid, kCoachingStyleLayout).child(0).select(code);
+    }
+    refreshList(grid);
+}
+
+void applyRecord(View label, int value) {
+    label.setText(QorUtils::MakeComma(value));
+}
+
+void applyServiceTime(View label, const MyManager& manager) {
+    label.setText(fmt::format("{} / {}", manager.playSeason, manager.contractServiceTime));
+}
+
+void applyRenewalCount(View label, const MyManager& manager) {
+    label.setText(text(kRenewalCount, manager.contractCnt));
+}
+
+}  // namespace pennant::ManagerController

@@ -1,0 +1,307 @@
+#include "player/PlayerCardController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "model/MyTeam.h"
+#include "player/PlayerController.h"
+#include "services/CCBFileController.h"
+#include "services/GameContext.h"
+#include "services/QorUtils.h"
+#include "services/SoundPlayerUtils.h"
+#include "stage/Label.h"
+#include "widget/LayoutButton.h"
+#include "widget/QorGridLayer.h"
+#include "widget/QorPriorityMenu.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace PlayerCardController {
+namespace {
+
+enum CardTag { kPlayerNode = 100, kCondition = 101, kAppearEffect = 102, kStarGrid = 105 };
+enum PlayerNodeTag {
+    kTeamSpirit = 0,
+    kBackground = 1,
+    kPhoto = 3,
+    kOverall = 4,
+    kFeeling = 5,
+    kLogo = 7,
+    kPosition = 9,
+    kNameLine = 10,
+    kStatUp = 11,
+    kButton = 12,
+    kFranchiseEffect = 13,
+    kFranchiseLine = 14,
+    kNameBackground = 15,
+    kNameWidth = 1000,
+};
+enum NameTag { kYear = 0, kName = 10 };
+/// The child of a background that takes the club's colour.
+constexpr int kClubField = 0;
+
+constexpr int kMaxStars = 5;
+constexpr const char* kIdle = "Default Timeline";
+constexpr Color kNoClubColor = Color::hex(0x2F4A70);
+constexpr Color kContractFailedColor{255, 0, 0};
+constexpr int kEmptyCardOpacity = 110;
+
+View part(View card, PlayerNodeTag tag) {
+    return card.child(kPlayerNode, tag);
+}
+
+/// The layout in a holder, if it has one.
+View contentOf(View holder) {
+    return holder.childCount() > 0 ? holder.at(0) : View();
+}
+
+View addLayout(View parent, const std::string& name, Size size) {
+    if (!parent) return {};
+    const std::string path = fmt::format("server/ccbi/common_01/{}.ccbi", name);
+    return parent.add(CCBFileController::GetInstance()->loadPath(path, nullptr, size));
+}
+
+/// Empties the holder and, if wanted, gives it a layout of its size.
+View fillHolder(View holder, const std::string& name, bool wanted = true) {
+    holder.removeAllChildren();
+    return wanted ? addLayout(holder, name, holder.size()) : View();
+}
+
+void setFrame(View card, CardType type, const CardFace& face) {
+    const auto layout = [&](const char* piece) {
+        return fmt::format("bg/pc_s_0{}_{}_{}", static_cast<int>(type), piece, PlayerController::gradeLetter(face.grade));
+    };
+    const Club* club = findClubEver(face.teamCode);
+    fillHolder(part(card, kBackground), layout("bg")).child(kClubField).setColor(club ? club->color : kNoClubColor);
+    fillHolder(part(card, kNameBackground), layout("n"));
+}
+
+void setName(View card, const std::string& name, int year) {
+    const View line = part(card, kNameLine);
+    const View yearLabel = line.label(kYear);
+    const std::string yearText = PlayerController::getSubYear(year);
+    yearLabel.setText(yearText);
+    QorUtils::wordWrap(line.label(kName).as<Label>(), name, part(card, kNameWidth).size().width - yearLabel.size().width,
+                       QorUtils::WrapMode::Ellipsis);
+    // Setting a text lines the two up again.
+    yearLabel.setText(yearText);
+}
+
+void setTeamCode(View card, const std::string& playerClubCode, const std::string& clubCode) {
+    const bool hasLogo = findClubEver(playerClubCode) != nullptr;
+    const View logo = part(card, kLogo).setVisible(hasLogo);
+    if (hasLogo) TeamController::setTeamCodeSprite(logo, TeamController::cardLogoName(clubCode, playerClubCode));
+}
+
+std::string getAppearEffectAnimNameByGrade(const std::string& grade) {
+    if (grade == "B" || grade == "S") return "p_card_b_s_start_eff";
+    if (grade == "G") return "p_card_g_start_eff";
+    return grade == "P" ? "p_card_p_start_eff" : "";
+}
+
+}  // namespace
+
+void setPlayerCard(View card, const CardFace& face, CardType type, const std::string& clubCode) {
+    if (!getPlayerNode(card).setOpacity(255)) return;
+    setFrame(card, type, face);
+    PlayerController::setPlayerImage(part(card, kPhoto), face.photo);
+    setOverall(card, face.overall);
+    setName(card, face.name, face.year);
+    setPosition(card, face.position, face.grade);
+    setTeamCode(card, face.teamCode, clubCode);
+
+    for (const PlayerNodeTag mark : {kTeamSpirit, kFeeling, kStatUp}) part(card, mark).removeAllChildren();
+    setCondition(card, {});
+    setFranchise(card, 0, face.grade);
+}
+
+void setPlayerCard(View card, const TeamPlayer& player, CardType type, const std::string& clubCode, bool detail) {
+    setPlayerCard(card, cardFaceOf(player), type, clubCode);
+    setOverall(card, player.overall, player.condition);
+    setFranchise(card, player.playerId, player.playerType, checkMyTeamPlayer(player.teamId));
+    setTeamSpirit(card, player.teamCode, clubCode, player.playerType);
+    if (!detail) return;
+    setStatUp(card, player);
+    setCondition(card, player.condition);
+}
+
+void setPlayerCard(View card, const Player& player, CardType type, const std::string& clubCode, bool mine) {
+    setPlayerCard(card, cardFaceOf(player), type, clubCode);
+    setFranchise(card, player.playerId, player.playerType, mine);
+}
+
+void setPlayerCard(View card, const SimplePlayer& player, CardType type, const std::string& clubCode) {
+    setPlayerCard(card, cardFaceOf(player), type, clubCode);
+}
+
+void setPlayerCard(View card, const GamePlayer& player, CardType type, const std::string& clubCode) {
+    setPlayerCard(card, cardFaceOf(player), type, clubCode);
+}
+
+void setEmptyCard(View card, CardType type) {
+    setPlayerCard(card, CardFace{.grade = "S"}, type, {});
+    part(card, kOverall).setText("");
+    getPlayerNode(card).setOpacity(kEmptyCardOpacity);
+}
+
+void setOverall(View card, int overall, const std::string& condition) {
+    part(card, kOverall).setNumber(overall).setColor(condition == "CONTRACT_FAILED" ? kContractFailedColor : kWhite);
+}
+
+void setPosition(View card, const std::string& position, const std::string& grade) {
+    part(card, kPosition)
+        .setText(PlayerController::MakeB123to123B(position))
+        .setColor(PlayerController::getColorByGrade(grade));
+}
+
+void setTeamSpirit(View card, const std::string& playerClubCode, const std::string& clubCode, const std::string& grade) {
+    const bool isAtHome = !playerClubCode.empty() && playerClubCode == clubCode;
+    fillHolder(part(card, kTeamSpirit), "fast/pc_team_spirit_particle", isAtHome).child(0).select(grade);
+}
+
+void clearTeamSpirit(View card) {
+    part(card, kTeamSpirit).removeAllChildren();
+}
+
+void setCondition(View card, const std::string& condition) {
+    fillHolder(card.child(kCondition), "fast/pc_condition", !condition.empty()).child(0).select(condition);
+}
+
+void setFeeling(View card, const std::string& feeling) {
+    fillHolder(part(card, kFeeling), "fast/pc_feeling", !feeling.empty()).child(0).select(feeling);
+}
+
+void setStatUp(View card, const TeamPlayer& player) {
+    const bool levelledUp = std::ranges::any_of(PlayerController::abilityRowsOf(player),
+                                                [&](Ability ability) { return player.upCnt[ability] > 0; });
+    fillHolder(part(card, kStatUp), "fast/pc_lv_up", levelledUp);
+}
+
+void setFranchise(View card, int stars, const std::string& grade) {
+    fillHolder(part(card, kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P").play(kIdle);
+    fillFranchiseStars(card.child(kStarGrid), stars, grade);
+    part(card, kFranchiseLine).setVisible(stars == kMaxStars);
+}
+
+void setFranchise(View card, int playerId, const std::string& grade, bool mine) {
+    setFranchise(card, PlayerController::getFranchiseStar(playerId, mine), grade);
+}
+
+bool checkMyTeamPlayer(int teamId) {
+    const auto& team = GameContext::getInstance()->team;
+    return team && team->teamId == teamId;
+}
+
+void onTap(View card, Callback<void(Node*)> handler) {
+    if (auto* button = getPlayerBtn(card).show().onTap(std::move(handler)).as<LayoutButton>())
+        button->setClickEffect(SoundPlayerUtils::getInstance()->getButtonEffectName("onClickedPlayer"));
+}
+
+void setBtnTag(View card, int tag) {
+    getPlayerBtn(card).button().setTag(tag);
+}
+
+int getPlayerBtnTag(View card) {
+    const View menu = card.find(kPlayerNode, kButton);
+    return menu ? menu.button().tag() : -1;
+}
+
+void setBtn(View card, bool enabled, std::optional<int> priority, bool checkParent) {
+    auto* menu = getPlayerBtn(card).as<QorPriorityMenu>();
+    if (!menu) return;
+    if (priority) menu->setPriority(*priority);
+    menu->setCheckParent(checkParent);
+    menu->setTouchEnabled(enabled);
+}
+
+View cardOf(View button) {
+    return button.parent().parent().parent();
+}
+
+View getPlayerNode(View card) {
+    return card.child(kPlayerNode);
+}
+
+View getBackground(View card) {
+    return contentOf(part(card, kBackground));
+}
+
+View getPlayerBtn(View card) {
+    return part(card, kButton);
+}
+
+View getConditionNode(View card) {
+    return contentOf(card.child(kCondition));
+}
+
+void animNone(View card) {
+    card.play(kIdle);
+    contentOf(part(card, kStatUp)).play(kIdle);
+}
+
+void animBackEffect(View card) {
+    card.play("p_card_nomal_eff");
+    contentOf(part(card, kStatUp)).play("replay");
+}
+
+void animAppearEffect(View card, const std::string& grade, float delay, Callback<> done) {
+    const std::string timeline = getAppearEffectAnimNameByGrade(grade);
+    if (timeline.empty()) return;
+    card.playWith(timeline, {.delay = delay, .done = std::move(done)});
+    fillHolder(card.child(kAppearEffect), "fast/pc_appear").playWith(timeline, {.delay = delay});
+}
+
+void animFranchise(View card, FranchiseStarAnimTag stars) {
+    const View grid = card.child(kStarGrid);
+    contentOf(part(card, kFranchiseEffect)).play(getFranchiseEffectAnimName(grid.childCount()));
+    animFranchiseStars(grid, stars);
+}
+
+std::string getFranchiseEffectAnimName(int stars) {
+    if (stars >= 1 && stars <= 3) return "franchise_1-3";
+    return stars == 4 ? "franchise_4" : stars == 5 ? "franchise_5" : kIdle;
+}
+
+std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag) {
+    return tag == FranchiseStarAnimTag::Shown ? "Default" : tag == FranchiseStarAnimTag::In ? "in" : kIdle;
+}
+
+void fillFranchiseStars(View grid, int stars, const std::string& grade) {
+    auto* cells = grid.as<QorGridLayer>();
+    if (!cells) return;
+    cells->clear();
+    const int count = grade == "P" ? std::min(stars, kMaxStars) : 0;
+    for (int star = 1; star <= count; ++star)
+        addLayout(grid, "fast/pc_franchise_star", cells->getItemSize()).setTag(star).play(kIdle);
+    cells->setCol(std::max(count, 1));
+    cells->refresh();
+}
+
+void animFranchiseStars(View grid, FranchiseStarAnimTag tag, float interval) {
+    const int count = grid.childCount();
+    for (int star = count; star >= 1; --star) {
+        const float delay = tag == FranchiseStarAnimTag::In ? interval * (count - star) : 0;
+        grid.child(star).playWith(getFranchiseStarAnimName(tag), {.delay = delay});
+    }
+}
+
+}  // namespace PlayerCardController
+
+std::string userClubCode() {
+    const auto& team = GameContext::getInstance()->team;
+    return team ? team->teamCode : std::string();
+}
+
+void finishCard(View card, const std::string& grade, const CardDressing& dressing) {
+    using namespace PlayerCardController;
+    if (!dressing.teamSpirit) clearTeamSpirit(card);
+    setFeeling(card, dressing.feeling);
+    if (dressing.stars) setFranchise(card, *dressing.stars, grade);
+    if (dressing.tag) setBtnTag(card, *dressing.tag);
+    if (dressing.onTap) onTap(card, dressing.onTap);
+    animBackEffect(card);
+    animFranchise(card);
+}
+
+}  // namespace pennant

@@ -1,0 +1,197 @@
+#include "player/SkillComponent.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "base/Json.h"
+#include "shell/LayoutOwner.h"
+#include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
+#include "stage/Menu.h"
+#include "widget/QorClippingScrollNode.h"
+#include "widget/QorGridLayer.h"
+#include "widget/TeamController.h"
+
+namespace pennant::SkillComponent {
+namespace {
+
+constexpr const char* kCellLayout = "server/ccbi/skill/skill_empty.ccbi";
+constexpr const char* kListButtonLayout = "server/ccbi/skill/bt_skill_64.ccbi";
+constexpr const char* kSlotButtonLayout = "server/ccbi/skill/bt_skill_80.ccbi";
+
+/// A cell holds its background and, when it shows a skill, the button.
+constexpr int kCellButtonIndex = 1;
+enum ButtonTag { kMenu, kCountShadow, kCount };
+enum SlotTag { kSocket, kInfo, kEmptyMark };
+enum SocketTag { kMounted, kManual };
+enum InfoTag { kTitle, kDescription };
+
+/// The step of the profile's tutorial that has the player pick a skill.
+constexpr int kPickSkillStep = 4;
+
+bool isShown(const PlayerSkill& entry) {
+    return entry.cnt > 0 && entry.skill->mountable;
+}
+
+bool isSkillCell(View cell) {
+    return cell.childCount() > kCellButtonIndex;
+}
+
+int indexWhere(const SkillInfo& list, auto matches) {
+    const auto found = std::ranges::find_if(list.skills, [&](const PlayerSkill& entry) { return matches(*entry.skill); });
+    return found == list.skills.end() ? -1 : static_cast<int>(found - list.skills.begin());
+}
+
+PlayerSkill* entryAt(SkillInfo& list, int index) {
+    return index >= 0 && index < std::ssize(list.skills) ? &list.skills[index] : nullptr;
+}
+
+/// Adds empty cells until there are at least `count`, in whole rows.
+void padCells(LayoutOwner& owner, QorGridLayer& grid, int count) {
+    const int columns = std::max(grid.getCol(), 1);
+    const int wanted = (count + columns - 1) / columns * columns;
+    for (int cells = View(&grid).childCount(); cells < wanted; ++cells) owner.addRow(&grid, kCellLayout);
+}
+
+void fillCell(LayoutOwner& owner, View cell, const PlayerSkill& entry) {
+    const View button = isSkillCell(cell) ? cell.at(kCellButtonIndex) : owner.loadInto(cell, kListButtonLayout);
+    const int id = entry.skill->id;
+    cell.setTag(id);
+    button.setTag(id).child(kMenu).button().setTag(id);
+    applySkillImg(button.child(kMenu), entry.skill->imgPath);
+    for (const ButtonTag tag : {kCountShadow, kCount}) button.label(tag).setText(fmt::format("x{}", entry.cnt));
+    //OFFER
+}
+
+View addSlotButton(LayoutOwner& owner, View slot, SocketTag tag, const Skill& skill) {
+    const View socket = slot.child(kSocket);
+    socket.find(tag).remove();
+    const View button = owner.loadInto(socket, kSlotButtonLayout).setTag(tag);
+    applySkillImg(button.child(kMenu), skill.imgPath);
+    return button;
+}
+
+}  // namespace
+
+void setSkillInfo(std::shared_ptr<SkillInfo>& list, const JSONNode& answer) {
+    if (answer.has("teamSkills")) list = std::make_shared<SkillInfo>(answer["teamSkills"]);
+}
+
+void setBuySkillList(std::shared_ptr<BuySkillList>& list, const JSONNode& answer, const std::string& key) {
+    if (answer[key].has("skills")) list = std::make_shared<BuySkillList>(answer[key]["skills"]);
+}
+
+bool checkPossibleMountSkill(const Skill& skill, const std::string& category, const std::string& position) {
+    if (category.empty() || skill.skillPlayerCat != category.substr(0, 1)) return false;
+    const std::string& allowed = skill.skillPlayerPos;
+    if (allowed == "ALL" || allowed == position) return true;
+    if (allowed == "OF") return position == "LF" || position == "CF" || position == "RF";
+    return allowed == "IF" && (position == "SS" || position == "B1" || position == "B2" || position == "B3");
+}
+
+int findSkillVecIndexById(const SkillInfo& list, int id) {
+    return indexWhere(list, [&](const Skill& skill) { return skill.id == id; });
+}
+
+int findSkillIndexByCode(const SkillInfo& list, const std::string& code) {
+    return indexWhere(list, [&](const Skill& skill) { return skill.skillCode == code; });
+}
+
+void sortSkills(SkillInfo& list) {
+    std::ranges::sort(list.skills, [](const PlayerSkill& a, const PlayerSkill& b) {
+        return std::tie(b.skill->grade, a.skill->id) < std::tie(a.skill->grade, b.skill->id);
+    });
+    const std::string& tutorialCode = sceneMgr().tutorialSkillCode;
+    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kPickSkillStep) return;
+    if (const int index = findSkillIndexByCode(list, tutorialCode); index > 0)
+        std::rotate(list.skills.begin(), list.skills.begin() + index, list.skills.begin() + index + 1);
+}
+
+void initApplySkillListNew(LayoutOwner& owner, View grid, SkillInfo* list, int minimumRows, const std::string& category,
+                           const std::string& position, bool rewind) {
+    auto* cells = grid.as<QorGridLayer>();
+    if (!cells) return;
+    cells->clear();
+    if (!list) return;
+    if (!category.empty() && !position.empty()) {
+        for (const PlayerSkill& entry : list->skills)
+            entry.skill->mountable = checkPossibleMountSkill(*entry.skill, category, position);
+    }
+    padCells(owner, *cells, minimumRows * cells->getCol());
+    refreshSkillList(owner, grid, *list);
+    if (rewind) cells->refreshAndRewind();
+}
+
+void refreshSkillList(LayoutOwner& owner, View grid, SkillInfo& list) {
+    auto* cells = grid.as<QorGridLayer>();
+    if (!cells) return;
+    sortSkills(list);
+    const int cellsBefore = grid.childCount();
+    padCells(owner, *cells, static_cast<int>(std::ranges::count_if(list.skills, isShown)));
+
+    auto entry = list.skills.begin();
+    for (const View& cell : grid.children()) {
+        entry = std::find_if(entry, list.skills.end(), isShown);
+        if (entry != list.skills.end())
+            fillCell(owner, cell, *entry++);
+        else if (isSkillCell(cell))
+            cell.setTag(Node::kNoTag).at(kCellButtonIndex).remove();
+    }
+    cells->refresh();
+    if (auto* scroll = cells->scrollView(); scroll && grid.childCount() != cellsBefore) scroll->setScrollChildBottom();
+}
+
+int getSkillListCnt(View grid) {
+    return static_cast<int>(std::ranges::count_if(grid.children(), isSkillCell));
+}
+
+bool mountSkillNew(LayoutOwner& owner, View grid, View slot, SkillInfo& list, int index, bool secondSlot) {
+    PlayerSkill* entry = entryAt(list, index);
+    if (!entry || entry->cnt < 1) return false;
+    const Skill& skill = *entry->skill;
+    const View button = addSlotButton(owner, slot, kMounted, skill);
+    if (auto* item = button.child(kMenu).button().setTag(skill.id).as<MenuItem>())
+        item->setCallbackName(secondSlot ? "onClickedSlot2UnMountSkill" : "onClickedSlot1UnMountSkill");
+    owner.linkButtons(button);
+    visibleSkillInfoNew(slot, &skill);
+
+    --entry->cnt;
+    refreshSkillList(owner, grid, list);
+    return true;
+}
+
+bool unMountSkillNew(LayoutOwner& owner, View grid, View slot, SkillInfo& list, int index) {
+    PlayerSkill* entry = entryAt(list, index);
+    if (!entry || !slot.child(kSocket).find(kMounted)) return false;
+    removeSkillNew(slot);
+    entry->cnt = std::max(entry->cnt, 0) + 1;
+    refreshSkillList(owner, grid, list);
+    return true;
+}
+
+void removeSkillNew(View slot) {
+    slot.child(kSocket).removeAllChildren();
+    visibleSkillInfoNew(slot, nullptr);
+}
+
+void setSkillManual(LayoutOwner& owner, View slot, const Skill* skill) {
+    if (skill)
+        addSlotButton(owner, slot, kManual, *skill).child(kMenu).setTouchEnabled(false);
+    else
+        slot.child(kSocket).find(kManual).remove();
+    visibleSkillInfoNew(slot, skill);
+}
+
+void visibleSkillInfoNew(View slot, const Skill* skill) {
+    const View info = slot.child(kInfo).setVisible(skill != nullptr);
+    info.label(kTitle).setText(skill ? skill->title : "");
+    info.label(kDescription).setText(skill ? skill->descr : "");
+    slot.child(kEmptyMark).setVisible(!skill);
+}
+
+void applySkillImg(View button, const std::string& imagePath) {
+    for (const View& look : button.button().children()) replaceImage(look.child(0), imagePath);
+}
+
+}  // namespace pennant::SkillComponent

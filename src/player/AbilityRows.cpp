@@ -21,8 +21,8 @@ constexpr int kRestingOpacity = 225;
 void setBlinking(View node, bool blinks) {
     node.stopAllActions().setOpacity(blinks ? 255 : kRestingOpacity);
     if (blinks) {
-        node.runAction(
-            actions::forever(actions::sequence(actions::fadeTo(0.3f, 0), actions::fadeTo(0.3f, 255), actions::delay(0.5f))));
+        node.runAction(actions::forever(
+            actions::sequence(actions::fadeTo(0.3f, 0), actions::fadeTo(0.3f, 255), actions::delay(0.5f))));
     }
 }
 
@@ -63,7 +63,8 @@ void applyPlayerStatValue(View row, int value, int base, int upCnt, bool showDif
 
     difference.setVisible(showDiff).setText(fmt::format("({:+})", std::int64_t{value} - base));
     setStatLabelColor(figure.setNumber(value), value);
-    for (const View& part : {row.child(kUpMark).setVisible(levelledUp), figure, difference}) setBlinking(part, levelledUp);
+    for (const View& part : {row.child(kUpMark).setVisible(levelledUp), figure, difference})
+        setBlinking(part, levelledUp);
 }
 
 void applyPlayerDefaultStatsProgress(View row, int exp, int prevExp, int maxExp, bool isMax) {

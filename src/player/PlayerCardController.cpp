@@ -70,7 +70,8 @@ View fillHolder(View holder, const std::string& name, bool wanted = true) {
 
 void setFrame(View card, CardType type, const CardFace& face) {
     const auto layout = [&](const char* piece) {
-        return fmt::format("bg/pc_s_0{}_{}_{}", static_cast<int>(type), piece, PlayerController::gradeLetter(face.grade));
+        return fmt::format("bg/pc_s_0{}_{}_{}", static_cast<int>(type), piece,
+                           PlayerController::gradeLetter(face.grade));
     };
     const Club* club = findClubEver(face.teamCode);
     fillHolder(part(card, kBackground), layout("bg")).child(kClubField).setColor(club ? club->color : kNoClubColor);
@@ -82,8 +83,8 @@ void setName(View card, const std::string& name, int year) {
     const View yearLabel = line.label(kYear);
     const std::string yearText = PlayerController::getSubYear(year);
     yearLabel.setText(yearText);
-    QorUtils::wordWrap(line.label(kName).as<Label>(), name, part(card, kNameWidth).size().width - yearLabel.size().width,
-                       QorUtils::WrapMode::Ellipsis);
+    QorUtils::wordWrap(line.label(kName).as<Label>(), name,
+                       part(card, kNameWidth).size().width - yearLabel.size().width, QorUtils::WrapMode::Ellipsis);
     // Setting a text lines the two up again.
     yearLabel.setText(yearText);
 }
@@ -155,7 +156,8 @@ void setPosition(View card, const std::string& position, const std::string& grad
         .setColor(PlayerController::getColorByGrade(grade));
 }
 
-void setTeamSpirit(View card, const std::string& playerClubCode, const std::string& clubCode, const std::string& grade) {
+void setTeamSpirit(View card, const std::string& playerClubCode, const std::string& clubCode,
+                   const std::string& grade) {
     const bool isAtHome = !playerClubCode.empty() && playerClubCode == clubCode;
     fillHolder(part(card, kTeamSpirit), "fast/pc_team_spirit_particle", isAtHome).child(0).select(grade);
 }

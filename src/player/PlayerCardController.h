@@ -51,7 +51,8 @@ namespace PlayerCardController {
 
 void setPlayerCard(View card, const CardFace& face, CardType type, const std::string& clubCode);
 /// With his team-spirit mark and stars; `detail` adds the level-up mark and the condition.
-void setPlayerCard(View card, const TeamPlayer& player, CardType type, const std::string& clubCode, bool detail = false);
+void setPlayerCard(View card, const TeamPlayer& player, CardType type, const std::string& clubCode,
+                   bool detail = false);
 /// With his stars in the user's franchise list, or in that of the club being viewed.
 void setPlayerCard(View card, const Player& player, CardType type, const std::string& clubCode, bool mine = true);
 void setPlayerCard(View card, const SimplePlayer& player, CardType type, const std::string& clubCode);

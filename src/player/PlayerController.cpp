@@ -2,10 +2,11 @@
 
 #include "base/Files.h"
 #include "base/Text.h"
+#include "model/ImagePath.h"
 #include "model/MyFranchiseList.h"
 #include "services/GameContext.h"
-#include "stage/FileSearch.h"
 #include "stage/Sprite.h"
+#include "widget/ResourceController.h"
 
 namespace pennant::PlayerController {
 namespace {
@@ -94,14 +95,12 @@ TeamPlayer removeFranchisePlusStat(TeamPlayer player) {
 void setPlayerImage(View holder, const std::string& photo) {
     auto* sprite = holder.child(0).as<Sprite>();
     if (!sprite) return;
-    //RELEASE
+    ResourceController::GetInstance()->releaseResource(sprite);
 
-    const auto file = photo == "null" ? std::nullopt : safeJoin(FileSearch::GetInstance()->writableFolder(), photo);
-    std::error_code ignored;
-    const bool isStored = file && std::filesystem::is_regular_file(*file, ignored);
-    if (isStored && sprite->trySetImage(file->string())) return;
+    const auto stored = findDownloadedFile(photo);
+    if (stored && sprite->trySetImage(*stored)) return;
     sprite->setImage(kDefaultPhoto);
-    //REQUEST
+    if (photo != "null" && safeJoin({}, photo)) ResourceController::GetInstance()->requestDownloadPerson(sprite, photo);
 }
 
 }  // namespace pennant::PlayerController

@@ -10,8 +10,27 @@ namespace pennant {
 
 /// The advanced abilities of a profile; R and L are against right-handers and left-handers.
 enum class AdvancedAblility {
-    ConR, ConL, PowR, PowL, PowHr, PowGap, EyeR, EyeL, SpdSb, SpdBr, FldArmIf, FldArmOf,
-    MovR, MovL, LocR, LocL, AllowHrR, AllowHrL, OslgR, OslgL, FldHoldRunner,
+    ConR,
+    ConL,
+    PowR,
+    PowL,
+    PowHr,
+    PowGap,
+    EyeR,
+    EyeL,
+    SpdSb,
+    SpdBr,
+    FldArmIf,
+    FldArmOf,
+    MovR,
+    MovL,
+    LocR,
+    LocL,
+    AllowHrR,
+    AllowHrL,
+    OslgR,
+    OslgL,
+    FldHoldRunner,
 };
 
 /// Turns the player models into what the screens show.

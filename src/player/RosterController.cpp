@@ -69,8 +69,8 @@ std::string getOrder(const std::vector<int>& order, const Roster& roster) {
 }
 
 bool requestRoster(const Roster& roster, const ApiCallback& callback) {
-    return GameApi::modifyRoster(getRoster(roster), getOrder(roster.dhOrder, roster), getOrder(roster.noDhOrder, roster),
-                                 callback);
+    return GameApi::modifyRoster(getRoster(roster), getOrder(roster.dhOrder, roster),
+                                 getOrder(roster.noDhOrder, roster), callback);
 }
 
 }  // namespace CommonRosterController

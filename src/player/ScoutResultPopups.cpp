@@ -48,7 +48,8 @@ void SuccessScoutPlayerPopup::declareBindings(Bindings& bind) {
     ScoutResultPopup::declareBindings(bind);
     bind.member("pCcbiPlayerCardNode", card_);
     bind.member("pCcbiPlayerTypeSwitch", gradeSwitch_);
-    for (const char* cue : {"cCbBronzeSilverAppearedCallback", "cCbGoldAppearedCallback", "cCbPlatinumAppearedCallback"})
+    for (const char* cue :
+         {"cCbBronzeSilverAppearedCallback", "cCbGoldAppearedCallback", "cCbPlatinumAppearedCallback"})
         bind.timeline(cue, [this] { card_.show(); });
 }
 
@@ -77,7 +78,7 @@ ScoutFranchisePlayerPopup::ScoutFranchisePlayerPopup(Player player)
 
 void ScoutFranchisePlayerPopup::declareBindings(Bindings& bind) {
     ScoutResultPopup::declareBindings(bind);
-    for (int number = 1; View& card : cards_) bind.member(fmt::format("pCcbiPlayerCardNode{}", number++), card);
+    for (int number = 1; View & card : cards_) bind.member(fmt::format("pCcbiPlayerCardNode{}", number++), card);
     bind.timeline("ccbiFinishedAppearPopup", &ScoutFranchisePlayerPopup::celebrate);
 }
 

@@ -39,7 +39,8 @@ bool isSkillCell(View cell) {
 }
 
 int indexWhere(const SkillInfo& list, auto matches) {
-    const auto found = std::ranges::find_if(list.skills, [&](const PlayerSkill& entry) { return matches(*entry.skill); });
+    const auto found =
+        std::ranges::find_if(list.skills, [&](const PlayerSkill& entry) { return matches(*entry.skill); });
     return found == list.skills.end() ? -1 : static_cast<int>(found - list.skills.begin());
 }
 
@@ -61,7 +62,7 @@ void fillCell(LayoutOwner& owner, View cell, const PlayerSkill& entry) {
     button.setTag(id).child(kMenu).button().setTag(id);
     applySkillImg(button.child(kMenu), entry.skill->imgPath);
     for (const ButtonTag tag : {kCountShadow, kCount}) button.label(tag).setText(fmt::format("x{}", entry.cnt));
-    //OFFER
+    TutorialController::profileSelectedSkill(button);
 }
 
 View addSlotButton(LayoutOwner& owner, View slot, SocketTag tag, const Skill& skill) {

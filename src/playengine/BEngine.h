@@ -81,6 +81,8 @@ public:
     /// The fielder who plays the batted ball, and how he gets to it.
     int getMyBallId() const { return myBallId_; }
     HitBallType getHitBallType() const { return hitBallType_; }
+    /// The base that the fielder with the ball means to throw to.
+    int getThrowBase() const { return throwBase_; }
 
     // Calls and sounds for the view.
     PlayMark getBaseState(int base) const { return baseState_[base]; }

@@ -1,0 +1,46 @@
+#include "screens/match/playback/BoostSlots.h"
+
+#include <algorithm>
+
+#include "playengine/BEngineReplayData.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+
+namespace {
+
+constexpr int kBoostSwitch = 600;
+constexpr size_t kMostItems = 3;
+enum BoostSide { kAwaySide = 1, kHomeSide = 2 };
+enum SideTag { kCountSwitch, kBubble };
+enum BadgeTag { kImage, kButton };
+
+}  // namespace
+
+BoostSlots::BoostSlots(View ui, const MatchProgress& match, const Pace& pace)
+    : items_(match.result().boostingItems), pace_(pace) {
+    if (items_.empty()) return;
+    items_ = items_.first(std::min(items_.size(), kMostItems));
+    const View side = ui.child(kBoostSwitch).select(match.isUsers(TeamType::Home) ? kHomeSide : kAwaySide).child(0);
+    cells_ = side.child(kCountSwitch).select(items_.size());
+    bubble_ = side.child(kBubble);
+    for (size_t i = 0; i < items_.size(); ++i) {
+        const View badge = cells_.child(i, 0, 0);
+        replaceImage(badge.child(kImage), items_[i].imgPath);
+        badge.child(kButton).button().setTag(i);
+    }
+}
+
+void BoostSlots::animBoosts(std::span<const std::string> codes) {
+    for (const std::string& code : codes.first(std::min(codes.size(), items_.size()))) {
+        const auto item = std::ranges::find(items_, code, &GameBoosting::itemAttrCode);
+        if (code != kNoReplayCode && item != items_.end()) pace_.play(cells_.child(item - items_.begin(), 0), "boost");
+    }
+}
+
+void BoostSlots::onClickedBoost(View button) {
+    const auto index = static_cast<size_t>(button.tag());
+    if (index < items_.size()) showBubble(bubble_, items_[index].name, pace_);
+}
+
+}  // namespace pennant

@@ -1,0 +1,139 @@
+#include "screens/match/playback/ClubPanel.h"
+
+#include "playengine/BEngineReplayData.h"
+#include "services/QorUtils.h"
+#include "shell/LayoutOwner.h"
+#include "stage/Label.h"
+#include "widget/QorGridLayer.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+
+namespace {
+
+enum InterfaceTag { kAwayOrder = 4, kHomeOrder = 5, kAwayPanel = 100, kHomePanel = 200 };
+enum PanelTag { kFirstSkill = 0, kFirstBubble = 2, kUsersLine = 4, kPlayer = 100 };
+enum PlayerTag { kCard, kFigures };
+enum BadgeTag { kImage, kButton };
+enum OrderTag { kRows, kFoldSwitch };
+enum RowTag { kRowColor, kGrade, kNumber, kName = 4 };
+
+enum Figures { kPitching = 1, kBatting = 2 };
+enum NameLook { kPlain = 1, kOpponentUp = 2, kOwnUp = 3 };
+constexpr int kOpen = 1;
+constexpr int kSkillsPerPlayer = 2;
+
+/// The last row is the pitcher's.
+int orderIndexOf(int row) {
+    return row < MatchProgress::kBattersInOrder ? row : MatchProgress::kPitcherIndex;
+}
+
+}  // namespace
+
+void setPlayerCardInfo(View /*card*/, const GamePlayer& /*player*/, const GameSide& /*club*/) {}
+
+void showSkillBadge(View badge, const std::string& code, const GameResult& result) {
+    const auto skill = result.skills.find(code);
+    const bool hasImage = skill != result.skills.end() && !skill->second.imgPath.empty();
+    badge.setVisible(!code.empty()).child(kImage).setVisible(hasImage);
+    if (hasImage) replaceImage(badge.child(kImage), skill->second.imgPath);
+}
+
+ClubPanel::ClubPanel(LayoutOwner& owner, View ui, TeamType club, const MatchProgress& match, const Pace& pace)
+    : club_(club), match_(match), pace_(pace), panel_(ui.child(club == TeamType::Home ? kHomePanel : kAwayPanel)),
+      order_(ui.child(club == TeamType::Home ? kHomeOrder : kAwayOrder)) {
+    panel_.child(kUsersLine).setVisible(match.isUsers(club));
+    for (int slot = 0; slot < kSkillsPerPlayer; ++slot) applyPlayerSkill(slot, "");
+    applyBattingOrder(owner);
+}
+
+void ClubPanel::refresh() {
+    const int index = isBatting() ? match_.battingIndex(club_) : MatchProgress::kPitcherIndex;
+    if (const GamePlayer* player = match_.playerAt(index, club_)) {
+        if (std::exchange(playerIdShown_, player->playerId) != player->playerId) applyPlayerCard(*player);
+        applyPlayerRecord(player->playerId);
+    }
+    applyBattingOrderPlayerName(index);
+}
+
+void ClubPanel::applyPlayerCard(const GamePlayer& player) {
+    setPlayerCardInfo(panel_.child(kPlayer, kCard, 0), player, match_.side(club_));
+    applyPlayerSkill(0, player.skillCode1);
+    applyPlayerSkill(1, player.skillCode2);
+}
+
+/// The button's tag tells the panel and the slot.
+void ClubPanel::applyPlayerSkill(int slot, const std::string& code) {
+    const View badge = panel_.child(kFirstSkill + slot, 0, 0);
+    showSkillBadge(badge, code, match_.result());
+    const auto& skills = match_.result().skills;
+    const auto skill = skills.find(code);
+    skillPlaces_[slot] = skill == skills.end() ? -1 : static_cast<int>(std::distance(skills.begin(), skill));
+    badge.child(kButton).button().setTag(panel_.tag() + slot);
+}
+
+void ClubPanel::applyPlayerRecord(int playerId) {
+    const PlayerRecords& season = match_.side(club_).seasonStatsOf(playerId);
+    const View figures = panel_.child(kPlayer, kFigures, 0).select(isBatting() ? kBatting : kPitching);
+    figures.label(0, 0).setText(isBatting() ? season.batAvgStr : season.pitEraStr);
+    figures.label(1, 0).setNumber(isBatting() ? season.batHr : season.pitW);
+    figures.label(2, 0).setNumber(isBatting() ? season.batRbi : season.pitL);
+}
+
+void ClubPanel::animPitcherChange() {
+    pace_.play(panel_.child(kPlayer), "pitcher_change");
+}
+
+bool ClubPanel::animActionSkill(std::span<const std::string, 2> codes) {
+    bool isActive = false;
+    for (int slot = 0; slot < kSkillsPerPlayer; ++slot) {
+        if (codes[slot] == kNoReplayCode) continue;
+        panel_.child(kFirstSkill + slot, 0).play("skill");
+        isActive = true;
+    }
+    return isActive;
+}
+
+void ClubPanel::restSkills() {
+    for (int slot = 0; slot < kSkillsPerPlayer; ++slot) panel_.child(kFirstSkill + slot, 0).play(kRestTimeline);
+}
+
+void ClubPanel::onClickedSkill(View button) {
+    const int slot = button.tag() - panel_.tag();
+    if (slot < 0 || slot >= kSkillsPerPlayer) return;
+    if (const GameSkill* skill = match_.result().getSkillListPtr(skillPlaces_[slot])) {
+        showBubble(panel_.child(kFirstBubble + slot, 0), skill->title, pace_);
+    }
+}
+
+void ClubPanel::applyBattingOrder(LayoutOwner& owner) {
+    const View rows = order_.child(kRows);
+    for (int row = 0; row <= MatchProgress::kBattersInOrder; ++row) {
+        const int index = orderIndexOf(row);
+        const View line = owner.addRow(rows, "server/ccbi/gameplay_ccb/gp_order_row.ccbi");
+        line.child(kRowColor).select((club_ == TeamType::Home ? 3 : 1) + (index % 2 == 0));
+        line.label(kNumber).setText(index == MatchProgress::kPitcherIndex ? "P" : std::to_string(index + 1));
+    }
+    refreshList(rows);
+}
+
+void ClubPanel::applyBattingOrderPlayerName(int highlighted) {
+    int row = 0;
+    for (const View& line : order_.child(kRows).children()) {
+        const int index = orderIndexOf(row++);
+        const GamePlayer& player = match_.side(club_).player(match_.getPlayerId(index, club_));
+        const NameLook look = index != highlighted ? kPlain : match_.isUsers(club_) ? kOwnUp : kOpponentUp;
+        line.child(kName).select(look).label(0).setText(player.name);
+        line.child(kGrade).select(player.playerType);
+    }
+}
+
+void ClubPanel::onClickedBattingOrder(View button) {
+    const bool opens = button.tag() == kOpen;
+    order_.child(kFoldSwitch).select(button.tag());
+    const std::string slide = std::string(opens ? "c_in_" : "c_out_") + (club_ == TeamType::Home ? "R" : "L");
+    for (const View& line : order_.child(kRows).children()) line.play(slide);
+    order_.play(opens ? "p_in" : "p_out");
+}
+
+}  // namespace pennant

@@ -1,0 +1,92 @@
+#include "screens/match/playback/Figure.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "playengine/BEngineUtil.h"
+#include "screens/match/playback/MatchProgress.h"
+#include "stage/Sprite.h"
+
+namespace pennant {
+
+namespace {
+
+enum BodyTag { kNameShadow = 1, kName = 2, kMark = 3, kSideSwitch = 100, kCostumeSwitch = 101 };
+constexpr int kBody = 0;
+constexpr int kClubColours = 1;
+
+constexpr Size kCellSize{72, 88};
+constexpr int kCellsPerRow = 6;
+constexpr int kRunFrames = 6;
+constexpr float kMetresPerRunFrame = 0.8f;
+/// Nobody runs this far in a frame: he has been put somewhere else, and fades in there.
+constexpr float kLeap = 1.2f;
+constexpr float kFadePerFrame = 1.0f / 12;
+
+}  // namespace
+
+Figure::Figure(View node, Pose run) : node_(node), run_(run) {}
+
+View Figure::body() const {
+    return node_.child(kBody);
+}
+
+View Figure::mark() const {
+    return body().child(kMark);
+}
+
+void Figure::wearKit(TeamType club, Color color) {
+    club_ = club;
+    body().child(kSideSwitch).select(sideName(club)).child(kClubColours).setColor(color);
+}
+
+void Figure::setChristMasEvent(bool wearsCostume) {
+    body().child(kCostumeSwitch).select(wearsCostume ? sideName(club_) : "");
+}
+
+void Figure::setName(const std::string& name) {
+    for (const BodyTag label : {kNameShadow, kName}) body().label(label).show().setText(name);
+}
+
+void Figure::animate(FieldPoint position, Stance stance) {
+    const FieldPoint from = std::exchange(position_, position);
+    const float metres = BEngineUtil::getDistanceXZ(from, position);
+    setPresence(metres > kLeap ? 0 : presence_ + kFadePerFrame);
+    if (metres == 0 || metres > kLeap || stance.pose == Pose::Swinging) {
+        return showCell(static_cast<int>(stance.pose), stance.facesLeft);
+    }
+    metresRun_ = std::fmod(metresRun_ + metres, kMetresPerRunFrame * kRunFrames);
+    const bool runsAway = position.z - from.z > metres / 2;
+    const int frame = static_cast<int>(metresRun_ / kMetresPerRunFrame) % kRunFrames;
+    // Straight up or down the field, rounding must not turn him to and fro.
+    const float across = position.x - from.x;
+    showCell(static_cast<int>(run_) + (runsAway ? kRunFrames : 0) + frame,
+             std::abs(across) < metres / 20 ? facesLeft_ : across < 0);
+}
+
+void Figure::vanish() {
+    setPresence(presence_ - kFadePerFrame / 2);
+}
+
+void Figure::setPresence(float presence) {
+    presence_ = std::clamp(presence, 0.0f, 1.0f);
+    node_.setVisible(presence_ > 0).setOpacity(static_cast<int>(presence_ * 255));
+}
+
+void Figure::showCell(int cell, bool facesLeft) {
+    if (cell == cell_ && facesLeft == facesLeft_) return;
+    cell_ = cell;
+    facesLeft_ = facesLeft;
+    const Vec2 corner{kCellSize.width * static_cast<float>(cell % kCellsPerRow),
+                      kCellSize.height * static_cast<float>(cell / kCellsPerRow)};
+    for (const BodyTag wardrobe : {kSideSwitch, kCostumeSwitch}) {
+        for (const View& side : body().child(wardrobe).children()) {
+            for (Sprite* sheet : side.node()->childrenOfType<Sprite>()) {
+                sheet->setTextureRect(Rect::of(corner, kCellSize));
+                sheet->setFlipped(facesLeft, false);
+            }
+        }
+    }
+}
+
+}  // namespace pennant

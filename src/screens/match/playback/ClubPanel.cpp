@@ -1,10 +1,8 @@
 #include "screens/match/playback/ClubPanel.h"
 
 #include "playengine/BEngineReplayData.h"
-#include "services/QorUtils.h"
+#include "player/PlayerCardController.h"
 #include "shell/LayoutOwner.h"
-#include "stage/Label.h"
-#include "widget/QorGridLayer.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -30,7 +28,11 @@ int orderIndexOf(int row) {
 
 }  // namespace
 
-void setPlayerCardInfo(View /*card*/, const GamePlayer& /*player*/, const GameSide& /*club*/) {}
+void setPlayerCardInfo(View card, const GamePlayer& player, const GameSide& club) {
+    PlayerCardController::setPlayerCard(card, player, CardType::Small, club.team.teamCode);
+    PlayerCardController::setFranchise(card, player.fchiseStarCnt, player.playerType);
+    PlayerCardController::animFranchise(card);
+}
 
 void showSkillBadge(View badge, const std::string& code, const GameResult& result) {
     const auto skill = result.skills.find(code);

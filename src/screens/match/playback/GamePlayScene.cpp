@@ -2,6 +2,7 @@
 
 #include "model/MyTeam.h"
 #include "platform/QorUserDefault.h"
+#include "player/PlayerCardController.h"
 #include "screens/match/playback/LineUpPresentation.h"
 #include "services/CCShake.h"
 #include "services/SoundPlayerUtils.h"
@@ -231,7 +232,14 @@ void GamePlayScene::cbPitcherChange2() {
     panelOf(match_.fielding()).animPitcherChange();
 }
 
-void GamePlayScene::animFranchiseChangePitcher() {}
+/// Puts out the glow and the stars of the two cards, which are out of sight by now.
+void GamePlayScene::animFranchiseChangePitcher() {
+    for (const InterfaceTag holder : {kOutgoingPitcher, kIncomingPitcher}) {
+        const View card = ui_.child(holder, 0);
+        PlayerCardController::setFranchise(card, 0, "");
+        PlayerCardController::animFranchise(card, FranchiseStarAnimTag::Hidden);
+    }
+}
 
 void GamePlayScene::cbSpeed() {
     if (state_ != State::Playing) return;

@@ -42,7 +42,10 @@ void showSkillBadge(View badge, const std::string& code, const GameResult& resul
 }
 
 ClubPanel::ClubPanel(LayoutOwner& owner, View ui, TeamType club, const MatchProgress& match, const Pace& pace)
-    : club_(club), match_(match), pace_(pace), panel_(ui.child(club == TeamType::Home ? kHomePanel : kAwayPanel)),
+    : club_(club),
+      match_(match),
+      pace_(pace),
+      panel_(ui.child(club == TeamType::Home ? kHomePanel : kAwayPanel)),
       order_(ui.child(club == TeamType::Home ? kHomeOrder : kAwayOrder)) {
     panel_.child(kUsersLine).setVisible(match.isUsers(club));
     for (int slot = 0; slot < kSkillsPerPlayer; ++slot) applyPlayerSkill(slot, "");

@@ -113,7 +113,8 @@ void GamePlayScene::update(float /*dt*/) {
     if (!board_ || isPaused_) return;
     run();
     for (int step = 0; step < pace_.steps(); ++step) engine_.update(kEngineStep);
-    park_.draw(engine_, {.isPitchNear = idleFrames_ > kFramesBetweenPlays - kWindUpFrames, .batterSwings = batterSwings_});
+    park_.draw(engine_,
+               {.isPitchNear = idleFrames_ > kFramesBetweenPlays - kWindUpFrames, .batterSwings = batterSwings_});
     calls_->update();
     board_->update();
     if (state_ == State::Playing && engine_.getOut_count() >= kOutsPerInning && !calls_->isDelaying()) inningChange();
@@ -149,7 +150,8 @@ void GamePlayScene::autoPlayScriptProc() {
     const ReplayRecord& record = records_[nextRecord_++];
     BEngineReplayData(engine_).process(record);
     board_->setBallStrikeCountLabel(record.ballCount, record.strikeCount);
-    batterSwings_ = record.playKey == REPLAY_KEY_SO || isBattedBall(record.playKey) || record.playKey >= REPLAY_KEY_NOTOUT_SUCCESS;
+    batterSwings_ =
+        record.playKey == REPLAY_KEY_SO || isBattedBall(record.playKey) || record.playKey >= REPLAY_KEY_NOTOUT_SUCCESS;
     if (isSteal(record.playKey)) playSound(kRunnerGoes);
     if (record.playKey == REPLAY_KEY_PITCHER_CHANGE) {
         match_.announcePitcher(record.newPitcherId);

@@ -10,7 +10,8 @@ namespace pennant {
 
 namespace {
 
-constexpr std::array<const char*, kLineUpPlaceCount> kPlaceNames{"P", "C", "1B", "2B", "3B", "SS", "LF", "CF", "RF", "DH"};
+constexpr std::array<const char*, kLineUpPlaceCount> kPlaceNames{"P",  "C",  "1B", "2B", "3B",
+                                                                 "SS", "LF", "CF", "RF", "DH"};
 enum PlaceTag { kCard = 0, kFirstSkill = 103, kSecondSkill = 104 };
 enum Heading { kUsersClub = 1, kOtherClub = 2 };
 enum ClubLineTag { kLogo, kClubName };
@@ -35,7 +36,8 @@ void setLineUpPlayersInfo(View layout, const MatchProgress& match, TeamType club
     const GameTeam& team = match.side(club).team;
     layout.member("m_lineUpAwayTeam").setVisible(!isHome);
     layout.member("m_lineUpHomeTeam").setVisible(isHome);
-    const View line = layout.member("m_lineUpTeamSwitch").select(match.isUsers(club) ? kUsersClub : kOtherClub).child(0);
+    const View line =
+        layout.member("m_lineUpTeamSwitch").select(match.isUsers(club) ? kUsersClub : kOtherClub).child(0);
     TeamController::setTeamCodeSprite(line.child(kLogo), team.teamCode, TeamLogoType::XS);
     line.label(kClubName).setText(team.teamName);
     playSound(isHome ? kHomeLineUp : kAwayLineUp);

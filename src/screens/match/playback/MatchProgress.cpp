@@ -31,7 +31,8 @@ MatchProgress::MatchProgress(GameResult result, int myTeamId)
 int MatchProgress::getPlayerId(int index, TeamType club) const {
     const std::vector<StartingInfo>& startings = side(club).startings;
     if (index >= std::ssize(startings)) return 0;
-    return index == kPitcherIndex || startings[index].playerId == 0 ? stateOf(club).pitcherId : startings[index].playerId;
+    return index == kPitcherIndex || startings[index].playerId == 0 ? stateOf(club).pitcherId
+                                                                    : startings[index].playerId;
 }
 
 const GamePlayer* MatchProgress::findPlayer(int playerId, TeamType club) const {

@@ -68,7 +68,8 @@ void ParkView::declareBindings(Bindings& bind) {
     bind.member("ballCcb", ball_);
     bind.member("ballShadow", shadow_);
     bind.member("streakNode", streakNode_);
-    for (int i = 0; i < kFielderCount; ++i) bind.member(fmt::format("defender_{}", kDefenderNames[i]), defenderNodes_[i]);
+    for (int i = 0; i < kFielderCount; ++i)
+        bind.member(fmt::format("defender_{}", kDefenderNames[i]), defenderNodes_[i]);
     for (int i = 0; i < kAttackerCount; ++i) bind.member(fmt::format("attacker_{}", i + 1), attackerNodes_[i]);
 }
 

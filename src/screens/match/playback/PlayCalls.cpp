@@ -36,9 +36,12 @@ const std::map<PlayMark, Call> kCalls{
 };
 
 const std::map<HitSound, std::vector<SoundId>> kHitSounds{
-    {HitSound::InfieldHit, {kInfieldHit}}, {HitSound::OutfieldHit, {kOutfieldHit}},
-    {HitSound::Bunt, {kBuntHit}},          {HitSound::StealCatch, {kStealCatch}},
-    {HitSound::Error, {kLooseBall, kGroan}}, {HitSound::OutfieldBounce, {kOutfieldBounce}},
+    {HitSound::InfieldHit, {kInfieldHit}},
+    {HitSound::OutfieldHit, {kOutfieldHit}},
+    {HitSound::Bunt, {kBuntHit}},
+    {HitSound::StealCatch, {kStealCatch}},
+    {HitSound::Error, {kLooseBall, kGroan}},
+    {HitSound::OutfieldBounce, {kOutfieldBounce}},
 };
 
 /// These sound with the call at the plate.

@@ -28,7 +28,11 @@ constexpr Color kUsersClub{255, 226, 73};
 }  // namespace
 
 ScoreBoard::ScoreBoard(LayoutOwner& owner, View ui, const MatchProgress& match, const BEngine& engine, const Pace& pace)
-    : match_(match), engine_(engine), pace_(pace), board_(ui.child(kBoard)), inningLabel_(ui.label(kInningPlate, 0)),
+    : match_(match),
+      engine_(engine),
+      pace_(pace),
+      board_(ui.child(kBoard)),
+      inningLabel_(ui.label(kInningPlate, 0)),
       outLamps_(board_.member("m_outCntSwitch")) {
     Bindings& bind = owner.bindings();
     bind.timeline("cbScoreStartEnd", [this] { cbScoreStartEnd(); });
@@ -86,8 +90,8 @@ std::string ScoreBoard::showInning() {
     const bool isTop = match_.batting() == TeamType::Away;
     const int inning = match_.inningNumber();
     const bool isEnglish = LanguageController::getLanguageForCCBFile() == 0;
-    const std::string words =
-        text(isTop ? kTopOfInning : kBottomOfInning, isEnglish ? QorUtils::MakeNumUnit(inning) : std::to_string(inning));
+    const std::string words = text(isTop ? kTopOfInning : kBottomOfInning,
+                                   isEnglish ? QorUtils::MakeNumUnit(inning) : std::to_string(inning));
     board_.member("m_inningSwitch").select(isTop ? "UP" : "DOWN");
     board_.member("m_inningCntLabel").setNumber(inning);
     inningLabel_.setText(words);

@@ -1,10 +1,22 @@
 #include "screens/options/Feature.h"
 
+#include "screens/options/GMSideMenuPopup.h"
+#include "screens/options/HelpPopup.h"
+#include "screens/options/InputPopups.h"
+#include "screens/options/OptionPopup.h"
+#include "screens/options/SmallPopups.h"
 #include "shell/Openers.h"
-#include "shell/SceneTable.h"
 
 namespace pennant {
 
-void registerOptionsFeature(SceneTable& /*scenes*/, Openers& /*open*/) {}
+void registerOptionsFeature(SceneTable& /*scenes*/, Openers& open) {
+    open.optionPopup = [] { openPopup<OptionPopup>(); };
+    open.greetingPopup = openPopup<ChangeTeamGreetingPopup, const std::string&, Callback<void(const std::string&)>>;
+    open.leagueLoadingPopup = [](const std::string& tip) { openPopup<LeagueLoadingPopup>(tip); };
+    open.helpPopup = [](int topic) { openPopup<HelpPopup>(topic); };
+    open.sideMenu = [](const Main& summary) { openPopup<GMSideMenuPopup>(summary); };
+    open.quitPopup = QuitPopup::toggle;
+    open.toast = [](const std::string& message) { openPopup<ToastPopup>(message); };
+}
 
 }  // namespace pennant

@@ -1,0 +1,182 @@
+#include "screens/options/OptionPopup.h"
+
+#include "api/GameApi.h"
+#include "platform/Activity.h"
+#include "screens/options/InputPopups.h"
+#include "screens/options/SmallPopups.h"
+#include "screens/startup/KeshController.h"
+#include "services/ClientVersion.h"
+#include "services/GameContext.h"
+#include "services/LanguageController.h"
+#include "services/LocalPushManager.h"
+#include "services/QorUtils.h"
+#include "services/SimpleDate.h"
+#include "services/SoundPlayerUtils.h"
+#include "services/Texts.h"
+#include "services/VibrationPlayerUtils.h"
+#include "shell/LiveTutorialController.h"
+#include "shell/SceneMgr.h"
+#include "widget/QorExtToggleButton.h"
+
+namespace pennant {
+namespace {
+
+/// The tags of the switch rows and of their buttons.
+enum Row { kEffects, kMusic, kVibration, kLocalPush, kRemotePush, kNightPush };
+
+constexpr TextId kRemotePushOn = liveText(32, 0);
+constexpr TextId kRemotePushOff = liveText(32, 1);
+constexpr TextId kNightPushOn = liveText(32, 2);
+constexpr TextId kNightPushOff = liveText(32, 3);
+
+bool isGuest() {
+    return GameContext::getInstance()->authType == AuthType::Guest;
+}
+
+/// Only the Korean edition asks for consent to night notifications, and confirms each consent with its date.
+bool isKorean() {
+    return LanguageController::getCurrentLanguage() == "KO";
+}
+
+bool canVibrate() {
+    const std::string model = QorUtils::getModel();
+    return model.find("iPad") == std::string::npos && model.find("iPod") == std::string::npos;
+}
+
+void setOn(View toggle, bool on) {
+    if (auto* button = toggle.tryAs<QorExtToggleButton>()) button->setOn(on);
+}
+
+void confirmConsent(TextId message) {
+    if (isKorean()) openPopup<ToastPopup>(text(message, SimpleDate::getYearMonthDayByDateId(SimpleDate::getCurrentDatdId())));
+}
+
+void showTerms() {
+    const std::string language = LanguageController::getCurrentLanguage();
+    const char* page = language == "KO" ? "M8" : language == "JA" ? "M10" : language == "TW" ? "M12" : "M9";
+    vnt::showUserAgreeTermsUIEx(host().config().termsUrl + "/terms/policy/view/" + page);
+}
+
+}  // namespace
+
+void OptionPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiLanguage", language_);
+    bind.member("pCcbiBtnGrid", soundGrid_);
+    bind.member("pCcbiPushGrid", pushGrid_);
+    bind.member("pCcbiLoginSwitch", loginSwitch_);
+    bind.member("pCcbiFaebookLoginSwitch", facebookSwitch_);
+    bind.member("pCcbiFacebookNode", facebook_);
+    bind.member("pCcbiUserId", userId_);
+    bind.member("pCcbiVersion", version_);
+    bind.member("ccbiBtnRename", renameButton_);
+    bind.member("ccbiBtnVosk", communityButton_);
+    bind.member("ccbiBtnLogin", linkButton_);
+    bind.timeline("ccbiFinishedAppearedAnim", [this] { block_.lift(); });
+
+    bind.button("onClickedSubBtn", &OptionPopup::onClickedSubBtn);
+    bind.button("onClickedLanguage", [] { openPopup<ChangeLanguagePopup>(); });
+    bind.button("onClickedChangeName", &OptionPopup::onClickedChangeName);
+    bind.button("onClickedTerm", showTerms);
+    bind.button("onClickedCancelPayment", [] { vnt::showUserAgreeTermsUIEx(GameContext::getInstance()->vntPolicyUrl); });
+    bind.button("onClickedQuestionAndAnswer", [this] { openPlatformPage(&KeshController::showQuestionAndAnswer); });
+    bind.button("onClickedVosk", [this] { openMemberPage(&KeshController::showKeshCafe); });
+    bind.button("onClickedFacebook", [this] { openMemberPage(&KeshController::showKeshFacebook); });
+    bind.button("onClickedLogin", [] {
+        if (isGuest()) keshController().acquireKeshUid();
+    });
+    bind.button("onClickedLogout", [] {
+        if (!isGuest()) sceneMgr().logOut();
+    });
+}
+
+void OptionPopup::setUp() {
+    const GameContext& context = *GameContext::getInstance();
+    language_.button().child(0).select(LanguageController::getCurrentLanguage());
+    applyFacebookSwitch();
+    initOptionButtonStatus();
+    loginSwitch_.select(context.authType);
+    userId_.setText(isGuest() ? context.guestUdid : context.keshId);
+    version_.setText(fillText("Ver %s", kClientVersion));
+}
+
+void OptionPopup::onOpened() {
+    block_.block();
+    playOpening();
+}
+
+void OptionPopup::onClosed() {
+    Callback<>& continuation = keshController().continuation;
+    if (continuation.targets(this)) continuation.reset();
+}
+
+void OptionPopup::initOptionButtonStatus() {
+    facebook_.setVisible(!isGuest());
+    if (LiveTutorialController::isTutorial()) {
+        for (const View& button : {renameButton_, communityButton_, linkButton_}) button.hide();
+    }
+    if (!canVibrate()) soundGrid_.child(kVibration).remove();
+    if (!isKorean()) pushGrid_.child(kNightPush).remove();
+
+    const LocalPushManager& pushes = *LocalPushManager::sharedManager();
+    setOn(toggle(kEffects), SoundPlayerUtils::getInstance()->isEffectEnabled());
+    setOn(toggle(kMusic), SoundPlayerUtils::getInstance()->isMusicEnabled());
+    setOn(toggle(kVibration), VibrationPlayerUtils::getInstance()->isEnabled());
+    setOn(toggle(kLocalPush), pushes.isLocalPushEnabled());
+    setOn(toggle(kRemotePush), pushes.isRemotePushEnabled());
+    setOn(toggle(kNightPush), pushes.isNightPushEnabled());
+    refreshList(soundGrid_, false);
+    refreshList(pushGrid_, false);
+}
+
+void OptionPopup::applyFacebookSwitch() {
+    facebookSwitch_.select(GameContext::getInstance()->fbId.empty());
+}
+
+View OptionPopup::toggle(int row) const {
+    return (row < kLocalPush ? soundGrid_ : pushGrid_).find(row, 0);
+}
+
+void OptionPopup::onClickedSubBtn(View sender) {
+    const auto* button = sender.as<QorExtToggleButton>();
+    if (!button) return;
+    const bool on = button->isOn();
+    LocalPushManager& pushes = *LocalPushManager::sharedManager();
+    switch (sender.tag()) {
+        case kEffects: return SoundPlayerUtils::getInstance()->setEffectEnabled(on);
+        case kMusic: return SoundPlayerUtils::getInstance()->setMusicEnabled(on);
+        case kVibration: return VibrationPlayerUtils::getInstance()->setEnabled(on);
+        case kLocalPush: return pushes.setLocalPushEnabled(on);
+        case kRemotePush:
+            pushes.setRemotePushEnabled(on);
+            toggle(kNightPush).setTouchEnabled(on);
+            if (!on) {
+                pushes.setNightPushEnabled(false);
+                setOn(toggle(kNightPush), false);
+            }
+            return confirmConsent(on ? kRemotePushOn : kRemotePushOff);
+        case kNightPush:
+            pushes.setNightPushEnabled(on);
+            return confirmConsent(on ? kNightPushOn : kNightPushOff);
+    }
+}
+
+void OptionPopup::onClickedChangeName() {
+    const auto offerRename = [](const JSONNode& answer) {
+        if (answer["item"].isObject()) openPopup<ChangeTeamNamePopup>(answer["item"]["cash"].asInt());
+    };
+    GameApi::getTeamNameChangeInfo({this, offerRename});
+}
+
+void OptionPopup::openPlatformPage(void (KeshController::*show)()) {
+    keshController().continuation = {this, [this] {
+                                         applyFacebookSwitch();
+                                         keshController().continuation.reset();
+                                     }};
+    (keshController().*show)();
+}
+
+void OptionPopup::openMemberPage(void (KeshController::*show)()) {
+    isGuest() ? keshController().acquireKeshUid() : openPlatformPage(show);
+}
+
+}  // namespace pennant

@@ -12,7 +12,7 @@ constexpr std::size_t kLongestName = 20;
 
 JSONNode rename(World& world, const Request& request) {
     const std::string name = request.text("teamName");
-    const std::size_t length = pennant::utf8Length(name);
+    const std::size_t length = pennant::utf8::length(name);
     if (length < kShortestName) throw Refusal{"INVALID_TEAM_NAME_LENGTH_MIN"};
     if (length > kLongestName) throw Refusal{"INVALID_TEAM_NAME_LENGTH_MAX"};
     if (std::ranges::count(world.catalogue.clubs, name, &ClubInfo::name) > 0) throw Refusal{"DUPLICATE_TEAM_NAME"};
@@ -30,8 +30,9 @@ JSONNode changeGreeting(World& world, const Request& request) {
 }  // namespace
 
 void addOptionsRoutes(Routes& routes) {
-    routes.get("/teams/@me/teamName",
-               [](World&, const Request&) { return object({{"item", object({{"cash", kRenamePrice}})}}); });
+    routes.get("/teams/@me/teamName", [](World&, const Request&) {
+        return object({{"item", object({{"cash", kRenamePrice}})}});
+    });
     routes.post("/teams/teamInfo/changeTeamName", rename);
     routes.post("/teams/@me/greeting", changeGreeting);
 }

@@ -32,7 +32,8 @@ void GMSideMenuPopup::declareBindings(Bindings& bind) {
     bind.timeline("ccbEndAniCallBack", [this] { block_.lift(); });
 
     bind.button("onClickedMission", [this] { GameApi::getAchievements(giveWayTo(this, openers().achievementPopup)); });
-    bind.button("onClickedDailyMission", [this] { GameApi::getDailyMission(giveWayTo(this, openers().dailyMissionPopup)); });
+    bind.button("onClickedDailyMission",
+                [this] { GameApi::getDailyMission(giveWayTo(this, openers().dailyMissionPopup)); });
     bind.button("onClickedFriend", &GMSideMenuPopup::onClickedFriend);
     bind.button("onClickedHelp", [this] {
         closePopup();

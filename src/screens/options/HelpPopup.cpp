@@ -15,7 +15,8 @@ void markTopic(View button, bool chosen) {
 
 }  // namespace
 
-HelpPopup::HelpPopup(int topic, bool dim) : Popup("server/ccbi/popup/HelpPopup.ccbi", dim ? kDim : kNoDim), firstTopic_(topic) {}
+HelpPopup::HelpPopup(int topic, bool dim)
+    : Popup("server/ccbi/popup/HelpPopup.ccbi", dim ? kDim : kNoDim), firstTopic_(topic) {}
 
 void HelpPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiBtnScroll", scroll_);

@@ -8,7 +8,9 @@
 #include "services/Texts.h"
 #include "shell/CommonPopup.h"
 #include "shell/LivePopup.h"
+#include "shell/MessageBox.h"
 #include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
 #include "widget/QorExtRadioButton.h"
 #include "widget/QorTextField.h"
 #include "widget/TeamController.h"
@@ -101,12 +103,14 @@ void ChangeTeamNamePopup::processRename(const JSONNode& answer) {
     if (club && answer.has("teamName") && answer.has("cash")) {
         club->teamName = answer["teamName"].asString();
         club->cash = answer["cash"].asInt();
+        if (isManagerMode()) topBar().UpdateAllData(club, false);
     }
     closePopup();
 }
 
 ChangeTeamGreetingPopup::ChangeTeamGreetingPopup(std::string greeting, Callback<void(const std::string&)> onChanged)
-    : TextInputPopup("server/ccbi/popup/ChangeTeamGreeting.ccbi", std::move(greeting)), onChanged_(std::move(onChanged)) {}
+    : TextInputPopup("server/ccbi/popup/ChangeTeamGreeting.ccbi", std::move(greeting)),
+      onChanged_(std::move(onChanged)) {}
 
 void ChangeTeamGreetingPopup::refuseEmpty() {
     CommonPopup::createPopup(text(kEmptyGreeting), {});

@@ -48,7 +48,8 @@ void setOn(View toggle, bool on) {
 }
 
 void confirmConsent(TextId message) {
-    if (isKorean()) openPopup<ToastPopup>(text(message, SimpleDate::getYearMonthDayByDateId(SimpleDate::getCurrentDatdId())));
+    if (isKorean())
+        openPopup<ToastPopup>(text(message, SimpleDate::getYearMonthDayByDateId(SimpleDate::getCurrentDatdId())));
 }
 
 void showTerms() {
@@ -77,7 +78,8 @@ void OptionPopup::declareBindings(Bindings& bind) {
     bind.button("onClickedLanguage", [] { openPopup<ChangeLanguagePopup>(); });
     bind.button("onClickedChangeName", &OptionPopup::onClickedChangeName);
     bind.button("onClickedTerm", showTerms);
-    bind.button("onClickedCancelPayment", [] { vnt::showUserAgreeTermsUIEx(GameContext::getInstance()->vntPolicyUrl); });
+    bind.button("onClickedCancelPayment",
+                [] { vnt::showUserAgreeTermsUIEx(GameContext::getInstance()->vntPolicyUrl); });
     bind.button("onClickedQuestionAndAnswer", [this] { openPlatformPage(&KeshController::showQuestionAndAnswer); });
     bind.button("onClickedVosk", [this] { openMemberPage(&KeshController::showKeshCafe); });
     bind.button("onClickedFacebook", [this] { openMemberPage(&KeshController::showKeshFacebook); });
@@ -154,9 +156,7 @@ void OptionPopup::onClickedSubBtn(View sender) {
                 setOn(toggle(kNightPush), false);
             }
             return confirmConsent(on ? kRemotePushOn : kRemotePushOff);
-        case kNightPush:
-            pushes.setNightPushEnabled(on);
-            return confirmConsent(on ? kNightPushOn : kNightPushOff);
+        case kNightPush: pushes.setNightPushEnabled(on); return confirmConsent(on ? kNightPushOn : kNightPushOff);
     }
 }
 

@@ -45,13 +45,6 @@ constexpr Figure kPitcherFigures[] = {
     {"pitK", kStu, 0, 2.7, true},
 };
 
-/// The ability's own key: "con", "fldBat".
-std::string abilityKey(int ability) {
-    std::string key = kAbilityNames[ability];
-    key[0] = static_cast<char>(std::tolower(key[0]));
-    return key;
-}
-
 void addFigures(JSONNode& json, const PlayerInfo& player, std::span<const Figure> figures) {
     const int edgeOnRight = (player.isPitcher() ? !player.throwsLeft : player.batsLeft) ? 2 : -2;
     for (const Figure& figure : figures) {
@@ -107,6 +100,12 @@ int teamSpirit(const Club& club) {
 }
 
 }  // namespace
+
+std::string abilityKey(int ability) {
+    std::string key = kAbilityNames[ability];
+    key[0] = static_cast<char>(std::tolower(key[0]));
+    return key;
+}
 
 JSONNode simplePlayerJson(const PlayerInfo& player, int overall) {
     return object({{"playerId", player.id},

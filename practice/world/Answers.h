@@ -5,6 +5,9 @@
 /// The objects that the answers of several features carry.
 namespace practice {
 
+/// The ability's own key: "con", "fldBat".
+std::string abilityKey(int ability);
+
 JSONNode playerJson(const PlayerInfo& player);
 /// The short form of leader boards and line-ups; also all that a match's player needs but "pos".
 JSONNode simplePlayerJson(const PlayerInfo& player, int overall);

@@ -6,6 +6,7 @@
 
 #include "base/Text.h"
 #include "practice/world/Answers.h"
+#include "practice/world/Managers.h"
 #include "practice/world/MatchReport.h"
 #include "practice/world/Reward.h"
 
@@ -209,7 +210,8 @@ PlayedMatch playMatch(World& world, const Pairing& pairing, const Request& reque
     const match::Match match =
         match::writeMatch(random.next(), lineupOf(world, sides[match::kAway]), lineupOf(world, sides[match::kHome]),
                           wishFor(world, userSide, request.text("forceWin")));
-    PlayedMatch played{matchReportJson(world, sides, match), match.clubs[userSide].runs, match.clubs[1 - userSide].runs};
+    PlayedMatch played{matchReportJson(world, sides, match), match.clubs[userSide].runs,
+                       match.clubs[1 - userSide].runs};
 
     Club& club = world.club();
     played.teamAtFirstPitch = teamJson(world, club);
@@ -226,6 +228,8 @@ PlayedMatch playMatch(World& world, const Pairing& pairing, const Request& reque
         tire(club, lines);
         club.reachTutorialState("LEAGUE_PLAYED");
     }
+    if (pairing.kind != Kind::Friend)
+        world.state<TeamManager>().recordMatch(played.isWon(), pairing.kind == Kind::Ladder);
     tallyMatch(world, kind, played.isWon(), total);
     world.tally("boost.used", static_cast<int>(sides[userSide].boostCodes.size()));
 

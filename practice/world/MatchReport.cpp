@@ -148,7 +148,9 @@ void addSide(JSONNode& json, const World& world, const MatchSide& side, const ma
     };
     const auto player = [&](const auto& line) { return gamePlayerJson(world, club, line.first); };
     const auto inMatch = [](const auto& line) { return recordsJson(line.first, line.second); };
-    const auto inSeason = [&](const auto& line) { return recordsJson(line.first, club.player(line.first).*side.season); };
+    const auto inSeason = [&](const auto& line) {
+        return recordsJson(line.first, club.player(line.first).*side.season);
+    };
     const JSONNode members = object({{"Team", clubSummaryJson(world, club)},
                                      {"Score", box.runs},
                                      {"Players", arrayOf(lines, player)},
@@ -252,7 +254,8 @@ JSONNode matchReportJson(const World& world, const MatchSides& sides, const matc
         for (const std::string& code : side.boostCodes) boosts.push(itemJson(world.catalogue.item(code)));
     }
     skills.erase("");
-    json.set("skills", arrayOf(skills, [&](const std::string& code) { return skillJson(world.catalogue.skill(code)); }));
+    json.set("skills",
+             arrayOf(skills, [&](const std::string& code) { return skillJson(world.catalogue.skill(code)); }));
     return json.set("boostingItems", boosts);
 }
 

@@ -153,7 +153,7 @@ void beginSeason(World& world, int grade) {
     Season& season = seasonOf(world);
     if (season.stage != Stage::None) throw Refusal{"EXIST_DOING_LEAGUE"};
     const auto rules = std::ranges::find(kSeasonGrades, grade, &SeasonGrade::grade);
-    if (rules == std::end(kSeasonGrades) || !season.isPlayable(*rules)) throw Refusal{"INVALID_REQUEST"};
+    if (rules == std::end(kSeasonGrades) || !season.isPlayable(*rules)) throw Refusal{"INVALID_PARAMS"};
 
     season = {.number = season.number + 1,
               .grade = grade,
@@ -171,7 +171,7 @@ void beginSeason(World& world, int grade) {
 
 SeasonGame todaysGame(World& world) {
     const Season& season = runningSeason(world);
-    if (season.stage != Stage::Ready || season.isRestDay()) throw Refusal{"INVALID_REQUEST"};
+    if (season.stage != Stage::Ready || season.isRestDay()) throw Refusal{"INVALID_PARAMS"};
     if (const Series* series = season.userSeries()) return series->games[series->gamesPlayed()];
     return userGameOfRound(world, season.roundsPlayed() + 1);
 }
@@ -195,7 +195,7 @@ void recordUserGame(World& world, int homeScore, int awayScore) {
 
 void takeRestDay(World& world) {
     Season& season = runningSeason(world);
-    if (season.stage != Stage::Ready || !season.isRestDay()) throw Refusal{"INVALID_REQUEST"};
+    if (season.stage != Stage::Ready || !season.isRestDay()) throw Refusal{"INVALID_PARAMS"};
     ++season.day;
     becomeBusy(world, Stage::Resting);
     for (OwnedPlayer& owned : world.club().players) {

@@ -122,7 +122,7 @@ inline Season& seasonOf(World& world) {
 /// Refuses with "NOT_EXIST_LEAGUE", and the grades to choose from, between seasons.
 Season& runningSeason(World& world);
 
-/// Refuses with "EXIST_DOING_LEAGUE" or "INVALID_REQUEST".
+/// Refuses with "EXIST_DOING_LEAGUE" or "INVALID_PARAMS".
 void beginSeason(World& world, int grade);
 /// The user's next game, in the regular season or a series. Refuses unless the stage is Ready and it is no rest day.
 SeasonGame todaysGame(World& world);

@@ -63,17 +63,18 @@ void addLeagueSummary(World& world, JSONNode& lobby) {
     const Standing user = standingOf(world, kUserClubId);
     const Series* series = season.userSeries();
     const int wins = series ? series->winsOf(kUserClubId) : 0;
-    lobby.set("leagueSummary", object({{"leagueGrade", season.grade},
-                                       {"offSeason", season.stage > Stage::Result},
-                                       {"leagueMode", season.isPostSeason() ? "PS" : "PR"},
-                                       {"prInfo", object({{"roundNo", season.roundsPlayed() + 1},
-                                                          {"maxRoundNo", season.rules().rounds},
-                                                          {"leagueCode", user.league},
-                                                          {"divisionCode", user.division},
-                                                          {"divisionRank", user.rank}})},
-                                       {"psInfo", object({{"psMode", season.postSeasonRound()},
-                                                          {"psWinCnt", wins},
-                                                          {"psLoseCnt", series ? series->gamesPlayed() - wins : 0}})}}));
+    lobby.set("leagueSummary",
+              object({{"leagueGrade", season.grade},
+                      {"offSeason", season.stage > Stage::Result},
+                      {"leagueMode", season.isPostSeason() ? "PS" : "PR"},
+                      {"prInfo", object({{"roundNo", season.roundsPlayed() + 1},
+                                         {"maxRoundNo", season.rules().rounds},
+                                         {"leagueCode", user.league},
+                                         {"divisionCode", user.division},
+                                         {"divisionRank", user.rank}})},
+                      {"psInfo", object({{"psMode", season.postSeasonRound()},
+                                         {"psWinCnt", wins},
+                                         {"psLoseCnt", series ? series->gamesPlayed() - wins : 0}})}}));
 }
 
 }  // namespace

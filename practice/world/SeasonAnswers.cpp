@@ -40,7 +40,8 @@ std::vector<SeasonPrize> seasonPrizes(const SeasonGrade& grade) {
     const int unit = 10 * grade.grade + 25 * grade.rounds;
     std::vector<SeasonPrize> prizes = {{"RANK", unit, 5 * unit}};
     if (grade.hasPostSeason) {
-        prizes.insert(prizes.end(), {{"POST_SEASON", unit, unit}, {"DS", 2 * unit, 2 * unit}, {"CS", 3 * unit, 3 * unit}});
+        prizes.insert(prizes.end(),
+                      {{"POST_SEASON", unit, unit}, {"DS", 2 * unit, 2 * unit}, {"CS", 3 * unit, 3 * unit}});
     }
     if (grade.hasFinal) prizes.push_back({"WS", 5 * unit, 5 * unit});
     prizes.insert(prizes.end(), {{"AWARD", unit / 5, 2 * unit}, {"BONUS", unit, unit}});
@@ -95,7 +96,9 @@ JSONNode seriesGamesJson(const Series& series) {
                        {"awayTeamId", game.awayId},
                        {"homeScore", game.homeScore},
                        {"awayScore", game.awayScore},
-                       {"status", game.isPlayed ? "FINISHED" : series.winnerId() != 0 ? "CANCEL" : "READY"},
+                       {"status", game.isPlayed            ? "FINISHED"
+                                  : series.winnerId() != 0 ? "CANCEL"
+                                                           : "READY"},
                        {"leagueDetailMode", series.round}});
     });
 }

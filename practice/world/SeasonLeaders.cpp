@@ -96,7 +96,8 @@ JSONNode leadersJson(World& world) {
     for (const Category& category : kCategories) {
         std::vector<SeasonPlayer> ranked = players;
         std::erase_if(ranked, [&](const SeasonPlayer& player) { return !category.qualifies(player.line, games); });
-        std::ranges::stable_sort(ranked, std::greater(), [&](const auto& player) { return category.merit(player.line); });
+        std::ranges::stable_sort(ranked, std::greater(),
+                                 [&](const auto& player) { return category.merit(player.line); });
         JSONNode list = JSONNode::array();
         int rank = 0;
         for (const SeasonPlayer& player : ranked) {

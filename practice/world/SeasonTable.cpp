@@ -88,8 +88,7 @@ std::vector<SeasonGame> gamesOfRound(World& world, int round) {
     // The user's club stands still while the others turn round it, so that everybody meets everybody.
     std::iter_swap(circle.begin(), std::ranges::find(circle, kUserClubId));
     const int meeting = (round - 1) / (season.rules().rounds >= kLongSeason ? 3 : 1);
-    std::rotate(circle.begin() + 1, circle.begin() + 1 + meeting % (std::ssize(circle) - 1),
-                circle.end());
+    std::rotate(circle.begin() + 1, circle.begin() + 1 + meeting % (std::ssize(circle) - 1), circle.end());
 
     std::vector<SeasonGame> games;
     for (std::size_t i = 0; i < circle.size() / 2; ++i) {

@@ -14,9 +14,8 @@ struct PracticeSeason : testing::Test {
     static std::string playThrough(World& world, bool wins) {
         std::string statuses;
         for (const Season& season = seasonOf(world); season.stage != Stage::None; advanceSeason(world)) {
-            const JSONNode answer = seasonAnswer(world);
             if (season.stage != Stage::Ready) {
-                statuses += answer["league"]["status"].asText() + " ";
+                statuses += seasonAnswer(world)["league"]["status"].asText() + " ";
             } else if (season.isRestDay()) {
                 takeRestDay(world);
             } else {

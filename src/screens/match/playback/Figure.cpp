@@ -52,7 +52,7 @@ void Figure::animate(FieldPoint position, Stance stance) {
     const FieldPoint from = std::exchange(position_, position);
     const float metres = BEngineUtil::getDistanceXZ(from, position);
     setPresence(metres > kLeap ? 0 : presence_ + kFadePerFrame);
-    if (metres == 0 || metres > kLeap || stance.pose == Pose::Swinging) {
+    if (metres == 0 || metres > kLeap || stance.pose == Pose::Swinging || stance.pose == Pose::Cheering) {
         return showCell(static_cast<int>(stance.pose), stance.facesLeft);
     }
     metresRun_ = std::fmod(metresRun_ + metres, kMetresPerRunFrame * kRunFrames);

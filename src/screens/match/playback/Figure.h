@@ -49,7 +49,7 @@ public:
     void setChristMasEvent(bool wearsCostume);
     void setName(const std::string& name);
 
-    /// Once a frame: he runs if he has moved since the last one, and otherwise takes the stance.
+    /// Once a frame: he runs if he has moved since the last one, unless he swings or cheers; else he takes the stance.
     void animate(FieldPoint position, Stance stance);
     /// Once a frame, in place of `animate`: he fades away where he stood.
     void vanish();

@@ -209,7 +209,6 @@ void GamePlayScene::finish() {
 }
 
 void GamePlayScene::setPitcherUi() {
-    match_.takeTheMound();
     panelOf(match_.fielding()).refresh();
 }
 
@@ -230,6 +229,7 @@ void GamePlayScene::setPitcherChangeInfo() {
 }
 
 void GamePlayScene::cbPitcherChange2() {
+    match_.takeTheMound();
     setPitcherUi();
     panelOf(match_.fielding()).animPitcherChange();
 }

@@ -83,11 +83,8 @@ int MatchProgress::duePitcherId() const {
     return pitcherAt(side(fielding()), stateOf(fielding()).pitcherChanges);
 }
 
-bool MatchProgress::takeTheMound() {
-    const int playerId = duePitcherId();
-    newPitcherId_ = kAbsent;
-    if (playerId != 0) stateOf(fielding()).pitcherId = playerId;
-    return playerId != 0;
+void MatchProgress::takeTheMound() {
+    if (const int playerId = duePitcherId()) stateOf(fielding()).pitcherId = playerId;
 }
 
 const char* sideName(TeamType club) {

@@ -49,8 +49,8 @@ public:
     void announcePitcher(int playerId);
     /// The announced pitcher, or else the one whose turn it is in the result's list; 0 when there is none.
     int duePitcherId() const;
-    /// Makes him the fielding club's pitcher; false when there is none.
-    bool takeTheMound();
+    /// Makes him the fielding club's pitcher, if there is one.
+    void takeTheMound();
 
 private:
     struct ClubState {

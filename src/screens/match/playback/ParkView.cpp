@@ -29,6 +29,8 @@ constexpr float kTailWidth = 8;
 constexpr int kFollowThrough = 36;
 /// Metres in front of the plate at which the batter starts his swing.
 constexpr float kSwingDistance = 6;
+/// A runner who has scored leaves the picture this far behind the plate.
+constexpr float kDugout = -4;
 
 void setLayer(Node* node, int zOrder) {
     if (node && node->zOrder() != zOrder) node->setZOrder(zOrder);
@@ -87,7 +89,7 @@ void ParkView::setUp(const BEngine& engine) {
         for (int i = 0; i < kFenceCornerCount; ++i) place(world->fenceNodes()[i], engine.getFence(i), kParkMetres);
     }
     tail_ = make<MotionStreak>(kTailSeconds, 0, kTailWidth, nullptr);
-    View(streakNode_).add(tail_).setOpacity(150);
+    View(streakNode_).add(tail_).setOpacity(200);
 }
 
 void ParkView::dress(const MatchProgress& match) {
@@ -116,7 +118,7 @@ void ParkView::draw(const BEngine& engine, Cues cues) {
     }
     for (int i = 0; i < kAttackerCount; ++i) {
         const B3DPlayer& attacker = engine.getAttacker(i);
-        if (attacker.isShown) {
+        if (attacker.isShown && attacker.get3DPosition().z > kDugout) {
             drawFigure(attackers_[i], attacker.get3DPosition(), stanceOfAttacker(engine, attacker, cues.batterSwings));
         } else {
             attackers_[i].vanish();

@@ -10,15 +10,12 @@ namespace pennant {
 
 class JSONNode;
 class Popup;
-struct BuySkillList;
 struct CheckServer;
 struct GetLivePlayerList;
 struct LvUpReward;
 struct Main;
 struct MyManager;
 struct MyRetirePlayer;
-struct Player;
-struct Reward;
 struct TeamPlayer;
 struct UpdateInfo;
 
@@ -77,9 +74,6 @@ struct Openers {
     // scout
     Opener<void(const MyRetirePlayer&)> retirePlayerPopup{"retirePlayerPopup"};
     Opener<void(const TeamPlayer&, Callback<>)> registFranchisePlayerPopup{"registFranchisePlayerPopup"};
-    Opener<void(const Player&, Callback<>)> scoutedPlayerPopup{"scoutedPlayerPopup"};
-    Opener<void(const Player&, Callback<>)> scoutedFranchisePlayerPopup{"scoutedFranchisePlayerPopup"};
-    Opener<void(const BuySkillList&, Callback<>)> boughtSkillsPopup{"boughtSkillsPopup"};
 
     // offseason
     /// Takes the renewal-info answer. The first callback runs when a contract has been signed.
@@ -89,7 +83,6 @@ struct Openers {
     Opener<void()> closeManagerAppointConfirm{"closeManagerAppointConfirm"};
 
     // rewards; each JSON argument is the answer that the popup shows
-    Opener<void(const Reward&, const std::string& title, Callback<>)> rewardPopup{"rewardPopup"};
     Opener<void(const LvUpReward&)> levelUpPopup{"levelUpPopup"};
     Opener<void(const JSONNode& errorParams, RefillType)> refillPopup{"refillPopup"};
     Opener<void(const JSONNode& gifts)> inboxPopup{"inboxPopup"};

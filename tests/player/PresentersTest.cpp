@@ -1,0 +1,104 @@
+#include "base/Json.h"
+#include "player/ManagerController.h"
+#include "player/PlayerCardController.h"
+#include "player/PlayerController.h"
+#include "player/SkillComponent.h"
+#include "shell/LayoutOwner.h"
+#include "stage/Sprite.h"
+#include "tests/support/ContentTest.h"
+
+namespace pennant {
+namespace {
+
+using namespace PlayerCardController;
+
+class PresentersTest : public ContentTest {
+protected:
+    struct Owner : LayoutOwner {};
+
+    View load(const std::string& path) { return owner->loadInto(owner, path).setPosition({480, 320}); }
+
+    Owner* owner = show(framed<Owner>({0, 0, 960, 640}));
+};
+
+TEST_F(PresentersTest, ACardKeepsNothingOfThePlayerBefore) {
+    const View card = load(kSmallCardLayout);
+    const View stars = card.child(105);
+    TeamPlayer star;
+    star.playerType = "P";
+    star.teamCode = "HC";
+    star.condition = "REST";
+    int tapped = 0;
+    dressCard(card, star,
+              {.clubCode = "HC",
+               .detail = true,
+               .stars = 7,
+               .tag = 12,
+               .onTap = {this, [&](Node* button) { tapped = cardOf(button) == card ? button->tag() : -1; }}});
+    tap(card.node());
+    EXPECT_EQ(tapped, 12);
+    EXPECT_EQ(stars.childCount(), 5);
+    EXPECT_TRUE(getConditionNode(card));
+
+    SimplePlayer odd;
+    odd.playerType = "../X";
+    odd.teamCode = "unknown";
+    odd.imgPath = "../package/packaging/ui/disc.png";
+    dressCard(card, odd, {.stars = 3});
+    EXPECT_EQ(stars.childCount(), 0);
+    EXPECT_FALSE(getConditionNode(card));
+    EXPECT_THAT(getPlayerNode(card).child(3, 0).as<Sprite>()->imagePath(), testing::EndsWith("person/0.png"));
+}
+
+TEST_F(PresentersTest, AbilityRowsShowGainAndExperience) {
+    const View row = load("server/ccbi/playerProfile/playerProfile/ProfileStatProgressFielder.ccbi").child(0);
+    PlayerController::applyPlayerStatValue(row, 68, 70, 0, true);
+    EXPECT_EQ(row.label(1, 1, 0).text(), "(-2)");
+    PlayerController::applyPlayerStatValue(row, 70, 70, 0, true);
+    EXPECT_EQ(row.label(1, 1, 0).text(), "(+0)");
+    PlayerController::applyPlayerDefaultStatsProgress(row, 30, 20, 0, false);
+    EXPECT_EQ(row.label(4).text(), "0%");
+    PlayerController::applyPlayerDefaultStatsProgress(row, 30, 20, 40, false);
+    EXPECT_EQ(row.label(4).text(), "75%");
+}
+
+TEST_F(PresentersTest, SkillsMoveBetweenGridAndSlot) {
+    using namespace SkillComponent;
+    const View page = load("server/ccbi/gallery/players.ccbi");
+    const View grid = page.member("skills"), slot = page.member("slot");
+    SkillInfo list(JSONNode::parse(R"([{"cnt": 2, "skill": {"grade": 3}}, {"cnt": 0, "skill": {"grade": 5}},
+                                       {"cnt": 1, "skill": {"grade": 4}}, {"cnt": 1, "skill": {"grade": 3}}])")
+                       .value());
+    const auto shownIds = [&] {
+        std::vector<int> ids;
+        for (int cell = 0; cell < getSkillListCnt(grid); ++cell) ids.push_back(grid.at(cell).tag());
+        return ids;
+    };
+    initApplySkillListNew(*owner, grid, &list, 2);
+    EXPECT_EQ(grid.childCount(), 8);
+    EXPECT_THAT(shownIds(), testing::ElementsAre(2, 0, 3));
+
+    EXPECT_FALSE(mountSkillNew(*owner, grid, slot, list, findSkillVecIndexById(list, 1)));
+    EXPECT_TRUE(mountSkillNew(*owner, grid, slot, list, findSkillVecIndexById(list, 2)));
+    EXPECT_THAT(shownIds(), testing::ElementsAre(0, 3));
+    EXPECT_TRUE(unMountSkillNew(*owner, grid, slot, list, findSkillVecIndexById(list, 2)));
+    EXPECT_FALSE(unMountSkillNew(*owner, grid, slot, list, findSkillVecIndexById(list, 2)));
+    EXPECT_THAT(shownIds(), testing::ElementsAre(2, 0, 3));
+}
+
+TEST_F(PresentersTest, AManagerFromABadAnswerStillHasACard) {
+    const ManagerCandidate manager(
+        JSONNode::parse(R"({"managerGrade": 99, "buf2": "null", "bonus3": "NEW", "imgPath1": "../package/packaging/ui/disc.png"})")
+            .value());
+    EXPECT_EQ(manager.portrait, kDefaultManagerPortrait);
+    EXPECT_EQ(manager.buffs[1], "");
+
+    const View page = load("server/ccbi/gallery/players.ccbi");
+    ManagerController::applyManagerCardInfo(page.member("manager"), &manager);
+    ManagerController::applyManagerCardInfo(page.member("manager"), nullptr);
+    ManagerController::applyCoachingStyle(page.member("coaching"), *owner, &manager);
+    EXPECT_EQ(page.member("coaching").childCount(), 1);
+}
+
+}  // namespace
+}  // namespace pennant

@@ -12,6 +12,7 @@
 #include "services/SoundPlayerUtils.h"
 #include "stage/Label.h"
 #include "widget/LayoutButton.h"
+#include "widget/QorCompositeLabel.h"
 #include "widget/QorGridLayer.h"
 #include "widget/QorPriorityMenu.h"
 #include "widget/TeamController.h"
@@ -78,15 +79,17 @@ void setFrame(View card, CardType type, const CardFace& face) {
     fillHolder(part(card, kNameBackground), layout("n"));
 }
 
+/// A long name is squeezed a little before it is cut short.
 void setName(View card, const std::string& name, int year) {
+    constexpr float kLongestUncut = 1.2f;
     const View line = part(card, kNameLine);
-    const View yearLabel = line.label(kYear);
-    const std::string yearText = PlayerController::getSubYear(year);
-    yearLabel.setText(yearText);
-    QorUtils::wordWrap(line.label(kName).as<Label>(), name,
-                       part(card, kNameWidth).size().width - yearLabel.size().width, QorUtils::WrapMode::Ellipsis);
-    // Setting a text lines the two up again.
-    yearLabel.setText(yearText);
+    const View nameLabel = line.label(kName);
+    const float yearWidth = line.label(kYear).setText(PlayerController::getSubYear(year)).size().width;
+    const float room = part(card, kNameWidth).size().width;
+    QorUtils::wordWrap(nameLabel.as<Label>(), name, room * kLongestUncut - yearWidth, QorUtils::WrapMode::Ellipsis);
+    if (auto* pieces = line.as<QorCompositeLabel>()) pieces->repaint();
+    const float length = nameLabel.size().width + yearWidth;
+    line.setScaleX(length > room ? room / length : 1);
 }
 
 void setTeamCode(View card, const std::string& playerClubCode, const std::string& clubCode) {
@@ -249,7 +252,7 @@ void animBackEffect(View card) {
 
 void animAppearEffect(View card, const std::string& grade, float delay, Callback<> done) {
     const std::string timeline = getAppearEffectAnimNameByGrade(grade);
-    if (timeline.empty()) return;
+    if (timeline.empty()) return done();
     card.playWith(timeline, {.delay = delay, .done = std::move(done)});
     fillHolder(card.child(kAppearEffect), "fast/pc_appear").playWith(timeline, {.delay = delay});
 }

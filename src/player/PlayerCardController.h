@@ -111,7 +111,7 @@ View getConditionNode(View card);
 void animNone(View card);
 /// A gleam over the card; its level-up mark starts to bob.
 void animBackEffect(View card);
-/// The card's entrance, the grander the higher its grade; nothing happens for an unknown grade.
+/// The card's entrance, the grander the higher its grade. An unknown grade has none, and `done` comes at once.
 void animAppearEffect(View card, const std::string& grade, float delay = 0, Callback<> done = {});
 /// The glow and the stars that the card was given.
 void animFranchise(View card, FranchiseStarAnimTag stars = FranchiseStarAnimTag::Shown);

@@ -79,11 +79,10 @@ TEST(SkillMounting, GoesByCategoryAndPosition) {
     const struct {
         const char *skillCategory, *skillPosition, *category, *position;
         bool allowed;
-    } cases[] = {{"P", "ALL", "PITCHER", "RP", true}, {"P", "ALL", "FIELDER", "C", false},
-                 {"P", "SP", "PITCHER", "SP", true},  {"P", "SP", "PITCHER", "CP", false},
-                 {"F", "IF", "FIELDER", "B1", true},  {"F", "IF", "FIELDER", "1B", false},
-                 {"F", "OF", "FIELDER", "CF", true},  {"F", "OF", "FIELDER", "DH", false},
-                 {"", "ALL", "", "C", false}};
+    } cases[] = {
+        {"P", "ALL", "PITCHER", "RP", true}, {"P", "ALL", "FIELDER", "C", false}, {"P", "SP", "PITCHER", "SP", true},
+        {"P", "SP", "PITCHER", "CP", false}, {"F", "IF", "FIELDER", "B1", true},  {"F", "IF", "FIELDER", "1B", false},
+        {"F", "OF", "FIELDER", "CF", true},  {"F", "OF", "FIELDER", "DH", false}, {"", "ALL", "", "C", false}};
     for (const auto& [skillCategory, skillPosition, category, position, allowed] : cases) {
         Skill skill;
         skill.skillPlayerCat = skillCategory;

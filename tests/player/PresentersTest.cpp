@@ -30,11 +30,11 @@ TEST_F(PresentersTest, ACardKeepsNothingOfThePlayerBefore) {
     star.condition = "REST";
     int tapped = 0;
     dressCard(card, star,
-              {.clubCode = "HC",
-               .detail = true,
-               .stars = 7,
-               .tag = 12,
-               .onTap = {this, [&](Node* button) { tapped = cardOf(button) == card ? button->tag() : -1; }}});
+              {.clubCode = "HC", .detail = true, .stars = 7, .tag = 12, .onTap = {this, [&](Node* button) {
+                                                                                      tapped = cardOf(button) == card
+                                                                                                   ? button->tag()
+                                                                                                   : -1;
+                                                                                  }}});
     tap(card.node());
     EXPECT_EQ(tapped, 12);
     EXPECT_EQ(stars.childCount(), 5);
@@ -88,7 +88,8 @@ TEST_F(PresentersTest, SkillsMoveBetweenGridAndSlot) {
 
 TEST_F(PresentersTest, AManagerFromABadAnswerStillHasACard) {
     const ManagerCandidate manager(
-        JSONNode::parse(R"({"managerGrade": 99, "buf2": "null", "bonus3": "NEW", "imgPath1": "../package/packaging/ui/disc.png"})")
+        JSONNode::parse(
+            R"({"managerGrade": 99, "buf2": "null", "bonus3": "NEW", "imgPath1": "../package/packaging/ui/disc.png"})")
             .value());
     EXPECT_EQ(manager.portrait, kDefaultManagerPortrait);
     EXPECT_EQ(manager.buffs[1], "");

@@ -40,12 +40,13 @@ TEST_F(RosterTest, ExchangesNeedBothPlayersToFit) {
         int a, b;
         RosterView view;
         bool legal;
-    } cases[] = {{2, 4, Field, true},   {1, 4, Field, false},   {1, 8, Field, true},    {2, 8, Field, false},
-                 {2, 2, Field, false},  {9, 10, Field, false},  {9, 13, Staff, true},   {13, 17, Staff, false},
-                 {14, 15, Staff, true}, {17, 18, Staff, true},  {14, 18, Staff, false}, {18, 19, Staff, false},
+    } cases[] = {{2, 4, Field, true},   {1, 4, Field, false},  {1, 8, Field, true},    {2, 8, Field, false},
+                 {2, 2, Field, false},  {9, 10, Field, false}, {9, 13, Staff, true},   {13, 17, Staff, false},
+                 {14, 15, Staff, true}, {17, 18, Staff, true}, {14, 18, Staff, false}, {18, 19, Staff, false},
                  {-1, 2, Field, false}};
     const RosterController controller = lineUp();
-    for (const auto& [a, b, view, legal] : cases) EXPECT_EQ(controller.canExchange(a, b, view), legal) << a << ", " << b;
+    for (const auto& [a, b, view, legal] : cases)
+        EXPECT_EQ(controller.canExchange(a, b, view), legal) << a << ", " << b;
 }
 
 TEST_F(RosterTest, TheFormerHitterBatsInThePlaceOfTheNewOne) {

@@ -77,7 +77,8 @@ TEST_F(LiveShellTest, TheMainAnswerMayLeadToTheDaysPointsOrBackToTheFirstRun) {
 TEST_F(LiveShellTest, EachTipShowsOnceUntilANewClubStarts) {
     std::vector<int> shown;
     openers().liveUnitTutorialPopup = [&](int tip) { shown.push_back(tip); };
-    for (const bool locked : {false, false, true, true}) LiveUnitTutorialController::checkUnitTutorial(LiveTip::Roster, locked);
+    for (const bool locked : {false, false, true, true})
+        LiveUnitTutorialController::checkUnitTutorial(LiveTip::Roster, locked);
     LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(Binder));
     LiveTutorialController::startWithoutClub();
     LiveUnitTutorialController::checkUnitTutorial(LiveTip::Roster);

@@ -1,0 +1,70 @@
+#include "screens/options/HelpPopup.h"
+#include "screens/options/InputPopups.h"
+#include "screens/options/OptionPopup.h"
+#include "screens/options/SmallPopups.h"
+#include "tests/shell/ShellTest.h"
+#include "widget/QorExtToggleButton.h"
+#include "widget/QorTextField.h"
+
+namespace pennant {
+namespace {
+
+using OptionsTest = ShellTest;
+
+TEST_F(OptionsTest, TheSwitchesAreStoredAtOnceAndTheNightOneFollowsTheRemoteOne) {
+    useLanguage("KO");
+    fake.remotePush = fake.nightPush = true;
+    const View options = openPopup<OptionPopup>()->root();
+    runSeconds(0.3f);
+    const View sounds = options.member("pCcbiBtnGrid");
+    const View pushes = options.member("pCcbiPushGrid");
+    const auto flip = [](View row) { tap(row.child(0).button().node()); };
+
+    for (const View& row : sounds.children()) flip(row);
+    flip(pushes.child(3));
+    for (const char* key : {"effectDisabled", "musicDisabled", "vibrationDisabled", "localPushDisabled"}) {
+        EXPECT_TRUE(fake.bools[key]) << key;
+    }
+
+    flip(pushes.child(4));
+    EXPECT_TRUE(Popup::findOpen<ToastPopup>());
+    EXPECT_TRUE(NotTouchLayer::isBlocking());
+    runSeconds(2);
+    flip(pushes.child(5));
+    EXPECT_FALSE(fake.remotePush || fake.nightPush);
+    EXPECT_FALSE(pushes.child(5, 0).as<QorExtToggleButton>()->isOn());
+    EXPECT_FALSE(NotTouchLayer::isBlocking());
+}
+
+TEST_F(OptionsTest, TheHelpOpensOnEveryTopicWithItsButtonInView) {
+    constexpr int kLastTopic = 20;
+    for (int topic = 0; topic <= kLastTopic; ++topic) {
+        Popup* help = openPopup<HelpPopup>(topic);
+        runSeconds(0.6f);
+        EXPECT_TRUE(help->root().member("pCcbiHelpSwitch").selectedCase()) << topic;
+        const Vec2 button = help->root().member("pCcbiBtnGrid").child(topic).node()->worldBounds().center();
+        EXPECT_TRUE(help->root().member("pCcbiBtnScroll").node()->containsWorldPoint(button)) << topic;
+        help->closePopup();
+    }
+}
+
+TEST_F(OptionsTest, AGreetingMustNotBeEmptyAndReachesItsOwnerFromTheAnswer) {
+    std::string stored;
+    Popup* popup = openPopup<ChangeTeamGreetingPopup>(
+        "Hello", Callback<void(const std::string&)>(this, [&](const std::string& greeting) { stored = greeting; }));
+    auto* field = popup->root().member("pCcbiTextField").as<QorTextField>();
+    field->setText("");
+    tapButton("onClickedSet");
+    EXPECT_TRUE(fake.requests.empty());
+    tapButton("onClickedOK");
+
+    field->setText("Play ball ");
+    tapButton("onClickedSet");
+    EXPECT_EQ(fake.requests.at(0).form.at("greeting"), "Play ball ");
+    succeed(json(R"({"greeting":"Play ball"})"));
+    EXPECT_EQ(stored, "Play ball");
+    EXPECT_FALSE(Popup::topmost());
+}
+
+}  // namespace
+}  // namespace pennant

@@ -1,0 +1,23 @@
+#include "model/LiveSlots.h"
+
+#include "base/Json.h"
+
+namespace pennant {
+
+void setMyRoster(LiveLineUp& lineUp, const JSONNode& json) {
+    const JSONNode roster = json["roster"];
+    for (const LiveSlot& slot : kLiveSlots) {
+        if (roster.has(slot.key)) lineUp[slot.tag] = roster[slot.key].asInt64();
+    }
+}
+
+std::string_view getPlayerPositionStrByPositionTag(int tag) {
+    if (tag == kLiveOF) return "OF";
+    return tag >= 0 && tag < kLiveSlotCount ? kLiveSlots[tag].position : "";
+}
+
+bool checkPosition(std::string_view position, int tag) {
+    return tag != kLiveDH && position != getPlayerPositionStrByPositionTag(tag);
+}
+
+}  // namespace pennant

@@ -1,0 +1,103 @@
+#include "screens/live/cards/BackPlayerCardController.h"
+
+#include <fmt/format.h>
+
+#include "screens/live/cards/PointGraph.h"
+#include "screens/live/model/CardGrade.h"
+#include "services/LiveGameContext.h"
+#include "services/QorUtils.h"
+#include "services/SimpleDate.h"
+#include "widget/QorBarGraph.h"
+
+namespace pennant::BackPlayerCardController {
+namespace {
+
+enum PlayerCardBackTag {
+    kName = 0,
+    kTeamCode = 1,
+    kPositionAndNumber = 2,
+    kMultiplier = 3,
+    kLastGroup = 4,
+    kLastPoints = 5,
+    kLastDate = 6,
+    kSeasonGroup = 7,
+    kSeasonPoints = 8,
+    kSeasonRank = 9,
+    kSeasonLine = 10,
+    kStatName = 12,
+    kStatValue = 13,
+    kGraph = 15,
+    kClubColor = 16,
+};
+
+constexpr int kGraphHeadroom = 50;
+
+void setLastLp(View group, const std::optional<LastLp>& last) {
+    group.label(kLastPoints).setText(pointsText(last ? last->lp : kNoPoints));
+    group.find(kLastDate).setText(last ? SimpleDate::getDateFormatStr(last->dateId, SimpleDateType::ShortMonthDay) : "");
+}
+
+void setPoints(View back, const LiveStats& stats, BarLabels labels) {
+    setLastLp(back.child(kLastGroup), stats.lastLp);
+    back.label(kSeasonGroup, kSeasonPoints).setText(pointsText(stats.seasonRank ? stats.seasonRank->point : kNoPoints));
+    if (auto* graph = back.child(kGraph).as<QorBarGraph>()) {
+        const int lastDate = LiveGameContext::GetInstance()->liveRecentDateId;
+        graph->setTouchEnabled(false);
+        showPointGraph(*graph, recentRecords(stats.gameStats, lastDate, graph->designedBarCount), kGraphHeadroom, labels);
+    }
+}
+
+void setBigBack(View back, const LivePlayerSet& set) {
+    if (const auto& player = set.kdxPlayer) {
+        back.label(kName).setText(player->fullName);
+        back.label(kTeamCode).setText(player->teamCode);
+        back.label(kPositionAndNumber).setText(fmt::format("{}, #{}", player->playerPos, player->uniformNumber));
+        back.label(kMultiplier).setText(fmt::format("x {:.1f} ", getMultiplyPercent(set.livePlayer.get()) / 100.0));
+    }
+    setPoints(back, set.stats, BarLabels::PointsAndDayBelow);
+    const auto& rank = set.stats.seasonRank;
+    back.label(kSeasonGroup, kSeasonRank).setText("Rank " + (rank ? QorUtils::getLocalizeRank(rank->rank) : "-"));
+
+    const std::string position = set.kdxPlayer ? set.kdxPlayer->playerPos : "";
+    const auto& season = set.stats.seasonStat;
+    for (int slot = 0; const auto& [name, value] : seasonLine(position, season.value_or(SeasonStats()))) {
+        const View figure = back.child(kSeasonLine, slot++);
+        figure.label(kStatName).setText(name);
+        figure.label(kStatValue).setText(season || position != "P" ? value : "0");
+    }
+}
+
+}  // namespace
+
+std::array<SeasonFigure, 6> seasonLine(const std::string& position, const SeasonStats& season) {
+    using std::to_string;
+    if (position == "P") {
+        return {{{"IP", fmt::format("{:.1f}", season.pitInning)},
+                 {"W", to_string(season.pitW)},
+                 {"L", to_string(season.pitL)},
+                 {"S", to_string(season.pitS)},
+                 {"K", to_string(season.pitK)},
+                 {"ERA", fmt::format("{:.2f}", season.pitEra)}}};
+    }
+    const std::string ops = fmt::format("{:.3f}", season.batOps);
+    return {{{"AB", to_string(season.batAb)},
+             {"H", to_string(season.batHit)},
+             {"HR", to_string(season.batHr)},
+             {"RBI", to_string(season.batRbi)},
+             {"SB", to_string(season.batSb)},
+             {"OPS", ops.starts_with('0') ? ops.substr(1) : ops}}};
+}
+
+void setBackPlayerCard(View back, const LivePlayerSet& set, LiveCardType type) {
+    if (set.kdxPlayer) back.child(kClubColor).setColor(LiveTeamController::getTeamColor(set.kdxPlayer->teamCode));
+    if (type == LiveCardType::Big) {
+        setBigBack(back, set);
+    } else if (type == LiveCardType::Middle) {
+        if (set.kdxPlayer) back.label(kName).setText(set.kdxPlayer->personLastName);
+        setPoints(back, set.stats, BarLabels::None);
+    } else {
+        setLastLp(back, set.stats.lastLp);
+    }
+}
+
+}  // namespace pennant::BackPlayerCardController

@@ -1,14 +1,11 @@
-#include "practice/world/Answers.h"
+#include "practice/world/LiveCards.h"
 
 namespace practice {
 namespace {
 
 JSONNode liveMain(World& world, const Request&) {
-    if (!world.scenario.isEstablished()) throw Refusal{"NOT_CREATE_LIVE_TEAM_ROSTER"};
-    const int today = dateId(world.now());
-    return withTeam(world, object({{"liveYear", today / 10'000},
-                                   {"liveDateId", today},
-                                   {"liveRecentDateId", dateId(world.now() - kDay)}}));
+    liveCollection(world);
+    return liveAnswer(world);
 }
 
 }  // namespace

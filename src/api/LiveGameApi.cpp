@@ -1,5 +1,6 @@
 #include "api/LiveGameApi.h"
 #include "api/Route.h"
+#include "model/LiveSlots.h"
 
 namespace pennant::LiveGameApi {
 
@@ -7,10 +8,7 @@ namespace {
 
 Form slotForm(RosterSlots& slots) {
     Form form;
-    int slot = 0;
-    for (const char* name : {"c", "b1", "b2", "b3", "ss", "lf", "cf", "rf", "dh", "sp1", "sp2", "rp1", "rp2", "rp3"}) {
-        form.emplace_back(name, slots[slot++]);
-    }
+    for (const LiveSlot& slot : kLiveSlots) form.emplace_back(slot.key, slots[slot.tag]);
     return form;
 }
 

@@ -59,8 +59,8 @@ constexpr std::array<LiveSlot, kLiveSlotCount> kLiveSlots = {{
     {kLiveRP3, "rp3", "rp3Lp", "RP3", "P"},
 }};
 
-/// The slots as forms list them and as the starter draft goes through them: pitchers first.
-constexpr const LiveSlot& liveSlotInFormOrder(int index) {
+/// The slots as the starter draft goes through them: pitchers first.
+constexpr const LiveSlot& liveSlotInDraftOrder(int index) {
     return kLiveSlots[(index + kLiveSP1) % kLiveSlotCount];
 }
 

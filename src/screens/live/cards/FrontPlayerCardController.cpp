@@ -78,10 +78,6 @@ void setTeamFrames(View art, const std::string& teamCode, LiveCardType type) {
     replaceImage(art.child(kLogoFrame), LiveTeamController::getTeamLogoFrameImgPath(teamCode, type));
 }
 
-void tintChildren(View parent, Color color) {
-    for (const View child : parent.children()) child.setColor(color);
-}
-
 void dressSpecial(View front, const std::string& grade, const KDXPlayer& player, LiveCardType type) {
     constexpr Color kUnderWhiteInk{30, 52, 84};
     const GradeClass gradeClass = gradeClassOf(grade);
@@ -90,7 +86,7 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     const SpecialColors colors = colorsOf(isAllStar, month);
     const View art = front.child(kArt);
 
-    for (const Tag tag : {kCost, kPosition, kFirstName, kLastName, kName, kMonth}) front.find(tag).setColor(colors.label);
+    for (const PlayerCardTag tag : {kCost, kPosition, kFirstName, kLastName, kName, kMonth}) front.find(tag).setColor(colors.label);
     art.child(kFrameTint).setColor(colors.frame);
     art.child(kNameFrame).setColor(colors.label == kWhite ? kUnderWhiteInk : kWhite);
     if (!isAllStar) front.label(kMonth).setText(findText(liveText(kMonthNames, month - 1)));
@@ -101,11 +97,11 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     } else {
         const SpecialType role = player.playerPos == "P" ? SpecialType::Pitcher : SpecialType::Batter;
         const SpecialType award = gradeClass == GradeClass::Rookie ? SpecialType::Rookie : role;
-        tintChildren(front.child(kPlayerType).select(award), colors.label);
+        front.child(kPlayerType).select(award).child(0).setColor(colors.label);
     }
     art.child(kLogoTint).setColor(colors.logo);
     const std::string league = isAllStar ? "AL" : LivePlayerCardController::getLeagueCodeByTeamCode(player.teamCode);
-    tintChildren(art.child(kLeague).select(league), colors.logo);
+    art.child(kLeague).select(league).child(0).setColor(colors.logo);
 }
 
 View gradeBackGroundOf(View front) {

@@ -6,6 +6,7 @@
 
 #include "api/LiveGameApi.h"
 #include "model/ClubTable.h"
+#include "model/ImagePath.h"
 #include "screens/live/cards/BackPlayerCardController.h"
 #include "screens/live/cards/FrontPlayerCardController.h"
 #include "screens/live/model/CardGrade.h"
@@ -90,6 +91,11 @@ void LivePlayerCardController::flip(View card) {
     if (QorFlipActionNode* flipNode = flipNodeOf(card); flipNode && !flipNode->getFlipping()) flipNode->flip();
 }
 
+void LivePlayerCardController::turnToBack(View card, const LivePlayerSet& set) {
+    BackPlayerCardController::setBackPlayerCard(card.child(kFlip, kBack), set, LiveCardType::Big);
+    flip(card);
+}
+
 bool LivePlayerCardController::isFlipping(View card) {
     const QorFlipActionNode* flipNode = flipNodeOf(card);
     return flipNode && flipNode->getFlipping();
@@ -110,8 +116,8 @@ void LivePlayerCardController::focusing(View card, bool on) {
 }
 
 // The button's parent keeps the tag that finds it, as the button takes the caller's.
-void LivePlayerCardController::setPlayerCardBtn(View card, int tag, Callback<void(Node*)> onTap) {
-    card.child(kButton).show().at(0).setTag(tag).onTap(std::move(onTap));
+void LivePlayerCardController::setPlayerCardBtn(View card, int tag) {
+    card.child(kButton).show().at(0).setTag(tag);
 }
 
 void LivePlayerCardController::setNoEarnedLp(View card, bool on) {
@@ -130,7 +136,16 @@ void LivePlayerCardController::setStatusForGame(View card, const LiveGameDay& da
 }
 
 void LivePlayerCardController::setPlayerImage(View sprite, const std::string& imgPath) {
-    PHOTO
+    auto* photo = sprite.as<Sprite>();
+    if (!photo) return;
+    ResourceController::GetInstance()->releaseResource(photo);
+    const std::string file = getFullImgPath(imgPath);
+    if (file.empty()) return;
+    if (file == imgPath) {
+        ResourceController::GetInstance()->requestDownloadPerson(photo, imgPath);
+    } else {
+        sprite.setImage(file);
+    }
 }
 
 void LivePlayerCardController::setSimplePlayerImage(View sprite, const std::string& imgPath) {
@@ -139,7 +154,7 @@ void LivePlayerCardController::setSimplePlayerImage(View sprite, const std::stri
 
 std::string LivePlayerCardController::getLeagueCodeByTeamCode(const std::string& teamCode) {
     constexpr int kAlClubIds[] = {3, 4, 6, 8, 10, 11, 12, 13, 17, 19, 20, 24, 27, 28, 29};
-    return std::ranges::count(kAlClubIds, CLUBID(teamCode)) > 0 ? "AL" : "NL";
+    return std::ranges::count(kAlClubIds, TeamController::getTeamCodeToInt(teamCode)) > 0 ? "AL" : "NL";
 }
 
 void LivePlayerCardController::setPlayerCardBackInfo(const LivePlayerSet& set) {

@@ -42,13 +42,15 @@ public:
     static void animFrontGradeBackGround(View card, LiveCardType type);
     /// Turns the card over, unless it is turning.
     static void flip(View card);
+    /// Fills the back of a big card anew and turns it up.
+    static void turnToBack(View card, const LivePlayerSet& set);
     static bool isFlipping(View card);
     static bool getFront(View card);
     /// Darkens the face that shows; 0 to 255.
     static void setDimmed(View card, int opacity);
     static void focusing(View card, bool on);
-    /// Makes the card a button with this tag. A card takes no touches until then.
-    static void setPlayerCardBtn(View card, int tag, Callback<void(Node*)> onTap);
+    /// Makes the card a button, "onClickedPlayerCard", with this tag. A card takes no touches until then.
+    static void setPlayerCardBtn(View card, int tag);
     /// Call it after `setPlayerCard`, which replaces the front.
     static void setNoEarnedLp(View card, bool on);
     /// Badges a starting pitcher, else an injured player, else one without a game.

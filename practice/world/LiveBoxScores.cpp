@@ -12,17 +12,14 @@ struct Worth {
 };
 
 constexpr Worth kWorths[] = {
-    {"batR", "BAT_R", 5},        {"batHit", "BAT_HIT", 10},  {"batBb", "BAT_BB", 6},
-    {"bat2b", "BAT_2B", 5},      {"bat3b", "BAT_3B", 10},    {"batHr", "BAT_HR", 25},
-    {"batRbi", "BAT_RBI", 8},    {"batFo", "BAT_FO", -1},    {"batGo", "BAT_GO", -1},
-    {"batGdp", "BAT_GDP", -6},   {"batSf", "BAT_SF", 3},     {"batSb", "BAT_SB", 8},
-    {"batCs", "BAT_CS", -5},     {"batHbp", "BAT_HBP", 5},   {"batK", "BAT_K", -4},
-    {"pitIp", "PIT_OUT_COUNT", 5}, {"pitHit", "PIT_HIT", -3}, {"pit2b", "PIT_2B", -1},
-    {"pitHr", "PIT_HR", -5},     {"pitEr", "PIT_ER", -8},    {"pitBb", "PIT_BB", -3},
-    {"pitK", "PIT_K", 4},        {"pitQs", "PIT_QS", 15},    {"pitH", "PIT_H", 12},
-    {"pitS", "PIT_S", 20},       {"fldPo", "FLD_PO", 1},     {"fldA", "FLD_A", 1},
-    {"fldDp", "FLD_DP", 2},      {"fldE", "FLD_E", -5},      {"featSo", "FEAT_SO", 40},
-    {"featCg", "FEAT_CG", 25},   {"featGs", "FEAT_GS", 30},
+    {"batR", "BAT_R", 5},      {"batHit", "BAT_HIT", 10}, {"batBb", "BAT_BB", 6},    {"bat2b", "BAT_2B", 5},
+    {"bat3b", "BAT_3B", 10},   {"batHr", "BAT_HR", 25},   {"batRbi", "BAT_RBI", 8},  {"batFo", "BAT_FO", -1},
+    {"batGo", "BAT_GO", -1},   {"batGdp", "BAT_GDP", -6}, {"batSf", "BAT_SF", 3},    {"batSb", "BAT_SB", 8},
+    {"batCs", "BAT_CS", -5},   {"batHbp", "BAT_HBP", 5},  {"batK", "BAT_K", -4},     {"pitIp", "PIT_OUT_COUNT", 5},
+    {"pitHit", "PIT_HIT", -3}, {"pit2b", "PIT_2B", -1},   {"pitHr", "PIT_HR", -5},   {"pitEr", "PIT_ER", -8},
+    {"pitBb", "PIT_BB", -3},   {"pitK", "PIT_K", 4},      {"pitQs", "PIT_QS", 15},   {"pitH", "PIT_H", 12},
+    {"pitS", "PIT_S", 20},     {"fldPo", "FLD_PO", 1},    {"fldA", "FLD_A", 1},      {"fldDp", "FLD_DP", 2},
+    {"fldE", "FLD_E", -5},     {"featSo", "FEAT_SO", 40}, {"featCg", "FEAT_CG", 25}, {"featGs", "FEAT_GS", 30},
 };
 
 using Counts = std::map<std::string, int>;
@@ -61,8 +58,8 @@ void bat(Counts& counts, const PlayerInfo& player, int teamRuns, Random& random)
 void pitch(Counts& counts, const PlayerInfo& player, int runsFor, int runsAgainst, Random& random) {
     const bool starts = player.position == "SP";
     const bool won = runsFor > runsAgainst;
-    const int outs = starts ? std::clamp(random.between(16, 23) + player.cost() / 2 - runsAgainst, 6, 27)
-                            : random.between(2, 4);
+    const int outs =
+        starts ? std::clamp(random.between(16, 23) + player.cost() / 2 - runsAgainst, 6, 27) : random.between(2, 4);
     const int earned = starts ? runsAgainst * random.between(5, 9) / 10 : std::min(runsAgainst, random.below(7) / 4);
     counts["pitIp"] = outs;
     counts["pitEr"] = earned;

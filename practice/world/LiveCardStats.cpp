@@ -19,7 +19,8 @@ JSONNode gameStatJson(const PlayerInfo& player, const LiveBoxScore& game) {
 JSONNode seasonStatJson(const PlayerInfo& player, const LiveBoxScore& total, int year) {
     const auto ratio = [](int part, int whole) { return whole > 0 ? static_cast<double>(part) / whole : 0.0; };
     const int walks = total.count("batBb") + total.count("batHbp");
-    const int bases = total.count("batHit") + total.count("bat2b") + 2 * total.count("bat3b") + 3 * total.count("batHr");
+    const int bases =
+        total.count("batHit") + total.count("bat2b") + 2 * total.count("bat3b") + 3 * total.count("batHr");
     const int outs = total.count("pitIp");
     JSONNode json = object({{"personId", player.id},
                             {"year", year},

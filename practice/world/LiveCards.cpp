@@ -39,8 +39,8 @@ int drawGrade(Random& random) {
 
 // The last two digits name the grade: 0 to 3, or a special's letter and month.
 int64_t LiveCard::id() const {
-    const int code = isSpecial() ? static_cast<int>(kSpecialLetters.find(grade[0]) + 1) * 10 + (grade[1] - '0')
-                                 : gradeIndex(grade);
+    const int code =
+        isSpecial() ? static_cast<int>(kSpecialLetters.find(grade[0]) + 1) * 10 + (grade[1] - '0') : gradeIndex(grade);
     return player->id * 100LL + code;
 }
 

@@ -55,7 +55,8 @@ LiveCollection& liveCollection(World& world);
 std::array<std::array<LiveCard, 2>, kLiveSlotCount> starterCandidates(World& world);
 /// Draws cards into the collection and gives them as {"playerGets": [...]}. The last is at least of grade
 /// `kLiveGrades[floor]`; `wanted` narrows the players.
-JSONNode openLivePack(World& world, int count, int floor = 0, const std::function<bool(const PlayerInfo&)>& wanted = {});
+JSONNode openLivePack(World& world, int count, int floor = 0,
+                      const std::function<bool(const PlayerInfo&)>& wanted = {});
 
 JSONNode kdxPlayerJson(const PlayerInfo& player);
 /// A card, with its "kdxPlayer" nested.

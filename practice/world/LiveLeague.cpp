@@ -32,8 +32,9 @@ struct LiveLeague {
 
 LiveLeague& leagueWithPlayers(World& world) {
     static const std::vector<std::pair<std::string, size_t>> kSquad = {
-        {"C", 2},  {"B1", 1}, {"B2", 1}, {"B3", 1}, {"SS", 1}, {"LF", 1},
-        {"CF", 2}, {"RF", 1}, {"DH", 1}, {"SP", kRotationSize}, {"RP", 3}, {"CP", 1}};
+        {"C", 2},  {"B1", 1}, {"B2", 1}, {"B3", 1}, {"SS", 1},
+        {"LF", 1}, {"CF", 2}, {"RF", 1}, {"DH", 1}, {"SP", kRotationSize},
+        {"RP", 3}, {"CP", 1}};
     LiveLeague& league = world.state<LiveLeague>();
     if (!league.players.empty()) return league;
     for (const ClubInfo& club : world.catalogue.clubs) {

@@ -34,7 +34,8 @@ constexpr int kGraphHeadroom = 50;
 
 void setLastLp(View group, const std::optional<LastLp>& last) {
     group.label(kLastPoints).setText(pointsText(last ? last->lp : kNoPoints));
-    group.find(kLastDate).setText(last ? SimpleDate::getDateFormatStr(last->dateId, SimpleDateType::ShortMonthDay) : "");
+    group.find(kLastDate).setText(last ? SimpleDate::getDateFormatStr(last->dateId, SimpleDateType::ShortMonthDay)
+                                       : "");
 }
 
 void setPoints(View back, const LiveStats& stats, BarLabels labels) {
@@ -43,7 +44,8 @@ void setPoints(View back, const LiveStats& stats, BarLabels labels) {
     if (auto* graph = back.child(kGraph).as<QorBarGraph>()) {
         const int lastDate = LiveGameContext::GetInstance()->liveRecentDateId;
         graph->setTouchEnabled(false);
-        showPointGraph(*graph, recentRecords(stats.gameStats, lastDate, graph->designedBarCount), kGraphHeadroom, labels);
+        showPointGraph(*graph, recentRecords(stats.gameStats, lastDate, graph->designedBarCount), kGraphHeadroom,
+                       labels);
     }
 }
 

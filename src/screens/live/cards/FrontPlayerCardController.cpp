@@ -86,7 +86,8 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     const SpecialColors colors = colorsOf(isAllStar, month);
     const View art = front.child(kArt);
 
-    for (const PlayerCardTag tag : {kCost, kPosition, kFirstName, kLastName, kName, kMonth}) front.find(tag).setColor(colors.label);
+    for (const PlayerCardTag tag : {kCost, kPosition, kFirstName, kLastName, kName, kMonth})
+        front.find(tag).setColor(colors.label);
     art.child(kFrameTint).setColor(colors.frame);
     art.child(kNameFrame).setColor(colors.label == kWhite ? kUnderWhiteInk : kWhite);
     if (!isAllStar) front.label(kMonth).setText(findText(liveText(kMonthNames, month - 1)));
@@ -127,7 +128,8 @@ std::string getFrontCCBIPath(const std::string& grade, LiveCardType type) {
 std::string getGradeBackGroundPath(const std::string& grade, LiveCardType type) {
     const GradeClass gradeClass = gradeClassOf(grade);
     if (gradeClass != GradeClass::Normal && gradeClass != GradeClass::Unknown) {
-        return fmt::format("{}/card/Live_pc_{}.ccbi", kCardFolder, gradeClass == GradeClass::AllStar ? "allstar" : "special");
+        return fmt::format("{}/card/Live_pc_{}.ccbi", kCardFolder,
+                           gradeClass == GradeClass::AllStar ? "allstar" : "special");
     }
     const std::string_view material = materialOf(grade);
     // Dozens of cards slide about when players are changed on the roster screen, so theirs shimmer quietly.
@@ -161,8 +163,8 @@ void setGradeBackGround(View front, const std::string& grade, LiveCardType type,
     constexpr int kClubBackdrop = 0;
     const View holder = front.find(kArt, kGradeHolder).removeAllChildren();
     if (!holder) return;
-    const View background =
-        holder.add(CCBFileController::GetInstance()->loadPath(getGradeBackGroundPath(grade, type), nullptr, holder.size()));
+    const View background = holder.add(
+        CCBFileController::GetInstance()->loadPath(getGradeBackGroundPath(grade, type), nullptr, holder.size()));
     background.setTag(0);
     if (!teamCode.empty()) replaceImage(background.child(kClubBackdrop), LiveTeamController::getCardBg(teamCode, type));
 }

@@ -187,7 +187,9 @@ const LivePlayerSet* LivePlayerCardController::findCard(std::int64_t kdxPlayerId
 
 void LivePlayerCardController::showPlayerCardPopup(std::int64_t kdxPlayerId, const std::string& grade,
                                                    std::int64_t playerId, int count) {
-    const auto open = [this, count](const LivePlayerSet& set) { PlayerCardPopup::create(withBackInfo(set), this, count); };
+    const auto open = [this, count](const LivePlayerSet& set) {
+        PlayerCardPopup::create(withBackInfo(set), this, count);
+    };
     if (const LivePlayerSet* known = findCard(kdxPlayerId, grade, playerId)) return open(*known);
 
     const auto processPlayerCardInfo = [this, open](const JSONNode& answer) {

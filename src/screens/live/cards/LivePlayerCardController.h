@@ -72,7 +72,8 @@ public:
 
     /// Opens the popup of a card, asking for the card the first time. `playerId` tells special cards apart, and may
     /// be 0; `count` is the number of copies to show.
-    void showPlayerCardPopup(std::int64_t kdxPlayerId, const std::string& grade, std::int64_t playerId = 0, int count = 0);
+    void showPlayerCardPopup(std::int64_t kdxPlayerId, const std::string& grade, std::int64_t playerId = 0,
+                             int count = 0);
 
 private:
     const LivePlayerSet* findCard(std::int64_t kdxPlayerId, const std::string& grade, std::int64_t playerId) const;

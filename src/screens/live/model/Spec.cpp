@@ -138,19 +138,14 @@ SpecRow Spec::rowOf(const DetailStats& game, SpecType type) const {
     const std::int64_t count = game.count(type);
     const std::int64_t outs = game.count(PitIp);
     switch (type) {
-        case BatAb:
-            return {std::to_string(count), std::nullopt};
-        case PitIp:
-            return {outs > 0 ? fmt::format("{}.{}", outs / 3, outs % 3) : "0.0", std::nullopt};
-        case PitOutCount:
-            return {std::to_string(outs), outs * statPoints.of(PitOutCount)};
-        case BatGdp:
-            return {std::to_string(count + game.count(BatGtp)), worth(BatGdp) + worth(BatGtp)};
+        case BatAb: return {std::to_string(count), std::nullopt};
+        case PitIp: return {outs > 0 ? fmt::format("{}.{}", outs / 3, outs % 3) : "0.0", std::nullopt};
+        case PitOutCount: return {std::to_string(outs), outs * statPoints.of(PitOutCount)};
+        case BatGdp: return {std::to_string(count + game.count(BatGtp)), worth(BatGdp) + worth(BatGtp)};
         case PitIrs:
             return {fmt::format("{}/{}", count, game.count(PitIr)),
                     worth(PitIrs) + (game.count(PitIr) - count) * statPoints.of(PitIrd)};
-        default:
-            return {std::to_string(count), worth(type)};
+        default: return {std::to_string(count), worth(type)};
     }
 }
 

@@ -86,7 +86,8 @@ void PlayerCardPopup::update(float) {
 }
 
 void PlayerCardPopup::onClickedPlayerCard() {
-    if (controller_ && Cards::getFront(card_) && !controller_->checkExsitPlayerCardBackInfo(set_.livePlayer->kdxPlayerId)) {
+    if (controller_ && Cards::getFront(card_) &&
+        !controller_->checkExsitPlayerCardBackInfo(set_.livePlayer->kdxPlayerId)) {
         controller_->requestPlayerCardBackInfo(set_.livePlayer->kdxPlayerId,
                                                {this, &PlayerCardPopup::processPlayerCardBackInfo});
     } else {

@@ -80,8 +80,8 @@ void PlayerSpecPopup::onOpened() {
     block_.block();
     root().play("in");
     if (selectedGame()) showTotal(0);
-    for (const View grid : {detailGrids_[0], detailGrids_[1], detailGrids_[2], defenseGrids_[0], defenseGrids_[1]}) {
-        for (const View slot : grid.children()) slot.play("in");
+    for (const View& grid : {detailGrids_[0], detailGrids_[1], detailGrids_[2], defenseGrids_[0], defenseGrids_[1]}) {
+        for (const View& slot : grid.children()) slot.play("in");
     }
 }
 
@@ -96,7 +96,8 @@ void PlayerSpecPopup::changePointGraph(int bar) {
 }
 
 void PlayerSpecPopup::applyPlayerPointInfo() {
-    dateLabel_.setText(records_.empty() ? "-" : SimpleDate::getDateFormatStr(selected_.dateId, SimpleDateType::MonthDayWeek));
+    dateLabel_.setText(records_.empty() ? "-"
+                                        : SimpleDate::getDateFormatStr(selected_.dateId, SimpleDateType::MonthDayWeek));
     applyDetailList(selectedGame());
     applyPlayerTotalPoint(selectedGame());
 }

@@ -91,7 +91,7 @@ void LivePlayerCardController::flip(View card) {
     if (QorFlipActionNode* flipNode = flipNodeOf(card); flipNode && !flipNode->getFlipping()) flipNode->flip();
 }
 
-void LivePlayerCardController::turnToBack(View card, const LivePlayerSet& set) {
+void LivePlayerCardController::turnOver(View card, const LivePlayerSet& set) {
     BackPlayerCardController::setBackPlayerCard(card.child(kFlip, kBack), set, LiveCardType::Big);
     flip(card);
 }

@@ -42,8 +42,8 @@ public:
     static void animFrontGradeBackGround(View card, LiveCardType type);
     /// Turns the card over, unless it is turning.
     static void flip(View card);
-    /// Fills the back of a big card anew and turns it up.
-    static void turnToBack(View card, const LivePlayerSet& set);
+    /// Fills the back of a big card anew and turns the card.
+    static void turnOver(View card, const LivePlayerSet& set);
     static bool isFlipping(View card);
     static bool getFront(View card);
     /// Darkens the face that shows; 0 to 255.

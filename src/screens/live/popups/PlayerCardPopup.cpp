@@ -97,7 +97,7 @@ void PlayerCardPopup::onClickedPlayerCard() {
 
 void PlayerCardPopup::processPlayerCardBackInfo(const LiveStats& stats) {
     set_.stats = stats;
-    Cards::turnToBack(card_, set_);
+    Cards::turnOver(card_, set_);
 }
 
 void PlayerCardPopup::processSubstitutionPlayers(const JSONNode& answer) {

@@ -103,7 +103,6 @@ struct Openers {
     Opener<void()> liveShopCashTab{"liveShopCashTab"};
     Opener<void()> liveTutorialNoticePopup{"liveTutorialNoticePopup"};
     Opener<void(int tutorialType)> liveUnitTutorialPopup{"liveUnitTutorialPopup"};
-    Opener<void()> liveStarterPackPopup{"liveStarterPackPopup"};
     /// Sends a waiting coupon and shows its outcome.
     Opener<void()> redeemDeepLink{"redeemDeepLink"};
     /// Shows the Live context's inbox count on the mode-selection screen, if that is running.

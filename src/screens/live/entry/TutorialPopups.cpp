@@ -1,8 +1,8 @@
 #include "screens/live/entry/TutorialPopups.h"
 
+#include "screens/live/entry/TutorialRosterPopup.h"
 #include "services/GameContext.h"
 #include "shell/LiveSceneManager.h"
-#include "shell/Openers.h"
 
 namespace pennant {
 namespace {
@@ -30,7 +30,7 @@ TutorialNoticePopup::TutorialNoticePopup() : LivePopup("server/ccbi/Live/Popup/T
     bindings().button("onClickedOK", [this] {
         closePopup();
         LiveTutorialController::trackStep("readyTutorial");
-        openers().liveStarterPackPopup();
+        openPopup<TutorialRosterPopup>();
     });
 }
 

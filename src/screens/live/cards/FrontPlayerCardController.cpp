@@ -21,6 +21,8 @@ enum PlayerCardTag {
     kName = 5,
     kMonth = 23,
     kPlayerType = 24,
+    kPositionPlate = 25,
+    kAwardPlate = 26,
     kNoPointsMark = 30,
 };
 
@@ -37,6 +39,7 @@ enum ArtTag {
     kLeague = 22,
 };
 
+enum LeagueBadgeTag { kBadgeGround, kBadgeText };
 enum class SpecialType { Batter = 1, Pitcher = 2, Rookie = 3 };
 
 constexpr int kMonthNames = 23;
@@ -89,7 +92,9 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     for (const PlayerCardTag tag : {kCost, kPosition, kFirstName, kLastName, kName, kMonth})
         front.find(tag).setColor(colors.label);
     art.child(kFrameTint).setColor(colors.frame);
-    art.child(kNameFrame).setColor(colors.label == kWhite ? kUnderWhiteInk : kWhite);
+    const Color paper = colors.label == kWhite ? kUnderWhiteInk : kWhite;
+    for (const ArtTag tag : {kNameFrame, kCostFrame}) art.child(tag).setColor(paper);
+    for (const PlayerCardTag tag : {kPositionPlate, kAwardPlate}) front.find(tag).setColor(paper);
     if (!isAllStar) front.label(kMonth).setText(findText(liveText(kMonthNames, month - 1)));
     if (type == LiveCardType::Small) return;
 
@@ -102,7 +107,9 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     }
     art.child(kLogoTint).setColor(colors.logo);
     const std::string league = isAllStar ? "AL" : LivePlayerCardController::getLeagueCodeByTeamCode(player.teamCode);
-    art.child(kLeague).select(league).child(0).setColor(colors.logo);
+    const View badge = art.child(kLeague).select(league);
+    badge.child(kBadgeGround).setColor(colors.logo);
+    badge.label(kBadgeText).setColor(paper);
 }
 
 View gradeBackGroundOf(View front) {

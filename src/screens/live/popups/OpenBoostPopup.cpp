@@ -129,10 +129,10 @@ void OpenBoostPopup::ccbFlipEndPlayerCardAnim(QorFlipActionNode* flipNode) {
     moveInto(turnedGrid_, slot);
     refreshList(turnedGrid_);
     const Vec2 inRow = slot.position();
+    slot.play("move");
     slot.setPosition(turnedGrid_.node()->toLocal(onDeck));
     slot.runAction(actions::sequence(actions::delay(kAdmireTime), actions::moveTo(kMoveTime, inRow)));
     slot.runAction(actions::sequence(actions::delay(kAdmireTime), actions::scaleTo(kMoveTime, kTurnedScale)));
-    slot.play("move");
     Cards::animFrontIn(cards_[slot.tag()]);
     playSound(kPackTap);
 }

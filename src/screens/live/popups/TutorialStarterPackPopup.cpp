@@ -39,7 +39,9 @@ TutorialStarterPackPopup* TutorialStarterPackPopup::create(StarterPack pack, Sav
 }
 
 TutorialStarterPackPopup::TutorialStarterPackPopup(StarterPack pack, SavedHandler onSaved)
-    : LivePopup("server/ccbi/Live/Popup/Tutorial/Tutorial_3.ccbi"), pack_(std::move(pack)), onSaved_(std::move(onSaved)) {}
+    : LivePopup("server/ccbi/Live/Popup/Tutorial/Tutorial_3.ccbi"),
+      pack_(std::move(pack)),
+      onSaved_(std::move(onSaved)) {}
 
 void TutorialStarterPackPopup::declareBindings(Bindings& bind) {
     for (int side = 0; const std::string name : {"pCcbiFirstPlayer", "pCcbiSecondPlayer"}) {
@@ -97,7 +99,8 @@ void TutorialStarterPackPopup::onOpened() {
 
 LivePlayerSet TutorialStarterPackPopup::candidate(int side) const {
     const std::vector<std::int64_t>& ids = pack_.candidates[slot()];
-    const LivePlayerSet set = side < std::ssize(ids) ? pack_.cards.getLivePlayerSetByPlayerId(ids[side]) : LivePlayerSet();
+    const LivePlayerSet set =
+        side < std::ssize(ids) ? pack_.cards.getLivePlayerSetByPlayerId(ids[side]) : LivePlayerSet();
     return set.kdxPlayer ? set : LivePlayerSet();
 }
 

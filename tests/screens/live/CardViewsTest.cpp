@@ -1,0 +1,73 @@
+#include "base/Json.h"
+#include "screens/live/cards/LivePlayerCardController.h"
+#include "screens/live/popups/OpenBoostPopup.h"
+#include "screens/live/popups/PlayerCardPopup.h"
+#include "tests/support/ContentTest.h"
+
+namespace pennant {
+namespace {
+
+using Cards = LivePlayerCardController;
+
+class CardViewsTest : public ContentTest {
+protected:
+    static GetLivePlayer obtained(const std::string& grade) {
+        const JSONNode card =
+            JSONNode::object({{"playerId", 1}, {"kdxPlayerId", 7}, {"personId", 70}, {"playerType", grade}});
+        const JSONNode player = JSONNode::object({{"kdxPlayerId", 7}, {"teamCode", "AB"}, {"playerPos", "P"}});
+        return GetLivePlayer(JSONNode::object({{"player", card}, {"kdxPlayer", player}}));
+    }
+    static LivePlayerSet setOf(const std::string& grade) {
+        const GetLivePlayer card = obtained(grade);
+        return LivePlayerSet(card.player, card.kdxPlayer);
+    }
+    View showCard(LiveCardType type) {
+        Node* card = CCBFileController::GetInstance()->loadPath(Cards::getPlayerCardPathByCardType(type), nullptr);
+        show(card);
+        return card;
+    }
+};
+
+TEST_F(CardViewsTest, EveryGradeFillsEverySizeWithoutAFault) {
+    for (const LiveCardType type : {LiveCardType::Big, LiveCardType::Middle, LiveCardType::Small}) {
+        const View card = showCard(type);
+        for (const char* grade : {"?", "B", "S", "G", "P", "M4", "P7", "R9", "M", "A6", "A7"}) {
+            Cards::setPlayerCard(card, setOf(grade), type);
+            Cards::animFrontIn(card);
+            Cards::animFrontGradeBackGround(card, type);
+            runFrames(2);
+            EXPECT_THAT(takeFaults(), testing::IsEmpty()) << grade;
+        }
+    }
+}
+
+TEST_F(CardViewsTest, ARefilledCardKeepsTheFaceItShows) {
+    const View card = showCard(LiveCardType::Small);
+    Cards::flip(card);
+    runFrames(30);
+    Cards::setPlayerCard(card, setOf("G"), LiveCardType::Small);
+    EXPECT_FALSE(Cards::getFrontPlayerCardNode(card).isVisible());
+    Cards::flip(card);
+    runFrames(30);
+    EXPECT_TRUE(Cards::getFrontPlayerCardNode(card).isVisible());
+}
+
+TEST_F(CardViewsTest, APackLargerThanItsAnimationStillShowsEveryCard) {
+    show(make<Node>());
+    GetLivePlayerList pack;
+    OpenBoostPopup::create(pack, "");
+    PlayerCardPopup::create(LivePlayerSet(), nullptr, 0);
+    EXPECT_EQ(Popup::topmost(), nullptr);
+
+    pack.playerGets.assign(12, obtained("S"));
+    OpenBoostPopup::create(pack, "");
+    runFrames(120);
+    const View root = Popup::topmost()->root();
+    root.member("pCcbiBtnAllOpen").as<MenuItem>()->activate();
+    runFrames(130);
+    EXPECT_EQ(root.member("pCcbiPlayerCardGrid3").childCount(), 12);
+    EXPECT_FALSE(NotTouchLayer::isBlocking());
+}
+
+}  // namespace
+}  // namespace pennant

@@ -159,10 +159,11 @@ void setFrontPlayerCard(View front, const LivePlayerSet& set, LiveCardType type)
     TeamController::setTeamCodeSprite(art.child(kLogo), player.teamCode,
                                       type == LiveCardType::Small ? TeamLogoType::XXS : TeamLogoType::M);
     setGradeBackGround(front, grade, type, player.teamCode);
-    if (checkIsNormalGrade(grade)) {
-        setTeamFrames(art, player.teamCode, type);
-    } else {
+    // By the layout, not the grade: the starter draft shows whatever it is offered on a normal front.
+    if (art.find(kFrameTint)) {
         dressSpecial(front, grade, player, type);
+    } else {
+        setTeamFrames(art, player.teamCode, type);
     }
 }
 

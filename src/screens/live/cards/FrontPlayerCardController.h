@@ -16,7 +16,7 @@ std::string getFrontCCBIPath(const std::string& grade, LiveCardType type);
 /// The layout behind the photo, which shows the grade.
 std::string getGradeBackGroundPath(const std::string& grade, LiveCardType type);
 
-/// Fills a front whose layout suits the card's grade.
+/// Fills a front without changing its layout.
 void setFrontPlayerCard(View front, const LivePlayerSet& set, LiveCardType type);
 void setGradeBackGround(View front, const std::string& grade, LiveCardType type, const std::string& teamCode);
 void setNoEarnedLp(View front, bool on);

@@ -1,7 +1,9 @@
+#include "api/ApiServer.h"
 #include "base/Json.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/popups/OpenBoostPopup.h"
 #include "screens/live/popups/PlayerCardPopup.h"
+#include "screens/live/popups/TutorialStarterPackPopup.h"
 #include "tests/support/ContentTest.h"
 
 namespace pennant {
@@ -67,6 +69,30 @@ TEST_F(CardViewsTest, APackLargerThanItsAnimationStillShowsEveryCard) {
     runFrames(130);
     EXPECT_EQ(root.member("pCcbiPlayerCardGrid3").childCount(), 12);
     EXPECT_FALSE(NotTouchLayer::isBlocking());
+}
+
+TEST_F(CardViewsTest, ACardIsAskedForOncePerGrade) {
+    show(make<Node>());
+    const Ref<Cards> controller = make<Cards>();
+    controller->showPlayerCardPopup(7, "B");
+    fake.answerLast(
+        200, R"({"resultCode": "SUCCESS", "data": {"player": {"playerId": 1, "kdxPlayerId": 7, "playerType": "B"}}})");
+    ApiServer::getInstance()->processFinishedRequests();
+    controller->showPlayerCardPopup(7, "B");
+    EXPECT_EQ(Popup::openPopups().size(), 2u);
+    controller->showPlayerCardPopup(7, "G");
+    ASSERT_EQ(fake.requests.size(), 2u);
+    EXPECT_THAT(fake.requests.back().url, testing::HasSubstr("/live/players/7/G"));
+}
+
+TEST_F(CardViewsTest, AMissingDraftCandidateCannotBePicked) {
+    show(make<Node>());
+    StarterPack pack;
+    pack.cards.add(setOf("B"));
+    pack.candidates[kLiveSP1] = {1, 2};
+    const View root = TutorialStarterPackPopup::create(pack, {})->root();
+    EXPECT_TRUE(root.member("pCcbiFirstPlayerBtnNode").isVisible());
+    EXPECT_FALSE(root.member("pCcbiSecondPlayerBtnNode").isVisible());
 }
 
 }  // namespace

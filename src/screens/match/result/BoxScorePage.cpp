@@ -1,0 +1,148 @@
+#include <fmt/format.h>
+
+#include <cmath>
+
+#include "screens/match/result/BoxScoreRecordController.h"
+#include "screens/match/result/BoxScoreTable.h"
+#include "screens/match/result/ResultPages.h"
+#include "services/QorUtils.h"
+#include "services/Texts.h"
+#include "shell/LayoutOwner.h"
+#include "stage/Label.h"
+#include "widget/QorClippingScrollNode.h"
+#include "widget/QorCompositeLabel.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+constexpr TextId kDoubles{210}, kTriples{211}, kHomeRuns{212}, kRunsBattedIn{213}, kSacrificeFlies{214};
+constexpr TextId kDoublePlays{215}, kTwoOutRuns{216}, kScoringPosition{217}, kLeftOnBase{218}, kSteals{219};
+constexpr TextId kCaughtStealing{220}, kBattersFaced{221}, kHitBatters{222}, kGroundAndFlyOuts{223};
+
+constexpr Color kOwnClubColor{253, 215, 43};
+constexpr Color kOtherClubColor{255, 255, 255};
+constexpr float kBlankWidth = 5;
+constexpr float kNoteMargins = 60;
+constexpr Size kGapAfterNotes{1, 15};
+
+enum HeadTag { kHeadCategory = 1 };
+enum RowTag { kPlayer, kFigures, kRowStyle, kNameRoom, kRowCategory };
+enum PlayerTag { kName, kPosition };
+enum TotalsTag { kTotalsStyle, kTotalsFigures = 2 };
+enum NoteTag { kTitle, kDetail };
+enum TabTag { kLogo, kClubName };
+
+struct Note {
+    TextId title;
+    std::string line;
+};
+
+void fillFigures(View labels, const std::vector<std::string>& figures) {
+    for (int column = 0; const std::string& figure : figures) labels.label(column++).setText(figure);
+}
+
+/// Appends one club's tables and notes to its list.
+class ClubSheet {
+public:
+    ClubSheet(LayoutOwner& owner, View flow, TeamType side) : owner_(owner), flow_(flow), side_(side) {}
+
+    void addTable(const BoxScoreTable& table) {
+        add("_18").child(kHeadCategory).select(table.category);
+        for (int index = 0; const BoxScoreTable::Row& player : table.rows) {
+            const View row = add("_19");
+            row.child(kRowStyle).select(fmt::format("{}{}", static_cast<int>(side_), index++ % 2));
+            QorUtils::wordWrap(row.label(kPlayer, kName).as<Label>(), player.name, row.child(kNameRoom).size().width,
+                               QorUtils::WrapMode::Ellipsis);
+            row.label(kPlayer, kPosition).setText(player.position);
+            fillFigures(row.child(kFigures), player.figures);
+            row.child(kRowCategory).select(table.category);
+        }
+        const View totals = add("_20");
+        totals.child(kTotalsStyle).select(side_);
+        fillFigures(totals.child(kTotalsFigures), table.totals);
+        add("line");
+    }
+
+    void addNotes(const char* heading, std::initializer_list<Note> notes) {
+        addNote(heading, "");
+        for (const Note& note : notes) {
+            if (!note.line.empty()) addNote(text(note.title) + " : ", note.line);
+        }
+        flow_.add(make<Node>()).setSize(kGapAfterNotes);
+    }
+
+private:
+    View add(const char* layout) {
+        return owner_.addRow(flow_, fmt::format("server/ccbi/ui_league_result/{}.ccbi", layout));
+    }
+
+    /// The line begins behind its title and wraps below it.
+    void addNote(const std::string& heading, const std::string& line) {
+        const View row = add("_21");
+        const View title = row.label(kTitle).setText(heading);
+        const View detail = row.label(kDetail);
+        const std::string indent(static_cast<std::size_t>(std::ceil(title.size().width / kBlankWidth)), ' ');
+        QorUtils::wordWrap(detail.as<Label>(), indent + line, row.size().width - kNoteMargins,
+                           QorUtils::WrapMode::Characters);
+        const float height = detail.size().height;
+        row.setSize({row.size().width, height});
+        detail.setPosition({detail.position().x, height / 2});
+        title.setPosition({detail.position().x, height - title.size().height / 2});
+    }
+
+    LayoutOwner& owner_;
+    View flow_;
+    TeamType side_;
+};
+
+void applyBoxScoreList(LayoutOwner& owner, View flow, const GameResult& result, TeamType side) {
+    using Steal = BoxScoreRecordController::Steal;
+    const GameSide& club = result.side(side);
+    const BoxScoreStats& stats = club.boxScore;
+    const BoxScoreRecordController write(result, side);
+    ClubSheet sheet(owner, flow, side);
+
+    sheet.addTable(battingTable(club));
+    sheet.addNotes("BATTING", {{kDoubles, write.getRecord2B3B(stats.hit2bs)},
+                               {kTriples, write.getRecord2B3B(stats.hit3bs)},
+                               {kHomeRuns, write.getRecordHR(stats.hrs)},
+                               {kRunsBattedIn, write.getRecordRbi(stats.rbis)},
+                               {kSacrificeFlies, write.getRecordDefault(stats.sfs)},
+                               {kDoublePlays, write.getRecordDefault(stats.gidps)},
+                               {kTwoOutRuns, write.getRecordDefault(stats.out2Rbis)},
+                               {kSteals, write.getRecordSBCS(stats.sbs, Steal::Safe)},
+                               {kCaughtStealing, write.getRecordSBCS(stats.css, Steal::Caught)},
+                               {kScoringPosition, write.getRecordTeamRISP(stats.teamRisp)},
+                               {kLeftOnBase, std::to_string(stats.teamLobCnt)}});
+    sheet.addTable(pitchingTable(club));
+    sheet.addNotes("PITCHING", {{kBattersFaced, write.getRecordDefault(stats.bfs)},
+                                {kHitBatters, write.getRecordHBP(stats.hbps)},
+                                {kGroundAndFlyOuts, write.getRecordGOutFOut(stats.gfOuts)}});
+    refreshList(flow);
+}
+
+void applyBoxScoreTab(View tab, const GameTeam& team, bool isMine) {
+    for (const View look : tab.children()) {
+        const View line = look.find(0);
+        if (!line.tryAs<QorCompositeLabel>()) continue;
+        TeamController::setTeamCodeSprite(line.child(kLogo), team.teamCode, TeamLogoType::XS);
+        line.label(kClubName).setText(team.teamName).setColor(isMine ? kOwnClubColor : kOtherClubColor);
+    }
+}
+
+}  // namespace
+
+void applyBoxScore(LayoutOwner& owner, View page, const GameResult& result, TeamType myTeamType) {
+    for (const TeamType side : {TeamType::Away, TeamType::Home}) {
+        applyBoxScoreList(owner, page.member(side == TeamType::Away ? "pCcbiAwayFlowLayer" : "pCcbiHomeFlowLayer"),
+                          result, side);
+        applyBoxScoreTab(page.member("pCcbiBtnTab").child(side), result.side(side).team, side == myTeamType);
+    }
+}
+
+void showBoxScoreOf(View page, int teamType) {
+    if (auto* list = page.member("pCcbiTabSwitch").select(teamType).child(0).as<QorClippingScrollNode>()) list->reset();
+}
+
+}  // namespace pennant

@@ -9,6 +9,8 @@
 #include "practice/world/Managers.h"
 #include "practice/world/MatchReport.h"
 #include "practice/world/Reward.h"
+#include "practice/world/Season.h"
+#include "practice/world/SeasonLeaders.h"
 
 namespace practice {
 namespace {
@@ -16,7 +18,6 @@ namespace {
 using Kind = Pairing::Kind;
 
 constexpr int kRotationSize = kFirstRelieverSlot - kFirstStarterSlot;
-constexpr int kCheckDelaySeconds = 1;
 constexpr int kHalfOfAbilities = kAbilityCount / 2;
 /// A player's overall rises with every so many points of his abilities.
 constexpr int kPointsPerOverall = 2;
@@ -62,10 +63,16 @@ MatchSides sidesOf(World& world, const Pairing& pairing, const std::vector<std::
     const Club& club = world.club();
     const Club& opponent = world.clubById(pairing.opponentId);
     const bool usesDh = world.catalogue.club((pairing.isAtHome ? club : opponent).code).league == "AL";
-    const auto season = pairing.kind == Kind::Ladder ? &OwnedPlayer::ladder : &OwnedPlayer::league;
-    const MatchSide own{club, club.starterId(), usesDh, season, boostCodes};
-    const MatchSide other{opponent, opponent.slots[kFirstStarterSlot + pairing.opponentTurn % kRotationSize], usesDh,
-                          season};
+    const auto recordsOf = [&](const Club& of) {
+        std::map<int, StatLine> lines;
+        for (const OwnedPlayer& owned : of.players) {
+            lines[owned.id] = pairing.kind == Kind::Ladder ? owned.ladder : seasonLine(world, of, owned);
+        }
+        return lines;
+    };
+    const MatchSide own{club, club.starterId(), usesDh, recordsOf(club), boostCodes};
+    const int turn = (opponent.nextStarter + pairing.opponentTurn) % kRotationSize;
+    const MatchSide other{opponent, opponent.slots[kFirstStarterSlot + turn], usesDh, recordsOf(opponent)};
     return pairing.isAtHome ? MatchSides{other, own} : MatchSides{own, other};
 }
 
@@ -92,9 +99,10 @@ JSONNode boostsJson(const World& world) {
 
 /// Takes all that the match costs, or nothing. Gives the codes of the boosts bought.
 std::vector<std::string> payFor(World& world, Kind kind, const std::string& itemIds) {
+    checkAdmission(world, kind, true);
     Club paid = world.club();
-    if (kind == Kind::League && --paid.energy.value < 0) throw Refusal{"NOT_ENOUGH_ENERGY"};
-    if (kind == Kind::Ladder && --paid.tickets.value < 0) throw Refusal{"NOT_ENOUGH_TICKET"};
+    paid.energy.value -= kind == Kind::League;
+    paid.tickets.value -= kind == Kind::Ladder;
     const std::vector<std::string> wanted = pennant::split(itemIds, ',');
     // The first match is a lesson in boosts, and they are on the house.
     const bool isFree = paid.tutorialState != "COMPLETED";
@@ -157,7 +165,7 @@ void tire(Club& club, const std::map<int, StatLine>& lines) {
 JSONNode grantReward(World& world, Kind kind, bool isWon, Random& random) {
     Reward reward = isWon ? kKinds[static_cast<int>(kind)].win : kKinds[static_cast<int>(kind)].loss;
     const bool isGenerous = world.scenario.has("growth");
-    if (isGenerous) reward.exp += world.club().expForNextLevel() - world.club().exp;
+    if (world.scenario.has("level-up")) reward.exp += world.club().expForNextLevel() - world.club().exp;
     if (kind == Kind::League && isWon) {
         reward.energy = isGenerous || random.chance(kDropChance);
         reward.ticket = isGenerous || random.chance(kDropChance);
@@ -187,6 +195,18 @@ void tallyMatch(World& world, const KindInfo& kind, bool isWon, const StatLine& 
 }
 
 }  // namespace
+
+void checkAdmission(World& world, Kind kind, bool despiteInjuries) {
+    const Club& club = world.club();
+    if (kind == Kind::League && club.energy.value < 1) {
+        throw Refusal{"NOT_ENOUGH_ENERGY", world.complete("refill.energy", withTeam(world))};
+    }
+    if (kind == Kind::Ladder && club.tickets.value < 1) {
+        throw Refusal{"NOT_ENOUGH_TICKET", world.complete("refill.ticket", withTeam(world))};
+    }
+    const auto playsHurt = [&](const OwnedPlayer& owned) { return owned.injury != "NONE" && club.isInLineUp(owned.id); };
+    if (!despiteInjuries && std::ranges::any_of(club.players, playsHurt)) throw Refusal{"EXIST_INJURY_PLAYER"};
+}
 
 JSONNode gameInfoJson(World& world, const Pairing& pairing) {
     const auto [away, home] = sidesOf(world, pairing);
@@ -220,14 +240,13 @@ PlayedMatch playMatch(World& world, const Pairing& pairing, const Request& reque
     JSONNode levelUps = JSONNode::array();
     for (const auto& [playerId, line] : lines) {
         total += line;
-        if (pairing.kind != Kind::Friend) club.player(playerId).*sides[userSide].season += line;
+        OwnedPlayer& owned = club.player(playerId);
+        if (pairing.kind == Kind::Ladder) owned.ladder += line;
         if (pairing.kind != Kind::League) continue;
-        if (const JSONNode grown = grow(world, club.player(playerId), random); grown.isPresent()) levelUps.push(grown);
+        owned.league += line;
+        if (const JSONNode grown = grow(world, owned, random); grown.isPresent()) levelUps.push(grown);
     }
-    if (pairing.kind == Kind::League) {
-        tire(club, lines);
-        club.reachTutorialState("LEAGUE_PLAYED");
-    }
+    if (pairing.kind == Kind::League) tire(club, lines);
     if (pairing.kind != Kind::Friend)
         world.state<TeamManager>().recordMatch(played.isWon(), pairing.kind == Kind::Ladder);
     tallyMatch(world, kind, played.isWon(), total);
@@ -243,7 +262,7 @@ PlayedMatch playMatch(World& world, const Pairing& pairing, const Request& reque
 }
 
 JSONNode matchStartedJson(World& world, const PlayedMatch& played) {
-    return object({{"checkDelay", kCheckDelaySeconds},
+    return object({{"checkDelay", kCheckDelay},
                    {"gameTip", kTips[world.tallyOf("match.played") % std::size(kTips)]},
                    {"team", played.teamAtFirstPitch}});
 }

@@ -8,14 +8,14 @@
 namespace practice {
 
 /// The user's club against another. The variants "+win", "+lose", "+extra-innings", "+walk-off", "+growth" (many
-/// players grow, the club levels up) and "+no-growth" steer how it goes.
+/// players grow, items drop), "+no-growth" and "+level-up" (the club's) steer how it goes.
 struct Pairing {
     enum class Kind { League, Ladder, Friend };
 
     Kind kind = Kind::League;
     int opponentId = 0;
     bool isAtHome = true;
-    /// The opponent's place in its rotation; any count of its games will do.
+    /// The games that have turned the opponent's rotation.
     int opponentTurn = 0;
     PRACTICE_SAVED(kind, opponentId, isAtHome, opponentTurn)
 };
@@ -31,6 +31,10 @@ struct PlayedMatch {
 
     bool isWon() const { return runsFor > runsAgainst; }
 };
+
+/// Refuses a match that the club has no energy or ticket for, with the contributions to "refill.energy" or
+/// "refill.ticket" as parameters, and one with an injured player in the line-up.
+void checkAdmission(World& world, Pairing::Kind kind, bool despiteInjuries);
 
 /// "gameInfo": both clubs, their starting pitchers and the boosts on sale. The caller adds ranks or ladder standings.
 JSONNode gameInfoJson(World& world, const Pairing& pairing);

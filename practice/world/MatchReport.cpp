@@ -50,7 +50,7 @@ JSONNode momentsJson(const MatchSide& side, const match::BoxScore& box, Moment::
     const bool isOnTheBases = kind == Moment::kSteal || kind == Moment::kCaughtStealing;
     JSONNode list = JSONNode::array();
     for (const BattingLine& line : box.batting) {
-        int number = (side.club.player(line.playerId).*side.season).bat.*seasonCount;
+        int number = side.season.at(line.playerId).bat.*seasonCount;
         JSONNode infos = JSONNode::array();
         for (const Moment& moment : box.moments) {
             if (moment.kind != kind || moment.playerId != line.playerId) continue;
@@ -96,7 +96,7 @@ JSONNode scoringPositionJson(const match::BoxScore& box) {
 JSONNode notesJson(const MatchSide& side, const match::BoxScore& box, const match::BoxScore& opponent) {
     using Season = StatLine::Batting;
     const auto withSeasonTotal = [&](JSONNode record) {
-        const StatLine& season = side.club.player(record["batPlayerId"].asInt()).*side.season;
+        const StatLine& season = side.season.at(record["batPlayerId"].asInt());
         return record.set("no", season.bat.runsBattedIn + record["cnt"].asInt());
     };
     const auto outs = [](const PitchingLine& line) {
@@ -149,7 +149,7 @@ void addSide(JSONNode& json, const World& world, const MatchSide& side, const ma
     const auto player = [&](const auto& line) { return gamePlayerJson(world, club, line.first); };
     const auto inMatch = [](const auto& line) { return recordsJson(line.first, line.second); };
     const auto inSeason = [&](const auto& line) {
-        return recordsJson(line.first, club.player(line.first).*side.season);
+        return recordsJson(line.first, side.season.at(line.first));
     };
     const JSONNode members = object({{"Team", clubSummaryJson(world, club)},
                                      {"Score", box.runs},

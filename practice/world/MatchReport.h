@@ -11,8 +11,8 @@ struct MatchSide {
     const Club& club;
     int starterId = 0;
     bool usesDh = true;
-    /// The season's records that this match adds to.
-    StatLine OwnedPlayer::*season = &OwnedPlayer::league;
+    /// Every player's season before this match, by his id.
+    std::map<int, StatLine> season;
     std::vector<std::string> boostCodes;
 };
 
@@ -27,7 +27,7 @@ std::map<int, StatLine> statLinesOf(const match::Match& match, match::Side side)
 /// A player as matches list him, with the position he played.
 JSONNode gamePlayerJson(const World& world, const Club& club, int playerId);
 
-/// "gameResult" as far as the match itself tells it. The season's records are read as they stand before the match.
+/// "gameResult" as far as the match itself tells it.
 JSONNode matchReportJson(const World& world, const MatchSides& sides, const match::Match& match);
 
 }  // namespace practice

@@ -19,16 +19,16 @@ float perNineInnings(int count, int outs) {
     return outs > 0 ? static_cast<float>(9.0 * count / (outs / 3.0)) : 0;
 }
 
-float earnedRunAverage(int earnedRuns, int outs) {
-    if (outs == 0) return earnedRuns == 0 ? 0 : kEraWithoutOuts;
-    return static_cast<float>(QorUtils::getRound(perNineInnings(earnedRuns, outs), 2));
-}
-
 std::string oneDecimal(float value) {
     return fmt::format("{:.1f}", value > 0 ? value : 0);
 }
 
 }  // namespace
+
+float earnedRunAverage(int earnedRuns, int outs) {
+    if (outs == 0) return earnedRuns == 0 ? 0 : kEraWithoutOuts;
+    return static_cast<float>(QorUtils::getRound(perNineInnings(earnedRuns, outs), 2));
+}
 
 PlayerRecords::PlayerRecords(const JSONNode& json)
     : playerId(json["playerId"].asInt()),

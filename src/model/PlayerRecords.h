@@ -6,6 +6,9 @@ namespace pennant {
 
 class JSONNode;
 
+/// Rounded to two decimals; 99.99 for earned runs without an out.
+float earnedRunAverage(int earnedRuns, int outs);
+
 /// One player's batting and pitching line, of a match or of a season.
 struct PlayerRecords {
     PlayerRecords() = default;

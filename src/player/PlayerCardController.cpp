@@ -149,6 +149,10 @@ void setEmptyCard(View card, CardType type) {
     getPlayerNode(card).setOpacity(kEmptyCardOpacity);
 }
 
+void setOverallVisible(View card, bool visible) {
+    part(card, kOverall).setVisible(visible);
+}
+
 void setOverall(View card, int overall, const std::string& condition) {
     part(card, kOverall).setNumber(overall).setColor(condition == "CONTRACT_FAILED" ? kContractFailedColor : kWhite);
 }

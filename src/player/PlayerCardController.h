@@ -64,6 +64,7 @@ void setEmptyCard(View card, CardType type = CardType::Small);
 
 /// Red for the condition "CONTRACT_FAILED".
 void setOverall(View card, int overall, const std::string& condition = {});
+void setOverallVisible(View card, bool visible);
 void setPosition(View card, const std::string& position, const std::string& grade);
 /// Sparkles on the card of a player who is at his own club.
 void setTeamSpirit(View card, const std::string& playerClubCode, const std::string& clubCode, const std::string& grade);

@@ -67,6 +67,10 @@ int getLanguageForCCBFile() {
     return languageBy(&Language::code, pending.empty() ? getCurrentLanguage() : pending).layoutIndex;
 }
 
+bool isEnglish() {
+    return getConvertStrToIntLanguage(getCurrentLanguage()) == 0;
+}
+
 bool usesAsianOrder() {
     return languageBy(&Language::code, getCurrentLanguage()).asianOrder;
 }

@@ -20,6 +20,7 @@ std::string getConvertIntToStrLanguage(int number);
 /// The index with which layouts are read, of the pending language if there is one: EN 0, KO 1, JA 2, TW 3.
 int getLanguageForCCBFile();
 
+bool isEnglish();
 /// Whether the current language writes dates from the year down to the day.
 bool usesAsianOrder();
 

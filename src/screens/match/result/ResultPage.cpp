@@ -29,7 +29,7 @@ void applyClub(View page, const std::string& side, const GameTeam& team, bool is
     const auto member = [&](const char* name) { return page.member("ccbi" + side + name); };
     member("UserName_top").select(ownerCase(isMine)).label(0).setText(team.teamName);
     member("UserName_mid").setText(team.teamName).setColor(isMine ? kOwnClubColor : kOtherClubColor);
-    TeamController::setTeamCodeSprite(member("TeamCode_top"), team.teamCode, TeamLogoType::XS);
+    TeamController::setTeamCodeSprite(member("TeamCode_top"), team.teamCode, TeamLogoType::M);
     TeamController::setTeamCodeSprite(member("TeamCode_mid"), team.teamCode, TeamLogoType::S);
 }
 

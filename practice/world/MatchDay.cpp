@@ -204,7 +204,9 @@ void checkAdmission(World& world, Kind kind, bool despiteInjuries) {
     if (kind == Kind::Ladder && club.tickets.value < 1) {
         throw Refusal{"NOT_ENOUGH_TICKET", world.complete("refill.ticket", withTeam(world))};
     }
-    const auto playsHurt = [&](const OwnedPlayer& owned) { return owned.injury != "NONE" && club.isInLineUp(owned.id); };
+    const auto playsHurt = [&](const OwnedPlayer& owned) {
+        return owned.injury != "NONE" && club.isInLineUp(owned.id);
+    };
     if (!despiteInjuries && std::ranges::any_of(club.players, playsHurt)) throw Refusal{"EXIST_INJURY_PLAYER"};
 }
 

@@ -148,9 +148,7 @@ void addSide(JSONNode& json, const World& world, const MatchSide& side, const ma
     };
     const auto player = [&](const auto& line) { return gamePlayerJson(world, club, line.first); };
     const auto inMatch = [](const auto& line) { return recordsJson(line.first, line.second); };
-    const auto inSeason = [&](const auto& line) {
-        return recordsJson(line.first, side.season.at(line.first));
-    };
+    const auto inSeason = [&](const auto& line) { return recordsJson(line.first, side.season.at(line.first)); };
     const JSONNode members = object({{"Team", clubSummaryJson(world, club)},
                                      {"Score", box.runs},
                                      {"Players", arrayOf(lines, player)},

@@ -74,13 +74,15 @@ void TextTable::readLine(std::string_view line, Place place) {
     Entry entry{.place = place};
     if (columns.size() != 2 && columns.size() != 1 + entry.texts.size())
         throw SourceError(place, "an entry is its names and then four texts, or one for all languages");
+    const bool slotsMayDiffer = columns[0].ends_with(" ~");
     for (std::size_t language = 0; language < entry.texts.size(); ++language) {
         const std::string& text = entry.texts[language] = columns[std::min(language + 1, columns.size() - 1)];
-        if (slotCount(text) != slotCount(entry.texts[0]))
+        if (!slotsMayDiffer && slotCount(text) != slotCount(entry.texts[0]))
             throw SourceError(place, "\"{}\" has other slots than the English text", text);
     }
 
     for (const Attribute& name : wordsOf({"", columns[0], place})) {
+        if (name.value == "~") continue;
         const Place first = pennant::contains(name.value, ":")
                                 ? byNumber_.emplace(parseNumber(name.value, place), entry).first->second.place
                                 : byKey_.emplace(place.file->feature + "." + name.value, entry).first->second.place;

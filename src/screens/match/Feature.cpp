@@ -2,9 +2,9 @@
 
 #include "screens/match/GameLoadingScene.h"
 #include "screens/match/PlayerLevelUpScene.h"
-#include "screens/match/result/CommonGameResultScene.h"
 #include "screens/match/playback/GamePlayScene.h"
 #include "screens/match/playback/PausePopup.h"
+#include "screens/match/result/CommonGameResultScene.h"
 #include "shell/Openers.h"
 #include "shell/SceneTable.h"
 

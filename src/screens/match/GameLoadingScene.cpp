@@ -40,7 +40,7 @@ std::string gradeText(const GameLadderTeam& team) {
 
 void fillBoost(View cell, const BoostItem& item) {
     cell.setTag(item.itemId);
-    for (const View look : cell.child(kToggle).button().setTag(item.itemId).children()) {
+    for (const View& look : cell.child(kToggle).button().setTag(item.itemId).children()) {
         replaceImage(look.child(kImage).setScale(kBoostImageScale), item.imgPath);
         look.label(kName).setText(item.name);
     }
@@ -109,7 +109,7 @@ void GameLoadingScene::applyBoost(const std::map<int, BoostItem>& items) {
 
 std::vector<int> GameLoadingScene::chosenBoosts() const {
     std::vector<int> itemIds;
-    for (const View cell : boostGrid_.children()) {
+    for (const View& cell : boostGrid_.children()) {
         const auto* toggle = cell.child(kToggle).as<QorExtToggleButton>();
         if (toggle && toggle->isOn()) itemIds.push_back(cell.tag());
     }

@@ -79,7 +79,8 @@ void PlayerLevelUpScene::applyLvUpPlayerInfo(View cell, const PlayerLevelUp& lev
 
     const View marks = shown.child(kMarks, 0);
     for (const Ability ability : kAllAbilities) {
-        if (levelUp.abilityUps[ability]) addRow(marks, "server/ccbi/game_lv_up/stat_plus.ccbi").child(0).select(ability);
+        if (levelUp.abilityUps[ability])
+            addRow(marks, "server/ccbi/game_lv_up/stat_plus.ccbi").child(0).select(ability);
     }
     refreshList(marks);
     shown.label(kNewOverall, 0).setNumber(levelUp.nativeOverall);
@@ -99,8 +100,8 @@ void PlayerLevelUpScene::requestTeamInfo() {
 
 void PlayerLevelUpScene::processRequest(const JSONNode& answer) {
     topBar().UpdateAllData(answer, false);
-    for (const View cell : grid_.children()) cell.playWith("growth_card_end", {.keepOtherProperties = true});
-    for (const View card : cards_) {
+    for (const View& cell : grid_.children()) cell.playWith("growth_card_end", {.keepOtherProperties = true});
+    for (const View& card : cards_) {
         PlayerCardController::setFranchise(card, 0, "");
         PlayerCardController::animFranchise(card, FranchiseStarAnimTag::Hidden);
     }

@@ -123,7 +123,7 @@ void applyBoxScoreList(LayoutOwner& owner, View flow, const GameResult& result, 
 }
 
 void applyBoxScoreTab(View tab, const GameTeam& team, bool isMine) {
-    for (const View look : tab.children()) {
+    for (const View& look : tab.children()) {
         const View line = look.find(0);
         if (!line.tryAs<QorCompositeLabel>()) continue;
         TeamController::setTeamCodeSprite(line.child(kLogo), team.teamCode, TeamLogoType::XS);

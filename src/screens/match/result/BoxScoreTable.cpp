@@ -15,7 +15,8 @@ namespace {
 using Count = int PlayerRecords::*;
 using Line = PlayerRecords;
 
-constexpr std::array kBattingColumns{&Line::batAb, &Line::batR, &Line::batHit, &Line::batRbi, &Line::batBb, &Line::batSo};
+constexpr std::array kBattingColumns{&Line::batAb,  &Line::batR,  &Line::batHit,
+                                     &Line::batRbi, &Line::batBb, &Line::batSo};
 constexpr std::array kPitchingColumns{&Line::pitIp, &Line::pitHit, &Line::pitR, &Line::pitEr,
                                       &Line::pitBb, &Line::pitK,   &Line::pitHr};
 

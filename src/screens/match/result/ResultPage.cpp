@@ -67,7 +67,8 @@ void applyScoreBoard(LayoutOwner& owner, View page, const GameResult& result) {
 
 /// Shows the club's first pitcher who is credited with the decision; the switch stays hidden without one.
 void applyGamePitcher(View decision, const GameSide& club, int PlayerRecords::*credit, int myTeamId) {
-    const auto credited = std::ranges::find_if(club.gameStats, [&](const auto& line) { return line.second.*credit > 0; });
+    const auto credited =
+        std::ranges::find_if(club.gameStats, [&](const auto& line) { return line.second.*credit > 0; });
     decision.setVisible(credited != club.gameStats.end());
     if (credited == club.gameStats.end()) return;
 

@@ -99,7 +99,7 @@ void ResultRewards::checkDropItem() {
         for (const RewardItem& item : result_->reward->rewardItemBundle->items) {
             if (!item.dropItem) continue;
             const View cell = screen_.addRow(grid_, "server/ccbi/gameplay_ccb/gp_bonus_reward_s.ccbi");
-            for (const View image : cell.child(kDropImages).children()) replaceImage(image, item.imgPath);
+            for (const View& image : cell.child(kDropImages).children()) replaceImage(image, item.imgPath);
             cell.play("Default Timeline");
         }
     }

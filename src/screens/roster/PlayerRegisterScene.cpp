@@ -1,0 +1,198 @@
+#include "screens/roster/PlayerRegisterScene.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "api/GameApi.h"
+#include "player/PlayerCardController.h"
+#include "player/PlayerController.h"
+#include "screens/profile/FranchisePopups.h"
+#include "screens/profile/PlayerProfilePopup.h"
+#include "services/QorUtils.h"
+#include "shell/Grobal.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+#include "shell/TutorialController.h"
+
+namespace pennant {
+namespace {
+
+constexpr int kHelpTopic = 7;
+constexpr const char* kPageLayout = "server/ccbi/player_register/player_register_slot_02.ccbi";
+constexpr int kSlotsPerPage = 10;
+constexpr int kLargestBox = 100;
+/// An answer's limit is not trusted with the memory.
+constexpr int kMostPages = 50;
+constexpr int kTutorialPickStep = 1;
+
+constexpr Color kOverLimitColor{255, 0, 0};
+constexpr Color kCountColor{252, 200, 24};
+
+enum PageTag { kSlots, kExtension, kPageNumber };
+enum SlotTag { kContent };
+enum SlotContent { kEmptySlot = 1, kCardSlot = 2 };
+enum CardCaseTag { kCardHolder };
+enum CountTag { kCount, kLimit };
+
+View cardHolderOf(View slot) {
+    return slot.child(kContent).select(kCardSlot).child(kCardHolder);
+}
+
+void showCount(View label, int count, int limit) {
+    label.label(kCount).setText(QorUtils::MakeComma(count));
+    label.label(kLimit).setText(QorUtils::MakeComma(limit));
+}
+
+}  // namespace
+
+BoxPages::BoxPages(const PlayerRegister& box) : offersExtension(box.playerBoxLimit < kLargestBox) {
+    const bool overflows = box.teamPlayerBoxCnt > box.playerBoxLimit;
+    count = std::clamp(box.playerBoxLimit / kSlotsPerPage + offersExtension + overflows, 1, kMostPages);
+}
+
+void PlayerRegisterScene::declareBindings(Bindings& bind) {
+    bind.member("pCcbiNonRegistPlayerList", pages_);
+    bind.member("pCcbiRosterPlayerLabel", rosterCount_);
+    bind.member("pCcbiNonRegistPlayerLabel", boxCount_);
+    bind.member("pCcbiHintSwitch", hint_);
+    bind.button("onClickedLink", &PlayerRegisterScene::onClickedLink);
+    bind.timeline("ccbEndAniCallback", &PlayerRegisterScene::ccbEndAniCallback);
+}
+
+void PlayerRegisterScene::setUp(const JSONNode& answer) {
+    box_ = PlayerRegister(answer);
+    addHelpButton(kHelpTopic);
+    applyPlayerRegister();
+}
+
+void PlayerRegisterScene::onOpened() {
+    playOpening();
+    block_.block();
+    after(0, [this] { checkTutorial(); });
+}
+
+void PlayerRegisterScene::checkTutorial() {
+    block_.lift();
+    sceneMgr().targetTutorial = this;
+    TutorialController::checkTutorial(kTutorialPlayerRegister);
+}
+
+void PlayerRegisterScene::onExit() {
+    g_Grobal::sharedGrobal()->erase(NamedCallback::FromPlayerRegist_Regist);
+    g_Grobal::sharedGrobal()->erase(NamedCallback::FromPlayerRegist_Dismiss);
+    CommonScene::onExit();
+}
+
+void PlayerRegisterScene::applyPlayerRegister() {
+    const int tutorialStep = TutorialController::checkInitOrUnitTutorial(kTutorialPlayerRegister)
+                                 ? TutorialController::kNoStep
+                                 : TutorialController::getTutorialStep(kTutorialPlayerRegister);
+    if (tutorialStep != TutorialController::kNoStep) {
+        std::ranges::stable_partition(box_.boxPlayers,
+                                      [](const auto& player) { return player->playerId == sceneMgr().tutorialPlayerId; });
+    }
+
+    pages_.removeAllChildren();
+    slots_.clear();
+    const BoxPages pages(box_);
+    for (int number = 1; number <= pages.count; ++number) {
+        const View page = addRow(pages_, kPageLayout);
+        page.child(kExtension).setVisible(pages.offersExtension && number == pages.count);
+        page.label(kPageNumber).setText(fmt::format("{} / {}", number, pages.count));
+        for (int slot = 0; slot < kSlotsPerPage; ++slot) slots_.push_back(page.child(kSlots, slot));
+    }
+    fillSlots();
+    refreshList(pages_);
+    showCounts();
+
+    if (tutorialStep == kTutorialPickStep && slots_.front()) {
+        sceneMgr().tutorialNodes = {Ref<Node>(slots_.front().node())};
+        slots_.front().remove();
+    }
+}
+
+void PlayerRegisterScene::fillSlots() {
+    for (std::size_t i = 0; i < slots_.size(); ++i)
+        fillSlot(slots_[i], i < box_.boxPlayers.size() ? box_.boxPlayers[i].get() : nullptr);
+}
+
+void PlayerRegisterScene::fillSlot(View slot, const Player* player) {
+    slot.setTag(player ? player->playerId : Node::kNoTag).play("Default Timeline");
+    if (!player) {
+        slot.child(kContent).select(kEmptySlot);
+        return;
+    }
+    const View holder = cardHolderOf(slot);
+    if (!holder.find(0)) {
+        const Size size = holder.size();
+        loadInto(holder, kSmallCardLayout).setTag(0).setPosition({size.width / 2, size.height / 2});
+    }
+    dressCard(holder.child(0), *player,
+              {.tag = player->playerId, .onTap = {this, &PlayerRegisterScene::onClickedPlayerCard}});
+}
+
+void PlayerRegisterScene::showCounts() {
+    showCount(rosterCount_, box_.rosterCnt, box_.rosterLimit);
+    showCount(boxCount_, box_.teamPlayerBoxCnt, box_.playerBoxLimit);
+    boxCount_.label(kCount).setColor(box_.teamPlayerBoxCnt > box_.playerBoxLimit ? kOverLimitColor : kCountColor);
+    hint_.select(!box_.boxPlayers.empty());
+}
+
+void PlayerRegisterScene::onClickedLink(Node* sender) {
+    if (sender->tag() < 0) return sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Draft);
+    sceneMgr().moveToShop(kShopTabTeam);
+}
+
+void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
+    const auto player = std::ranges::find(box_.boxPlayers, View(sender).tag(), &Player::playerId);
+    if (player == box_.boxPlayers.end()) return;
+    selectedPlayerId_ = sender->tag();
+    g_Grobal* named = g_Grobal::sharedGrobal();
+    named->store(NamedCallback::FromPlayerRegist_Regist, {this, &PlayerRegisterScene::requestRegist});
+    named->store(NamedCallback::FromPlayerRegist_Dismiss, {this, &PlayerRegisterScene::requestDismiss});
+    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(**player), PROFILE_PLAYER_BOX, topBar().team().teamCode);
+}
+
+void PlayerRegisterScene::requestRegist() {
+    // The profile stays open when the registration is refused, and its button has to work again.
+    g_Grobal::sharedGrobal()->store(NamedCallback::FromPlayerRegist_Regist, {this, &PlayerRegisterScene::requestRegist});
+    GameApi::registPlayerRegister({selectedPlayerId_}, {this, &PlayerRegisterScene::processRegist});
+}
+
+void PlayerRegisterScene::requestDismiss() {
+    GameApi::dismissPlayerRegister({selectedPlayerId_}, {this, &PlayerRegisterScene::processDismiss});
+}
+
+void PlayerRegisterScene::processRegist(const JSONNode& answer) {
+    box_ = PlayerRegister(answer);
+    Popup::closeFirst<PlayerProfilePopup>();
+    const Callback<> sign{this, [this] { playOnSelectedSlot("sign"); }};
+    const auto player = box_.teamPlayer;
+    if (player && PlayerController::checkScoutFranchisePlayerStar(player->playerId, player->playerType) > 0)
+        openPopup<RegistFranchisePlayerPopup>(*player)->setCloseCallback(sign);
+    else
+        sign();
+}
+
+void PlayerRegisterScene::processDismiss(const JSONNode& answer) {
+    box_ = PlayerRegister(answer);
+    playOnSelectedSlot("out");
+}
+
+void PlayerRegisterScene::playOnSelectedSlot(const char* timeline) {
+    const auto slot = std::ranges::find(slots_, selectedPlayerId_, &View::tag);
+    if (slot == slots_.end() || !slot->parent()) return ccbEndAniCallback();
+    PlayerCardController::setFranchise(cardHolderOf(*slot).child(0), 0, {});
+    block_.block();
+    slot->play(timeline);
+}
+
+void PlayerRegisterScene::ccbEndAniCallback() {
+    selectedPlayerId_ = Node::kNoTag;
+    fillSlots();
+    showCounts();
+    checkTutorial();
+}
+
+}  // namespace pennant

@@ -30,11 +30,11 @@ JSONNode ownRoster(World& world, const Request&) {
 template <std::size_t kCount>
 std::array<int, kCount> idsOf(const Club& club, const std::string& field) {
     std::vector<int> sent;
-    const JSONNode members = JSONNode::parse(field);
+    const JSONNode members = JSONNode::parse(field).value_or(JSONNode());
     for (const JSONNode& id : members) sent.push_back(id.asInt());
     const bool areKnown = std::ranges::all_of(sent, [&](int id) { return id == 0 || club.find(id); });
     if (!areKnown || sent.size() != kCount || std::set(sent.begin(), sent.end()).size() != kCount)
-        throw Refusal{"INVALID_PARAMS"};
+        throw Refusal{"INVALID_ROSTER"};
     std::array<int, kCount> ids{};
     std::ranges::copy(sent, ids.begin());
     return ids;
@@ -84,7 +84,7 @@ JSONNode registerPlayer(World& world, const Request& request) {
     Club& club = world.club();
     const auto entry = boxEntry(club, request);
     if (club.find(*entry)) throw Refusal{"DUPLICATE_PLAYER"};
-    if (std::ssize(club.players) >= Club::kRosterLimit) throw Refusal{"ROSTER_FULL"};
+    if (std::ssize(club.players) >= Club::kRosterLimit) throw Refusal{"EXCEED_ROSTER_LIMIT"};
     const OwnedPlayer& owned = club.sign(world.catalogue.player(*entry));
     club.box.erase(entry);
     if (club.tutorialState == "DRAFT_SCOUTED") club.reachTutorialState("PLAYER_BOX_MOVED");

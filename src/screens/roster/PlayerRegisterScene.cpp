@@ -151,7 +151,7 @@ void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
     g_Grobal* named = g_Grobal::sharedGrobal();
     named->store(NamedCallback::FromPlayerRegist_Regist, {this, &PlayerRegisterScene::requestRegist});
     named->store(NamedCallback::FromPlayerRegist_Dismiss, {this, &PlayerRegisterScene::requestDismiss});
-    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(**player), PROFILE_PLAYER_BOX, topBar().team().teamCode);
+    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(**player), PROFILE_PLAYER_REGISTER, topBar().team().teamCode);
 }
 
 void PlayerRegisterScene::requestRegist() {

@@ -6,7 +6,6 @@
 #include "services/Texts.h"
 #include "shell/MessageBox.h"
 #include "shell/TutorialController.h"
-#include "widget/QorExtRadioButton.h"
 
 namespace pennant {
 
@@ -44,7 +43,7 @@ void fillBatter(View row, const TeamPlayer& batter, const TeamRoster& roster, bo
 
 void BattingOrderScene::declareBindings(Bindings& bind) {
     bind.member("ccbiBattingOrderList", grid_);
-    bind.member("ccbiBattingOrderTypeBtn", orderButtons_);
+    bind.member("pCcbiOrderSwitch", orderMark_);
     bind.member("pCcbiLockedNode", lock_);
     bind.member("pCcbiEmptyNode", empty_);
     bind.button("onClickedDhOrderType", &BattingOrderScene::onClickedDhOrderType);
@@ -72,7 +71,7 @@ void BattingOrderScene::onOpened() {
 void BattingOrderScene::showOrder(OrderType type) {
     type_ = type;
     firstRow_.reset();
-    markOrderButton();
+    orderMark_.select(type);
     grid_.removeAllChildren();
     for (int place = 0; place < std::ssize(shownOrder()); ++place) {
         const View row = addRow(grid_, kRowLayout).setTag(place);
@@ -83,12 +82,6 @@ void BattingOrderScene::showOrder(OrderType type) {
     refreshList(grid_);
     fillRows();
     empty_.setVisible(shownOrder().empty());
-}
-
-void BattingOrderScene::markOrderButton() {
-    for (const OrderType type : {kDhOrder, kNoDhOrder}) {
-        if (auto* button = orderButtons_.child(type).as<QorExtRadioButton>()) button->setSelected(type == type_);
-    }
 }
 
 void BattingOrderScene::fillRows() {
@@ -110,7 +103,6 @@ void BattingOrderScene::slideIn() {
 void BattingOrderScene::onClickedDhOrderType(Node* sender) {
     const OrderType wanted = sender->tag() == kDhOrder ? kDhOrder : kNoDhOrder;
     if (!roster_.dualOrderOpen) {
-        markOrderButton();
         showMessage(text(kSecondOrderLocked));
     } else if (wanted != type_) {
         showOrder(wanted);

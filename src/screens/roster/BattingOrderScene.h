@@ -21,7 +21,6 @@ class BattingOrderScene : public SavingScene {
 
     std::vector<int>& shownOrder() { return type_ == kDhOrder ? roster_.dhOrder : roster_.noDhOrder; }
     void showOrder(OrderType type);
-    void markOrderButton();
     void fillRows();
     void slideIn();
 
@@ -41,7 +40,7 @@ class BattingOrderScene : public SavingScene {
     StagedReveal reveal_;
     TouchBlock block_;
 
-    View grid_, orderButtons_, lock_, empty_;
+    View grid_, orderMark_, lock_, empty_;
 };
 
 }  // namespace pennant

@@ -7,7 +7,7 @@
 #include "api/GameApi.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
-#include "screens/profile/FranchisePopups.h"
+#include "screens/profile/RegistFranchisePlayerPopup.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "services/QorUtils.h"
 #include "shell/Grobal.h"
@@ -18,7 +18,7 @@
 namespace pennant {
 namespace {
 
-constexpr int kHelpTopic = 7;
+constexpr int kHelpTopic = 4;
 constexpr const char* kPageLayout = "server/ccbi/player_register/player_register_slot_02.ccbi";
 constexpr int kSlotsPerPage = 10;
 constexpr int kLargestBox = 100;

@@ -162,7 +162,7 @@ void RosterScene::refreshLineUp(const JSONNode& answer) {
 // Cards
 
 void RosterScene::onClickedPlayerCard(Node* sender) {
-    if (modeAnimating_ || !sender) return;
+    if (!sender) return;
     if (mode_ == kViewMode)
         openProfile(sender->tag());
     else
@@ -274,7 +274,7 @@ void RosterScene::leaveChangeMode() {
 }
 
 void RosterScene::playModeTimeline(const char* phase) {
-    modeAnimating_ = true;
+    block_.block();
     modeSwitch_.select(mode_);
     root().play(fmt::format("{}_changmode_{}", view_ == RosterView::Field ? "batter" : "pitcher", phase));
 }
@@ -285,7 +285,7 @@ void RosterScene::setBarsVisible(bool visible) {
 }
 
 void RosterScene::ccbStartChangeModeAnimCallback() {
-    modeAnimating_ = false;
+    block_.lift();
     Popup::closeAll();
     sceneMgr().targetTutorial = this;
     setRosterChangePosition(cards_.card(kLeftField, RosterView::Field), cards_.card(kRightField, RosterView::Field));
@@ -293,7 +293,7 @@ void RosterScene::ccbStartChangeModeAnimCallback() {
 }
 
 void RosterScene::ccbFinishedChangeModeAnimCallback() {
-    modeAnimating_ = false;
+    block_.lift();
     viewButtons_.show();
     setBarsVisible(true);
     cards_.setGleaming(true);

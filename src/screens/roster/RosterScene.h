@@ -75,7 +75,6 @@ private:
     Mode mode_ = kViewMode;
     std::optional<int> selectedSlot_;
     std::optional<int> targetSlot_;
-    bool modeAnimating_ = false;
     bool dhIntroPending_ = false;
     TouchBlock block_;
 

@@ -28,7 +28,8 @@ bool tutorialShowsOtherOrder() {
 
 void fillBatter(View row, const TeamPlayer& batter, const TeamRoster& roster, bool withDh) {
     const int slot = getRosterPlayerIndex(roster.rosterIds, batter.playerId);
-    fillPlayerIdentity(row, batter, getFixedPosition(withDh && slot > kSlotDh ? kSlotDh : slot, {}), batter.battingHand);
+    fillPlayerIdentity(row, batter, getFixedPosition(withDh && slot > kSlotDh ? kSlotDh : slot, {}),
+                       batter.battingHand);
 
     const PlayerRecords records = roster.leagueRecordsOf(batter.playerId);
     const View figures = row.child(kRowFigures);

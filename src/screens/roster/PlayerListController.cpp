@@ -29,7 +29,8 @@ int clubNumber(const std::string& code) {
     const Club* own = findClub(code);
     if (!own) return 0;
     const auto place = [](const Club& club) { return std::tie(club.league, club.division, club.code); };
-    return static_cast<int>(std::ranges::count_if(allClubs(), [&](const Club& club) { return place(club) <= place(*own); }));
+    return static_cast<int>(
+        std::ranges::count_if(allClubs(), [&](const Club& club) { return place(club) <= place(*own); }));
 }
 
 }  // namespace

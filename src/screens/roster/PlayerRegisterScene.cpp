@@ -7,8 +7,6 @@
 #include "api/GameApi.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
-#include "screens/profile/RegistFranchisePlayerPopup.h"
-#include "screens/profile/PlayerProfilePopup.h"
 #include "services/QorUtils.h"
 #include "shell/Grobal.h"
 #include "shell/SceneMgr.h"
@@ -89,8 +87,8 @@ void PlayerRegisterScene::applyPlayerRegister() {
                                  ? TutorialController::kNoStep
                                  : TutorialController::getTutorialStep(kTutorialPlayerRegister);
     if (tutorialStep != TutorialController::kNoStep) {
-        std::ranges::stable_partition(box_.boxPlayers,
-                                      [](const auto& player) { return player->playerId == sceneMgr().tutorialPlayerId; });
+        std::ranges::stable_partition(
+            box_.boxPlayers, [](const auto& player) { return player->playerId == sceneMgr().tutorialPlayerId; });
     }
 
     pages_.removeAllChildren();
@@ -151,12 +149,12 @@ void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
     g_Grobal* named = g_Grobal::sharedGrobal();
     named->store(NamedCallback::FromPlayerRegist_Regist, {this, &PlayerRegisterScene::requestRegist});
     named->store(NamedCallback::FromPlayerRegist_Dismiss, {this, &PlayerRegisterScene::requestDismiss});
-    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(**player), PROFILE_PLAYER_REGISTER, topBar().team().teamCode);
 }
 
 void PlayerRegisterScene::requestRegist() {
     // The profile stays open when the registration is refused, and its button has to work again.
-    g_Grobal::sharedGrobal()->store(NamedCallback::FromPlayerRegist_Regist, {this, &PlayerRegisterScene::requestRegist});
+    g_Grobal::sharedGrobal()->store(NamedCallback::FromPlayerRegist_Regist,
+                                    {this, &PlayerRegisterScene::requestRegist});
     GameApi::registPlayerRegister({selectedPlayerId_}, {this, &PlayerRegisterScene::processRegist});
 }
 
@@ -166,13 +164,8 @@ void PlayerRegisterScene::requestDismiss() {
 
 void PlayerRegisterScene::processRegist(const JSONNode& answer) {
     box_ = PlayerRegister(answer);
-    Popup::closeFirst<PlayerProfilePopup>();
     const Callback<> sign{this, [this] { playOnSelectedSlot("sign"); }};
-    const auto player = box_.teamPlayer;
-    if (player && PlayerController::checkScoutFranchisePlayerStar(player->playerId, player->playerType) > 0)
-        openPopup<RegistFranchisePlayerPopup>(*player)->setCloseCallback(sign);
-    else
-        sign();
+    sign();
 }
 
 void PlayerRegisterScene::processDismiss(const JSONNode& answer) {

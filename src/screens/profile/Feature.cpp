@@ -1,10 +1,16 @@
 #include "screens/profile/Feature.h"
 
+#include "screens/profile/RegistFranchisePlayerPopup.h"
+#include "screens/profile/RetirePlayerPopup.h"
 #include "shell/Openers.h"
-#include "shell/SceneTable.h"
 
 namespace pennant {
 
-void registerProfileFeature(SceneTable& /*scenes*/, Openers& /*open*/) {}
+void registerProfileFeature(SceneTable& /*scenes*/, Openers& open) {
+    open.retirePlayerPopup = [](const MyRetirePlayer& retiring) { openPopup<RetirePlayerPopup>(retiring); };
+    open.registFranchisePlayerPopup = [](const TeamPlayer& player, Callback<> onClosed) {
+        openPopup<RegistFranchisePlayerPopup>(player)->setCloseCallback(std::move(onClosed));
+    };
+}
 
 }  // namespace pennant

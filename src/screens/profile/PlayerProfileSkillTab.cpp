@@ -1,0 +1,120 @@
+#include "api/GameApi.h"
+#include "platform/Activity.h"
+#include "player/SkillComponent.h"
+#include "screens/profile/PlayerProfilePopup.h"
+#include "services/Sounds.h"
+#include "services/Texts.h"
+#include "shell/MessageBox.h"
+#include "shell/TopScene.h"
+#include "shell/TutorialController.h"
+
+namespace pennant {
+namespace {
+
+constexpr TextId kAskReplaceSkill{22};
+constexpr TextId kAskMountSkill{23};
+constexpr SoundId kMounted{155};
+constexpr int kMountPrice = 1000;
+constexpr int kMinimumRows = 3;
+
+void continueTutorial() {
+    const int mountStep = TutorialController::getTutorialMaxStep(kTutorialProfile) - 1;
+    if (!TutorialController::getTutorialStepStatus(kTutorialProfile, mountStep))
+        ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedSkillEquipment", 1, topBar().team().lv);
+    TutorialController::checkTutorialNextStep(kTutorialProfile, mountStep);
+}
+
+}  // namespace
+
+void PlayerProfilePopup::applySkillInfo() {
+    if (skillGrid_.childCount() == 0) buildSkillGrid(true);
+    mountButton_.setEnabled(false);
+}
+
+void PlayerProfilePopup::buildSkillGrid(bool rewind) {
+    SkillComponent::initApplySkillListNew(*this, skillGrid_, skills_.get(), kMinimumRows, player_->playerCategory,
+                                          player_->playerPos, rewind);
+}
+
+void PlayerProfilePopup::onClickedPlayerSkill(Node* box) {
+    if (busy_) return;
+    selectedSlot_ = box->tag() == 0 ? 0 : 1;
+    openPanel(Tab::Skill);
+}
+
+void PlayerProfilePopup::showSelectedSlot() {
+    unMountSkill();
+    SkillComponent::setSkillManual(*this, skillPreview_, skillInSelectedSlot().get());
+    selectSkillBox(selectedSlot_);
+    TutorialController::checkTutorialProfile();
+}
+
+void PlayerProfilePopup::selectSkillBox(std::optional<int> slot) {
+    for (int index = 0; const View& box : skillBoxes_) {
+        const bool isSelected = slot == index++;
+        if (auto* item = box.as<MenuItem>()) isSelected ? item->selected() : item->unselected();
+        // A touch would release the selected box.
+        box.setTouchEnabled(type_ == PROFILE_MY_ROSTER && !isSelected);
+    }
+}
+
+std::shared_ptr<Skill>& PlayerProfilePopup::skillInSelectedSlot() {
+    return selectedSlot_ == 0 ? player_->skill1 : player_->skill2;
+}
+
+void PlayerProfilePopup::onClickedSkill(Node* button) {
+    if (!skills_) return;
+    // Taking the former choice back refills the grid, which may give this button another skill.
+    const int id = button->tag();
+    unMountSkill();
+    const int index = SkillComponent::findSkillVecIndexById(*skills_, id);
+    if (index < 0) return;
+    const std::string code = skills_->skills[index].skill->skillCode;
+    if (!SkillComponent::mountSkillNew(*this, skillGrid_, skillPreview_, *skills_, index)) return;
+    chosenSkillCode_ = code;
+    mountButton_.setEnabled(true);
+    TutorialController::checkTutorialProfile();
+}
+
+void PlayerProfilePopup::unMountSkill() {
+    if (chosenSkillCode_.empty()) return;
+    const int index = SkillComponent::findSkillIndexByCode(*skills_, std::exchange(chosenSkillCode_, {}));
+    SkillComponent::unMountSkillNew(*this, skillGrid_, skillPreview_, *skills_, index);
+    mountButton_.setEnabled(false);
+}
+
+void PlayerProfilePopup::onClickedMountSkill() {
+    if (chosenSkillCode_.empty()) return;
+    askYesNo(text(skillInSelectedSlot() ? kAskReplaceSkill : kAskMountSkill),
+             {this, &PlayerProfilePopup::startMountSkill});
+}
+
+void PlayerProfilePopup::startMountSkill() {
+    if (chosenSkillCode_.empty()) return;
+    busy_ = GameApi::mountSkill(player_->playerId, selectedSlot_ + 1, chosenSkillCode_,
+                                answerTo(&PlayerProfilePopup::processMountSkill));
+}
+
+void PlayerProfilePopup::processMountSkill(const JSONNode& answer) {
+    if (!std::exchange(busy_, false) || !answer.has("team")) return;
+    playSound(kMounted);
+    topBar().SetTopSceneData(-kMountPrice, TopSceneType::Ap, true);
+
+    const TeamPlayer changed(answer["teamPlayer"]);
+    skillInSelectedSlot() = selectedSlot_ == 0 ? changed.skill1 : changed.skill2;
+    SkillComponent::setSkillInfo(skills_, answer);
+    SkillComponent::removeSkillNew(skillPreview_);
+    chosenSkillCode_.clear();
+    buildSkillGrid(false);
+
+    applySkill();
+    if (player_->playerType == "P") selectedSlot_ = 1;
+    changePopup(Tab::Skill);
+    report(PlayerChange::Kind::SkillsChanged, player_->playerId, answer);
+
+    NotTouchLayer::closeFirst();
+    closeProfileTutorial();
+    continueTutorial();
+}
+
+}  // namespace pennant

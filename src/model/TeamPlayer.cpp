@@ -26,7 +26,7 @@ GrowthKind growthKindOf(const std::string& growState) {
 
 /// The gravest of the things that keep a player from his best.
 std::string conditionOf(const TeamPlayer& player) {
-    if (player.contractServiceTime < player.playSeason) return "CONTRACT_FAILED";
+    if (player.isOutOfContract()) return "CONTRACT_FAILED";
     if (player.playerPos == "SP" && player.spState > 0) return "REST";
     if (player.isInjured()) return "INJURY";
     if (player.tiredness > kHighestUntired) return "TIRED";

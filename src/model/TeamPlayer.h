@@ -54,6 +54,7 @@ struct TeamPlayer : Player {
 
     int getPlayerId() const override { return playerId; }
     const Player& catalogue() const { return *this; }
+    bool isOutOfContract() const { return playSeason > contractServiceTime; }
     bool isInjured() const { return injuryType == "LIGHT" || injuryType == "HEAVY"; }
 
     int teamId = 0;

@@ -57,6 +57,16 @@ Roster::Roster(const JSONNode& json)
     }
 }
 
+int getFielderPositionStat(int slot, const Player& player) {
+    constexpr std::array kFieldingBySlot{&Player::fldC,  &Player::fldB1, &Player::fldB2, &Player::fldB3,
+                                         &Player::fldSs, &Player::fldRf, &Player::fldCf, &Player::fldLf};
+    return slot >= 0 && slot < kSlotDh ? player.*kFieldingBySlot[slot] : 0;
+}
+
+bool Roster::isInLineUp(int playerId) const {
+    return std::ranges::count(rosterIds, playerId) > 0;
+}
+
 int Roster::idAt(int slot) const {
     return slot >= 0 && slot < std::ssize(rosterIds) ? rosterIds[slot] : 0;
 }

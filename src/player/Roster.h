@@ -19,6 +19,9 @@ enum RosterSlot : int {
     kRosterSlotCount = 19,
 };
 
+/// His rating at the position of a slot from 0 to 7; 0 for any other slot.
+int getFielderPositionStat(int slot, const Player& player);
+
 /// A club's line-up and all its players.
 struct Roster {
     Roster() = default;
@@ -26,6 +29,7 @@ struct Roster {
 
     /// 0 for an empty slot, and for one that the answer lacks.
     int idAt(int slot) const;
+    bool isInLineUp(int playerId) const;
     /// Null for a player whom the club does not have.
     std::shared_ptr<TeamPlayer> find(int playerId) const;
     /// The slot of the next starting pitcher.

@@ -16,10 +16,6 @@ namespace {
 constexpr std::array<const char*, kRosterSlotCount> kSlotLabels{
     "C", "1B", "2B", "3B", "SS", "RF", "CF", "LF", "DH", "SP", "SP", "SP", "SP", "SP", "RP", "RP", "RP", "RP", "CP"};
 
-/// The rating that a player needs for each slot of the field.
-constexpr std::array kFieldingBySlot{&Player::fldC,  &Player::fldB1, &Player::fldB2, &Player::fldB3,
-                                     &Player::fldSs, &Player::fldRf, &Player::fldCf, &Player::fldLf};
-
 constexpr int kOrderLength = 9;
 /// A batting order names these first starters as 0; the fifth goes by his id.
 constexpr int kStartersSentAsZero = 4;
@@ -96,12 +92,13 @@ bool RosterController::checkPossiblePlayer(int target, RosterView view, int sour
     const auto candidate = getPlayerInfo(source, view);
     if (!candidate) return false;
 
-    if (target < kSlotDh) return (*candidate).*kFieldingBySlot[target] > 0;
+    if (target < kSlotDh) return getFielderPositionStat(target, *candidate) > 0;
     if (target == kSlotDh) {
         const auto hitter = getPlayerInfo(kSlotDh, RosterView::Staff);
-        return hitter && std::ranges::any_of(kFieldingBySlot, [&](auto rating) {
-                   return (*hitter).*rating > 0 && (*candidate).*rating > 0;
-               });
+        for (int slot = 0; hitter && slot < kSlotDh; ++slot) {
+            if (getFielderPositionStat(slot, *hitter) > 0 && getFielderPositionStat(slot, *candidate) > 0) return true;
+        }
+        return false;
     }
     if (isStarterSlot(target)) return isStarterSlot(source);
     if (isRelieverSlot(target) && isRelieverSlot(source)) return true;

@@ -124,9 +124,9 @@ void setGraph(View rows, const TeamPlayer& player) {
 void reflow(View rows) {
     auto* scroll = rows.parent().as<QorClippingScrollNode>();
     if (!scroll) return;
-    const float top = rows.node()->boundingBox().maxY();
+    const float top = rows.node()->boundingBox().top();
     refreshList(rows, false);
-    rows.setPosition(rows.position() + Vec2{0, top - rows.node()->boundingBox().maxY()});
+    rows.setPosition(rows.position() + Vec2{0, top - rows.node()->boundingBox().top()});
     scroll->resetScrollBar();
     scroll->setScrollChildBottom();
 }

@@ -141,7 +141,8 @@ JSONNode playerJson(const PlayerInfo& player) {
         json.set(abilityKey(i), player.abilities[i]);
         json.set(fmt::format("po{}", kAbilityNames[i]), player.abilities[i] + player.potential - player.overall);
     }
-    for (std::size_t i = 0; i < kFieldingKeys.size(); ++i) json.set(kFieldingKeys[i], player.fielding[i]);
+    for (std::size_t i = 0; i < kFieldingKeys.size(); ++i)
+        json.set(kFieldingKeys[i], positionRating(player.fielding[i]));
     addFigures(json, player, player.isPitcher() ? std::span<const Figure>(kPitcherFigures) : kBatterFigures);
     return json;
 }

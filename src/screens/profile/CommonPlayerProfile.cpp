@@ -178,7 +178,8 @@ void CommonPlayerProfile::processRegisterFranchise(const JSONNode& answer) {
     GooglePlayGameServiceController::unLockOrIncrementAchievement(AchievementTag::Franchise);
 
     const SceneIndex screen = sceneMgr().currentScene();
-    if (screen == SceneIndex::Roster && answer.has("playerId")) report(Change::Retired, answer["playerId"].asInt(), answer);
+    if (screen == SceneIndex::Roster && answer.has("playerId"))
+        report(Change::Retired, answer["playerId"].asInt(), answer);
     if (screen == SceneIndex::PlayerList) report(Change::Released, player_->playerId, answer);
     sceneMgr().onPlayerChanged.reset();
 

@@ -88,8 +88,8 @@ void PlayerProfilePopup::processRegist(const JSONNode&) {
 void PlayerProfilePopup::requestModifyRoster(bool reload, Callback<> then) {
     reloadAfterSave_ = reload;
     afterSave_ = std::move(then);
-    busy_ =
-        CommonRosterController::requestRoster(substitution_.working, answerTo(&PlayerProfilePopup::processModifyRoster));
+    busy_ = CommonRosterController::requestRoster(substitution_.working,
+                                                  answerTo(&PlayerProfilePopup::processModifyRoster));
 }
 
 void PlayerProfilePopup::processModifyRoster(const JSONNode& answer) {

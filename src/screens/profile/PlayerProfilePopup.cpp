@@ -116,7 +116,8 @@ std::vector<SubButton> PlayerProfilePopup::subButtonsToOffer() const {
 }
 
 void PlayerProfilePopup::replayFranchiseEffect() {
-    PlayerProfileController::animFranchiseEffect(profile_, PlayerProfileController::shownFranchiseStars(*player_, type_));
+    PlayerProfileController::animFranchiseEffect(profile_,
+                                                 PlayerProfileController::shownFranchiseStars(*player_, type_));
 }
 
 void PlayerProfilePopup::replayRetireButton() {

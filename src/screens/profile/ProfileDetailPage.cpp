@@ -73,7 +73,10 @@ void applyServiceTime(View label, int played, int covered) {
 void applyGrowth(View label, const TeamPlayer& player, bool withSeasons) {
     const std::string& state = player.growState;
     label.setText(keywordText(state) + (withSeasons ? growthSeasonsText(player) : ""));
-    label.setColor(state == "GROW" ? kGrowColor : state == "GOLDEN" ? kRed : state == "DECLINE" ? kDeclineColor : kWhite);
+    label.setColor(state == "GROW"      ? kGrowColor
+                   : state == "GOLDEN"  ? kRed
+                   : state == "DECLINE" ? kDeclineColor
+                                        : kWhite);
 }
 
 void setYearInfo(const Page& page, const TeamPlayer& player) {
@@ -175,8 +178,9 @@ View turnToPage(LayoutOwner& owner, View pages, const std::string& name, const s
 
 void showProfileDetail(LayoutOwner& owner, View pages, const TeamPlayer& player, const ProfileDetail& detail) {
     Page page{.isFielder = PlayerController::isFielder(player)};
-    page.root = turnToPage(owner, pages, page.isFielder ? "FIELDER" : "PITCHER",
-                           fmt::format("server/ccbi/playerProfile/playerProfile/ProfileDetail{}.ccbi", page.category()));
+    page.root =
+        turnToPage(owner, pages, page.isFielder ? "FIELDER" : "PITCHER",
+                   fmt::format("server/ccbi/playerProfile/playerProfile/ProfileDetail{}.ccbi", page.category()));
     const View rows = page.rows();
 
     if (detail.extent == Extent::Catalogue) {

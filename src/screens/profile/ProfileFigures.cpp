@@ -77,9 +77,10 @@ FranchiseProgress franchiseProgressOf(const TeamPlayer& player, bool ignoreContr
     if (player.faGetYN == "Y") return {State::FreeAgent};
 
     const FranchisePlayerInfo info = player.fchiseStarInfo.value_or(FranchisePlayerInfo());
-    const auto playingTime = PlayerController::isFielder(player)
-                                 ? FranchiseProgress::Goal{info.batTba, info.goalBatTba}
-                                 : FranchiseProgress::Goal{info.pitIp / kOutsPerInning, info.goalPitIp / kOutsPerInning};
+    const auto playingTime =
+        PlayerController::isFielder(player)
+            ? FranchiseProgress::Goal{info.batTba, info.goalBatTba}
+            : FranchiseProgress::Goal{info.pitIp / kOutsPerInning, info.goalPitIp / kOutsPerInning};
     if (playingTime.goal == 0) return {State::NoGoal};
     return {State::UnderWay, {info.currSeason, info.goalSeason}, playingTime};
 }

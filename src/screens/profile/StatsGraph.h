@@ -10,7 +10,8 @@ namespace pennant {
 /// A player's overall, season by season, coloured by the phase of his career.
 ///
 /// Its parent, the plot, holds the three phase bars (tags 0 to 2) and the marks that give the scale: the origin (3),
-/// ten points of overall above it (4) and two seasons to its right (5). Beside the plot lie the season labels (1 to 10).
+/// ten points of overall above it (4) and two seasons to its right (5). Beside the plot lie the season labels (1 to
+/// 10).
 class StatsGraph : public DrawNode {
 public:
     /// The two marks are where the golden period and the decline begin.

@@ -45,6 +45,11 @@ constexpr Figure kPitcherFigures[] = {
     {"pitK", kStu, 0, 2.7, true},
 };
 
+/// Position ratings run from 0 to 900 where abilities run from 30 to 100.
+int positionRating(int ability) {
+    return ability > 0 ? std::max(1, (ability - 30) * 900 / 70) : 0;
+}
+
 void addFigures(JSONNode& json, const PlayerInfo& player, std::span<const Figure> figures) {
     const int edgeOnRight = (player.isPitcher() ? !player.throwsLeft : player.batsLeft) ? 2 : -2;
     for (const Figure& figure : figures) {

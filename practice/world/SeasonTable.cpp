@@ -139,9 +139,9 @@ std::vector<Standing> standings(World& world) {
         table.push_back({id, info.league, info.division, wins[id], season.roundsPlayed() - wins[id]});
         for (const Series& series : season.series) placeInBracket(table.back(), series);
     }
-    // The user wins every tie, and the better squad the others.
+    // Once the season is under way the user wins every tie; the better squad wins the others.
     std::ranges::stable_sort(table, std::greater(), [&](const Standing& club) {
-        return std::tuple(club.wins, club.teamId == kUserClubId, world.clubById(club.teamId).overall());
+        return std::tuple(club.wins, club.teamId == kUserClubId && season.roundsPlayed() > 0, world.clubById(club.teamId).overall());
     });
     rank(table, season.rules().hasPostSeason);
     return table;

@@ -21,8 +21,8 @@ void StagedReveal::showNext() {
         hidden_.pop_front();
         // A row that has left its list would never ask for the next.
         if (!row || !row.node()->isRunning()) continue;
-        row.show().play("in");
-        if (row.hasTimeline("in")) return;
+        row.show().play(timeline_);
+        if (row.hasTimeline(timeline_)) return;
     }
     running_ = false;
     block_.lift();

@@ -15,6 +15,10 @@ public:
     /// About as many rows as a list shows at once.
     static constexpr int kVisibleRows = 10;
 
+    StagedReveal() = default;
+    /// For rows whose timeline has another name.
+    explicit StagedReveal(const char* timeline) : timeline_(timeline) {}
+
     /// Hides the first `limit` children of `list` and starts on them; a reveal that is still running is dropped.
     /// `onDone` follows the last row, or comes at once for an empty list.
     void start(View list, Callback<> onDone = {}, int limit = kVisibleRows);
@@ -25,6 +29,7 @@ public:
     bool isRunning() const { return running_; }
 
 private:
+    const char* timeline_ = "in";
     std::deque<Weak<Node>> hidden_;
     Callback<> onDone_;
     TouchBlock block_;

@@ -1,0 +1,99 @@
+#include "screens/league/CommonLeagueScene.h"
+
+#include "screens/league/CommonLeagueController.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+#include "widget/QorExtRadioButton.h"
+
+namespace pennant {
+namespace {
+
+constexpr const char* kRowLayout = "server/ccbi/ui_league_robby/leagueRobbySlot_02.ccbi";
+
+enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton, kWinRate };
+/// The wild-card case of the table switch holds a switch of its own.
+constexpr int kWildCardSwitch = 0;
+enum class WildCardState { Table = 0, NotInThisGrade = 1, NotYet = 2 };
+
+void fillRow(View row, const LeagueTeam& club, int rank, float gamesBehind) {
+    const bool isOwnClub = club.teamId == club.ownTeamId;
+    row.label(kRank).setNumber(rank);
+    showClubName(row.child(kClub), club.teamCode, club.teamName, isOwnClub);
+    row.label(kWins).setNumber(club.winCnt);
+    row.label(kLosses).setNumber(club.loseCnt);
+    row.label(kWinRate).setText(club.winRate);
+    row.label(kGamesBehind).setText(fmt::format("{:.1f}", gamesBehind));
+    row.child(kOwnClubMark).setVisible(isOwnClub);
+    row.find(kTeamButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);
+}
+
+}  // namespace
+
+std::string recordText(int wins, int losses) {
+    return fmt::format("{} – {}", wins, losses);
+}
+
+void CommonLeagueScene::declareBindings(Bindings& bind) {
+    bind.member("ccbiMyLeagueGradeSwitch1", gradeSwitches_);
+    bind.member("pCcbiLeagueGradeSwitch", gradeSwitches_);
+    bind.member("ccbiDivisionTab", divisionTabs_);
+    bind.timeline("ccbNextSlotAniCallback", [this] { clubReveal_.showNext(); });
+}
+
+void CommonLeagueScene::showGrade(int leagueGrade) {
+    for (const View& gradeSwitch : gradeSwitches_) gradeSwitch.select(leagueGrade);
+}
+
+void CommonLeagueScene::markDivisionTab(int tab) {
+    if (auto* button = divisionTabs_.find(tab).as<QorExtRadioButton>()) button->setSelected(true);
+}
+
+void StandingsScene::declareBindings(Bindings& bind) {
+    CommonLeagueScene::declareBindings(bind);
+    bind.member("ccbiDivisionTeamSwitch", tableSwitch_);
+    bind.member("ccbiWestGrid", grids_[0]);
+    bind.member("ccbiCentralGrid", grids_[1]);
+    bind.member("ccbiEastGrid", grids_[2]);
+    bind.member("ccbiWildcardGrid", grids_[kWildCardTab]);
+    bind.button("onClickedDivisionTab", [this](Node* tab) { tableSwitch_.select(tab->tag()); });
+}
+
+void StandingsScene::showStandings(const JSONNode& answer, bool hasBegun) {
+    using namespace CommonLeagueController;
+    team_ = MyTeam(answer["team"]);
+    grade_ = LeagueGrades(answer["league"]["leagueGradeInfo"]);
+    standings_ = LeagueTeamList(answer["teams"]);
+    sortByTeamRank(standings_.teams);
+
+    showGrade(grade_.leagueGrade);
+    for (const char* code : kDivisionCodes) fillTable(divisionTabOf(code), clubsOfDivision(standings_.teams, code));
+    const std::vector<LeagueTeam> race = wildCardTable(standings_.teams);
+    fillTable(kWildCardTab, race);
+    tableSwitch_.child(kWildCardTab, kWildCardSwitch)
+        .select(hasBegun && !race.empty()         ? WildCardState::Table
+                : team_.leagueGrade < kGradeHighA ? WildCardState::NotInThisGrade
+                                                  : WildCardState::NotYet);
+
+    // A club outside the three divisions opens on the last of them.
+    const int ownTab = divisionTabOf(getMyDivisionCode(team_));
+    markDivisionTab(ownTab);
+    openingTab_ = std::min(ownTab, kWildCardTab - 1);
+    tableSwitch_.select(openingTab_);
+}
+
+void StandingsScene::fillTable(int tab, const std::vector<LeagueTeam>& clubs) {
+    const bool isRace = tab == kWildCardTab;
+    int position = 0;
+    for (const LeagueTeam& club : clubs) {
+        fillRow(addRow(grids_[tab], kRowLayout), club, isRace ? ++position : club.rank,
+                isRace ? club.wildCardGb : club.gb);
+    }
+    refreshList(grids_[tab]);
+}
+
+void StandingsScene::revealStandings(Callback<> onDone) {
+    if (grids_[openingTab_].childCount() > 0) clubReveal_.start(grids_[openingTab_], std::move(onDone));
+}
+
+}  // namespace pennant

@@ -1,0 +1,82 @@
+#include "screens/league/LeadersScene.h"
+
+#include "screens/league/LeagueCards.h"
+#include "screens/league/MoreLeadersPopup.h"
+#include "services/QorUtils.h"
+#include "shell/Presenters.h"
+
+namespace pennant {
+namespace {
+
+constexpr const char* kCellLayout = "server/ccbi/record/ui_league_record_slot_01.ccbi";
+
+/// A cell's one child, so that the reveal can show every cell and an empty category still stay unseen.
+constexpr int kBlock = 0;
+enum BlockTag { kCard, kFigure, kCaptions, kClub, kMoreButton, kMyPlayer };
+enum MyPlayerTag { kMyName, kMyRank, kMyFigure };
+
+/// Added to a flag that is to be handed on without giving the bar its tabs.
+constexpr int kPlainBarMark = 1'000'000;
+
+void applyMyRankInfo(View line, const std::optional<RankType>& entry) {
+    if (!line.setVisible(entry.has_value()).isVisible()) return;
+    line.label(kMyName).setText(entry->player ? entry->player->fullName : "");
+    line.label(kMyRank).setText(QorUtils::getLocalizeRank(entry->rank));
+    line.label(kMyFigure).setText(entry->statStr);
+}
+
+}  // namespace
+
+void LeadersScene::declareBindings(Bindings& bind) {
+    bind.member("ccbiEmptySwitch", emptySwitch_);
+    bind.member("ccbiTopRanksGrid", grid_);
+    bind.button("onClickedTopRanksType", [this](Node* tab) { changeLeadersType(LeaderType{tab->tag()}); });
+    bind.button("onClickedMore", [this](Node* button) { openPopup<MoreLeadersPopup>(ranks_, type_, button->tag()); });
+    bind.timeline("ccbNextSlotAniCallback", [this] { reveal_.showNext(); });
+}
+
+void LeadersScene::setUp(const JSONNode& answer) {
+    const int handed = handedInt().value_or(kNoContext);
+    if (handed / kPlainBarMark == 1) {
+        bottomBar().setBottomPlag(handed % kPlainBarMark);
+    } else {
+        bottomBar().setContext(handed);
+    }
+
+    ranks_ = TopRanks(answer);
+    for (std::size_t category = 0; category < ranks_.batting.size(); ++category) {
+        addRow(grid_, kCellLayout).child(kBlock, kMoreButton).button().setTag(category);
+    }
+    refreshList(grid_);
+    changeLeadersType(type_);
+}
+
+void LeadersScene::onOpened() {
+    playOpening();
+    reveal_.start(grid_);
+}
+
+void LeadersScene::changeLeadersType(LeaderType type) {
+    type_ = type;
+    bool hasLeader = false;
+    for (int category = 0; category < grid_.childCount(); ++category) {
+        const View block = grid_.at(category).child(kBlock).setVisible(ranks_.of(type)[category].leader() != nullptr);
+        if (!block.isVisible()) continue;
+        applyTopRankInfo(block, category);
+        hasLeader = true;
+    }
+    emptySwitch_.select(hasLeader);
+}
+
+void LeadersScene::applyTopRankInfo(View block, int category) {
+    const RankCategory& ranking = ranks_.of(type_)[category];
+    const RankType& leader = *ranking.leader();
+    showLeaderCard(block.child(kCard), leader,
+                   {this, [this](Node* card) { showTopRankPlayerProfile(ranks_, type_, card->tag()); }});
+    block.label(kFigure).setText(leader.statStr);
+    showLeaderCaption(block.child(kCaptions), type_, category);
+    showClubName(block.child(kClub), leader.teamCode, leader.teamName, leader.myPlayer);
+    applyMyRankInfo(block.child(kMyPlayer), ranking.myPlayer);
+}
+
+}  // namespace pennant

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "screens/league/TopRanks.h"
+#include "shell/CommonScene.h"
+#include "shell/StagedReveal.h"
+
+namespace pennant {
+
+/// The leader of each batting or pitching category, and the best of the user's own players in it.
+class LeadersScene : public CommonScene {
+private:
+    void declareBindings(Bindings& bind) override;
+    void setUp(const JSONNode& answer) override;
+    void onOpened() override;
+    bool barReplacesScreen() const override { return true; }
+
+    void changeLeadersType(LeaderType type);
+    void applyTopRankInfo(View block, int category);
+
+    TopRanks ranks_;
+    LeaderType type_ = LeaderType::Batting;
+    StagedReveal reveal_;
+
+    View emptySwitch_;
+    View grid_;
+};
+
+}  // namespace pennant

@@ -1,0 +1,172 @@
+#include "screens/league/LeagueMainScene.h"
+
+#include "api/GameApi.h"
+#include "model/GameLoadingInfo.h"
+#include "model/MyFranchiseList.h"
+#include "screens/league/LeagueCards.h"
+#include "screens/options/SmallPopups.h"
+#include "services/GameContext.h"
+#include "services/QorUtils.h"
+#include "services/Texts.h"
+#include "shell/MessageBox.h"
+#include "shell/Openers.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+#include "shell/TutorialController.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+enum ClubTag { kLogo, kName, kRecord, kStamina };
+enum FigureTag { kWinsLosses, kEra, kStrikeouts };
+constexpr int kMeterFill = 0;
+
+constexpr TextId kPitcherMustRest{70};
+constexpr TextId kReviewOffer{829};
+constexpr TextId kAccountLinkOffer = packagingText(20);
+constexpr int kLeagueHelp = 0;
+
+/// Clubs with a lower id have no roster to visit.
+constexpr int kFirstVisitableClubId = 10000;
+
+void onClickedTeamBtn(Node* button) {
+    if (button->tag() >= kFirstVisitableClubId) sceneMgr().visitTeam(button->tag(), SceneIndex::OtherTeamLeagueRoster);
+}
+
+/// Whether a tutorial has the screen, so that no offer is made.
+bool checkTutorials(int leagueGrade) {
+    using namespace TutorialController;
+    if (checkTutorial(kTutorialLeague)) return true;
+    if (leagueGrade == kGradeRookie) {
+        checkTutorial(kTutorialLadderUnlocked);
+        return true;
+    }
+    if (leagueGrade != kGradeAAA || getTutorialStep(kTutorialDualRoster) != 1) return false;
+    checkTutorial(kTutorialDualRoster);
+    return true;
+}
+
+}  // namespace
+
+void LeagueMainScene::declareBindings(Bindings& bind) {
+    StandingsScene::declareBindings(bind);
+    bind.member("pCcbiLeagueStatusSwitch", statusSwitch_);
+    bind.member("ccbiMatchInfoNode", matchInfo_);
+    bind.member("ccbiHomeAwaySwitch", homeAwaySwitch_);
+    bind.member("ccbiStartingPitcherSwitch", startingPitcherSwitch_);
+    bind.member("ccbiMatchLabel1", roundLabels_);
+    bind.member("ccbiMatchLabel2", roundLabels_);
+    for (const auto& [name, side] : {std::pair("Away", &away_), std::pair("Home", &home_)}) {
+        bind.member(fmt::format("ccbi{}Club", name), side->club);
+        bind.member(fmt::format("ccbi{}Pitcher", name), side->card);
+        bind.member(fmt::format("ccbi{}Figures", name), side->figures);
+    }
+    bind.button("onClickedStartBtn", &LeagueMainScene::onClickedStartBtn);
+    bind.button("onClickedTeamBtn", onClickedTeamBtn);
+    bind.timeline("ccbEndPlayCallback", [this] { root().play("play"); });
+    bindHelp(kLeagueHelp);
+}
+
+void LeagueMainScene::setUp(const JSONNode& answer) {
+    topBar().setFeedCnt(answer);
+    bottomBar().setContext(kLeagueContext);
+    sceneMgr().otherTeamId = -1;
+    GameContext::getInstance()->otherFranchiseList = std::make_shared<MyFranchiseList>();
+
+    const League league(answer["league"]);
+    next_ = LeagueMainInfo(answer["mainInfo"]);
+    showReviewPopup_ = answer["showReviewPopup"].asBool();
+    showVoskPopup_ = answer["showVoskPopup"].asBool();
+
+    showStandings(answer, league.nextRoundNo != 1);
+    for (const View& label : roundLabels_) label.setText(fmt::format("{} / {}", league.nextRoundNo, grade_.maxRoundNo));
+    statusSwitch_.select(next_.restDay);
+    matchInfo_.setVisible(next_.game.has_value());
+    if (!next_.game) return;
+    const bool isAtHome = next_.game->isAtHome(team_.teamId);
+    homeAwaySwitch_.select(isAtHome ? "HOME" : "AWAY");
+    startingPitcherSwitch_.select(isAtHome);
+    showSide(away_, next_.game->away);
+    showSide(home_, next_.game->home);
+}
+
+void LeagueMainScene::showSide(const Side& side, const AwayHomeInfo& info) {
+    const bool isOwnClub = info.team.teamId == team_.teamId;
+    TeamController::setTeamCodeSprite(side.club.child(kLogo), info.team.teamCode, TeamLogoType::L);
+    side.club.label(kName).setText(info.team.teamName);
+    side.club.label(kRecord).setText(recordText(info.record.winCnt, info.record.loseCnt));
+    side.club.child(kStamina, kMeterFill)
+        .setScaleX(info.pitcher ? std::clamp(1 - static_cast<float>(info.pitcher->tiredness) / 100, 0.f, 1.f) : 0);
+    showStartingPitcher(side.card, info, isOwnClub);
+
+    if (!info.pitcherStat) return;
+    const View figures = side.figures.select(isOwnClub);
+    figures.label(kWinsLosses).setText(fmt::format("{}–{}", info.pitcherStat->pitW, info.pitcherStat->pitL));
+    figures.label(kEra).setText(info.pitcherStat->pitEraStr);
+    figures.label(kStrikeouts).setNumber(info.pitcherStat->pitK);
+}
+
+void LeagueMainScene::onOpened() {
+    playOpening();
+    revealStandings({this, &LeagueMainScene::endCheckAni});
+}
+
+void LeagueMainScene::endCheckAni() {
+    if (next_.restDay) return;
+    root().playWith("play", {.keepOtherProperties = true});
+    if (checkTutorials(team_.leagueGrade)) return;
+    if (showReviewPopup_) {
+        askYesNo(text(kReviewOffer), {this, [this] { GameApi::getReview({this, &LeagueMainScene::processReview}); }});
+    } else if (showVoskPopup_) {
+        askYesNo(text(kAccountLinkOffer, QorUtils::MakeComma(sceneMgr().accountLinkReward)),
+                 {this, [] { openers().linkAccount(); }});
+    }
+}
+
+void LeagueMainScene::processReview(const JSONNode& answer) {
+    topBar().UpdateAllData(answer, true);
+    if (answer.has("reviewUrl")) QorUtils::openURL(answer["reviewUrl"].asText());
+}
+
+void LeagueMainScene::onClickedStartBtn() {
+    if (next_.restDay) {
+        GameApi::restLeague({this, &LeagueMainScene::processRest});
+        return;
+    }
+    const TeamPlayer* starter = next_.game ? next_.game->sideOf(team_.teamId).pitcher.get() : nullptr;
+    if (starter && starter->spState > 0) {
+        showMessage(text(kPitcherMustRest));
+    } else {
+        sceneMgr().ServerDataSetAndMoveScene(SceneIndex::GameLoading);
+    }
+}
+
+void LeagueMainScene::processRest(const JSONNode& answer) {
+    if (answer.has("checkDelay")) {
+        checkDelay_ = answer["checkDelay"].asInt(checkDelay_);
+        if (!Popup::findOpen<LeagueLoadingPopup>()) openers().leagueLoadingPopup(GameTip(answer).text);
+        return pollAfterDelay();
+    }
+    const std::string status = answer["league"]["status"].asText();
+    const bool isOver = status == "DONE" || status == "REST_DONE";
+    if (answer.has("league") && !isOver) return pollAfterDelay();
+    Popup::closeFirst<LeagueLoadingPopup>();
+    if (isOver) sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
+}
+
+bool LeagueMainScene::processRestError(const std::string&, const JSONNode&) {
+    Popup::closeFirst<LeagueLoadingPopup>();
+    return false;
+}
+
+void LeagueMainScene::pollAfterDelay() {
+    const auto poll = [this] {
+        if (!GameApi::getCurrentLeague({this, &LeagueMainScene::processRest, &LeagueMainScene::processRestError})) {
+            pollAfterDelay();
+        }
+    };
+    after(static_cast<float>(checkDelay_), poll, "poll");
+}
+
+}  // namespace pennant

@@ -1,0 +1,129 @@
+#include "screens/league/LeagueSeasonPreviewScene.h"
+
+#include "api/GameApi.h"
+#include "screens/league/CommonLeagueController.h"
+#include "services/QorUtils.h"
+#include "services/Texts.h"
+#include "shell/Indicator.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
+
+namespace pennant {
+namespace {
+
+constexpr const char* kClubLayout = "server/ccbi/ui_league_preview/LeaguePreviewSlot_02.ccbi";
+constexpr const char* kRewardLayout = "server/ccbi/ui_league_select/ui_league_select_reward_slot.ccbi";
+
+enum ClubTag { kClub, kOverall, kOwnClubMark, kRank };
+enum RewardTag { kRewardName, kRewardAp };
+
+constexpr TextId kCreatingLeague{73};
+
+/// A division's case holds a list, and the list its grid.
+View gridIn(View divisionCase) {
+    return divisionCase.child(0, 0);
+}
+
+void useSpinner() {
+    if (Indicator* indicator = Indicator::sharedIndicator()) indicator->setType(Indicator::Type::Spinner);
+}
+
+}  // namespace
+
+void LeagueSeasonPreviewScene::declareBindings(Bindings& bind) {
+    CommonLeagueScene::declareBindings(bind);
+    bind.member("pCcbiTeamListNode", panels_);
+    bind.member("pCcbiRewardListNode", panels_);
+    bind.member("ccbiDivisionTeamListSwitch", divisionSwitch_);
+    bind.member("ccbiRewardGrid", rewardGrid_);
+    bind.member("ccbiMaximumRewardTotalAp", totalLabel_);
+    bind.button("onClickedDivisionTab", [this](Node* tab) { divisionSwitch_.select(kDivisionCodes.at(tab->tag())); });
+    bind.button("onClickedOkBtn", [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueProceed); });
+    bind.timeline("ccbNextRewardOnCallback", [this] { rewardReveal_.showNext(); });
+    bind.timeline("ccbEndCheckTotalCallback", &LeagueSeasonPreviewScene::endReveal);
+}
+
+void LeagueSeasonPreviewScene::checkCurrentLeague(const JSONNode& answer) {
+    if (answer.has("checkDelay")) return waitAndPoll(answer["checkDelay"].asInt());
+    if (answer.has("team")) team_ = MyTeam(answer["team"]);
+    if (League(answer["league"]).status != "CREATED") return requestCurrentLeague();
+
+    useSpinner();
+    for (const View& panel : panels_) panel.show();
+    const LeagueGrades grade(answer["league"]["leagueGradeInfo"]);
+    showGrade(grade.leagueGrade);
+    showRewards(grade);
+    openPreviewAni(showClubs(LeagueTeamList(answer["teams"])));
+}
+
+// This wait only bridges the pause between two requests, so no way in which one of them fails can leave it open.
+void LeagueSeasonPreviewScene::waitAndPoll(int seconds) {
+    beginWait();
+    if (Indicator* indicator = Indicator::sharedIndicator()) {
+        indicator->setType(Indicator::Type::Popup);
+        indicator->setIndicatorLabel(text(kCreatingLeague));
+    }
+    after(static_cast<float>(seconds), [this] {
+        requestCurrentLeague();
+        endWait();
+    });
+}
+
+void LeagueSeasonPreviewScene::requestCurrentLeague() {
+    const auto onError = [](const std::string&, const JSONNode&) {
+        useSpinner();
+        return false;
+    };
+    if (!GameApi::getCurrentLeague({this, &LeagueSeasonPreviewScene::checkCurrentLeague, onError})) waitAndPoll(1);
+}
+
+View LeagueSeasonPreviewScene::showClubs(const LeagueTeamList& clubs) {
+    using namespace CommonLeagueController;
+    for (const char* division : kDivisionCodes) {
+        const View grid = gridIn(divisionSwitch_.select(division));
+        for (const LeagueTeam& club : clubsOfDivision(clubs.teams, division)) {
+            const bool isOwnClub = club.teamName == team_.teamName;
+            const View row = addRow(grid, kClubLayout);
+            showClubName(row.child(kClub), club.teamCode, club.teamName, isOwnClub);
+            row.label(kOverall).setText(QorUtils::MakeComma(club.overall));
+            row.child(kOwnClubMark).setVisible(isOwnClub);
+            row.label(kRank).setNumber(club.rank);
+        }
+        refreshList(grid);
+    }
+    // A club outside the three divisions marks no tab, and sees the division of the last club.
+    const std::string ownDivision = getMyDivisionCode(team_);
+    markDivisionTab(divisionTabOf(ownDivision));
+    const bool isKnown = divisionTabOf(ownDivision) != kWildCardTab || clubs.teams.empty();
+    return gridIn(divisionSwitch_.select(isKnown ? ownDivision : clubs.teams.back().divisionCode));
+}
+
+void LeagueSeasonPreviewScene::showRewards(const LeagueGrades& grade) {
+    for (const MaxRewards& reward : grade.maxRewards) {
+        const View row = addRow(rewardGrid_, kRewardLayout);
+        row.label(kRewardName).setText(keywordText(reward.rewardCode));
+        row.label(kRewardAp).setText(QorUtils::MakeComma(reward.maxAp));
+    }
+    refreshList(rewardGrid_);
+    totalLabel_.setText(QorUtils::MakeComma(grade.total));
+}
+
+void LeagueSeasonPreviewScene::openPreviewAni(View clubGrid) {
+    const View total = totalLabel_.parent().hide();
+    const bool hasRewards = rewardGrid_.childCount() > 0;
+    if (!hasRewards && clubGrid.childCount() == 0) return;
+    playOpening();
+    block_.block();
+    runningReveals_ = hasRewards ? 2 : 1;
+    if (hasRewards) rewardReveal_.start(rewardGrid_, {this, [total] { total.show().play("Default Timeline"); }});
+    clubReveal_.start(clubGrid, {this, &LeagueSeasonPreviewScene::endReveal});
+}
+
+void LeagueSeasonPreviewScene::endReveal() {
+    if (--runningReveals_ > 0) return;
+    block_.lift();
+    TutorialController::checkTutorial(kTutorialSeasonPreview);
+}
+
+}  // namespace pennant

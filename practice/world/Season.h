@@ -17,9 +17,9 @@ struct SeasonGrade {
 };
 
 constexpr SeasonGrade kSeasonGrades[] = {
-    {20, "Rookie", 3, 2, true, false, false},     {30, "Low-A", 6, 3, false, false, false},
-    {40, "High-A", 12, 6, false, true, false},    {50, "AA", 24, 6, false, true, false},
-    {60, "AAA", 48, 6, false, true, true},   {70, "M", 96, 6, false, true, true},
+    {20, "Rookie", 3, 2, true, false, false},  {30, "Low-A", 6, 3, false, false, false},
+    {40, "High-A", 12, 6, false, true, false}, {50, "AA", 24, 6, false, true, false},
+    {60, "AAA", 48, 6, false, true, true},     {70, "M", 96, 6, false, true, true},
     {80, "M162", 162, 6, false, true, true},
 };
 

@@ -141,7 +141,8 @@ std::vector<Standing> standings(World& world) {
     }
     // Once the season is under way the user wins every tie; the better squad wins the others.
     std::ranges::stable_sort(table, std::greater(), [&](const Standing& club) {
-        return std::tuple(club.wins, club.teamId == kUserClubId && season.roundsPlayed() > 0, world.clubById(club.teamId).overall());
+        return std::tuple(club.wins, club.teamId == kUserClubId && season.roundsPlayed() > 0,
+                          world.clubById(club.teamId).overall());
     });
     rank(table, season.rules().hasPostSeason);
     return table;

@@ -5,7 +5,8 @@ namespace pennant {
 SelectLeagueController::SelectLeagueController(const LeagueGradeList& grades, bool alreadyShown) {
     for (const int grade : kGrades) {
         const auto listed = grades.byGrade.find(grade);
-        looks[grade] = listed == grades.byGrade.end() ? LeagueCardLook() : applyLeagueGrade(listed->second, alreadyShown);
+        looks[grade] =
+            listed == grades.byGrade.end() ? LeagueCardLook() : applyLeagueGrade(listed->second, alreadyShown);
     }
 }
 

@@ -13,6 +13,8 @@ constexpr std::array<const char*, 8> kFieldingKeys = {"fldC",  "fldB1", "fldB2",
                                                       "fldSs", "fldRf", "fldCf", "fldLf"};
 /// From this league grade on, a club keeps a batting order for games with and without a designated hitter.
 constexpr int kDualOrderGrade = 60;
+/// The seasons with a club after which a player may retire as its franchise player.
+constexpr int kGoalSeasons = 5;
 
 /// A figure that follows one ability: `base + slope * ability`, for each hand if `split`.
 struct Figure {
@@ -84,7 +86,6 @@ JSONNode growthHistoryJson(const PlayerInfo& player, const OwnedPlayer& owned) {
 
 JSONNode franchiseProgressJson(const OwnedPlayer& owned) {
     constexpr int kPerSeason = 120;
-    constexpr int kGoalSeasons = 5;
     const int earlier = (owned.totalSeasons - 1) * kPerSeason;
     return object({{"currSeason", owned.totalSeasons},
                    {"goalSeason", kGoalSeasons},
@@ -175,8 +176,8 @@ JSONNode teamPlayerJson(const World& world, const Club& club, const OwnedPlayer&
                             {"totalPlaySeason", owned.totalSeasons},
                             {"faGetYN", yesNo(owned.wasFreeAgent)},
                             {"fchiseBuff", stars},
-                            {"fchiseCnt", stars},
-                            {"fchiseSeason", owned.totalSeasons},
+                            {"fchiseCnt", owned.totalSeasons},
+                            {"fchiseSeason", kGoalSeasons},
                             {"fchiseStarInfo", franchiseProgressJson(owned)},
                             {"skill1", mounted(owned.skills[0])},
                             {"skill2", mounted(owned.skills[1])},
@@ -186,7 +187,10 @@ JSONNode teamPlayerJson(const World& world, const Club& club, const OwnedPlayer&
                             {"growState", growthState(player, owned.totalSeasons)},
                             {"teamSpirit", player.teamCode == club.code ? teamSpirit(club) : 0}});
     for (int i = 0; i < kAbilityCount; ++i) {
-        json.set(abilityKey(i), player.abilities[i] + owned.training[i] + stars);
+        // Too few points to move his overall.
+        const int randomBonus = stars > 0 && (owned.id + i) % 3 == 0 ? 1 : 0;
+        json.set(fmt::format("fr{}", kAbilityNames[i]), randomBonus);
+        json.set(abilityKey(i), player.abilities[i] + owned.training[i] + stars + randomBonus);
         const std::pair<std::string, int> groups[] = {
             {"tr", owned.training[i]}, {"upCnt", owned.training[i]},      {"dc", 0},
             {"exp", owned.exp[i]},     {"prevExp", owned.previousExp[i]}, {"maxExp", kAbilityLevelExp}};

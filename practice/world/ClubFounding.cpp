@@ -46,6 +46,24 @@ void season(Club& club, const World& world, Random& random) {
     }
 }
 
+/// An injured catcher, a first baseman without a contract, a platinum fielder on the bench who may retire, and a
+/// franchise player in the box.
+void addVeterans(Club& club, const World& world) {
+    OwnedPlayer& catcher = club.player(club.slots[0]);
+    catcher.injury = "HEAVY";
+    catcher.tiredness = 64;
+    OwnedPlayer& firstBaseman = club.player(club.slots[1]);
+    firstBaseman.season = firstBaseman.contractSeasons + 1;
+
+    const auto stars = world.catalogue.playersWhere([&](const PlayerInfo& player) {
+        return player.grade() == "P" && !player.isPitcher() && player.teamCode != club.code &&
+               std::ranges::count(club.box, player.id) == 0;
+    });
+    club.sign(*stars.at(0)).totalSeasons = 15;
+    club.box.push_back(stars.at(1)->id);
+    club.franchiseStars[stars[1]->id] = 3;
+}
+
 Club ready(Club club, const World& world) {
     club.arrangeLineUp(world.catalogue);
     club.highestOverall = club.overall();
@@ -93,6 +111,7 @@ Club establishedClub(const World& world) {
     club.player(club.dhOrder[0]).skills = {"SLUGGER_2", "CONTACT_HITTER_1"};
     club.player(club.starterId()).skills[0] = "FIREBALLER_3";
     club.franchiseStars = {{club.dhOrder[0], 2}, {club.starterId(), 1}};
+    if (world.scenario.has("veterans")) addVeterans(club, world);
     club.highestOverall = club.overall();
     return club;
 }

@@ -4,6 +4,7 @@
 
 #include "api/GameApi.h"
 #include "player/SkillComponent.h"
+#include "screens/profile/PlayerProfilePopup.h"
 #include "screens/roster/PlayerRow.h"
 #include "services/QorUtils.h"
 #include "shell/SceneMgr.h"
@@ -126,6 +127,8 @@ void PlayerListScene::openProfile(const JSONNode& skills) {
     std::shared_ptr<SkillInfo> skillInfo;
     SkillComponent::setSkillInfo(skillInfo, skills);
     sceneMgr().onPlayerChanged = {this, &PlayerListScene::completed};
+    openPopup<PlayerProfilePopup>(player, PROFILE_MY_ROSTER, topBar().team().teamCode, skillInfo, list_.roster(),
+                                  false);
 }
 
 void PlayerListScene::completed(const PlayerChange& change) {

@@ -7,6 +7,8 @@
 #include "api/GameApi.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
+#include "screens/profile/PlayerProfilePopup.h"
+#include "screens/profile/RegistFranchisePlayerPopup.h"
 #include "services/QorUtils.h"
 #include "shell/Grobal.h"
 #include "shell/SceneMgr.h"
@@ -149,6 +151,8 @@ void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
     g_Grobal* named = g_Grobal::sharedGrobal();
     named->store(NamedCallback::FromPlayerRegist_Regist, {this, &PlayerRegisterScene::requestRegist});
     named->store(NamedCallback::FromPlayerRegist_Dismiss, {this, &PlayerRegisterScene::requestDismiss});
+    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(**player), PROFILE_PLAYER_REGISTER,
+                                  topBar().team().teamCode);
 }
 
 void PlayerRegisterScene::requestRegist() {
@@ -164,8 +168,13 @@ void PlayerRegisterScene::requestDismiss() {
 
 void PlayerRegisterScene::processRegist(const JSONNode& answer) {
     box_ = PlayerRegister(answer);
+    Popup::closeFirst<PlayerProfilePopup>();
     const Callback<> sign{this, [this] { playOnSelectedSlot("sign"); }};
-    sign();
+    const auto player = box_.teamPlayer;
+    if (player && PlayerController::checkScoutFranchisePlayerStar(player->playerId, player->playerType) > 0)
+        openPopup<RegistFranchisePlayerPopup>(*player)->setCloseCallback(sign);
+    else
+        sign();
 }
 
 void PlayerRegisterScene::processDismiss(const JSONNode& answer) {

@@ -9,12 +9,12 @@
 #include "platform/QorUserDefault.h"
 #include "player/PlayerController.h"
 #include "player/SkillComponent.h"
+#include "screens/profile/PlayerProfilePopup.h"
 #include "services/QorUtils.h"
 #include "services/SettingKeys.h"
 #include "services/Texts.h"
 #include "shell/MessageBox.h"
 #include "shell/Openers.h"
-#include "shell/Popup.h"
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
@@ -177,6 +177,12 @@ void RosterScene::openProfile(int slot) {
     if (!player) return;
 
     sceneMgr().onPlayerChanged = {this, &RosterScene::completed};
+    openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
+                                  lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0)
+        ->setCloseCallback({this, [] {
+                                if (getTutorialStep(kTutorialDualRoster) == kDualAfterProfileStep)
+                                    checkTutorial(kTutorialDualRoster);
+                            }});
 }
 
 void RosterScene::pickCard(int slot) {

@@ -139,6 +139,7 @@ JSONNode playerJson(const PlayerInfo& player) {
                        {"growthTime", player.growthTime},
                        {"baseGoldenTime", player.goldenTime},
                        {"pickYN", "Y"},
+                       {"startYear", (player.peakYear > 0 ? player.peakYear : 2026) - 2 - player.id % 7},
                        {"pitcher", player.isPitcher()},
                        {"fldP", player.isPitcher() ? player.abilities[kFldPit] : 0},
                        {"advFldArmIf", player.abilities[kFldBat] + 2},

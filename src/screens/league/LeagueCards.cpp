@@ -2,17 +2,22 @@
 
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
+#include "screens/profile/PlayerProfilePopup.h"
 
 namespace pennant {
 
 void showStartingPitcher(View card, const AwayHomeInfo& side, bool isOwnClub) {
     if (!side.pitcher) return PlayerCardController::setEmptyCard(card);
+    const auto openProfile = [pitcher = side.pitcher, code = side.team.teamCode, isOwnClub](Node*) {
+        openPopup<PlayerProfilePopup>(pitcher, isOwnClub ? PROFILE_LEAGUE_MY_TEAM : PROFILE_LEAGUE_OTHER_TEAM, code);
+    };
     dressCard(card, *side.pitcher,
               {.clubCode = side.team.teamCode,
                .teamSpirit = isOwnClub,
                .feeling = side.pitcher->showFeeling,
                .stars = side.pitcher->fchiseBuff,
-               .tag = side.team.teamId});
+               .tag = side.team.teamId,
+               .onTap = {card.node(), openProfile}});
     if (isOwnClub) PlayerCardController::setCondition(card, side.pitcher->condition);
 }
 
@@ -34,7 +39,9 @@ void showLeaderCaption(View caption, LeaderType type, int category) {
 }
 
 void showTopRankPlayerProfile(const TopRanks& ranks, LeaderType type, int playerId) {
-    ranks.findLeader(type, playerId);
+    if (const RankType* leader = ranks.findLeader(type, playerId)) {
+        openPopup<PlayerProfilePopup>(leader->teamPlayer, PROFILE_LEAGUE_RECORD, leader->teamCode);
+    }
 }
 
 }  // namespace pennant

@@ -150,7 +150,7 @@ void LeagueMainScene::processRest(const JSONNode& answer) {
     }
     const std::string status = answer["league"]["status"].asText();
     const bool isOver = status == "DONE" || status == "REST_DONE";
-    if (answer.has("league") && !isOver) return pollAfterDelay();
+    if (!status.empty() && !isOver) return pollAfterDelay();
     Popup::closeFirst<LeagueLoadingPopup>();
     if (isOver) sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
 }

@@ -8,6 +8,7 @@
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
+#include "widget/QorGridLayer.h"
 
 namespace pennant {
 namespace {
@@ -23,6 +24,15 @@ constexpr TextId kCreatingLeague{73};
 /// A division's case holds a list, and the list its grid.
 View gridIn(View divisionCase) {
     return divisionCase.child(0, 0);
+}
+
+/// So many rows fill the grid's list, unless there are too many to fit.
+void stretchRows(View gridView, std::size_t rows) {
+    auto* grid = gridView.as<QorGridLayer>();
+    if (!grid || rows == 0) return;
+    const float gap = grid->getGap().height;
+    const float share = (gridView.parent().size().height + gap) / static_cast<float>(rows) - gap;
+    grid->setItemSize({grid->getItemSize().width, std::max(share, grid->getItemSize().height)});
 }
 
 void useSpinner() {
@@ -100,6 +110,7 @@ View LeagueSeasonPreviewScene::showClubs(const LeagueTeamList& clubs) {
 }
 
 void LeagueSeasonPreviewScene::showRewards(const LeagueGrades& grade) {
+    stretchRows(rewardGrid_, grade.maxRewards.size());
     for (const MaxRewards& reward : grade.maxRewards) {
         const View row = addRow(rewardGrid_, kRewardLayout);
         row.label(kRewardName).setText(keywordText(reward.rewardCode));

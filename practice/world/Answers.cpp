@@ -121,7 +121,8 @@ JSONNode simplePlayerJson(const PlayerInfo& player, int overall) {
                    {"imgPath", player.photo},
                    {"overall", overall},
                    {"teamCode", player.teamCode},
-                   {"playerPos", player.position},
+                   // To the roster's rules a closer is a reliever; only his slot sets him apart.
+                   {"playerPos", player.position == "CP" ? "RP" : player.position},
                    {"pitcherPos", player.isPitcher() ? player.position : ""},
                    {"playerCategory", player.isPitcher() ? "PITCHER" : "FIELDER"},
                    {"throwHand", player.throwsLeft ? "L" : "R"},

@@ -265,6 +265,7 @@ JSONNode teamJson(const World& world, const Club& club) {
                        {"realTeam", object({{"leagueCode", info.league}, {"divisionCode", info.division}})},
                        {"exp", club.exp},
                        {"maxExp", club.expForNextLevel()},
+                       {"level", club.level},
                        {"maxLv", isTopLevel},
                        {"lvUp", club.levelledUp},
                        {"lvInfo", levelJson(club.level)},

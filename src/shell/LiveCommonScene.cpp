@@ -1,8 +1,11 @@
 #include "shell/LiveCommonScene.h"
 
+#include "platform/Activity.h"
 #include "services/CCBFileController.h"
 #include "shell/BackGround.h"
+#include "shell/LiveSceneManager.h"
 #include "shell/LiveTutorialController.h"
+#include "shell/TopBar.h"
 
 namespace pennant {
 
@@ -23,6 +26,16 @@ void LiveCommonScene::fill(const JSONNode& answer) {
     after(0, [this] {
         LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(index_), bottomBar_->isLocked());
     });
+}
+
+void LiveCommonScene::onOpened() {
+    if (!root().hasTimeline("in")) return;
+    openingBlock_.block();
+    root().play("in", {this, [this] { openingBlock_.lift(); }});
+}
+
+void LiveCommonScene::checkEvent(const std::string& name) {
+    ToastCloudWrapper::checkEvent(name, liveSceneMgr().topBar().getLevel());
 }
 
 }  // namespace pennant

@@ -2,6 +2,7 @@
 
 #include "model/LiveSceneIndex.h"
 #include "shell/LiveBottomBar.h"
+#include "shell/NotTouchLayer.h"
 #include "shell/Screen.h"
 
 namespace pennant {
@@ -15,12 +16,18 @@ public:
 protected:
     explicit LiveCommonScene(LiveSceneIndex index);
 
+    /// Plays the timeline "in", if the layout has one, and blocks touches until it ends.
+    void onOpened() override;
+    /// Reports an analytics event, once in the life of the installation.
+    static void checkEvent(const std::string& name);
+
 private:
     void loadLayout() override;
     void fill(const JSONNode& answer) override;
 
     LiveSceneIndex index_;
     Ref<BottomBar> bottomBar_;
+    TouchBlock openingBlock_;
 };
 
 }  // namespace pennant

@@ -63,7 +63,7 @@ void LiveSceneManager::requestSelectMode(bool onlyRefreshInBox) {
 
 void LiveSceneManager::processMain(const JSONNode& answer) {
     LiveTutorialController::setLiveRosterStatus(true);
-    keptAnswer = answer;
+    keptAnswer = mainAnswer_ = answer;
     LiveGameContext& context = *LiveGameContext::GetInstance();
     context.liveYear = answer["liveYear"].asInt();
     context.liveDateId = answer["liveDateId"].asInt();
@@ -72,6 +72,11 @@ void LiveSceneManager::processMain(const JSONNode& answer) {
     if (answer["dailyPoint"].hasValue()) return moveScene(LiveSceneIndex::Point);
     moveScene(LiveSceneIndex::Main);
     topBar().setMyTeam(answer);
+}
+
+void LiveSceneManager::returnToMainScene() {
+    if (mainAnswer_.isPresent() && keptAnswer == mainAnswer_) return moveScene(LiveSceneIndex::Main);
+    moveMainScene();
 }
 
 bool LiveSceneManager::processErrorMain(const std::string& code) {

@@ -31,6 +31,8 @@ public:
     /// Builds the screen from the kept answer; it takes over at the end of the frame.
     void moveScene(LiveSceneIndex index);
     void moveMainScene() { moveSceneByRequestServer(LiveSceneIndex::Main); }
+    /// Opens the main screen at once if the kept answer is still its own, and else asks for a new one.
+    void returnToMainScene();
     /// Turns the shop, if that is running, to its cash category.
     void moveCash();
     /// The back key outside general-manager mode.
@@ -61,6 +63,7 @@ private:
 
     LiveSceneIndex current_ = LiveSceneIndex::SelectMode;
     std::vector<LiveSceneIndex> backStack_;
+    JSONNode mainAnswer_;
     bool clickedBack_ = false;
     Ref<TopBar> topBar_;
 };

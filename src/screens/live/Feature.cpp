@@ -2,6 +2,7 @@
 
 #include "screens/live/entry/SelectModeScene.h"
 #include "screens/live/entry/TutorialPopups.h"
+#include "screens/live/main/LiveMainScene.h"
 #include "screens/live/popups/OpenBoostPopup.h"
 #include "shell/Openers.h"
 #include "shell/SceneTable.h"
@@ -10,6 +11,7 @@ namespace pennant {
 
 void registerLiveFeature(SceneTable& scenes, Openers& open) {
     scenes.add<SelectModeScene>(LiveSceneIndex::SelectMode);
+    scenes.add<LiveMainScene>(LiveSceneIndex::Main);
 
     open.cardPackPopup = OpenBoostPopup::create;
     open.refreshInboxBadge = [] {

@@ -1,5 +1,7 @@
 #include "screens/live/model/LivePoints.h"
 
+#include "services/SimpleDate.h"
+
 namespace pennant {
 
 std::string pointsText(std::int64_t points) {
@@ -8,6 +10,10 @@ std::string pointsText(std::int64_t points) {
 
 std::string signedPointsText(std::int64_t points) {
     return (points > 0 ? "+" : "") + pointsText(points);
+}
+
+std::string pointsDateText(int dateId) {
+    return "- " + SimpleDate::getDateFormatStr(dateId, SimpleDateType::YearMonthDayWeek);
 }
 
 Color pointsColor(std::int64_t points) {

@@ -15,6 +15,8 @@ constexpr int kNoPoints = -99999;
 std::string pointsText(std::int64_t points);
 /// "+12", "0", "-3", or "-" for `kNoPoints`.
 std::string signedPointsText(std::int64_t points);
+/// The day on which points were earned, to follow a heading.
+std::string pointsDateText(int dateId);
 /// Green for a gain, red for a loss, grey for neither.
 Color pointsColor(std::int64_t points);
 

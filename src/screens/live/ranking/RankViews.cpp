@@ -1,0 +1,73 @@
+#include "screens/live/ranking/RankViews.h"
+
+#include "screens/live/cards/LivePlayerCardController.h"
+#include "screens/live/ranking/SlotChain.h"
+#include "services/QorUtils.h"
+#include "shell/LayoutOwner.h"
+#include "widget/QorClippingScrollNode.h"
+#include "widget/QorGridLayer.h"
+#include "widget/QorPageScrollLayer.h"
+
+namespace pennant {
+namespace {
+
+enum ListTag { kScroll = 1, kLeader = 2 };
+
+constexpr const char* kDot = "server/ccbi/Live/main/Live_Main_pgv.ccbi";
+constexpr const char* kLitDot = "server/ccbi/Live/main/Live_Main_pgv_s.ccbi";
+
+}  // namespace
+
+void fillRankSlot(View slot, int rank, const std::string& name, int points, bool oddRow) {
+    slot.label(RankSlotTag::Rank).setText(QorUtils::getLocalizeRank(rank));
+    slot.label(RankSlotTag::Name).setText(name);
+    slot.label(RankSlotTag::Points, RankSlotTag::Points).setText(std::to_string(points));
+    slot.child(RankSlotTag::Stripe).select(oddRow ? 2 : 1);
+}
+
+void fillRankPlayer(View slot, const RankPlayer& player, int buttonTag, bool oddRow) {
+    fillRankSlot(slot, player.rank, player.name, player.point, oddRow);
+    slot.label(RankSlotTag::TeamCode).setText(player.teamCode);
+    slot.child(RankSlotTag::Button).button().setTag(buttonTag);
+    LivePlayerCardController::setSimplePlayerImage(slot.child(RankSlotTag::Picture), player.imgPath);
+}
+
+void fillRankList(LayoutOwner& owner, View list, RankLayouts layouts, int count,
+                  const std::function<void(View slot, int index)>& fill) {
+    const View leader = list.child(kLeader).removeAllChildren();
+    if (count > 0) fill(owner.loadInto(leader, layouts.leader), 0);
+
+    auto* grid = list.child(kScroll, 0).as<QorGridLayer>();
+    if (!grid) return;
+    grid->recycle(std::max(count - 1, 0),
+                  {&owner, [&owner, grid, layouts] { return owner.addRow(grid, layouts.row).node(); }},
+                  {&owner, [fill](Node* cell, int index) { fill(cell, index + 1); }});
+}
+
+void revealRankList(View list) {
+    revealSlots(list.child(kLeader));
+    revealSlots(list.child(kScroll, 0));
+}
+
+void releaseRankList(View list) {
+    if (auto* scroll = list.child(kScroll).as<QorClippingScrollNode>()) scroll->setScrollTouch(std::nullopt);
+}
+
+View addPage(LayoutOwner& owner, QorPageScrollLayer& pager, const std::string& path) {
+    // The pager grows with its pages, so they take their size from its frame.
+    const View page = owner.loadInto(pager.parent(), path);
+    if (page) page.node()->unlinkFromParent();
+    pager.addPage(page.node());
+    return page;
+}
+
+void showPageDots(LayoutOwner& owner, View grid, int count, int current) {
+    auto* dots = grid.as<QorGridLayer>();
+    if (!dots) return;
+    dots->clear();
+    dots->setCol(std::max(count, 1));
+    for (int page = 0; page < count; ++page) owner.addRow(grid, page == current ? kLitDot : kDot);
+    dots->refresh();
+}
+
+}  // namespace pennant

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "api/GameApi.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
@@ -21,6 +23,7 @@ namespace {
 constexpr int kMatchHelp = 20;
 constexpr TextId kRating{798};
 constexpr int kDefaultCheckDelay = 3;
+constexpr int kLongestCheckDelay = 30;
 constexpr int kTutorialBoostCount = 3;
 constexpr float kBoostImageScale = 0.8f;
 constexpr float kDescriptionWidth = 260;
@@ -36,6 +39,11 @@ enum StandingTag { kBadge };
 std::string gradeText(const GameLadderTeam& team) {
     const std::string grade = keywordText(LadderGradeInfo::getChangeGrade(team.ladderGradeCode));
     return team.subGrade == 0 ? grade : fmt::format("{} {}", grade, team.subGrade);
+}
+
+/// The league tells the result only once, so it counts even where the status cannot be read.
+bool isLeagueMatchDone(const JSONNode& answer) {
+    return answer["league"]["status"].asString() == "DONE" || !answer["gameResult"].empty();
 }
 
 void fillBoost(View cell, const BoostItem& item) {
@@ -151,12 +159,11 @@ void GameLoadingScene::process(const JSONNode& answer) {
             indicator->setIndicatorLabel(GameTip(answer).text);
             indicator->setGameTipLabel("");
         }
-        checkDelay_ = answer["checkDelay"].asInt();
+        checkDelay_ = std::clamp(answer["checkDelay"].asInt(), 0, kLongestCheckDelay);
         return schedulePoll();
     }
     if (checkDelay_ < 1) checkDelay_ = kDefaultCheckDelay;
-    const bool isFinished =
-        isLeagueMatch() ? answer["league"]["status"].asString() == "DONE" : answer["status"].asString() == "FINISHED";
+    const bool isFinished = isLeagueMatch() ? isLeagueMatchDone(answer) : answer["status"].asString() == "FINISHED";
     isFinished ? onFinishedLoading(answer) : schedulePoll();
 }
 

@@ -193,8 +193,10 @@ JSONNode teamPlayerJson(const World& world, const Club& club, const OwnedPlayer&
         const int randomBonus = stars > 0 && (owned.id + i) % 3 == 0 ? 1 : 0;
         json.set(fmt::format("fr{}", kAbilityNames[i]), randomBonus);
         json.set(abilityKey(i), player.abilities[i] + owned.training[i] + stars + randomBonus);
+        // Only the last match's: experience falls when it is spent on a level.
+        const int levelUps = owned.exp[i] < owned.previousExp[i] ? 1 : 0;
         const std::pair<std::string, int> groups[] = {
-            {"tr", owned.training[i]}, {"upCnt", owned.training[i]},      {"dc", 0},
+            {"tr", owned.training[i]}, {"upCnt", levelUps},      {"dc", 0},
             {"exp", owned.exp[i]},     {"prevExp", owned.previousExp[i]}, {"maxExp", kAbilityLevelExp}};
         for (const auto& [prefix, value] : groups) json.set(prefix + kAbilityNames[i], value);
     }

@@ -1,0 +1,165 @@
+#include <gmock/gmock.h>
+
+#include "model/MyFranchiseList.h"
+#include "screens/profile/ManagerProfilePopup.h"
+#include "screens/profile/PlayerProfilePopup.h"
+#include "screens/profile/ProfileFigures.h"
+#include "screens/profile/RegistFranchisePlayerPopup.h"
+#include "services/GameContext.h"
+#include "tests/support/ContentTest.h"
+
+namespace pennant {
+namespace {
+
+TEST(ProfileFigures, PositionRatingsAreScaledAndCapped) {
+    for (const auto& [rating, shown] : {std::pair{0, 30}, {450, 65}, {829, 94}, {830, 95}, {900, 95}})
+        EXPECT_EQ(getAdvAbillityCalc(rating), shown) << rating;
+}
+
+TEST(ProfileFigures, StatCellsReadTheRecordOrShowTheirBlank) {
+    PlayerRecords records;
+    records.batSh = 2;
+    records.batSf = 3;
+    records.pitWhip = 1.25f;
+    EXPECT_EQ(getFielderStat(&records, 2, 3).value, "5");
+    EXPECT_EQ(getPitcherStat(&records, 1, 6).value, "1.250");
+    EXPECT_EQ(getFielderStat(nullptr, 0, 1).value, "0.000");
+    EXPECT_EQ(getPitcherStat(nullptr, 0, 2).value, "0.00");
+}
+
+TEST(ProfileFigures, FranchiseProgressNamesTheFirstObstacle) {
+    using enum FranchiseProgress::State;
+    TeamPlayer player;
+    player.playSeason = 1;
+    player.faGetYN = "Y";
+    EXPECT_EQ(franchiseProgressOf(player, false).state, NotPlatinum);
+    player.playerType = "P";
+    EXPECT_EQ(franchiseProgressOf(player, false).state, ContractFailed);
+    EXPECT_EQ(franchiseProgressOf(player, true).state, FreeAgent);
+    player.faGetYN = "N";
+    EXPECT_EQ(franchiseProgressOf(player, true).state, NoGoal);
+
+    player.fchiseStarInfo.emplace().pitIp = 20;
+    player.fchiseStarInfo->goalPitIp = 60;
+    const FranchiseProgress progress = franchiseProgressOf(player, true);
+    EXPECT_EQ(progress.state, UnderWay);
+    EXPECT_EQ(progress.playingTime.current, 6);
+    EXPECT_EQ(progress.playingTime.goal, 20);
+}
+
+TEST(ManagerProfile, OffersAContractOnlyWhenOneCanBeSigned) {
+    using enum SubButton;
+    MyManager manager;
+    manager.manager = std::make_shared<ManagerCandidate>();
+    manager.contractServiceTime = 3;
+    manager.playSeason = 2;
+    EXPECT_EQ(managerSubButtons(false, manager), std::vector{Contract});
+    EXPECT_EQ(managerSubButtons(true, manager), std::vector{Detail});
+    manager.playSeason = 3;
+    EXPECT_EQ(managerSubButtons(true, manager), (std::vector{Detail, Contract}));
+    manager.manager->managerId = 10;
+    EXPECT_EQ(managerSubButtons(true, manager), std::vector{Detail});
+}
+
+/// A platinum fielder with two stars in the user's list; he has no photo, no skills and no history.
+class ProfileTest : public ContentTest {
+protected:
+    ProfileTest() {
+        player->playerId = 5;
+        player->playerType = "P";
+        player->playerCategory = "FIELDER";
+        player->Player::overall = 80;
+        player->Player::potentialOverall = 90;
+        player->overall = 85;
+        player->potentialOverall = 95;
+        player->fchiseBuff = 4;
+        GameContext::getInstance()->myFranchiseList = std::make_shared<MyFranchiseList>();
+        GameContext::getInstance()->myFranchiseList->starCounts[5] = 2;
+    }
+
+    View openDetail(PlayerProfileType type) {
+        const View root = openPopup<PlayerProfilePopup>(player, type, "HC")->root();
+        root.member("pCcbiDetailSubBtnGrid").child(SubButton::Detail, 0).as<MenuItem>()->activate();
+        return root;
+    }
+
+    std::shared_ptr<TeamPlayer> player = std::make_shared<TeamPlayer>();
+};
+
+TEST_F(ProfileTest, TheTypeDecidesFiguresStarsAndButtons) {
+    struct Case {
+        PlayerProfileType type;
+        const char *overall, *potential;
+        int stars, buttons;
+    };
+    for (const Case& expected : {Case{PROFILE_MY_ROSTER, "85", "95", 2, 3},
+                                 {PROFILE_LEAGUE_MY_TEAM, "85", "95", 2, 0},
+                                 {PROFILE_RENEWAL, "85", "95", 2, 1},
+                                 {PROFILE_OTHER_ROSTER, "85", "95", 0, 0},
+                                 {PROFILE_LEAGUE_OTHER_TEAM, "80", "90", 4, 0},
+                                 {PROFILE_FA_MARKET, "85", "95", 2, 1},
+                                 {PROFILE_PLAYER_REGISTER, "80", "90", 0, 3},
+                                 {PROFILE_LEAGUE_RECORD, "85", "90", 0, 1},
+                                 {PROFILE_CANDIDATE, "80", "90", 2, 1}}) {
+        SCOPED_TRACE(expected.type);
+        const View root = openPopup<PlayerProfilePopup>(player, expected.type, "HC")->root();
+        const View card = root.member("pCcbiPlayerProfileNode");
+        EXPECT_EQ(card.label(7).text(), expected.overall);
+        EXPECT_EQ(card.label(5, 0).text(), expected.potential);
+        EXPECT_EQ(root.member("pCcbiFranchiseStarGrid").childCount(), expected.stars);
+        EXPECT_EQ(root.member("pCcbiDetailSubBtnGrid").childCount(), expected.buttons);
+        Popup::closeAll();
+    }
+}
+
+TEST_F(ProfileTest, OnlyTheMarketCountsTheSeasonsOfAPhase) {
+    player->growState = "GOLDEN";
+    player->totalPlaySeason = 9;
+    player->growthTime = 6;
+    player->goldenTime = 4;
+    EXPECT_EQ(openDetail(PROFILE_FA_MARKET).member("pCcbiFielderGrowthLabel").text(), "Prime [3/4]");
+    EXPECT_EQ(openDetail(PROFILE_MY_ROSTER).member("pCcbiFielderGrowthLabel").text(), "Prime");
+    EXPECT_EQ(openDetail(PROFILE_LEAGUE_RECORD).member("pCcbiFielderFlowLayer").childCount(), 3);
+}
+
+TEST_F(ProfileTest, TheGraphShowsTheLastSeasonsAndLabelsThoseToCome) {
+    struct Case {
+        int seasons;
+        const char *firstLabel, *lastLabel;
+    };
+    for (const auto& [seasons, firstLabel, lastLabel] : {Case{0, "", ""}, {2, "3", "21"}, {25, "7", "25"}}) {
+        player->growHistories.clear();
+        for (int season = 1; season <= seasons; ++season)
+            player->growHistories.emplace_back(season, 70, season < 10 ? GrowthKind::Grow : GrowthKind::Decline);
+        const View graph = openDetail(PROFILE_MY_ROSTER).member("pCcbiFielderFlowLayer").child(12, 0);
+        EXPECT_EQ(graph.label(1).text(), firstLabel);
+        EXPECT_EQ(graph.label(10).text(), lastLabel);
+
+        const auto bar = [&](GrowthKind kind) { return graph.child(0, kind).node()->boundingBox(); };
+        EXPECT_EQ(bar(GrowthKind::Golden).width, 0);
+        if (seasons >= 10) {
+            EXPECT_NEAR(bar(GrowthKind::Grow).right(), bar(GrowthKind::Decline).x, 0.01);
+        }
+    }
+}
+
+TEST_F(ProfileTest, AFranchisePlayersAbilitiesAreCountedUpToWhatTheyAre) {
+    player->fchiseBuff = 2;
+    player->abilities.values.fill(70);
+    player->franchiseBonus[Ability::Con] = 2;
+    player->franchiseBonus[Ability::Clu] = 3;
+    // A player of a lower grade has no stars to wait for.
+    for (const char* grade : {"P", "G"}) {
+        player->playerType = grade;
+        const View root = openPopup<RegistFranchisePlayerPopup>(*player)->root();
+        EXPECT_FALSE(root.member("pCcbiBtnOk").isVisible());
+        runFrames(15 * 60);
+        EXPECT_TRUE(root.member("pCcbiBtnOk").isVisible());
+        for (const View& row : root.member("pCcbiStatBoxEffectNode").at(0).children())
+            EXPECT_EQ(row.label(0, 0).text(), "70");
+        EXPECT_EQ(player->overall, 85);
+    }
+}
+
+}  // namespace
+}  // namespace pennant

@@ -196,8 +196,8 @@ JSONNode teamPlayerJson(const World& world, const Club& club, const OwnedPlayer&
         // Only the last match's: experience falls when it is spent on a level.
         const int levelUps = owned.exp[i] < owned.previousExp[i] ? 1 : 0;
         const std::pair<std::string, int> groups[] = {
-            {"tr", owned.training[i]}, {"upCnt", levelUps},      {"dc", 0},
-            {"exp", owned.exp[i]},     {"prevExp", owned.previousExp[i]}, {"maxExp", kAbilityLevelExp}};
+            {"tr", owned.training[i]},         {"upCnt", levelUps},         {"dc", 0}, {"exp", owned.exp[i]},
+            {"prevExp", owned.previousExp[i]}, {"maxExp", kAbilityLevelExp}};
         for (const auto& [prefix, value] : groups) json.set(prefix + kAbilityNames[i], value);
     }
     return json;

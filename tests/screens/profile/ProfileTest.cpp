@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "model/MyFranchiseList.h"
-#include "screens/profile/ManagerProfilePopup.h"
+#include "screens/profile/ManagerDetailPopup.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/ProfileFigures.h"
 #include "screens/profile/RegistFranchisePlayerPopup.h"
@@ -141,6 +141,28 @@ TEST_F(ProfileTest, TheGraphShowsTheLastSeasonsAndLabelsThoseToCome) {
             EXPECT_NEAR(bar(GrowthKind::Grow).right(), bar(GrowthKind::Decline).x, 0.01);
         }
     }
+}
+
+TEST_F(ProfileTest, AManagersRecordsAreLoadedOnceAndWidenWhatCountsAsInside) {
+    MyManager manager;
+    manager.winCnt = 1204;
+    const Ref<Popup> popup(openPopup<ManagerDetailPopup>(true, manager, 0));
+    const View panel = popup->root().member("pCcbiDetailNode");
+    const auto toggle = [&] {
+        popup->root().member("pCcbiDetailSubBtnGrid").child(SubButton::Detail, 0).as<MenuItem>()->activate();
+        runFrames(30);
+    };
+    for (int times = 0; times < 3; ++times) toggle();
+    EXPECT_EQ(panel.childCount(), 1);
+    EXPECT_EQ(panel.member("pCcbiLeagueTotalWinLabel").text(), "1,204");
+
+    const Rect bounds = panel.node()->worldBounds();
+    const Vec2 onPanel{bounds.right() - 1, bounds.top() - 1};
+    tap(onPanel);
+    EXPECT_TRUE(popup->isOpen());
+    toggle();
+    tap(onPanel);
+    EXPECT_FALSE(popup->isOpen());
 }
 
 TEST_F(ProfileTest, AFranchisePlayersAbilitiesAreCountedUpToWhatTheyAre) {

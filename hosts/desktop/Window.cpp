@@ -5,6 +5,13 @@
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+// The GL driver stays loaded: once it is gone, the leak checker takes its process-wide tables for our leaks.
+extern "C" [[gnu::visibility("default")]] int dlclose(void*) {
+    return 0;
+}
+#endif
+
 namespace pennant {
 namespace {
 

@@ -34,9 +34,11 @@ Node::Node() = default;
 
 Node::~Node() {
     for (const auto& task : tasks_) task->cancel();
-    for (Node* child : children_) {
+    // All are let go before any dies: a dying child may remove a sibling, as a screen does its touch blocker.
+    std::vector<Ref<Node>> lastHolds;
+    for (Node* child : std::exchange(children_, {})) {
         child->parent_ = nullptr;
-        const Ref<Node> lastHold = std::move(child->heldByParent_);
+        lastHolds.push_back(std::move(child->heldByParent_));
     }
 }
 

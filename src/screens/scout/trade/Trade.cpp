@@ -1,0 +1,109 @@
+#include "screens/scout/trade/Trade.h"
+
+#include <algorithm>
+
+#include "model/Reading.h"
+#include "model/TeamPlayer.h"
+
+namespace pennant {
+namespace {
+
+constexpr std::pair<std::string_view, TradeStep> kSteps[] = {
+    {"SEARCH", TradeStep::Club},    {"NGTAT", TradeStep::Offers},   {"DOING", TradeStep::Negotiating},
+    {"SUCCESS", TradeStep::Agreed}, {"PAY_SUC", TradeStep::Agreed}, {"PAYMENT", TradeStep::Payment}};
+
+constexpr const char* kPositions[] = {"C", "B1", "B2", "B3", "SS", "CF", "SP", "RP", "CP"};
+
+template <class Model>
+std::map<int, Model> byPlayerId(const JSONNode& list) {
+    std::map<int, Model> players;
+    for (const Model& player : listOf<Model>(list)) players.emplace(player.playerId, player);
+    return players;
+}
+
+}  // namespace
+
+TradeRange::TradeRange(const JSONNode& json)
+    : supportPlayerTypes(stringsOf(json["supportPlayerTypes"])), maxPlayerType(json["maxPlayerType"].asText()) {
+    for (const auto& [grade, level] : json["restrictionGradeTeamLvInfo"].members()) levelByGrade[grade] = level.asInt();
+}
+
+int TradeRange::levelFor(int grade) const {
+    const auto level = levelByGrade.find(TeamPlayer::playerGradeIntToStr(grade));
+    return level == levelByGrade.end() ? 0 : level->second;
+}
+
+TradeRange::Access TradeRange::accessTo(int grade, int clubLevel) const {
+    if (clubLevel < levelFor(grade)) return Access::LevelTooLow;
+    const bool supported = std::ranges::count(supportPlayerTypes, TeamPlayer::playerGradeIntToStr(grade)) > 0;
+    return supported && grade <= TeamPlayer::playerGradeByint(maxPlayerType) ? Access::Open : Access::NotOffered;
+}
+
+int TradeRange::bestGrade(int clubLevel) const {
+    int grade = kGradeCount;
+    while (grade > 1 && accessTo(grade, clubLevel) != Access::Open) --grade;
+    return grade;
+}
+
+TradePlayer::TradePlayer(const JSONNode& json)
+    : player(json["player"]),
+      status(json["status"].asText()),
+      priceType(json["addPrice"]["type"].asText()),
+      price(json["addPrice"]["price"].asInt()),
+      tradeMsgCode(json["tradeMsgCode"].asText()) {}
+
+TradeNegotiation::TradeNegotiation(const JSONNode& json)
+    : players(byPlayerId<SimplePlayer>(json["players"])),
+      choicePlayer(optionalIfFilled<Player>(json["choicePlayer"])),
+      startTime(json["startTime"].asInt64()),
+      endTime(json["endTime"].asInt64()),
+      ap(json["ap"].asInt()) {}
+
+Trade::Trade(const JSONNode& json) : tradePeriod(json["tradePeriod"].asInt()), tradeStatus(json["tradeStatus"].asText()) {
+    if (tradeStatus == "OK") {
+        teamPlayerBoxLimit = json["teamPlayerBoxLimit"].asInt();
+        teamPlayerBoxCnt = json["teamPlayerBoxCnt"].asInt();
+        boxPlayers = byPlayerId<Player>(json["teamPlayerBoxs"]);
+    } else if (step() == TradeStep::Club) {
+        range = TradeRange(json);
+    } else if (step() == TradeStep::Offers) {
+        for (const TradePlayer& offer : listOf<TradePlayer>(json["tradePlayers"]))
+            offers.emplace(offer.player.playerId, offer);
+    } else if (step() >= TradeStep::Negotiating) {
+        negotiation.emplace(json["tradeNegotiation"]);
+    }
+}
+
+TradeStep Trade::step() const {
+    for (const auto& [status, step] : kSteps) {
+        if (status == tradeStatus) return step;
+    }
+    return TradeStep::Register;
+}
+
+const TradePlayer* Trade::findOffer(int playerId) const {
+    const auto offer = offers.find(playerId);
+    return offer == offers.end() ? nullptr : &offer->second;
+}
+
+const Player* Trade::choicePlayer() const {
+    return negotiation && negotiation->choicePlayer ? &*negotiation->choicePlayer : nullptr;
+}
+
+TradeSelection::TradeSelection(const Trade& trade) {
+    for (const auto& [id, player] : trade.boxPlayers) inBox.push_back(id);
+}
+
+void TradeSelection::toggle(int playerId) {
+    if (std::erase(registered, playerId) > 0) {
+        inBox.push_back(playerId);
+    } else if (registered.size() < kSlotCount && std::erase(inBox, playerId) > 0) {
+        registered.push_back(playerId);
+    }
+}
+
+std::string getPositionToStr(int index) {
+    return index >= 0 && index < std::ssize(kPositions) ? kPositions[index] : "";
+}
+
+}  // namespace pennant

@@ -52,6 +52,7 @@ JSONNode Scenario::deviceSettings() const {
         settings.set(fmt::format("TUTORIAL{}", id), true);
         for (int step = 1; step <= steps; ++step) settings.set(fmt::format("TUTORIAL{}_{}", id, step), true);
     }
+    for (const char* opening : {"tradeOpen", "faOpen"}) settings.set(opening, !has("first-scouting"));
     for (const char* tip : kLiveTips) settings.set(fmt::format("keyLiveUnitTutorial{}", tip), true);
     return settings;
 }

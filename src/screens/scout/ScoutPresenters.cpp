@@ -20,7 +20,7 @@ void SquadSize::show(int count, int limit) const {
 }
 
 void showOfferedPlayerProfile(const Player& player) {
-    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(player), PROFILE_DRAFT, userClubCode());
+    openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(player), PROFILE_CANDIDATE, userClubCode());
 }
 
 void vibrateForGrade(const std::string& grade) {

@@ -56,7 +56,8 @@ void DraftController::applySlot(int slotNo) {
     if (!slot) return;
 
     const auto showProfile = [player = slot->player] { showOfferedPlayerProfile(player); };
-    dressCard(partOf(slotNo, kCard), slot->player, {.type = CardType::Large, .tag = slotNo, .onTap = {this, showProfile}});
+    dressCard(partOf(slotNo, kCard), slot->player,
+              {.type = CardType::Large, .tag = slotNo, .onTap = {this, showProfile}});
     partOf(slotNo, kSignButton).member("price").setText(QorUtils::MakeComma(slot->contractAp));
 }
 
@@ -83,7 +84,8 @@ void DraftController::reveal(const std::map<int, float>& delays, Callback<> done
         setBtn(card, false);
         if (grade == "P") animFranchise(card, FranchiseStarAnimTag::Hidden);
         if (Node* node = slotsNode.node())
-            node->after(delay, [this, number = slotNo, grade] { announce(number, grade); }, timerOf(slotNo));
+            node->after(
+                delay, [this, number = slotNo, grade] { announce(number, grade); }, timerOf(slotNo));
         animAppearEffect(card, grade, delay, {this, [this, card, number = slotNo] {
                                                   setBtn(card, true);
                                                   partOf(number, kSignButton).member("priceLine").show();

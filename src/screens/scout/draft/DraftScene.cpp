@@ -73,6 +73,8 @@ void DraftScene::declareBindings(Bindings& bind) {
 void DraftScene::setUp(const JSONNode& answer) {
     addHelpButton(kDraftHelp);
     options_ = DraftOptions::stored();
+    // Before the answer brings the next refresh time: if the last one has passed, these players are new.
+    topBar().setDraftAnimValue();
     takeAnswer(answer);
     showOptions();
     draft_.applyDraftSlot();
@@ -95,9 +97,10 @@ void DraftScene::takeAnswer(const JSONNode& answer) {
     squadSize_.show(draft.playerCnt, draft.maxPlayerCnt);
     if (draft.canOpenLastSlot()) extendPrice_.setNumber(draft.extendCash);
     showPrices();
-    refreshDeadline_.countDown(remainTime_, draft.nextRefreshTime, {this, [this] {
-                                   if (!isTutorialRunning()) GameApi::getDraft({this, &DraftScene::processDraftPick});
-                               }});
+    refreshDeadline_.countDown(remainTime_, draft.nextRefreshTime,
+                               {this, [this] {
+                                    if (!isTutorialRunning()) GameApi::getDraft({this, &DraftScene::processDraftPick});
+                                }});
 }
 
 void DraftScene::showOptions() {
@@ -155,9 +158,7 @@ void DraftScene::onClickedRefresh(Node* sender) {
             GameApi::draftCashRefresh(options_.isOn(kOptionAL), options_.isOn(kOptionNL), options_.isOn(kOptionBatter),
                                       options_.isOn(kOptionPitcher), premiumRefresh_, onAnswer);
             break;
-        case kForAp:
-            requestDraftApRefresh();
-            break;
+        case kForAp: requestDraftApRefresh(); break;
         case kForPremiumTicket:
         case kForTicket:
             premiumRefresh_ = draft_.pool().refreshPTicketCnt > 0;

@@ -5,8 +5,8 @@
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "player/SkillComponent.h"
-#include "screens/profile/FranchisePopups.h"
 #include "screens/profile/PlayerProfilePopup.h"
+#include "screens/profile/RegistFranchisePlayerPopup.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/MessageBox.h"
@@ -55,7 +55,8 @@ void FAMarketController::applyRecruitList(View grid, bool reveal) {
     refreshList(grid);
     if (!reveal) return;
     reveal_.start(grid, {this, [grid] {
-                             for (const View& cell : grid.children()) PlayerCardController::animBackEffect(cell.child(kCard));
+                             for (const View& cell : grid.children())
+                                 PlayerCardController::animBackEffect(cell.child(kCard));
                          }});
 }
 
@@ -81,7 +82,8 @@ void FAMarketController::showPlayerProfile(Node* cardButton) {
 }
 
 void FAMarketController::applyBiddingPlayer(View grid, const JSONNode& answer) {
-    if (const FAPlayer* entry = market.applyBid(answer["auctionBid"])) showBidState(grid.find(entry->faMarketId), *entry);
+    if (const FAPlayer* entry = market.applyBid(answer["auctionBid"]))
+        showBidState(grid.find(entry->faMarketId), *entry);
 }
 
 void FAMarketController::removeRecruitPlayer(View grid, int marketId) {

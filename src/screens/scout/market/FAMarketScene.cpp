@@ -59,11 +59,13 @@ void FAMarketScene::declareBindings(Bindings& bind) {
     bind.button("onClickedBid", &FAMarketScene::onClickedBid);
     bind.button("onClickedScout", [this](Node* sender) {
         if (chooseEntry(sender))
-            GameApi::faScoutPlayer(selectedMarketId_, {this, &FAMarketScene::processScout, &FAMarketScene::processError});
+            GameApi::faScoutPlayer(selectedMarketId_,
+                                   {this, &FAMarketScene::processScout, &FAMarketScene::processError});
     });
     bind.button("onClickedReturn", [this](Node* sender) {
         if (chooseEntry(sender))
-            GameApi::faReturnPlayer(selectedMarketId_, {this, &FAMarketScene::processReturn, &FAMarketScene::processError});
+            GameApi::faReturnPlayer(selectedMarketId_,
+                                    {this, &FAMarketScene::processReturn, &FAMarketScene::processError});
     });
     bind.button("onClickedRegisterBtn", &FAMarketScene::onClickedRegisterBtn);
     bind.button("onClickedReceipt", &FAMarketScene::onClickedReceipt);
@@ -145,7 +147,8 @@ void FAMarketScene::onClickedBid(Node* sender) {
 }
 
 void FAMarketScene::finishedCalculate(int bid) {
-    GameApi::faBidPlayer(selectedMarketId_, bid, {this, &FAMarketScene::processBidPlayer, &FAMarketScene::processError});
+    GameApi::faBidPlayer(selectedMarketId_, bid,
+                         {this, &FAMarketScene::processBidPlayer, &FAMarketScene::processError});
 }
 
 void FAMarketScene::processBidPlayer(const JSONNode& answer) {
@@ -162,8 +165,8 @@ void FAMarketScene::processScout(const JSONNode& answer) {
         topBar().UpdateAllData(answer, false);
         showMessage(text(kDuplicateRefunded, MakeComma(answer["bidAp"].asInt())), next);
     } else if (duplicate.isPresent()) {
-        controller_.showScoutReturnConfirmPopup(selectedMarketId_, optionalIfFilled<TeamPlayer>(answer["teamPlayer"]), 0,
-                                                next);
+        controller_.showScoutReturnConfirmPopup(selectedMarketId_, optionalIfFilled<TeamPlayer>(answer["teamPlayer"]),
+                                                0, next);
     }
 }
 
@@ -204,7 +207,8 @@ View FAMarketScene::visibleRequestPlayer(Panel panel) {
     cardSwitch_.select(panel == Panel::Candidate || panel == Panel::OnSale);
     statSwitch_.select(panel == Panel::Candidate);
     completedSaleSwitch_.select(panel == Panel::Sold);
-    registerButton_.setVisible(panel == Panel::Nobody || panel == Panel::Candidate).setEnabled(panel == Panel::Candidate);
+    registerButton_.setVisible(panel == Panel::Nobody || panel == Panel::Candidate)
+        .setEnabled(panel == Panel::Candidate);
     return panelSwitch_.select(panel);
 }
 
@@ -220,7 +224,8 @@ void FAMarketScene::showCandidate() {
     PlayerCardController::setBtn(card, true);
 
     const View stats = statSwitch_.selectedCase();
-    PlayerController::applyPlayerDefaultStats(stats.member("abilities"), PlayerController::removeFranchisePlusStat(*player));
+    PlayerController::applyPlayerDefaultStats(stats.member("abilities"),
+                                              PlayerController::removeFranchisePlusStat(*player));
     FAMarketController::applyRegisterPlayerSkill(stats.member("skills"), *player);
     panel.member("growth").setText(keywordText(player->growState));
     panel.member("contract").setText(fmt::format("{} / {}", player->playSeason, player->contractServiceTime));
@@ -233,7 +238,8 @@ void FAMarketScene::showCurrentSale(const FAPlayer& sale) {
     PlayerCardController::setBtn(card, false);
 
     const auto acknowledge = [this, marketId = sale.faMarketId] {
-        if (marketId >= 1) GameApi::faSellerCompleteChecked(marketId, {this, [this](const JSONNode&) { reloadSoon(); }});
+        if (marketId >= 1)
+            GameApi::faSellerCompleteChecked(marketId, {this, [this](const JSONNode&) { reloadSoon(); }});
     };
     saleDeadline_.countDown(saleTime_, sale.endTime, {this, acknowledge});
 }
@@ -279,7 +285,8 @@ void FAMarketScene::processGetAp(const JSONNode& answer) {
     if (receipt.empty()) return;
     const auto& sale = controller_.market.completedSale;
     const std::string name = sale && sale->teamPlayer ? sale->teamPlayer->name : std::string();
-    showMessage(text(kSaleCollected, name, MakeComma(receipt["chargeAp"].asInt())), {this, &FAMarketScene::requestList});
+    showMessage(text(kSaleCollected, name, MakeComma(receipt["chargeAp"].asInt())),
+                {this, &FAMarketScene::requestList});
 }
 
 }  // namespace pennant

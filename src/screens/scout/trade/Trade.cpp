@@ -59,7 +59,8 @@ TradeNegotiation::TradeNegotiation(const JSONNode& json)
       endTime(json["endTime"].asInt64()),
       ap(json["ap"].asInt()) {}
 
-Trade::Trade(const JSONNode& json) : tradePeriod(json["tradePeriod"].asInt()), tradeStatus(json["tradeStatus"].asText()) {
+Trade::Trade(const JSONNode& json)
+    : tradePeriod(json["tradePeriod"].asInt()), tradeStatus(json["tradeStatus"].asText()) {
     if (tradeStatus == "OK") {
         teamPlayerBoxLimit = json["teamPlayerBoxLimit"].asInt();
         teamPlayerBoxCnt = json["teamPlayerBoxCnt"].asInt();

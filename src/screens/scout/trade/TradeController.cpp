@@ -113,7 +113,8 @@ void TradeController::showSelection() {
     for (std::size_t index = 0; const View& row : boxGrid_.children()) {
         for (int column = 0; column < kCellsPerRow; ++column) showBoxCell(row.child(column), index++);
     }
-    for (auto id = selection_.registered.begin(); const View& card : fillSlots(registeredSlots_, selection_.registered.size())) {
+    for (auto id = selection_.registered.begin();
+         const View& card : fillSlots(registeredSlots_, selection_.registered.size())) {
         dressCard(card, trade_.boxPlayers.at(*id), {.tag = *id, .onTap = {this, &TradeController::togglePlayer}});
         ++id;
     }

@@ -144,9 +144,12 @@ void TradeScene::watchNegotiation() {
         Popup::closeFirst<CommonPopup>();
         orderSwitch_.select(kAwaitingAnswer);
         // A poll that fails must not pile its message on the last one's.
-        every(kPollSeconds, [this] {
-            if (!Popup::findOpen<CommonPopup>()) requestProcess();
-        }, kPollTimer);
+        every(
+            kPollSeconds,
+            [this] {
+                if (!Popup::findOpen<CommonPopup>()) requestProcess();
+            },
+            kPollTimer);
     };
     showTimeLeft(remainTime_, endTime, {this, awaitAnswer});
 }

@@ -173,6 +173,8 @@ void DraftScene::requestDraftApRefresh() {
 }
 
 void DraftScene::processDraftPick(const JSONNode& answer) {
+    // Its Yes would sign whoever now stands in the slot.
+    if (signQuestion_) signQuestion_->closePopup();
     topBar().UpdateAllData(answer, true);
     topBar().setDraftRefreshAnim(false);
     setRefreshEnabled(false);
@@ -205,7 +207,7 @@ void DraftScene::onClickedDraftPlayer(Node* sender) {
     const std::string price = QorUtils::MakeComma(slot->contractAp);
     const std::string& name = slot->player.name;
     const bool priceFirst = LanguageController::getCurrentLanguage() == "TW";
-    askYesNo(priceFirst ? text(kAskToSign, price, name) : text(kAskToSign, name, price),
+    signQuestion_ = askYesNo(priceFirst ? text(kAskToSign, price, name) : text(kAskToSign, name, price),
              {this, &DraftScene::requestDraftRenewal});
 }
 

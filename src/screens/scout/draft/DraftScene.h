@@ -10,6 +10,8 @@
 
 namespace pennant {
 
+class Popup;
+
 /// Signs players from a small pool, which is replaced in time or for a price.
 class DraftScene : public CommonScene {
 public:
@@ -42,6 +44,7 @@ private:
     bool premiumRefresh_ = false;
     DeadlineWatch refreshDeadline_;
     TouchBlock block_;
+    Weak<Popup> signQuestion_;
 
     SquadSize squadSize_;
     std::array<View, kDraftOptionCount> optionSwitches_;

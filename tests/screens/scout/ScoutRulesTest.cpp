@@ -54,8 +54,10 @@ TEST(Draft, APlatinumCardHoldsTheNextOneBack) {
 
 TEST(Calculator, TypesUpToNineDigits) {
     constexpr int k00 = TypedAmount::kDoubleZeroKey;
-    const std::pair<std::vector<int>, int> cases[] = {
-        {{1, 2, k00}, 1200}, {{k00, 0, 7}, 7}, {{1, k00, k00, k00, k00}, 100000000}, {{1, k00, k00, k00, k00, 0, 3}, 999999999}};
+    const std::pair<std::vector<int>, int> cases[] = {{{1, 2, k00}, 1200},
+                                                      {{k00, 0, 7}, 7},
+                                                      {{1, k00, k00, k00, k00}, 100000000},
+                                                      {{1, k00, k00, k00, k00, 0, 3}, 999999999}};
     for (const auto& [keys, value] : cases) {
         TypedAmount amount;
         for (const int key : keys) amount.press(key);

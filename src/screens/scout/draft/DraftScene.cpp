@@ -208,7 +208,7 @@ void DraftScene::onClickedDraftPlayer(Node* sender) {
     const std::string& name = slot->player.name;
     const bool priceFirst = LanguageController::getCurrentLanguage() == "TW";
     signQuestion_ = askYesNo(priceFirst ? text(kAskToSign, price, name) : text(kAskToSign, name, price),
-             {this, &DraftScene::requestDraftRenewal});
+                             {this, &DraftScene::requestDraftRenewal});
 }
 
 void DraftScene::requestDraftRenewal() {

@@ -1,0 +1,74 @@
+#include "screens/club/news/Feed.h"
+
+#include <limits>
+
+#include "base/Json.h"
+#include "model/Reading.h"
+
+namespace pennant {
+namespace {
+
+// What the roster and the leaders screens are handed, besides the context code.
+constexpr int kFielderPage = 10000;
+constexpr int kPitcherPage = 20000;
+constexpr int kTeamStatsPage = 1000000;
+
+/// The highest number whose buttons can be tagged.
+constexpr int kLastFeedNo = std::numeric_limits<int>::max() / kFeedTagUnit - 1;
+
+FeedData readData(const JSONNode& json) {
+    const std::string type = json["type"].asText();
+    if (type == "SELECT") return FeedSelect(json);
+    if (type == "BUTTON") return FeedButton{json["buttonLabel"].asText()};
+    if (type == "LINK") return FeedLink{json["linkLabel"].asText(), json["linkLoc"].asText()};
+    if (type == "COMPARE") return FeedCompare{FeedMatchTeam(json["home"]), FeedMatchTeam(json["away"])};
+    return {};
+}
+
+}  // namespace
+
+FeedSelect::FeedSelect(const JSONNode& json)
+    : replies{json["reply1"].asText("null"), json["reply2"].asText("null"), json["reply3"].asText("null")},
+      replyCnt(json["replyCnt"].asInt()) {}
+
+FeedLink::Destination FeedLink::destination(int contextCode) const {
+    const auto inContext = [&](int page) { return contextCode ? std::optional(page + contextCode) : std::nullopt; };
+    if (linkLoc == "FIELDER_ROSTER") return {SceneIndex::Roster, kFielderPage + contextCode};
+    if (linkLoc == "PITCHER_ROSTER") return {SceneIndex::Roster, kPitcherPage + contextCode};
+    if (linkLoc == "STAT") return {SceneIndex::Leaders, inContext(kTeamStatsPage)};
+    if (linkLoc == "ENTRY") return {SceneIndex::PlayerList, inContext(0)};
+    if (linkLoc == "SCOUT") return {SceneIndex::ScoutLobby, inContext(0)};
+    return {SceneIndex::Roster, contextCode};
+}
+
+FeedMatchTeam::FeedMatchTeam(const JSONNode& json)
+    : winCnt(json["winCnt"].asInt()),
+      loseCnt(json["loseCnt"].asInt()),
+      rank(json["rank"].asInt()),
+      divisionCode(json["divisionCode"].asText()),
+      teamCode(json["teamCode"].asText()),
+      teamName(json["teamName"].asText()),
+      ownTeam(json["ownTeam"].asBool()),
+      batAvg(json["batAvg"].asText()),
+      pitEra(json["pitEra"].asText()),
+      batHr(json["batHr"].asInt()),
+      batSb(json["batSb"].asInt()),
+      pitK(json["pitK"].asInt()) {}
+
+Feed::Feed(const JSONNode& json)
+    : feedNo(json["feedNo"].asInt()),
+      player(optionalIfFilled<Player>(json["player"])),
+      manager(optionalIfFilled<ManagerCandidate>(json["manager"])),
+      creator(json["creator"].asText()),
+      feedCode(json["feedCode"].asText()),
+      msg(json["msg"].asText()),
+      data(readData(json["data"])),
+      feedType(json["feedType"].asText()) {}
+
+ManagerRoom::ManagerRoom(const JSONNode& answer) {
+    for (const Feed& feed : listOf<Feed>(answer["feeds"])) {
+        if (feed.feedNo >= 0 && feed.feedNo <= kLastFeedNo) feeds.insert_or_assign(feed.feedNo, feed);
+    }
+}
+
+}  // namespace pennant

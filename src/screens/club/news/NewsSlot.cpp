@@ -1,0 +1,140 @@
+#include "screens/club/news/NewsSlot.h"
+
+#include <algorithm>
+
+#include "player/PlayerController.h"
+#include "screens/club/news/Feed.h"
+#include "services/QorUtils.h"
+#include "services/Texts.h"
+#include "shell/LayoutOwner.h"
+#include "shell/Presenters.h"
+#include "stage/Actions.h"
+#include "widget/RichLabel.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+constexpr const char* kIconLayout = "server/ccbi/news/news_icon.ccbi";
+
+enum SlotTag { kBackground, kMessage, kComparison, kIcon, kFirstButton = 10 };
+/// On the background: the line that joins the slot to the one above.
+constexpr int kThread = 0;
+/// On a button, after its looks.
+constexpr int kCaption = 10;
+enum ComparisonTag { kHeader = 0, kRows = 4 };
+enum SideTag { kAway, kHome };
+
+enum Icon { kPlainIcon = 1, kPlayerIcon = 9, kManagerIcon = 10 };
+constexpr std::pair<std::string_view, int> kCreatorIcons[] = {
+    {"INTERVIEW", 2}, {"FAN", 3}, {"ANALYST", 4}, {"REST", 5}, {"LOCKER_ROOL", 6}, {"SECRETARY", 7}, {"OWNER", 8},
+};
+
+constexpr float kMessageWidth = 620;
+constexpr float kMessageFromTop = 17;
+constexpr float kIconFromTop = 84;
+constexpr float kDropDistance = 20;
+constexpr float kDropSeconds = 0.22f;
+
+struct SlotForm {
+    int layout;
+    float minimumHeight;
+};
+
+SlotForm formOf(const FeedData& data) {
+    if (const auto* select = std::get_if<FeedSelect>(&data)) {
+        return {select->replyCnt > 2 ? 3 : 2, select->replyCnt == 2 ? 220.f : 260.f};
+    }
+    if (std::holds_alternative<FeedCompare>(data)) return {4, 380};
+    return {std::holds_alternative<FeedButton>(data) ? 1 : std::holds_alternative<FeedLink>(data) ? 6 : 0, 195};
+}
+
+void setY(View node, float y) {
+    node.setPosition({node.position().x, y});
+}
+
+void applyMessage(View slot, const std::string& markup, float minimumHeight) {
+    const View area = slot.child(kMessage);
+    const View message = area.add(RichLabel::create(markup, kMessageWidth, Alignment::Left, kMessageWidth));
+    message.setPosition({0, area.size().height});
+
+    const View background = slot.child(kBackground);
+    const float height = std::max(background.size().height + message.size().height - area.size().height, minimumHeight);
+    slot.setSize({slot.size().width, height});
+    setY(background.setSize({background.size().width, height}), height / 2);
+    setY(background.child(kThread), height);
+    setY(area, height - kMessageFromTop);
+    setY(slot.child(kIcon), height - kIconFromTop);
+}
+
+void applyIcon(View icon, const Feed& feed) {
+    if (feed.player) {
+        PlayerController::setPlayerImage(icon.select(kPlayerIcon), feed.player->imgPath);
+    } else if (feed.creator == "MANAGER" && feed.manager) {
+        replaceImage(icon.select(kManagerIcon).child(0), feed.manager->portrait);
+    } else {
+        const auto* found = std::ranges::find(kCreatorIcons, feed.creator, &std::pair<std::string_view, int>::first);
+        icon.select(found == std::end(kCreatorIcons) ? kPlainIcon : found->second);
+    }
+}
+
+void applySlotBtn(View menu, int tag, const std::string& label) {
+    if (auto* layer = menu.as<Layer>()) layer->setTouchPriority(kNewsListPriority + 1);
+    const View button = menu.show().button().setTag(tag);
+    if (!label.empty()) button.label(kCaption).setText(label);
+}
+
+void applyButtons(View slot, const Feed& feed) {
+    const int tag = feed.feedNo * kFeedTagUnit;
+    if (const auto* button = std::get_if<FeedButton>(&feed.data)) {
+        applySlotBtn(slot.child(kFirstButton), tag + 1, button->buttonLabel);
+    } else if (const auto* link = std::get_if<FeedLink>(&feed.data)) {
+        applySlotBtn(slot.child(kFirstButton), tag, link->linkLabel);
+    } else if (const auto* select = std::get_if<FeedSelect>(&feed.data)) {
+        if (select->replyCnt != 2 && select->replyCnt != 3) return;
+        for (int i = 0; i < select->replyCnt; ++i) {
+            const std::string& reply = select->replies[i];
+            if (reply != "null") applySlotBtn(slot.child(kFirstButton + i), tag + i + 1, reply);
+        }
+    }
+}
+
+void applyMatchTeam(View comparison, SideTag side, const FeedMatchTeam& team) {
+    showClubName(comparison.child(kHeader, side), team.teamCode, team.teamName, team.ownTeam);
+    const std::string rows[] = {
+        keywordText(team.divisionCode) + " " + QorUtils::getLocalizeRank(team.rank),
+        fmt::format("{} - {}", team.winCnt, team.loseCnt),
+        team.batAvg,
+        team.pitEra,
+        std::to_string(team.batHr),
+        std::to_string(team.batSb),
+    };
+    for (int row = 0; const std::string& value : rows) comparison.label(kRows, row++, side).setText(value);
+}
+
+}  // namespace
+
+View addNewsSlot(LayoutOwner& owner, View list, const Feed& feed) {
+    const SlotForm form = formOf(feed.data);
+    const View slot = owner.addRow(list, fmt::format("server/ccbi/news/news_slot_{:02}.ccbi", form.layout));
+    if (!slot) return slot;
+    applyMessage(slot, feed.msg, form.minimumHeight);
+    slot.child(kBackground, kThread).setVisible(list.childCount() > 1);
+    applyIcon(owner.loadInto(slot.child(kIcon), kIconLayout).child(0), feed);
+    applyButtons(slot, feed);
+    if (const auto* compare = std::get_if<FeedCompare>(&feed.data)) {
+        applyMatchTeam(slot.child(kComparison), kAway, compare->away);
+        applyMatchTeam(slot.child(kComparison), kHome, compare->home);
+    }
+    return slot;
+}
+
+void setFeedAction(View slot) {
+    for (const SlotTag tag : {kMessage, kIcon}) {
+        const View node = slot.child(tag);
+        setY(node, node.position().y + kDropDistance);
+        node.runAction(moveBy(kDropSeconds, {0, -kDropDistance}));
+    }
+}
+
+}  // namespace pennant

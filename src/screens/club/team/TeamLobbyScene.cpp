@@ -1,0 +1,84 @@
+#include "screens/club/team/TeamLobbyScene.h"
+
+#include "model/MyFranchiseList.h"
+#include "platform/QorUserDefault.h"
+#include "screens/club/team/TeamModels.h"
+#include "services/GameContext.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+struct Door {
+    const char* member;
+    SceneIndex own;
+    SceneIndex other;
+};
+
+constexpr Door kDoors[] = {
+    {"pCciRosterBtn", SceneIndex::Skill, SceneIndex::OtherTeamRoster},
+    {"pCciTeamInfomationBtn", SceneIndex::TeamInfo, SceneIndex::OtherTeamInfo},
+    {"pCciTeamHistoryBtn", SceneIndex::TeamHistory, SceneIndex::OtherTeamHistory},
+    {"pCciManagerBtn", SceneIndex::ManagerInfo, SceneIndex::OtherTeamManager},
+    {"pCciFranchiseBtn", SceneIndex::Franchise, SceneIndex::OtherTeamFranchise},
+};
+
+enum DoorTag { kFace, kLock, kButton };
+enum FirstFace { kSkillsFace, kRosterFace };
+enum ClubTag { kLogo, kName, kOverall };
+
+constexpr int kSkillLeagueGrade = 20;
+
+}  // namespace
+
+void TeamLobbyScene::declareBindings(Bindings& bind) {
+    for (std::size_t tag = 0; tag < doors_.size(); ++tag) bind.member(kDoors[tag].member, doors_[tag]);
+    bind.button("onClickedTeam", &TeamLobbyScene::onClickedTeam);
+    bind.timeline("ccbEndOpenAniCallback", &TeamLobbyScene::unlockSkills);
+}
+
+void TeamLobbyScene::setUp(const JSONNode& answer) {
+    isOtherTeam_ = sceneMgr().otherTeamId >= 0;
+    if (isOtherTeam_) {
+        showVisitedClub(answer);
+    } else {
+        applySkillLock();
+    }
+}
+
+void TeamLobbyScene::showVisitedClub(const JSONNode& answer) {
+    GameContext::getInstance()->otherFranchiseList = std::make_shared<MyFranchiseList>(answer);
+    const SimpleTeam team(answer);
+    doors_.front().child(kLock).hide();
+    const View club = doors_.front().child(kFace).select(kRosterFace).child(0);
+    TeamController::setTeamCodeSprite(club.child(kLogo), team.teamCode, TeamLogoType::L);
+    club.label(kName).setText(team.teamName);
+    showOverall(club.child(kOverall), team.overall);
+}
+
+void TeamLobbyScene::applySkillLock() {
+    const View door = doors_.front();
+    door.child(kFace).select(kSkillsFace);
+    door.child(kButton).setEnabled(false);
+    if (topBar().team().leagueGrade < kSkillLeagueGrade) return;
+    if (QorUserDefault::markOnce("skillOpen")) {
+        door.child(kLock).play("open");
+    } else {
+        unlockSkills();
+    }
+}
+
+void TeamLobbyScene::unlockSkills() {
+    doors_.front().child(kLock).hide();
+    doors_.front().child(kButton).setEnabled(true);
+}
+
+void TeamLobbyScene::onClickedTeam(Node* sender) {
+    const int tag = sender->tag();
+    if (tag >= 0 && tag < std::ssize(kDoors)) leaveTo(isOtherTeam_ ? kDoors[tag].other : kDoors[tag].own);
+}
+
+}  // namespace pennant

@@ -19,10 +19,6 @@ JSONNode playerAnswer(World& world, const OwnedPlayer& owned) {
     return withTeam(world, object({{"player", teamPlayerJson(world, club, owned)}, {"overall", club.overall()}}));
 }
 
-JSONNode skills(World& world, const Request&) {
-    return withTeam(world, object({{"teamSkills", teamSkillsJson(world, world.club())}}));
-}
-
 JSONNode mountSkill(World& world, const Request& request) {
     Club& club = world.club();
     OwnedPlayer& owned = playerOf(world, request);
@@ -104,7 +100,6 @@ JSONNode registerFranchisePlayer(World& world, const Request& request) {
 }  // namespace
 
 void addProfileRoutes(Routes& routes) {
-    routes.get("/skill", skills);
     routes.post("/roster/{playerId}/skills/{slot}/{skillCode}", mountSkill);
     routes.get("/roster/{playerId}/recover", recoveryInfo);
     routes.post("/roster/{playerId}/recover", recover);

@@ -111,17 +111,11 @@ void ManagerRoomScene::receiveProcess(const JSONNode& answer, int repliedFeedNo)
     applyManagerRoomList(answer);
     bottomBar().applyNewsBadge();
 
-    // The list keeps its top edge, so that the answered item stays under the finger.
-    const float top = list_ ? list_.node()->boundingBox().y + list_.size().height : 0;
-    refreshList(list_, false);
-    if (auto* scroll = list_.parent().as<QorClippingScrollNode>()) {
-        const float shift = top - list_.node()->boundingBox().y - list_.size().height;
-        const Vec2 place{list_.position().x, list_.position().y + shift};
-        // Only a reset tells the view whether the new list is long enough to scroll.
-        scroll->reset();
-        if (list_.size().height > scroll->height()) list_.setPosition(place);
-        scroll->setScrollChildBottom();
-    }
+    // Rewinding tells the view the new length; the list then returns to where the player was reading.
+    const Vec2 place = list_.position();
+    refreshList(list_);
+    list_.setPosition(place);
+    if (auto* scroll = list_.parent().as<QorClippingScrollNode>()) scroll->setScrollChildBottom();
 
     if (tutorialFeedNo_ == repliedFeedNo) {
         tutorialFeedNo_.reset();

@@ -100,7 +100,7 @@ void addPlayerNews(World& world, Edition& edition) {
                            .body = fmt::format("He has hit {} this season and is batting {}. Pitchers around the "
                                                "league have begun to take notice.",
                                                homeRuns(slugger), averageText(slugger.league.bat.average())),
-                           .data = link("See the club's figures", "STAT"),
+                           .data = link("See the league's leaders", "STAT"),
                            .playerId = slugger.id});
     }
     const OwnedPlayer& weary = *std::ranges::max_element(club.players, {}, &OwnedPlayer::tiredness);

@@ -133,7 +133,7 @@ void setFeedAction(View slot) {
     for (const SlotTag tag : {kMessage, kIcon}) {
         const View node = slot.child(tag);
         setY(node, node.position().y + kDropDistance);
-        node.runAction(moveBy(kDropSeconds, {0, -kDropDistance}));
+        node.runAction(actions::moveBy(kDropSeconds, {0, -kDropDistance}));
     }
 }
 

@@ -42,7 +42,8 @@ JSONNode reply(World& world, const Request& request) {
     if (item == items.end() || choice < 1 || choice > std::ssize(item->reactions)) throw Refusal{"INVALID_PARAMS"};
 
     const std::string said = item->data[fmt::format("reply{}", choice)].asText(item->data["buttonLabel"].asText());
-    item->body = fmt::format("You: “{}”\n{}\n@{{B,17,242,193,78,255,32,0}}+{} AP", said, item->reactions[choice - 1], item->ap);
+    item->body =
+        fmt::format("You: “{}”\n{}\n@{{B,17,242,193,78,255,32,0}}+{} AP", said, item->reactions[choice - 1], item->ap);
     item->data = object();
     item->reactions.clear();
     grant(world, {.ap = item->ap});
@@ -56,8 +57,8 @@ void addFeedCount(World& world, JSONNode& answer) {
 
 /// Around a new user's first game, the league leads through the news room before it shows the day.
 void callToNewsRoom(World& world, JSONNode& answer) {
-    const bool isFirstSteps = world.club().tutorialState != "COMPLETED" && seasonOf(world).number == 1 &&
-                              seasonOf(world).roundsPlayed() <= 1;
+    const bool isFirstSteps =
+        world.club().tutorialState != "COMPLETED" && seasonOf(world).number == 1 && seasonOf(world).roundsPlayed() <= 1;
     if (todaysNews(world).isRead || !(isFirstSteps || world.scenario.has("breaking-news"))) return;
     answer.merge(readNews(world)).set("league", answer["league"].set("status", "FEED"));
 }

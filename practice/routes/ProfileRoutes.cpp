@@ -35,7 +35,8 @@ JSONNode mountSkill(World& world, const Request& request) {
     owned.skills[slot - 1] = skill.code;
     club.reachTutorialState("SKILL_MOUNTED");
     world.tally("skill.mounted");
-    return withTeam(world, object({{"teamSkills", teamSkillsJson(world, club)}, {"teamPlayer", teamPlayerJson(world, club, owned)}}));
+    return withTeam(world, object({{"teamSkills", teamSkillsJson(world, club)},
+                                   {"teamPlayer", teamPlayerJson(world, club, owned)}}));
 }
 
 int recoveryPrice(const OwnedPlayer& owned) {

@@ -15,11 +15,14 @@ int combinePrice(int grade, int otherGrade) {
 JSONNode skills(World& world, const Request&) {
     JSONNode prices = object();
     for (int low = 1; low <= kTopGrade; ++low) {
-        for (int high = low; high <= kTopGrade; ++high) prices.set(fmt::format("{}{}", low, high), combinePrice(low, high));
+        for (int high = low; high <= kTopGrade; ++high)
+            prices.set(fmt::format("{}{}", low, high), combinePrice(low, high));
     }
-    return withTeam(world, object({{"teamSkills", teamSkillsJson(world, world.club())},
-                   {"combinePrice", object({{"ap", combinePrice(1, 1)}, {"cash", 0}, {"apUse", true}, {"cashUse", false}})},
-                   {"combinePrices", prices}}));
+    return withTeam(world,
+                    object({{"teamSkills", teamSkillsJson(world, world.club())},
+                            {"combinePrice",
+                             object({{"ap", combinePrice(1, 1)}, {"cash", 0}, {"apUse", true}, {"cashUse", false}})},
+                            {"combinePrices", prices}}));
 }
 
 /// Two of a grade make one of the next; otherwise the new skill has the better one's grade.

@@ -51,10 +51,12 @@ struct ClubHistory {
         ladderLosses = random.between(60, 100);
         for (const SeasonGrade& grade : kSeasonGrades) {
             if (grade.grade >= club.leagueGrade) break;
-            titles[grade.grade] = {grade.isTutorial ? 1 : random.between(1, 3), founded + age * grade.grade / 80 * kDay};
+            titles[grade.grade] = {grade.isTutorial ? 1 : random.between(1, 3),
+                                   founded + age * grade.grade / 80 * kDay};
             divisionTitles += titles[grade.grade].count;
         }
-        for (const auto& [id, stars] : club.franchiseStars) franchiseDates[id] = world.now() - random.between(5, 200) * kDay;
+        for (const auto& [id, stars] : club.franchiseStars)
+            franchiseDates[id] = world.now() - random.between(5, 200) * kDay;
     }
 };
 
@@ -123,7 +125,8 @@ JSONNode trophies(World& world, const Club& club) {
     };
     JSONNode list = JSONNode::array({trophy(kFoundingLevel, "TEAM_CREATE", true, {0, history.founded})});
     for (const SeasonGrade& grade : kSeasonGrades) {
-        list.push(trophy(grade.grade, fmt::format("LEAGUE_{}", grade.grade), grade.isTutorial, history.titles[grade.grade]));
+        list.push(
+            trophy(grade.grade, fmt::format("LEAGUE_{}", grade.grade), grade.isTutorial, history.titles[grade.grade]));
     }
     return object({{"teamTrophys", list}});
 }
@@ -143,10 +146,11 @@ JSONNode franchisePlayers(World& world, const Club& club) {
         const auto& [id, stars] = entry;
         const PlayerInfo& player = world.catalogue.player(id);
         return simplePlayerJson(player, player.overall + stars)
-            .merge(object({{"regCnt", stars},
-                           {"starCnt", stars},
-                           {"scoutDateStr", dateText(history.founded)},
-                           {"fchiseDateStr", dateText(history.franchiseDates.emplace(id, world.now()).first->second)}}));
+            .merge(
+                object({{"regCnt", stars},
+                        {"starCnt", stars},
+                        {"scoutDateStr", dateText(history.founded)},
+                        {"fchiseDateStr", dateText(history.franchiseDates.emplace(id, world.now()).first->second)}}));
     };
     return object({{"fchisePlayers", arrayOf(club.franchiseStars, write)}});
 }
@@ -159,7 +163,8 @@ JSONNode ownFranchisePlayers(World& world, const Request&) {
             if (std::ssize(club.franchiseStars) < kManyStars) club.franchiseStars.emplace(star->id, 1 + star->id % 5);
         }
     }
-    for (const auto& [id, stars] : club.franchiseStars) world.state<ClubHistory>().franchiseDates.emplace(id, world.now());
+    for (const auto& [id, stars] : club.franchiseStars)
+        world.state<ClubHistory>().franchiseDates.emplace(id, world.now());
     return franchisePlayers(world, club);
 }
 
@@ -188,9 +193,13 @@ JSONNode schedule(World& world, const Request&) {
 
 void addTeamRoutes(Routes& routes) {
     using Page = JSONNode (*)(World&, const Club&);
-    const auto ofUser = [](Page page) { return [page](World& world, const Request&) { return page(world, world.club()); }; };
+    const auto ofUser = [](Page page) {
+        return [page](World& world, const Request&) { return page(world, world.club()); };
+    };
     const auto ofClub = [](Page page) {
-        return [page](World& world, const Request& request) { return page(world, world.clubById(request.number("teamId"))); };
+        return [page](World& world, const Request& request) {
+            return page(world, world.clubById(request.number("teamId")));
+        };
     };
     routes.get("/teams/teamInfo/@me", ofUser(information));
     routes.get("/teams/@me/teamManager", ofUser(manager));

@@ -48,17 +48,19 @@ NewsItem seasonGoal(const Season& season) {
 
 NewsItem interview(World& world, const SeasonGame& game) {
     const bool won = game.winnerId() == kUserClubId;
-    const std::string score = fmt::format("{}-{}", std::max(game.homeScore, game.awayScore), std::min(game.homeScore, game.awayScore));
+    const std::string score =
+        fmt::format("{}-{}", std::max(game.homeScore, game.awayScore), std::min(game.homeScore, game.awayScore));
     const std::string& opponent = world.clubById(game.opponentOf(kUserClubId)).name;
-    return {.creator = "INTERVIEW",
-            .headline = fmt::format(fmt::runtime(won ? "A {} win over the {}" : "A {} loss to the {}"), score, opponent),
-            .body = won ? "The press is waiting outside the locker room. What made the difference today?"
-                        : "The press is waiting outside the locker room. What went wrong today?",
-            .data = won ? question({"The players did. I only watched.", "We prepared better than they did."})
-                        : question({"Blame me, not the players.", "They were simply better today."}),
-            .reactions = {"Your words were read aloud in the locker room, and they went down well.",
-                          "A frank answer. It made the front of the sports pages."},
-            .ap = kInterviewAp};
+    return {
+        .creator = "INTERVIEW",
+        .headline = fmt::format(fmt::runtime(won ? "A {} win over the {}" : "A {} loss to the {}"), score, opponent),
+        .body = won ? "The press is waiting outside the locker room. What made the difference today?"
+                    : "The press is waiting outside the locker room. What went wrong today?",
+        .data = won ? question({"The players did. I only watched.", "We prepared better than they did."})
+                    : question({"Blame me, not the players.", "They were simply better today."}),
+        .reactions = {"Your words were read aloud in the locker room, and they went down well.",
+                      "A frank answer. It made the front of the sports pages."},
+        .ap = kInterviewAp};
 }
 
 JSONNode comparisonSide(World& world, int teamId) {

@@ -11,7 +11,7 @@ namespace {
 // What the roster and the leaders screens are handed, besides the context code.
 constexpr int kFielderPage = 10000;
 constexpr int kPitcherPage = 20000;
-constexpr int kTeamStatsPage = 1000000;
+constexpr int kWithoutTabs = 1000000;
 
 /// The highest number whose buttons can be tagged.
 constexpr int kLastFeedNo = std::numeric_limits<int>::max() / kFeedTagUnit - 1;
@@ -35,7 +35,7 @@ FeedLink::Destination FeedLink::destination(int contextCode) const {
     const auto inContext = [&](int page) { return contextCode ? std::optional(page + contextCode) : std::nullopt; };
     if (linkLoc == "FIELDER_ROSTER") return {SceneIndex::Roster, kFielderPage + contextCode};
     if (linkLoc == "PITCHER_ROSTER") return {SceneIndex::Roster, kPitcherPage + contextCode};
-    if (linkLoc == "STAT") return {SceneIndex::Leaders, inContext(kTeamStatsPage)};
+    if (linkLoc == "STAT") return {SceneIndex::Leaders, inContext(kWithoutTabs)};
     if (linkLoc == "ENTRY") return {SceneIndex::PlayerList, inContext(0)};
     if (linkLoc == "SCOUT") return {SceneIndex::ScoutLobby, inContext(0)};
     return {SceneIndex::Roster, contextCode};

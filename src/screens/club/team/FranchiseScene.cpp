@@ -63,7 +63,8 @@ void FranchiseScene::applyFranchiseList(View pager, const std::vector<FranchiseP
     // Only now: a page is loaded at the pager's size, and the pager widens with each page that it is told of.
     for (const View& page : pager.children()) pages->addPage(page.node());
     pages->selectPage(0);
-    pages->setPageChangedCallback({this, [this](QorPageScrollLayer* moved, int) { markPage(moved->getCurrentScreen()); }});
+    pages->setPageChangedCallback(
+        {this, [this](QorPageScrollLayer* moved, int) { markPage(moved->getCurrentScreen()); }});
     addPageDots(pages->getTotalScreens());
 }
 

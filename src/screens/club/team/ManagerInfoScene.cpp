@@ -34,8 +34,9 @@ void ManagerInfoScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiCoachingStyleGrid", coachingStyles_);
     bind.member("pCcbiDismissBtn", dismissButton_);
     for (std::size_t i = 0; i < records_.size(); ++i) bind.member(kRecords[i].first, records_[i]);
-    bind.button("onClickedRelease",
-                [this] { askYesNo(text(kConfirmDismissal), {this, &ManagerInfoScene::requestReleaseManager}); });
+    bind.button("onClickedRelease", [this] {
+        askYesNo(text(kConfirmDismissal), {this, &ManagerInfoScene::requestReleaseManager});
+    });
 }
 
 void ManagerInfoScene::setUp(const JSONNode& answer) {
@@ -58,8 +59,9 @@ void ManagerInfoScene::setManagerInfo(const JSONNode& answer) {
 }
 
 void ManagerInfoScene::requestReleaseManager() {
-    GameApi::releaseManager(
-        {this, [this](const JSONNode&) { GameApi::getCurrentManager({this, &ManagerInfoScene::setManagerInfo}); }});
+    GameApi::releaseManager({this, [this](const JSONNode&) {
+                                 GameApi::getCurrentManager({this, &ManagerInfoScene::setManagerInfo});
+                             }});
 }
 
 }  // namespace pennant

@@ -42,8 +42,9 @@ void TeamInfoScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiLadderRecordLabel", ladderRecord_);
     bind.member("pCcbiDivisionChampionLabel", divisionTitles_);
     bind.member("pCcbiWorldChampionLabel", championships_);
-    bind.button("onClickedChangeTeamGreeting",
-                [this] { openers().greetingPopup(greeting_, {this, &TeamInfoScene::setGreeting}); });
+    bind.button("onClickedChangeTeamGreeting", [this] {
+        openers().greetingPopup(greeting_, {this, &TeamInfoScene::setGreeting});
+    });
 }
 
 void TeamInfoScene::setUp(const JSONNode& answer) {

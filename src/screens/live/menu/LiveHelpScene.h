@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/LiveCommonScene.h"
+
+namespace pennant {
+
+/// The rules of Live mode, one topic to a tab.
+class LiveHelpScene : public LiveCommonScene {
+public:
+    LiveHelpScene() : LiveCommonScene(LiveSceneIndex::Help) {}
+
+private:
+    void declareBindings(Bindings& bind) override;
+    void setUp(const JSONNode& answer) override;
+    void applyHelp(int topic);
+
+    View flow_;
+    View switch_;
+};
+
+}  // namespace pennant

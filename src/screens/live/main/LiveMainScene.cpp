@@ -25,6 +25,7 @@ constexpr RankLayouts kSlots{.leader = "server/ccbi/Live/main/Live_Main_slot_fir
 void LiveMainScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiTeamPointGraph", graph_);
     bind.member("pCcbiGraphGuideLineNode", guideLine_);
+    bind.member("pCcbiNoPointsLabel", noPointsLabel_);
     bind.member("pCcbiPointLabel", pointLabel_);
     bind.member("pCcbiRankNoLabel", rankLabel_);
     bind.member("pCcbiLastDateLabel", dateLabel_);
@@ -43,6 +44,7 @@ void LiveMainScene::setUp(const JSONNode& answer) {
     if (!graph_ || !pager_) return;
     main_ = LiveMain(answer);
     days_ = main_.recentDays();
+    noPointsLabel_.setVisible(days_.empty());
     setTeamPointGraph();
     applyMyPoint(static_cast<int>(main_.teamPoints.size()) - 1);
     applyMyTopPlayerList();

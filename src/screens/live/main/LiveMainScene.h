@@ -37,6 +37,7 @@ private:
 
     Ref<QorAreaGraph> graph_;
     View guideLine_;
+    View noPointsLabel_;
     View pointLabel_;
     View rankLabel_;
     View dateLabel_;

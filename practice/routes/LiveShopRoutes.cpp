@@ -30,21 +30,58 @@ struct Pack {
 };
 
 constexpr Pack kPacks[] = {
-    {.id = 101, .name = "Daily Pack", .art = "daily", .blurb = "3 cards, free every 8 hours", .cards = 3, .lp = 300,
+    {.id = 101,
+     .name = "Daily Pack",
+     .art = "daily",
+     .blurb = "3 cards, free every 8 hours",
+     .cards = 3,
+     .lp = 300,
      .freeEveryHours = 8},
     {.id = 102, .name = "Bronze Pack", .art = "bronze", .blurb = "5 cards from the whole league", .lp = 500},
-    {.id = 103, .name = "Silver Pack", .art = "silver", .blurb = "5 cards, one of them silver or better", .floor = 1,
-     .lp = 1500, .cash = 30},
-    {.id = 104, .name = "Gold Pack", .art = "gold", .blurb = "5 cards, one of them gold or better", .floor = 2,
+    {.id = 103,
+     .name = "Silver Pack",
+     .art = "silver",
+     .blurb = "5 cards, one of them silver or better",
+     .floor = 1,
+     .lp = 1500,
+     .cash = 30},
+    {.id = 104,
+     .name = "Gold Pack",
+     .art = "gold",
+     .blurb = "5 cards, one of them gold or better",
+     .floor = 2,
      .cash = 80},
-    {.id = 201, .name = "Starters Pack", .art = "starters", .blurb = "2 of today's starting pitchers", .cards = 2,
-     .pool = Pool::TodaysStarters, .freeEveryHours = 24},
-    {.id = 202, .name = "My Club Pack", .art = "club", .blurb = "4 cards of your own club's players", .cards = 4,
-     .pool = Pool::OwnClub, .lp = 1200, .dailyLimit = 2},
-    {.id = 203, .name = "Sluggers Pack", .art = "sluggers", .blurb = "5 batters, one of them silver or better",
-     .floor = 1, .pool = Pool::Batters, .lp = 2000, .cash = 40, .isTimedSale = true},
-    {.id = 204, .name = "Platinum Pack", .art = "platinum", .blurb = "5 cards, one of them platinum", .floor = 3,
-     .cash = 250, .dailyLimit = 1},
+    {.id = 201,
+     .name = "Starters Pack",
+     .art = "starters",
+     .blurb = "2 of today's starting pitchers",
+     .cards = 2,
+     .pool = Pool::TodaysStarters,
+     .freeEveryHours = 24},
+    {.id = 202,
+     .name = "My Club Pack",
+     .art = "club",
+     .blurb = "4 cards of your own club's players",
+     .cards = 4,
+     .pool = Pool::OwnClub,
+     .lp = 1200,
+     .dailyLimit = 2},
+    {.id = 203,
+     .name = "Sluggers Pack",
+     .art = "sluggers",
+     .blurb = "5 batters, one of them silver or better",
+     .floor = 1,
+     .pool = Pool::Batters,
+     .lp = 2000,
+     .cash = 40,
+     .isTimedSale = true},
+    {.id = 204,
+     .name = "Platinum Pack",
+     .art = "platinum",
+     .blurb = "5 cards, one of them platinum",
+     .floor = 3,
+     .cash = 250,
+     .dailyLimit = 1},
 };
 
 struct Purchases {
@@ -76,7 +113,9 @@ LiveShop& shopOf(World& world) {
     return shop;
 }
 
-int64_t tomorrow(World& world) { return liveDayStart(world, liveDay(world) + 1); }
+int64_t tomorrow(World& world) {
+    return liveDayStart(world, liveDay(world) + 1);
+}
 
 JSONNode packJson(World& world, const Pack& pack) {
     constexpr const char* kGradeNames[] = {"bronze", "silver", "gold", "platinum"};
@@ -123,7 +162,9 @@ std::function<bool(const PlayerInfo&)> playersOf(World& world, Pool pool) {
     if (pool == Pool::Batters) return std::not_fn(&PlayerInfo::isPitcher);
     if (pool == Pool::OwnClub) return [&](const PlayerInfo& player) { return player.teamCode == world.club().code; };
     return [&games = gamesOn(world, liveDay(world))](const PlayerInfo& player) {
-        const auto starts = [&](const LiveGame& g) { return g.home.starterId == player.id || g.away.starterId == player.id; };
+        const auto starts = [&](const LiveGame& g) {
+            return g.home.starterId == player.id || g.away.starterId == player.id;
+        };
         return games.empty() ? player.position == "SP" : std::ranges::any_of(games, starts);
     };
 }

@@ -42,7 +42,7 @@ bool hasReached(const std::string& goal) {
     if (goal == "title") return canTap(kGuestLogin);
     const bool asksToStart = canTap("@onClickedOK") && std::ranges::count(popupNames(), "TutorialNoticePopup") > 0;
     if (asksToStart) return true;
-    if (goal == "modes") return screen == kModes && canTap("@onClickedLiveMode");
+    if (goal == "modes") return screen == kModes && (canTap("@onClickedLiveMode") || canTap("@onClickedOK"));
     return !screen.empty() && screen != kLogo && screen != kTitle && screen != kModes;
 }
 

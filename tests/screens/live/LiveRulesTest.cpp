@@ -12,7 +12,9 @@
 namespace pennant {
 namespace {
 
-JSONNode json(std::string_view source) { return JSONNode::parse(source).value(); }
+JSONNode json(std::string_view source) {
+    return JSONNode::parse(source).value();
+}
 
 TEST(LiveMainTest, GraphShowsTheLastTenDaysThatHavePointsOldestFirst) {
     const LiveMain main(json(R"({"liveDateId":20260704, "liveRecentDateId":20260703, "teamRanks":[

@@ -18,7 +18,9 @@ constexpr RankLayouts kPlayerSlots{.leader = "server/ccbi/Live/LeaderBoard/Leade
 constexpr RankLayouts kTeamSlots{.leader = "server/ccbi/Live/LeaderBoard/LeaderBoard_slot_3.ccbi",
                                  .row = "server/ccbi/Live/LeaderBoard/LeaderBoard_slot_2.ccbi"};
 
-bool isOddRow(int list, int index) { return (list + index) % 2 == 1; }
+bool isOddRow(int list, int index) {
+    return (list + index) % 2 == 1;
+}
 
 void forEachShownList(const QorPageScrollLayer& pager, void (*action)(View list)) {
     for (int side = 0; side < kListsPerPage; ++side) action(View(pager.getCurrentChild()).child(side));

@@ -8,9 +8,9 @@ namespace pennant {
 
 void SideMenuPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiBtnSideMenu", menu_);
-    for (const char* name : {"onClickedMain", "onClickedRoster", "onClickedBinder", "onClickedSchedule",
-                             "onClickedHelp", "onClickedShop", "onClickedLeaderBoard", "onClickedStanding",
-                             "onClickedCardTrading", "onClickedSelectMode"}) {
+    for (const char* name :
+         {"onClickedMain", "onClickedRoster", "onClickedBinder", "onClickedSchedule", "onClickedHelp", "onClickedShop",
+          "onClickedLeaderBoard", "onClickedStanding", "onClickedCardTrading", "onClickedSelectMode"}) {
         bind.button(name, &SideMenuPopup::onClickedScreen);
     }
     bind.timeline("ccbEndAni", [this] { block_.lift(); });

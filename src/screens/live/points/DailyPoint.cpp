@@ -10,7 +10,9 @@ namespace {
 
 constexpr int kLongStep = 10;
 
-std::int64_t cardIdOf(const LiveLineUp& roster, int slot) { return roster.contains(slot) ? roster.at(slot) : 0; }
+std::int64_t cardIdOf(const LiveLineUp& roster, int slot) {
+    return roster.contains(slot) ? roster.at(slot) : 0;
+}
 
 }  // namespace
 
@@ -48,9 +50,13 @@ std::optional<int> DailyPoint::bestSlot() const {
     return best;
 }
 
-LivePlayerSet DailyPoint::cardOf(int slot) const { return cards.getLivePlayerSetByPlayerId(cardIdOf(roster, slot)); }
+LivePlayerSet DailyPoint::cardOf(int slot) const {
+    return cards.getLivePlayerSetByPlayerId(cardIdOf(roster, slot));
+}
 
-std::string getLpStr(std::int64_t lp) { return lp == 0 ? "+0" : signedPointsText(lp); }
+std::string getLpStr(std::int64_t lp) {
+    return lp == 0 ? "+0" : signedPointsText(lp);
+}
 
 std::int64_t countTowards(std::int64_t target, std::int64_t shown) {
     if (target == shown) return shown;

@@ -37,11 +37,17 @@ constexpr LiveSoundId kScoreDown{205};
 constexpr LiveSoundId kScoreSame{206};
 constexpr LiveSoundId kScoreSlide{207};
 
-const Group& groupOf(Tag stage) { return kGroups[stage.value]; }
+const Group& groupOf(Tag stage) {
+    return kGroups[stage.value];
+}
 
-void applyLp(View label, std::int64_t lp) { label.setText(getLpStr(lp)).setColor(lp < 0 ? kLossColor : kGainColor); }
+void applyLp(View label, std::int64_t lp) {
+    label.setText(getLpStr(lp)).setColor(lp < 0 ? kLossColor : kGainColor);
+}
 
-std::string signedTimeline(int lp, const char* name) { return fmt::format("{}_{}", lp < 0 ? '-' : '+', name); }
+std::string signedTimeline(int lp, const char* name) {
+    return fmt::format("{}_{}", lp < 0 ? '-' : '+', name);
+}
 
 }  // namespace
 
@@ -68,7 +74,8 @@ void LiveCalculateLpScene::declareBindings(Bindings& bind) {
     using enum LpSceneType;
     bindWhile(Batters, "ccbiStartAnimBatterPlayersPoint", [this] {
         okButton_.show();
-        after(kFirstSlotDelay, [this] { startAnimPlayerPoint(kLiveC); }, kCounting);
+        after(
+            kFirstSlotDelay, [this] { startAnimPlayerPoint(kLiveC); }, kCounting);
     });
     bindWhile(Pitchers, "ccbiStartAnimPitcherPlayersPoint", [this] { startAnimPlayerPoint(kLiveSP1); });
     bindWhile(Batters, "ccbiFinishedAnimBatter", [this] { nextLpScene(); });
@@ -148,8 +155,10 @@ void LiveCalculateLpScene::countPlayerPoint(Node* pointSlot) {
 void LiveCalculateLpScene::countGroupTotal() {
     const Group& group = groupOf(stage_);
     totalNode_.show().play(group.totalTimeline);
-    countUp(countedTotals_[static_cast<int>(stage_)], daily_.sumOf(group.first, group.end),
-            [this] { after(kTotalPause, [this] { finishGroup(); }, kCounting); });
+    countUp(countedTotals_[static_cast<int>(stage_)], daily_.sumOf(group.first, group.end), [this] {
+        after(
+            kTotalPause, [this] { finishGroup(); }, kCounting);
+    });
 }
 
 void LiveCalculateLpScene::finishGroup() {

@@ -62,7 +62,9 @@ void PackSlot::fill(View slot, const LiveItem& item, std::optional<ItemCoolTime>
     pack->setBought(bought);
 }
 
-PackSlot* PackSlot::of(View slot) { return slot ? slot.node()->firstChildOfType<PackSlot>() : nullptr; }
+PackSlot* PackSlot::of(View slot) {
+    return slot ? slot.node()->firstChildOfType<PackSlot>() : nullptr;
+}
 
 void PackSlot::setBought(std::optional<ItemCoolTime> bought) {
     bought_ = bought;
@@ -70,7 +72,9 @@ void PackSlot::setBought(std::optional<ItemCoolTime> bought) {
     setBuyCnt();
 }
 
-void PackSlot::showInfo(bool shown) { slot().child(kInfoPanel).setVisible(shown); }
+void PackSlot::showInfo(bool shown) {
+    slot().child(kInfoPanel).setVisible(shown);
+}
 
 void PackSlot::applyTexts() {
     slot().label(kName).setText(item_.name);

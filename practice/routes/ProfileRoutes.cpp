@@ -8,7 +8,6 @@ namespace practice {
 namespace {
 
 constexpr int kMountPrice = 1000;
-constexpr int kMostStars = 5;
 
 OwnedPlayer& playerOf(World& world, const Request& request) {
     return world.club().player(request.number("playerId"));
@@ -87,7 +86,7 @@ JSONNode registerFranchisePlayer(World& world, const Request& request) {
     Club& club = world.club();
     const int playerId = leavingPlayerId(world, request);
     if (world.catalogue.player(playerId).grade() != "P") throw Refusal{"UN_SUPPORT_GRADE"};
-    if (club.starsOf(playerId) >= kMostStars) throw Refusal{"FCHISE_PLAYER_MAX"};
+    if (club.starsOf(playerId) >= Club::kMostStars) throw Refusal{"FCHISE_PLAYER_MAX"};
 
     club.release(playerId, world.catalogue);
     const int stars = ++club.franchiseStars[playerId];

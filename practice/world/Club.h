@@ -75,6 +75,7 @@ struct Club {
     static constexpr int kRosterLimit = 40;
     static constexpr int kBoxLimit = 30;
     static constexpr int kMaxLevel = 50;
+    static constexpr int kMostStars = 5;
 
     int id = 0;
     std::string name;

@@ -7,9 +7,6 @@ namespace practice {
 namespace {
 
 JSONNode gradeJson(const Season& season, const SeasonGrade& grade) {
-    const auto prizeJson = [](const SeasonPrize& prize) {
-        return object({{"rewardCode", prize.code}, {"ap", prize.ap}, {"maxAp", prize.maxAp}});
-    };
     return object({{"leagueGrade", grade.grade},
                    {"gradeName", grade.name},
                    {"new", grade.grade == season.newGrade},
@@ -46,6 +43,10 @@ std::vector<SeasonPrize> seasonPrizes(const SeasonGrade& grade) {
     if (grade.hasFinal) prizes.push_back({"WS", 5 * unit, 5 * unit});
     prizes.insert(prizes.end(), {{"AWARD", unit / 5, 2 * unit}, {"BONUS", unit, unit}});
     return prizes;
+}
+
+JSONNode prizeJson(const SeasonPrize& prize) {
+    return object({{"rewardCode", prize.code}, {"ap", prize.ap}, {"maxAp", prize.maxAp}});
 }
 
 JSONNode gradeChoiceJson(World& world) {

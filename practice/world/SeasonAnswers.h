@@ -15,6 +15,7 @@ struct SeasonPrize {
 
 /// Only the lines that the grade has.
 std::vector<SeasonPrize> seasonPrizes(const SeasonGrade& grade);
+JSONNode prizeJson(const SeasonPrize& prize);
 
 /// "leagueGrades" and "team": the parameters of "NOT_EXIST_LEAGUE".
 JSONNode gradeChoiceJson(World& world);

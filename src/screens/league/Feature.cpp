@@ -5,6 +5,12 @@
 #include "screens/league/LeagueResultScene.h"
 #include "screens/league/LeagueSeasonPreviewScene.h"
 #include "screens/league/SelectLeagueScene.h"
+#include "screens/league/postseason/AwardScene.h"
+#include "screens/league/postseason/BracketScenes.h"
+#include "screens/league/postseason/ChampionDirectScene.h"
+#include "screens/league/postseason/PostSeasonMainScene.h"
+#include "screens/league/postseason/SeasonRewardScene.h"
+#include "screens/league/postseason/TitleHolderScene.h"
 #include "shell/Openers.h"
 #include "shell/SceneTable.h"
 
@@ -16,6 +22,13 @@ void registerLeagueFeature(SceneTable& scenes, Openers& /*open*/) {
     scenes.add<LeagueMainScene>(SceneIndex::LeagueMain);
     scenes.add<LeadersScene>(SceneIndex::Leaders);
     scenes.add<LeagueResultScene>(SceneIndex::LeagueResult);
+    scenes.add<PostSeasonMainScene>(SceneIndex::PostSeasonMain);
+    scenes.add<PostSeasonMatchScene>(SceneIndex::PostSeasonMatch);
+    scenes.add<WorldSeriesMatchScene>(SceneIndex::WorldSeriesMatch);
+    scenes.add<ChampionDirectScene>(SceneIndex::ChampionDirect);
+    scenes.add<TitleHolderScene>(SceneIndex::TitleHolder);
+    scenes.add<AwardScene>(SceneIndex::Award);
+    scenes.add<SeasonRewardScene>(SceneIndex::SeasonReward);
 }
 
 }  // namespace pennant

@@ -1,6 +1,5 @@
 #include "screens/league/LeagueCards.h"
 
-#include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfilePopup.h"
 
@@ -21,11 +20,12 @@ void showStartingPitcher(View card, const AwayHomeInfo& side, bool isOwnClub) {
     if (isOwnClub) PlayerCardController::setCondition(card, side.pitcher->condition);
 }
 
-void showLeaderCard(View card, const RankType& leader, Callback<void(Node*)> onTap) {
-    if (!leader.teamPlayer) return PlayerCardController::setEmptyCard(card);
+void showLeaderCard(View card, const RankType& leader, Callback<void(Node*)> onTap, CardType type) {
+    if (!leader.teamPlayer) return PlayerCardController::setEmptyCard(card, type);
     const int playerId = leader.teamPlayer->playerId;
     dressCard(card, *leader.teamPlayer,
-              {.clubCode = leader.teamCode,
+              {.type = type,
+               .clubCode = leader.teamCode,
                .teamSpirit = false,
                .stars = PlayerController::getFranchiseStar(playerId, true),
                .tag = playerId,
@@ -42,6 +42,19 @@ void showTopRankPlayerProfile(const TopRanks& ranks, LeaderType type, int player
     if (const RankType* leader = ranks.findLeader(type, playerId)) {
         openPopup<PlayerProfilePopup>(leader->teamPlayer, PROFILE_LEAGUE_RECORD, leader->teamCode);
     }
+}
+
+void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, const std::string& clubCode, CardType type, int stars) {
+    PlayerCardController::setBtn(card, player != nullptr);
+    if (!player) return PlayerCardController::setEmptyCard(card, type);
+    const auto openProfile = [=](Node*) { openPopup<PlayerProfilePopup>(player, PROFILE_LEAGUE_RECORD, clubCode); };
+    dressCard(card, *player,
+              {.type = type,
+               .clubCode = clubCode,
+               .teamSpirit = false,
+               .stars = stars,
+               .tag = player->playerId,
+               .onTap = {card.node(), openProfile}});
 }
 
 }  // namespace pennant

@@ -3,7 +3,6 @@
 #include "api/GameApi.h"
 #include "model/GameLoadingInfo.h"
 #include "model/MyFranchiseList.h"
-#include "screens/league/LeagueCards.h"
 #include "screens/options/SmallPopups.h"
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
@@ -13,14 +12,9 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
-#include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
-
-enum ClubTag { kLogo, kName, kRecord, kStamina };
-enum FigureTag { kWinsLosses, kEra, kStrikeouts };
-constexpr int kMeterFill = 0;
 
 constexpr TextId kPitcherMustRest{70};
 constexpr TextId kReviewOffer{829};
@@ -52,16 +46,9 @@ bool checkTutorials(int leagueGrade) {
 void LeagueMainScene::declareBindings(Bindings& bind) {
     StandingsScene::declareBindings(bind);
     bind.member("pCcbiLeagueStatusSwitch", statusSwitch_);
-    bind.member("ccbiMatchInfoNode", matchInfo_);
-    bind.member("ccbiHomeAwaySwitch", homeAwaySwitch_);
-    bind.member("ccbiStartingPitcherSwitch", startingPitcherSwitch_);
+    matchUp_.declareBindings(bind, "Pitcher");
     bind.member("ccbiMatchLabel1", roundLabels_);
     bind.member("ccbiMatchLabel2", roundLabels_);
-    for (const auto& [name, side] : {std::pair("Away", &away_), std::pair("Home", &home_)}) {
-        bind.member(fmt::format("ccbi{}Club", name), side->club);
-        bind.member(fmt::format("ccbi{}Pitcher", name), side->card);
-        bind.member(fmt::format("ccbi{}Figures", name), side->figures);
-    }
     bind.button("onClickedStartBtn", &LeagueMainScene::onClickedStartBtn);
     bind.button("onClickedTeamBtn", onClickedTeamBtn);
     bind.timeline("ccbEndPlayCallback", [this] { root().play("play"); });
@@ -82,29 +69,7 @@ void LeagueMainScene::setUp(const JSONNode& answer) {
     showStandings(answer, league.nextRoundNo != 1);
     for (const View& label : roundLabels_) label.setText(fmt::format("{} / {}", league.nextRoundNo, grade_.maxRoundNo));
     statusSwitch_.select(next_.restDay);
-    matchInfo_.setVisible(next_.game.has_value());
-    if (!next_.game) return;
-    const bool isAtHome = next_.game->isAtHome(team_.teamId);
-    homeAwaySwitch_.select(isAtHome ? "HOME" : "AWAY");
-    startingPitcherSwitch_.select(isAtHome);
-    showSide(away_, next_.game->away);
-    showSide(home_, next_.game->home);
-}
-
-void LeagueMainScene::showSide(const Side& side, const AwayHomeInfo& info) {
-    const bool isOwnClub = info.team.teamId == team_.teamId;
-    TeamController::setTeamCodeSprite(side.club.child(kLogo), info.team.teamCode, TeamLogoType::L);
-    side.club.label(kName).setText(info.team.teamName);
-    side.club.label(kRecord).setText(recordText(info.record.winCnt, info.record.loseCnt));
-    side.club.child(kStamina, kMeterFill)
-        .setScaleX(info.pitcher ? std::clamp(1 - static_cast<float>(info.pitcher->tiredness) / 100, 0.f, 1.f) : 0);
-    showStartingPitcher(side.card, info, isOwnClub);
-
-    if (!info.pitcherStat) return;
-    const View figures = side.figures.select(isOwnClub);
-    figures.label(kWinsLosses).setText(fmt::format("{}–{}", info.pitcherStat->pitW, info.pitcherStat->pitL));
-    figures.label(kEra).setText(info.pitcherStat->pitEraStr);
-    figures.label(kStrikeouts).setNumber(info.pitcherStat->pitK);
+    matchUp_.show(next_.game, team_.teamId);
 }
 
 void LeagueMainScene::onOpened() {

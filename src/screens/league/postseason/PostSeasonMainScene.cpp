@@ -1,0 +1,94 @@
+#include "screens/league/postseason/PostSeasonMainScene.h"
+
+#include "api/GameApi.h"
+#include "screens/league/CommonLeagueScene.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+
+namespace pennant {
+namespace {
+
+constexpr const char* kScoreBarLayout = "server/ccbi/ui_league_post_robby/score_bar_03.ccbi";
+
+enum BarTag { kRuns, kResult, kNumber, kStripe, kNextMarker };
+enum RunsTag { kOwnRuns, kOpponentRuns };
+
+/// True for a win.
+bool showResult(View bar, const PostSeason& game, int ownTeamId) {
+    const auto [own, opponent] = game.awayTeamId == ownTeamId ? std::pair(game.awayScore, game.homeScore)
+                                                              : std::pair(game.homeScore, game.awayScore);
+    const bool isWin = own > opponent;
+    // The cases are named after the side that is lit, and the user's runs stand where the visitors' would.
+    const View runs = bar.child(kRuns).select(isWin ? "AWAY" : "HOME");
+    runs.label(kOwnRuns).setNumber(own);
+    runs.label(kOpponentRuns).setNumber(opponent);
+    bar.child(kResult).select(isWin ? "WIN" : "LOSE");
+    return isWin;
+}
+
+void applyTeamName(View nameSwitch, const GameTeam& club, int ownTeamId) {
+    const bool isOwnClub = club.teamId == ownTeamId;
+    showClubName(nameSwitch.select(isOwnClub).child(0), club.teamCode, club.teamName, isOwnClub);
+}
+
+}  // namespace
+
+void PostSeasonMainScene::declareBindings(Bindings& bind) {
+    matchUp_.declareBindings(bind, "PitcherCard");
+    bind.member("ccbiMyLeagueGradeNode", gradeNode_);
+    bind.member("ccbiPSeasonTypeSwitch", typeSwitch_);
+    bind.member("ccbiMatchResultGrid", grid_);
+    bind.member("ccbiMyTeamSwitch", myTeamSwitch_);
+    bind.member("ccbiEnemyTeamSwitch", enemyTeamSwitch_);
+    bind.member("ccbiMatchLabel", matchLabel_);
+    bind.member("ccbiSeriesScoreLabel", seriesScore_);
+    bind.button("onClickedStartBtn", [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::GameLoading); });
+    bind.button("onClickedOK", [this] { GameApi::proceedLeague({this, [](const JSONNode&) {}}); });
+    bind.timeline("ccbStartAniCallback", [this] {
+        opening_.lift();
+        reveal_.start(grid_.show());
+    });
+    bind.timeline("ccbNextSlotOnCallback", [this] { reveal_.showNext(); });
+}
+
+void PostSeasonMainScene::setUp(const JSONNode& answer) {
+    topBar().setFeedCnt(answer);
+    bottomBar().setContext(kPostSeasonContext);
+
+    const MyTeam team(answer["team"]);
+    const League league(answer["league"]);
+    const std::optional<GameInfo> game = LeagueMainInfo(answer["mainInfo"]).game;
+    gradeNode_.child(0).select(LeagueGrades(answer["league"]["leagueGradeInfo"]).leagueGrade);
+    if (team.realTeam) typeSwitch_.select(team.realTeam->leagueCode + league.psMode);
+    const bool isBestOfSeven = league.psMode == "CS" || league.psMode == "WS";
+    matchLabel_.setText(fmt::format("{} / {}", league.nextRoundNo, isBestOfSeven ? 7 : 5));
+    matchUp_.show(game, team.teamId);
+    if (!game) return;
+
+    const bool isAway = game->away.team.teamId == team.teamId;
+    applyTeamName(myTeamSwitch_, (isAway ? game->away : game->home).team, team.teamId);
+    applyTeamName(enemyTeamSwitch_, (isAway ? game->home : game->away).team, team.teamId);
+    applyMatchResult(listOf<PostSeason>(answer["mainInfo"]["games"]), team.teamId, league.nextRoundNo);
+}
+
+void PostSeasonMainScene::applyMatchResult(const PostSeasonList& games, int ownTeamId, int nextGame) {
+    int wins = 0;
+    int losses = 0;
+    for (const PostSeason& game : games) {
+        const View bar = addRow(grid_, kScoreBarLayout);
+        bar.label(kNumber).setNumber(grid_.childCount());
+        bar.child(kStripe).select(game.dayNo % 2);
+        bar.child(kNextMarker).setVisible(game.dayNo == nextGame);
+        if (game.isFinished()) ++(showResult(bar, game, ownTeamId) ? wins : losses);
+    }
+    refreshList(grid_.hide());
+    seriesScore_.setText(recordText(wins, losses));
+}
+
+void PostSeasonMainScene::onOpened() {
+    opening_.block();
+    playOpening();
+}
+
+}  // namespace pennant

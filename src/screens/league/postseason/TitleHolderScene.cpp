@@ -1,0 +1,65 @@
+#include "screens/league/postseason/TitleHolderScene.h"
+
+#include "screens/league/LeagueCards.h"
+#include "screens/league/postseason/SeasonHonours.h"
+#include "services/Sounds.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+
+namespace pennant {
+namespace {
+
+constexpr const char* kCellLayout = "server/ccbi/record/title_holder_slot.ccbi";
+constexpr SoundId kTitlesAppear{104};
+
+enum CellTag { kTitle, kHolder };
+enum HolderTag { kCard, kFigure, kClub };
+
+}  // namespace
+
+void TitleHolderScene::declareBindings(Bindings& bind) {
+    bind.member("ccbiTitlHolderTitleSwitch", titleSwitch_);
+    bind.member("ccbiTitleHolderGrid", grid_);
+    bind.button("onClickedOkBtn", &TitleHolderScene::onClickedOkBtn);
+    bind.timeline("ccbNextSlotAniCallback", [this] { reveal_.showNext(); });
+    bindHelp(kSeasonHonoursHelp);
+}
+
+void TitleHolderScene::setUp(const JSONNode& answer) {
+    topBar().setVisible(true);
+    titleHolders_ = TopRanks(answer["titleHolders"]);
+    for (std::size_t i = 0; i < titleHolders_.batting.size(); ++i) addRow(grid_, kCellLayout);
+    refreshList(grid_);
+}
+
+void TitleHolderScene::changeTitleHolderType(LeaderType type) {
+    type_ = type;
+    for (int category = 0; category < grid_.childCount(); ++category) applyTopRankInfo(grid_.at(category), category);
+    titleSwitch_.select(type);
+    playSound(kTitlesAppear);
+    playOpening();
+    reveal_.start(grid_);
+}
+
+void TitleHolderScene::applyTopRankInfo(View cell, int category) {
+    const RankType* leader = titleHolders_.of(type_)[category].leader();
+    showLeaderCaption(cell.child(kTitle).select(leader && leader->myPlayer).child(0), type_, category);
+    const View holder = cell.child(kHolder).select(leader == nullptr);
+    if (!leader) return;
+    showLeaderCard(holder.child(kCard), *leader,
+                   {this, [this](Node* card) { showTopRankPlayerProfile(titleHolders_, type_, card->tag()); }},
+                   CardType::Large);
+    holder.label(kFigure).setText(leader->statStr);
+    showClubName(holder.child(kClub), leader->teamCode, leader->teamName, leader->myPlayer);
+}
+
+void TitleHolderScene::onClickedOkBtn() {
+    if (type_ == LeaderType::Batting) {
+        changeTitleHolderType(LeaderType::Pitching);
+    } else {
+        sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueProceed);
+    }
+}
+
+}  // namespace pennant

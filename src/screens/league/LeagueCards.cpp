@@ -44,7 +44,8 @@ void showTopRankPlayerProfile(const TopRanks& ranks, LeaderType type, int player
     }
 }
 
-void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, const std::string& clubCode, CardType type, int stars) {
+void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, const std::string& clubCode,
+                        CardType type, int stars) {
     PlayerCardController::setBtn(card, player != nullptr);
     if (!player) return PlayerCardController::setEmptyCard(card, type);
     const auto openProfile = [=](Node*) { openPopup<PlayerProfilePopup>(player, PROFILE_LEAGUE_RECORD, clubCode); };

@@ -19,6 +19,7 @@ void showLeaderCaption(View caption, LeaderType type, int category);
 void showTopRankPlayerProfile(const TopRanks& ranks, LeaderType type, int playerId);
 
 /// A player who is singled out for his season; a tap opens his profile. An empty card for null.
-void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, const std::string& clubCode, CardType type, int stars);
+void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, const std::string& clubCode,
+                        CardType type, int stars);
 
 }  // namespace pennant

@@ -20,6 +20,7 @@ struct Results {
     int wins() const { return static_cast<int>(std::ranges::count(games, 'W')); }
     int losses() const { return static_cast<int>(games.size()) - wins(); }
     int lead() const { return wins() - losses(); }
+    double pct() const { return wins() / static_cast<double>(games.size()); }
 };
 
 JSONNode standingJson(const Results& results, int place, const Results& leader) {
@@ -32,7 +33,7 @@ JSONNode standingJson(const Results& results, int place, const Results& leader) 
                    {"no", place},
                    {"win", results.wins()},
                    {"lose", results.losses()},
-                   {"pct", results.wins() / static_cast<double>(games.size())},
+                   {"pct", results.pct()},
                    {"gb", (leader.lead() - results.lead()) / 2.0},
                    {"lastTen", fmt::format("{}-{}", lastTen.wins(), lastTen.losses())},
                    {"streak", fmt::format("{}{}", games.back(), streak)}});
@@ -54,7 +55,7 @@ JSONNode standing(World& world, const Request&) {
     }
     JSONNode rows = JSONNode::array();
     for (auto& [name, clubs] : divisions) {
-        std::ranges::stable_sort(clubs, std::greater(), &Results::lead);
+        std::ranges::stable_sort(clubs, std::greater(), [](const Results& r) { return std::pair(r.lead(), r.pct()); });
         for (int place = 1; const Results& club : clubs) rows.push(standingJson(club, place++, clubs.front()));
     }
     return liveAnswer(world, object({{"regularSeason", rows}}));

@@ -22,8 +22,8 @@ void TopBar::setMyTeam(const JSONNode& answer) {
     const JSONNode team = answer["team"];
     setMyLp(team["lp"].asInt64());
     setMyCash(team["cash"].asInt64());
-    setTeamName(team["teamName"].asString());
-    setTeamLogo(team["teamCode"].asString());
+    setTeamName(team["teamName"].asText());
+    setTeamLogo(team["teamCode"].asText());
     level_ = team["level"].asInt();
 }
 

@@ -49,6 +49,10 @@ constexpr std::array<const char*, 4> kItemKinds[] = {
     {"BOOST_FIELDING", "Fielding Drill", "Speed and fielding +3 for one match.", "Nothing gets past us!"},
 };
 
+ItemInfo refillItem(const char* code, const char* name, const char* description) {
+    return {code, name, description, {}, fmt::format("server/common/images_v2/item/{}.png", code)};
+}
+
 ClubInfo readClub(const JSONNode& json) {
     return {json["code"].asText(), json["city"].asText(),   json["nickname"].asText(),
             json["name"].asText(), json["league"].asText(), json["division"].asText(),
@@ -163,6 +167,12 @@ const SkillInfo& Catalogue::skill(const std::string& code) const {
 }
 
 const ItemInfo& Catalogue::item(const std::string& code) const {
+    static const std::vector<ItemInfo> refills = {
+        refillItem("ENERGY_5", "Sports Drink", "Restores 5 energy."),
+        refillItem("ENERGY_FULL", "Team Dinner", "Restores all energy."),
+        refillItem("TICKET_1", "Ladder Ticket", "Restores 1 ticket."),
+        refillItem("TICKET_FULL", "Ticket Book", "Restores all tickets.")};
+    if (const ItemInfo* refill = findByCode(refills, code)) return *refill;
     return orRefuse(findByCode(items, code), "NOT_EXIST_ITEM");
 }
 

@@ -91,6 +91,7 @@ Club establishedClub(const World& world) {
     club.exp = 440;
     club.leagueGrade = 60;
     club.energy.value = 18;
+    if (world.scenario.has("drained")) club.energy.value = club.tickets.value = 0;
     if (!world.scenario.has("broke")) {
         club.ap = 48250;
         club.bp = 6400;

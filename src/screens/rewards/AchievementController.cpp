@@ -1,0 +1,78 @@
+#include "screens/rewards/AchievementController.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "screens/rewards/DailyMission.h"
+#include "services/QorUtils.h"
+#include "shell/LayoutOwner.h"
+#include "shell/Presenters.h"
+#include "widget/QorExtMenuItem.h"
+#include "widget/QorGridLayer.h"
+
+namespace pennant {
+namespace {
+
+enum CardTag { kFace = 0, kClaimButton = 10 };
+enum FaceTag { kStars, kTitle, kDescription, kCount, kAp, kExp, kGauge, kClaimHint };
+constexpr int kTabBadge = 10;
+constexpr float kPressDepth = 2;
+
+void fillFace(View face, const Achievement& achievement) {
+    for (const View& star : face.child(kStars).children()) star.setVisible(star.tag() < achievement.lv);
+    face.label(kTitle).setText(achievement.title);
+    face.label(kDescription).setText(achievement.descr);
+    const int count = std::max(0, std::min(achievement.currCnt, achievement.goalCnt));
+    face.label(kCount).setText(fmt::format("{}/{}", count, achievement.goalCnt));
+    face.child(kGauge, 0).setScaleX(shareOfGoal(count, achievement.goalCnt));
+    face.label(kAp).setText(QorUtils::MakeComma(achievement.ap));
+    face.label(kExp).setText(QorUtils::MakeComma(achievement.exp));
+}
+
+/// The whole card is the button, and sinks a little under the finger.
+void armClaimButton(View card, const Achievement& achievement) {
+    const View face = card.child(kFace);
+    face.child(kClaimHint).setVisible(achievement.isComplete());
+    const View button = card.child(kClaimButton).setEnabled(achievement.isComplete()).button().setTag(achievement.achvId);
+    const auto lowerBy = [face, rest = face.position()](float depth) {
+        return Callback<void(Node*)>(face.node(), [=] { face.setPosition(rest - Vec2{0, depth}); });
+    };
+    if (auto* item = button.as<QorExtMenuItem>()) item->setMyMode(lowerBy(kPressDepth), lowerBy(0));
+}
+
+}  // namespace
+
+View AchievementController::addCard(LayoutOwner& owner, View parent, const Achievement& achievement, bool isCompleted) {
+    const char* layout = isCompleted ? "server/ccbi/achievement/achievement_card_01.ccbi" : "server/ccbi/achievement/achievement_card_02.ccbi";
+    const View card = parent.tryAs<QorGridLayer>()
+                          ? owner.addRow(parent, layout)
+                          : owner.loadInto(parent, layout).setPosition({parent.size().width / 2, parent.size().height / 2});
+    fillFace(card.child(kFace), achievement);
+    if (!isCompleted) armClaimButton(card, achievement);
+    return card.setTag(achievement.achvId);
+}
+
+void AchievementController::playStars(View card) {
+    for (const View& star : card.child(kFace, kStars).children()) star.play("star");
+}
+
+void AchievementController::playStar(View card, int level) {
+    card.child(kFace, kStars, std::clamp(level, 1, Achievement::kTopLevel) - 1).play("star");
+}
+
+void AchievementController::applyClearAni(View grid, const AchievementList& list, AchievementCategory category) {
+    if (category == kCompleted) return;
+    for (const View& card : grid.children()) {
+        const Achievement* achievement = list.find(category, card.tag());
+        if (achievement && achievement->isComplete()) card.play("clear");
+    }
+}
+
+void AchievementController::applyTabBadges(View tabs, const AchievementList& list) {
+    for (int tab = 0; tab < kAchievementCategories; ++tab) {
+        showBadge(tabs.child(tab, kTabBadge), list.claimableCount(static_cast<AchievementCategory>(tab)));
+    }
+}
+
+}  // namespace pennant

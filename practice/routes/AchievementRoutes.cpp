@@ -79,10 +79,17 @@ JSONNode achievementsJson(World& world) {
     for (const Achievement& entry : kAchievements) {
         const Standing standing(world, entry);
         const char* category = standing.isCompleted ? "completes" : entry.category;
-        const std::string date = standing.isCompleted ? formatTime(world.state<Achievements>().claimedAt[entry.id], "%Y.%m.%d") : "";
-        json.set(category, json[category].push(object({{"achvId", entry.id}, {"title", entry.title}, {"descr", entry.description},
-                                                       {"lv", standing.level}, {"currCnt", standing.count}, {"goalCnt", standing.goal},
-                                                       {"ap", standing.reward().ap}, {"exp", standing.reward().exp}, {"rewardDateStr", date}})));
+        const std::string date =
+            standing.isCompleted ? formatTime(world.state<Achievements>().claimedAt[entry.id], "%Y.%m.%d") : "";
+        json.set(category, json[category].push(object({{"achvId", entry.id},
+                                                       {"title", entry.title},
+                                                       {"descr", entry.description},
+                                                       {"lv", standing.level},
+                                                       {"currCnt", standing.count},
+                                                       {"goalCnt", standing.goal},
+                                                       {"ap", standing.reward().ap},
+                                                       {"exp", standing.reward().exp},
+                                                       {"rewardDateStr", date}})));
     }
     return withTeam(world, json);
 }

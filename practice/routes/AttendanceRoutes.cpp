@@ -54,8 +54,11 @@ JSONNode takeDaily(World& world, const Request&) {
         const std::string kind = reward.ap > 0 ? fmt::format("AP_{}", reward.ap) : fmt::format("CASH_{}", reward.cash);
         images.push(object({{"first", day}, {"second", rewardImage(kind)}}));
     }
-    const JSONNode result = object({{"month", dateId(world.now()) / 100 % 100}, {"day", today}, {"maxDay", kCalendarDays},
-                                    {"reward", grant(world, calendarReward(today))}, {"rewardImgPaths", images}});
+    const JSONNode result = object({{"month", dateId(world.now()) / 100 % 100},
+                                    {"day", today},
+                                    {"maxDay", kCalendarDays},
+                                    {"reward", grant(world, calendarReward(today))},
+                                    {"rewardImgPaths", images}});
     return withTeam(world, object({{"result", result}}));
 }
 
@@ -79,7 +82,8 @@ JSONNode takeRookie(World& world, const Request&) {
     const auto dayJson = [&](const RookieGift& gift) {
         return object({{"day", &gift - gifts + 1}, {"descr", gift.description}, {"itemPath", rewardImage(gift.kind)}});
     };
-    const JSONNode result = object({{"attendanceNuReward", arrayOf(gifts, dayJson)}, {"day", run.taken},
+    const JSONNode result = object({{"attendanceNuReward", arrayOf(gifts, dayJson)},
+                                    {"day", run.taken},
                                     {"reward", grant(world, gifts[run.taken - 1].reward)}});
     return withTeam(world, object({{"result", result}}));
 }

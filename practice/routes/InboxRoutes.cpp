@@ -11,10 +11,14 @@ constexpr int64_t kKeptFor = 30 * kDay;
 
 std::vector<std::string> itemImages(const World& world, const Gift& gift) {
     const Reward& reward = gift.reward;
-    const std::pair<const char*, bool> kinds[] = {
-        {"AP", reward.ap > 0}, {"BP", reward.bp > 0}, {"CASH", reward.cash > 0}, {"ENERGY", reward.energy > 0},
-        {"TICKET", reward.ticket > 0}, {"SKILL", !reward.skills.empty()}, {"PLAYER", !reward.players.empty()},
-        {"PACK", gift.liveCards > 0}};
+    const std::pair<const char*, bool> kinds[] = {{"AP", reward.ap > 0},
+                                                  {"BP", reward.bp > 0},
+                                                  {"CASH", reward.cash > 0},
+                                                  {"ENERGY", reward.energy > 0},
+                                                  {"TICKET", reward.ticket > 0},
+                                                  {"SKILL", !reward.skills.empty()},
+                                                  {"PLAYER", !reward.players.empty()},
+                                                  {"PACK", gift.liveCards > 0}};
     std::vector<std::string> images;
     for (const auto& [kind, isHeld] : kinds) {
         if (isHeld) images.push_back(rewardImage(kind));
@@ -26,10 +30,15 @@ std::vector<std::string> itemImages(const World& world, const Gift& gift) {
 JSONNode inboxJson(World& world) {
     const auto giftJson = [&](const Gift& gift) {
         const std::vector<std::string> images = itemImages(world, gift);
-        return object({{"teamGiftId", gift.id}, {"expireDate", gift.sentAt + kKeptFor}, {"content", gift.title}, {"body", gift.body},
-                       {"new", !gift.isRead}, {"sendDateStr", formatTime(gift.sentAt, "%Y.%m.%d")},
-                       {"giftIconImgPath", images.empty() ? rewardImage("MAIL") : "server/common/images_v2/item/GIFT.png"},
-                       {"itemImgPaths", arrayOf(images)}});
+        return object(
+            {{"teamGiftId", gift.id},
+             {"expireDate", gift.sentAt + kKeptFor},
+             {"content", gift.title},
+             {"body", gift.body},
+             {"new", !gift.isRead},
+             {"sendDateStr", formatTime(gift.sentAt, "%Y.%m.%d")},
+             {"giftIconImgPath", images.empty() ? rewardImage("MAIL") : "server/common/images_v2/item/GIFT.png"},
+             {"itemImgPaths", arrayOf(images)}});
     };
     return object({{"gifts", arrayOf(world.state<Inbox>().gifts, giftJson)}});
 }
@@ -46,7 +55,8 @@ JSONNode collect(World& world, const Request& request) {
     if (itemImages(world, gift).empty()) throw Refusal{"ALREADY_RECV_GIFT"};
     JSONNode reward = grant(world, gift.reward);
     if (gift.liveCards > 0) {
-        reward.set("livePlayerGetBundle", openLivePack(world, gift.liveCards).set("imgPath", "server/Live/images/card/pack.png"));
+        reward.set("livePlayerGetBundle",
+                   openLivePack(world, gift.liveCards).set("imgPath", "server/Live/images/card/pack.png"));
     }
     gift.reward = {};
     gift.liveCards = 0;
@@ -66,8 +76,14 @@ JSONNode markRead(World& world, const Request& request) {
     return object();
 }
 
+void sendCouponGift(World& world, JSONNode&) {
+    world.state<Inbox>().send(
+        {.title = "Coupon gift", .body = "Thank you for redeeming your coupon.", .reward = {.cash = 100}}, world.now());
+}
+
 void addBadge(World& world, JSONNode& summary) {
-    if (world.hasClub()) summary.set("giftBadgeNum", std::ranges::count(world.state<Inbox>().gifts, false, &Gift::isRead));
+    if (world.hasClub())
+        summary.set("giftBadgeNum", std::ranges::count(world.state<Inbox>().gifts, false, &Gift::isRead));
 }
 
 }  // namespace
@@ -78,6 +94,7 @@ void addInboxRoutes(Routes& routes) {
     routes.post("/gifts/{id}/remove", dismiss);
     routes.post("/gifts/readConfirm", markRead);
     routes.contribute("modeSelect", addBadge);
+    routes.contribute("coupon.redeemed", sendCouponGift);
 }
 
 }  // namespace practice

@@ -27,14 +27,17 @@ JSONNode bonusJson(const char* code, const JSONNode& before, const JSONNode& aft
 JSONNode bonusOf(const Club& club) {
     if (raisesEnergy(club.level)) return bonusJson("MAX_ENERGY", club.energy.maximum, club.energy.maximum + 1);
     const char* key = isMilestone(club.level) ? "bonusTeamSpirit" : "bonusBroadcastPercent";
-    return bonusJson(isMilestone(club.level) ? "TEAM_SPIRIT" : "LEAGUE_AP", levelJson(club.level - 1)[key], levelJson(club.level)[key]);
+    return bonusJson(isMilestone(club.level) ? "TEAM_SPIRIT" : "LEAGUE_AP", levelJson(club.level - 1)[key],
+                     levelJson(club.level)[key]);
 }
 
 JSONNode preview(World& world, const Request&) {
     const Club& club = world.club();
     if (!club.levelledUp) return object({{"lvUpReward", object()}});
     const Reward reward = levelReward(world, club.level);
-    const JSONNode gains = object({{"nextLv", club.level}, {"ap", reward.ap}, {"energy", reward.energy},
+    const JSONNode gains = object({{"nextLv", club.level},
+                                   {"ap", reward.ap},
+                                   {"energy", reward.energy},
                                    {"itemAttr", itemJson(world.catalogue.item(kItemCode))}});
     return object({{"lvUpReward", bonusOf(club).merge(gains)}});
 }

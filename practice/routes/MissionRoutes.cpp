@@ -63,8 +63,11 @@ JSONNode missionsJson(World& world) {
     const Missions& today = todaysMissions(world);
     const auto missionJson = [&](const Mission& mission) {
         const JSONNode money = object({{"type", mission.ap > 0 ? "AP" : "CASH"}, {"value", mission.ap + mission.cash}});
-        return object({{"group", mission.group}, {"title", mission.title}, {"goalCnt", mission.goal},
-                       {"currCnt", today.progress(world, mission)}, {"clear", today.isClear(world, mission)},
+        return object({{"group", mission.group},
+                       {"title", mission.title},
+                       {"goalCnt", mission.goal},
+                       {"currCnt", today.progress(world, mission)},
+                       {"clear", today.isClear(world, mission)},
                        {"rewardViews", JSONNode::array({money, object({{"type", "EXP"}, {"value", mission.exp}})})}});
     };
     JSONNode json = object({{"rewardDoingCnt", std::min<int>(today.claimed.size(), kMissionsForBonus)},
@@ -97,8 +100,11 @@ JSONNode claimBonus(World& world, const Request&) {
 
 void addBadge(World& world, JSONNode& summary) {
     const Missions& today = todaysMissions(world);
-    const auto isClaimable = [&](const Mission& mission) { return today.isClear(world, mission) && !today.claimed.contains(mission.group); };
-    summary.set("missionBadgeNum", std::ranges::count_if(kMissions, isClaimable) + (today.isBonusEarned() && !today.isBonusClaimed));
+    const auto isClaimable = [&](const Mission& mission) {
+        return today.isClear(world, mission) && !today.claimed.contains(mission.group);
+    };
+    summary.set("missionBadgeNum",
+                std::ranges::count_if(kMissions, isClaimable) + (today.isBonusEarned() && !today.isBonusClaimed));
 }
 
 }  // namespace

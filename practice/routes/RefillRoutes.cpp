@@ -13,7 +13,8 @@ struct RefillItem {
     /// 0 fills the gauge.
     int amount;
 };
-constexpr RefillItem kItems[] = {{"ENERGY_5", "ENERGY", 5}, {"ENERGY_FULL", "ENERGY", 0}, {"TICKET_1", "TICKET", 1}, {"TICKET_FULL", "TICKET", 0}};
+constexpr RefillItem kItems[] = {
+    {"ENERGY_5", "ENERGY", 5}, {"ENERGY_FULL", "ENERGY", 0}, {"TICKET_1", "TICKET", 1}, {"TICKET_FULL", "TICKET", 0}};
 
 /// The day's full charges by gauge: each makes the next dearer.
 struct Charges {
@@ -48,7 +49,8 @@ JSONNode offerJson(World& world, const std::string& gauge) {
         items.push(itemJson(world.catalogue.item(code)));
         if (const int count = world.club().items[code]; count > 0) owned.set(code, count);
     }
-    return chargeJson(world, gauge).merge(object({{"isFullCharge", owned.empty()}, {"items", items}, {"ownItems", owned}}));
+    return chargeJson(world, gauge)
+        .merge(object({{"isFullCharge", owned.empty()}, {"items", items}, {"ownItems", owned}}));
 }
 
 JSONNode refill(World& world, std::string_view name, int amount) {
@@ -76,10 +78,13 @@ JSONNode useItem(World& world, const Request& request) {
 
 void addRefillRoutes(Routes& routes) {
     routes.post("/teams/full/charge", charge);
-    routes.post("/teams/full/charge/refresh", [](World& world, const Request& request) { return chargeJson(world, request.text("chargeType")); });
+    routes.post("/teams/full/charge/refresh",
+                [](World& world, const Request& request) { return chargeJson(world, request.text("chargeType")); });
     routes.post("/teams/@me/inventory/{code}", useItem);
-    routes.contribute("refill.energy", [](World& world, JSONNode& params) { params.merge(offerJson(world, "ENERGY")); });
-    routes.contribute("refill.ticket", [](World& world, JSONNode& params) { params.merge(offerJson(world, "TICKET")); });
+    routes.contribute("refill.energy",
+                      [](World& world, JSONNode& params) { params.merge(offerJson(world, "ENERGY")); });
+    routes.contribute("refill.ticket",
+                      [](World& world, JSONNode& params) { params.merge(offerJson(world, "TICKET")); });
     routes.variant("drained");
 }
 

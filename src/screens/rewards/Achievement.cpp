@@ -8,8 +8,14 @@
 namespace pennant {
 
 Achievement::Achievement(const JSONNode& json)
-    : achvId(json["achvId"].asInt()), currCnt(json["currCnt"].asInt()), lv(json["lv"].asInt()), goalCnt(json["goalCnt"].asInt()),
-      ap(json["ap"].asInt()), exp(json["exp"].asInt()), title(json["title"].asText()), descr(json["descr"].asText()),
+    : achvId(json["achvId"].asInt()),
+      currCnt(json["currCnt"].asInt()),
+      lv(json["lv"].asInt()),
+      goalCnt(json["goalCnt"].asInt()),
+      ap(json["ap"].asInt()),
+      exp(json["exp"].asInt()),
+      title(json["title"].asText()),
+      descr(json["descr"].asText()),
       rewardDateStr(json["rewardDateStr"].asText()) {}
 
 int Achievement::rewardDateId() const {
@@ -47,7 +53,8 @@ std::vector<Achievement> AchievementList::sorted(AchievementCategory category) c
 
 int AchievementList::claimableCount(AchievementCategory category) const {
     if (category == kCompleted) return 0;
-    return static_cast<int>(std::ranges::count_if(categories[category], [](const auto& entry) { return entry.second.isComplete(); }));
+    return static_cast<int>(
+        std::ranges::count_if(categories[category], [](const auto& entry) { return entry.second.isComplete(); }));
 }
 
 AchievementCategory AchievementList::openingCategory(bool isTutorialDone) const {

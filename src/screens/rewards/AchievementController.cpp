@@ -34,7 +34,8 @@ void fillFace(View face, const Achievement& achievement) {
 void armClaimButton(View card, const Achievement& achievement) {
     const View face = card.child(kFace);
     face.child(kClaimHint).setVisible(achievement.isComplete());
-    const View button = card.child(kClaimButton).setEnabled(achievement.isComplete()).button().setTag(achievement.achvId);
+    const View button =
+        card.child(kClaimButton).setEnabled(achievement.isComplete()).button().setTag(achievement.achvId);
     const auto lowerBy = [face, rest = face.position()](float depth) {
         return Callback<void(Node*)>(face.node(), [=] { face.setPosition(rest - Vec2{0, depth}); });
     };
@@ -44,10 +45,12 @@ void armClaimButton(View card, const Achievement& achievement) {
 }  // namespace
 
 View AchievementController::addCard(LayoutOwner& owner, View parent, const Achievement& achievement, bool isCompleted) {
-    const char* layout = isCompleted ? "server/ccbi/achievement/achievement_card_01.ccbi" : "server/ccbi/achievement/achievement_card_02.ccbi";
-    const View card = parent.tryAs<QorGridLayer>()
-                          ? owner.addRow(parent, layout)
-                          : owner.loadInto(parent, layout).setPosition({parent.size().width / 2, parent.size().height / 2});
+    const char* layout = isCompleted ? "server/ccbi/achievement/achievement_card_01.ccbi"
+                                     : "server/ccbi/achievement/achievement_card_02.ccbi";
+    const View card =
+        parent.tryAs<QorGridLayer>()
+            ? owner.addRow(parent, layout)
+            : owner.loadInto(parent, layout).setPosition({parent.size().width / 2, parent.size().height / 2});
     fillFace(card.child(kFace), achievement);
     if (!isCompleted) armClaimButton(card, achievement);
     return card.setTag(achievement.achvId);

@@ -19,7 +19,8 @@ constexpr SoundId kNewStar{159};
 
 }  // namespace
 
-AchievementPopup::AchievementPopup(const JSONNode& answer) : Popup("server/ccbi/popup/AchievementPopup.ccbi"), list_(answer) {}
+AchievementPopup::AchievementPopup(const JSONNode& answer)
+    : Popup("server/ccbi/popup/AchievementPopup.ccbi"), list_(answer) {}
 
 void AchievementPopup::declareBindings(Bindings& bind) {
     bind.member("ccbiTabBtn", tabs_);
@@ -80,12 +81,15 @@ void AchievementPopup::onClickedTabBtn(Node* sender) {
 void AchievementPopup::onClickedRewardBtn(Node* sender) {
     const Achievement* achievement = list_.find(tab_, sender->tag());
     if (isClaiming_ || !achievement) return;
-    const auto onClaimed = [this, claimed = *achievement](const JSONNode& answer) { processRewardPopupOn(answer, claimed); };
+    const auto onClaimed = [this, claimed = *achievement](const JSONNode& answer) {
+        processRewardPopupOn(answer, claimed);
+    };
     const auto onError = [this] {
         isClaiming_ = false;
         return false;
     };
-    isClaiming_ = GameApi::receiveAchievementReward("Y", achievement->achvId, achievement->lv, {this, onClaimed, onError});
+    isClaiming_ =
+        GameApi::receiveAchievementReward("Y", achievement->achvId, achievement->lv, {this, onClaimed, onError});
 }
 
 void AchievementPopup::processRewardPopupOn(const JSONNode& answer, const Achievement& claimed) {
@@ -104,7 +108,8 @@ void AchievementPopup::processReward(const JSONNode& answer, const Achievement& 
     block_.block();
     for (const View& part : oldCard.children()) part.hide();
     const View card = AchievementController::addCard(*this, oldCard, *next, isCompleted);
-    card.play(isCompleted ? "complete" : "Default Timeline", {this, [this, answer] { renewalAchievementList(answer); }});
+    card.play(isCompleted ? "complete" : "Default Timeline",
+              {this, [this, answer] { renewalAchievementList(answer); }});
     if (isCompleted) return;
     AchievementController::playStar(card, next->lv);
     playSound(kNewStar);

@@ -48,7 +48,9 @@ void AttendanceNewUserPopup::declareBindings(Bindings& bind) {
 void AttendanceNewUserPopup::setUp() {
     const auto& days = attendance_.days;
     for (int day = 1; day <= std::ssize(days); ++day) {
-        const View slot = day == std::ssize(days) ? lastDay_ : addRow(grid_, "server/ccbi/popup/attendance/attendance_rookie_slot01.ccbi");
+        const View slot = day == std::ssize(days)
+                              ? lastDay_
+                              : addRow(grid_, "server/ccbi/popup/attendance/attendance_rookie_slot01.ccbi");
         if (days.contains(day)) fillRookieSlot(slot, days.at(day), attendance_.day);
     }
     refreshList(grid_);

@@ -14,8 +14,11 @@ constexpr int kMissionGroups = 5;
 }  // namespace
 
 Mission::Mission(const JSONNode& json)
-    : group(json["group"].asInt(1)), goalCnt(json["goalCnt"].asInt(1)), currCnt(json["currCnt"].asInt()),
-      clear(json["clear"].asBool()), title(json["title"].asText()) {
+    : group(json["group"].asInt(1)),
+      goalCnt(json["goalCnt"].asInt(1)),
+      currCnt(json["currCnt"].asInt()),
+      clear(json["clear"].asBool()),
+      title(json["title"].asText()) {
     for (const JSONNode& view : json["rewardViews"]) {
         if (view["type"].asText() == "EXP") {
             reward.exp = view["value"].asInt();
@@ -27,10 +30,13 @@ Mission::Mission(const JSONNode& json)
 }
 
 DailyMission::DailyMission(const JSONNode& json)
-    : rewardDoingCnt(json["rewardDoingCnt"].asInt()), allRewardDoingGoalCnt(json["allRewardDoingGoalCnt"].asInt(1)),
-      isBonusClaimed(json["recvAllRewardYN"].isYes()), missions(listOf<Mission>(json["dailyMissionClearResult"])),
+    : rewardDoingCnt(json["rewardDoingCnt"].asInt()),
+      allRewardDoingGoalCnt(json["allRewardDoingGoalCnt"].asInt(1)),
+      isBonusClaimed(json["recvAllRewardYN"].isYes()),
+      missions(listOf<Mission>(json["dailyMissionClearResult"])),
       reward(optionalOf<Reward>(json["reward"])) {
-    for (int group = 1; group <= kMissionGroups; ++group) claimed[group] = json[fmt::format("mission{}RewardYN", group)].isYes();
+    for (int group = 1; group <= kMissionGroups; ++group)
+        claimed[group] = json[fmt::format("mission{}RewardYN", group)].isYes();
     for (const Mission& mission : missions) claimed.emplace(mission.group, false);
 }
 
@@ -41,8 +47,11 @@ const Mission* DailyMission::find(int group) const {
 
 std::vector<Mission> DailyMission::listed() const {
     std::vector<Mission> list = missions;
-    std::erase_if(list, [this](const Mission& mission) { return mission.group < 1 || mission.group > std::ssize(claimed); });
-    std::ranges::stable_sort(list, {}, [this](const Mission& mission) { return isClaimed(mission.group) ? 3 : mission.clear ? 1 : 2; });
+    std::erase_if(list,
+                  [this](const Mission& mission) { return mission.group < 1 || mission.group > std::ssize(claimed); });
+    std::ranges::stable_sort(list, {}, [this](const Mission& mission) {
+        return isClaimed(mission.group) ? 3 : mission.clear ? 1 : 2;
+    });
     return list;
 }
 

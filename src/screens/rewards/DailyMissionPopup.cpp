@@ -58,7 +58,8 @@ void DailyMissionPopup::fillSlot(View slot, const Mission& mission) {
     slot.label(kTitle).setText(mission.title);
     showMissionReward(slot.child(kReward), mission.reward);
     slot.child(kProgress, kGauge, 0).setScaleX(mission.clear ? 1 : shareOfGoal(mission.currCnt, mission.goalCnt));
-    slot.label(kProgress, kCount).setText(isClaimable ? text(kReadyToClaim) : fmt::format("{} / {}", mission.currCnt, mission.goalCnt));
+    slot.label(kProgress, kCount)
+        .setText(isClaimable ? text(kReadyToClaim) : fmt::format("{} / {}", mission.currCnt, mission.goalCnt));
     slot.child(kClaimButton).setVisible(!isClaimed).setEnabled(isClaimable).button().setTag(mission.group);
     slot.child(kClaimedMark).setVisible(mission.clear && isClaimed);
 }
@@ -90,8 +91,9 @@ void DailyMissionPopup::onClickedMission(Node* sender) {
     const int group = sender->tag();
     const Mission* mission = model_.find(group);
     if (!mission || !mission->clear) return;
-    GameApi::receiveDailyMissionReward(
-        group, {this, [this, group, reward = mission->reward](const JSONNode& answer) { showClear(reward, answer, group); }});
+    GameApi::receiveDailyMissionReward(group, {this, [this, group, reward = mission->reward](const JSONNode& answer) {
+                                                   showClear(reward, answer, group);
+                                               }});
 }
 
 void DailyMissionPopup::onClickedReward() {
@@ -105,7 +107,8 @@ void DailyMissionPopup::onClickedReward() {
 }
 
 void DailyMissionPopup::showClear(const ClearMission& reward, const JSONNode& answer, int group) {
-    openPopup<ClearDailyMissionPopup>(reward)->setCloseCallback({this, [this, answer, group] { processReward(answer, group); }});
+    openPopup<ClearDailyMissionPopup>(reward)->setCloseCallback(
+        {this, [this, answer, group] { processReward(answer, group); }});
 }
 
 void DailyMissionPopup::processReward(const JSONNode& answer, int group) {

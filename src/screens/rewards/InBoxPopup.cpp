@@ -77,7 +77,8 @@ void InBoxPopup::applyInBox() {
     newBadges_.clear();
     for (const InBoxMessage& message : inBox_.gifts) {
         const bool isExtended = extended_.contains(message.teamGiftId);
-        const View row = addRow(list_, isExtended ? "server/ccbi/popup/inbox/GiftItem_02.ccbi" : "server/ccbi/popup/inbox/GiftItem_01.ccbi");
+        const View row = addRow(list_, isExtended ? "server/ccbi/popup/inbox/GiftItem_02.ccbi"
+                                                  : "server/ccbi/popup/inbox/GiftItem_01.ccbi");
         row.setTag(message.teamGiftId).child(kStripe).setVisible(list_.childCount() % 2 == 0);
         fillHead(isExtended ? row.child(kHead) : row, message);
         if (isExtended) fillExtension(row, message);
@@ -115,7 +116,8 @@ void InBoxPopup::fillTitle(View titleSwitch, const InBoxMessage& message) {
 }
 
 void InBoxPopup::fillExtension(View row, const InBoxMessage& message) {
-    const View body = RichLabel::create(message.body, "Noto Sans", 20, kBodyInk, 24, 10, kBodyWidth, Alignment::Left, kBodyWidth);
+    const View body =
+        RichLabel::create(message.body, "Noto Sans", 20, kBodyInk, 24, 10, kBodyWidth, Alignment::Left, kBodyWidth);
     const float height = body.size().height;
     row.child(kBody).add(body);
     row.child(kPaper).setVisible(!message.body.empty());

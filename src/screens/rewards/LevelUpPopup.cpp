@@ -31,7 +31,8 @@ struct Bonus {
     /// What the server's values are divided by.
     int unit;
 };
-constexpr Bonus kBonuses[] = {{"TEAM_SPIRIT", 1, 1}, {"LEAGUE_AP", 2, 1}, {"DRAFT_TIME", 3, 3600}, {"MAX_ENERGY", 4, 1}};
+constexpr Bonus kBonuses[] = {
+    {"TEAM_SPIRIT", 1, 1}, {"LEAGUE_AP", 2, 1}, {"DRAFT_TIME", 3, 3600}, {"MAX_ENERGY", 4, 1}};
 
 void reveal(View reward) {
     reward.show().play("icon");

@@ -20,7 +20,8 @@ enum SlotTag { kImage, kUseButton, kName, kCount };
 }  // namespace
 
 Refill::Refill(const JSONNode& json)
-    : chargeConsumeCash(json["chargeConsumeCash"].asInt()), resetDate(json["resetDate"].asInt64()),
+    : chargeConsumeCash(json["chargeConsumeCash"].asInt()),
+      resetDate(json["resetDate"].asInt64()),
       isFullCharge(json["isFullCharge"].asBool()) {
     for (const Item& item : listOf<Item>(json["items"])) items.emplace(item.itemAttrCode, item);
     for (const auto& [code, count] : json["ownItems"].members()) ownItems[code] = count.asInt();

@@ -170,6 +170,7 @@ JSONNode ownFranchisePlayers(World& world, const Request&) {
 
 JSONNode schedule(World& world, const Request&) {
     const Season& season = runningSeason(world);
+    if (season.isPostSeason()) return seasonAnswer(world);
     const auto leagueOf = [&](int teamId) { return world.catalogue.club(world.clubById(teamId).code).league; };
     JSONNode games = JSONNode::array();
     for (int day = 1; day <= season.dayOfRound(season.rules().rounds); ++day) {

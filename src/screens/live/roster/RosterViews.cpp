@@ -1,0 +1,58 @@
+#include "screens/live/roster/RosterViews.h"
+
+#include "screens/live/roster/LiveRoster.h"
+#include "screens/live/schedule/LiveScheduleController.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+using namespace LiveScheduleController;
+
+enum CostTag { kCost, kCap };
+enum MatchTag { kAwayName, kHomeName, kStatus, kTimeZone, kAwayLogo, kHomeLogo, kAwayScore = 10, kHomeScore };
+
+constexpr Color kOverCap{255, 0, 0};
+
+struct SideTags {
+    std::optional<ScheduleTeam> ScheduleMatch::*side;
+    MatchTag name, logo, score;
+};
+constexpr SideTags kSides[] = {{&ScheduleMatch::away, kAwayName, kAwayLogo, kAwayScore},
+                               {&ScheduleMatch::home, kHomeName, kHomeLogo, kHomeScore}};
+
+void setScoreVisible(View cell, bool visible) {
+    for (const MatchTag tag : {kStatus, kTimeZone, kAwayScore, kHomeScore}) cell.child(tag).setVisible(visible);
+}
+
+}  // namespace
+
+void applyMyRosterCost(View label, const LiveRoster& roster) {
+    const int cost = roster.getMyRosterCost();
+    label.label(kCost).setNumber(cost).setColor(cost > roster.maxCost ? kOverCap : kWhite);
+    label.label(kCap).setText("/" + std::to_string(roster.maxCost));
+}
+
+void showMatchScore(View cell, const ScheduleMatch& match) {
+    for (const SideTags& tags : kSides) {
+        const auto& side = match.*tags.side;
+        if (!side) continue;
+        cell.label(tags.name).setText(side->teamCode);
+        cell.label(tags.score).setText(isFinal(match.status) ? std::to_string(side->score) : "");
+        TeamController::setTeamCodeSprite(cell.child(tags.logo), side->teamCode, TeamLogoType::XS);
+    }
+    const bool isAhead = isTime(match.status);
+    cell.label(kStatus).setText(isAhead ? getFilterTime(match.gameStarTime) : getSimpleGameStatus(match.status));
+    cell.label(kTimeZone).setText(isAhead ? "ET" : "");
+    setScoreVisible(cell, true);
+}
+
+void showMatchPitchers(View cell, const ScheduleMatch& match) {
+    const bool isOff = isPostponed(match.status) || isCancelled(match.status) || isSuspended(match.status);
+    for (const SideTags& tags : kSides) {
+        if (const auto& side = match.*tags.side) cell.label(tags.name).setText(isOff ? "-" : getFilterName(side->name));
+    }
+    setScoreVisible(cell, false);
+}
+
+}  // namespace pennant

@@ -7,7 +7,6 @@ namespace practice {
 namespace {
 
 constexpr std::string_view kSpecialLetters = "MPRA";
-constexpr const char* kCategories[] = {"MONTH_AL", "MONTH_NL", "ALLSTAR"};
 constexpr int kLiveDhSlot = 8;
 constexpr int kFirstLiveRelieverSlot = 11;
 
@@ -98,7 +97,7 @@ void LiveCollection::start(World& world) {
         copies[LiveCard{player, "B"}.id()] += random.between(1, isFavourite ? 7 : 4);
         ++copies[LiveCard{player, kLiveGrades[drawGrade(random)]}.id()];
     }
-    for (const char* category : kCategories) {
+    for (const char* category : kLiveSpecialCategories) {
         for (const LiveCard& card : specialCards(world, category)) {
             if (random.chance(0.45)) copies[card.id()] = 1;
         }
@@ -134,7 +133,7 @@ JSONNode openLivePack(World& world, int count, int floor, const std::function<bo
     for (int i = 0; i < count && !players.empty(); ++i) {
         LiveCard card{random.pick(players), kLiveGrades[std::max(drawGrade(random), i == count - 1 ? floor : 0)]};
         if (!wanted && random.chance(0.05)) {
-            const std::vector<LiveCard> specials = specialCards(world, random.pick(kCategories));
+            const std::vector<LiveCard> specials = specialCards(world, random.pick(kLiveSpecialCategories));
             card = random.pick(specials);
         }
         ++world.state<LiveCollection>().copies[card.id()];

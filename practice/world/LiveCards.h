@@ -16,6 +16,7 @@ constexpr std::array<const char*, kLiveSlotCount> kLiveSlotKeys = {"c",  "b1", "
 constexpr int kLiveMaxCost = 80;
 /// From the lowest up.
 constexpr std::array<const char*, 4> kLiveGrades = {"B", "S", "G", "P"};
+constexpr std::array<const char*, 3> kLiveSpecialCategories = {"MONTH_AL", "MONTH_NL", "ALLSTAR"};
 
 /// Card ids by slot; 0 for an empty one.
 using LiveLineUp = std::array<int64_t, kLiveSlotCount>;

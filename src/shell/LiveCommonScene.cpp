@@ -19,9 +19,13 @@ void LiveCommonScene::loadLayout() {
     BackGround::regist(root());
 }
 
-void LiveCommonScene::fill(const JSONNode& answer) {
+void LiveCommonScene::updateRosterStatus(const JSONNode& answer) {
     bottomBar_->setJsonData(answer);
     bottomBar_->setRosterStatus();
+}
+
+void LiveCommonScene::fill(const JSONNode& answer) {
+    updateRosterStatus(answer);
     setUp(answer);
     after(0, [this] {
         LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(index_), bottomBar_->isLocked());

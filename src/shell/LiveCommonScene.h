@@ -18,6 +18,8 @@ protected:
 
     /// Plays the timeline "in", if the layout has one, and blocks touches until it ends.
     void onOpened() override;
+    /// Shows the roster lock of a later answer, and counts down to it anew.
+    void updateRosterStatus(const JSONNode& answer);
     /// Reports an analytics event, once in the life of the installation.
     static void checkEvent(const std::string& name);
 

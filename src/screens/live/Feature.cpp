@@ -1,5 +1,6 @@
 #include "screens/live/Feature.h"
 
+#include "screens/live/binder/LiveBinderScene.h"
 #include "screens/live/coupon/DeepLinkController.h"
 #include "screens/live/entry/SelectModeScene.h"
 #include "screens/live/entry/TutorialPopups.h"
@@ -10,6 +11,7 @@
 #include "screens/live/menu/SideMenuPopup.h"
 #include "screens/live/points/LiveCalculateLpScene.h"
 #include "screens/live/popups/OpenBoostPopup.h"
+#include "screens/live/roster/LiveRosterScene.h"
 #include "screens/live/schedule/LiveScheduleScene.h"
 #include "screens/live/shop/LiveShopScene.h"
 #include "screens/live/standings/LiveStandingScene.h"
@@ -28,6 +30,8 @@ void registerLiveFeature(SceneTable& scenes, Openers& open) {
     scenes.add<LiveStandingScene>(LiveSceneIndex::Standing);
     scenes.add<LiveCardTradingScene>(LiveSceneIndex::CardTrading);
     scenes.add<LiveCalculateLpScene>(LiveSceneIndex::Point);
+    scenes.add<LiveRosterScene>(LiveSceneIndex::Roster);
+    scenes.add<LiveBinderScene>(LiveSceneIndex::Binder);
 
     open.redeemDeepLink = DeepLinkController::requestDeepLink;
     open.liveSideMenu = [] { openPopup<SideMenuPopup>(); };

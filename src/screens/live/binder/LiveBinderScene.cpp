@@ -11,7 +11,6 @@
 #include "screens/live/ranking/SlotChain.h"
 #include "services/LiveGameContext.h"
 #include "services/Texts.h"
-#include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
@@ -217,7 +216,8 @@ void LiveBinderScene::onClickedPlayerCard(Node* sender) {
     if (slot_ < kFirstSpecialSlot && binder_.checkIsPlayer(card.playerId)) {
         LiveGameApi::getRankInfo(card.kdxPlayerId, {this, &LiveBinderScene::processRankInfo});
     } else {
-        cards_->showPlayerCardPopup(card.kdxPlayerId, card.playerType, card.playerId, binder_.getMyPlayerCardCnt(card.playerId));
+        cards_->showPlayerCardPopup(card.kdxPlayerId, card.playerType, card.playerId,
+                                    binder_.getMyPlayerCardCnt(card.playerId));
     }
 }
 
@@ -225,7 +225,8 @@ void LiveBinderScene::processRankInfo(const JSONNode& answer) {
     updateRosterStatus(answer);
     if (!binder_.hasSlot(slot_)) return;
     const Callback<> refreshByUpgarade{this, [this] { requestSlot(slot_, page_); }};
-    openPopup<PlayerUpgradePopup>(binder_.cardsWithStats(slot_, LiveStats(answer)), upgrades_, binder_.roster, refreshByUpgarade);
+    openPopup<PlayerUpgradePopup>(binder_.cardsWithStats(slot_, LiveStats(answer)), upgrades_, binder_.roster,
+                                  refreshByUpgarade);
 }
 
 }  // namespace pennant

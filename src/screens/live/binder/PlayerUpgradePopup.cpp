@@ -133,7 +133,8 @@ void PlayerUpgradePopup::checkMyLPForUpgrade(const Card& card) {
         LiveOKPopup::create(text(kNotEnoughLp));
         return;
     }
-    LiveGameApi::upgradePlayer(card->playerId, {this, [this, card](const JSONNode& answer) { processUpgrade(card, answer); }});
+    LiveGameApi::upgradePlayer(card->playerId,
+                               {this, [this, card](const JSONNode& answer) { processUpgrade(card, answer); }});
 }
 
 void PlayerUpgradePopup::processUpgrade(const Card& card, const JSONNode& answer) {
@@ -146,7 +147,8 @@ void PlayerUpgradePopup::processUpgrade(const Card& card, const JSONNode& answer
 
     setVisible(false);
     applyPlayerCard(*newCardId);
-    auto* effect = openPopup<UpgradeEffectPopup>(before, copiesBefore, rules_.getUpgradeRequiredCardCntByGrade(card->playerType));
+    auto* effect =
+        openPopup<UpgradeEffectPopup>(before, copiesBefore, rules_.getUpgradeRequiredCardCntByGrade(card->playerType));
     effect->setCloseCallback({this, &PlayerUpgradePopup::refreshByUpgrade});
     if (!effect->isOpen()) refreshByUpgrade();
     onUpgraded_();

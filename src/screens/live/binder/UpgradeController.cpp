@@ -13,10 +13,13 @@ constexpr std::pair<const char*, const char*> kNextGrades[] = {{"B", "S"}, {"S",
 }  // namespace
 
 UpgradeInfo::UpgradeInfo(const JSONNode& json)
-    : cnt(json["cnt"].asInt(kDefaultCopies)), lp(json["lp"].asInt(kDefaultLp)), playerType(json["playerType"].asString()) {}
+    : cnt(json["cnt"].asInt(kDefaultCopies)),
+      lp(json["lp"].asInt(kDefaultLp)),
+      playerType(json["playerType"].asString()) {}
 
 UpgradeController::UpgradeController(const JSONNode& answer) {
-    for (const UpgradeInfo& row : listOf<UpgradeInfo>(answer["upgradeInfos"])) table_.insert_or_assign(row.playerType, row);
+    for (const UpgradeInfo& row : listOf<UpgradeInfo>(answer["upgradeInfos"]))
+        table_.insert_or_assign(row.playerType, row);
 }
 
 std::string UpgradeController::getGradeByUpgrade(const std::string& grade) {

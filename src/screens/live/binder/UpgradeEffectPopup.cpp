@@ -24,7 +24,8 @@ std::string layoutFor(const LivePlayerSet& set) {
 }  // namespace
 
 void showCopies(View upgradeSlot, int copies, int needed) {
-    upgradeSlot.label(kUpgradeCopies).setText(needed < 0 ? std::to_string(copies) : fmt::format("{}/{}", copies, needed));
+    upgradeSlot.label(kUpgradeCopies)
+        .setText(needed < 0 ? std::to_string(copies) : fmt::format("{}/{}", copies, needed));
 }
 
 UpgradeEffectPopup::UpgradeEffectPopup(LivePlayerSet set, int copies, int copiesNeeded)

@@ -96,6 +96,14 @@ void LivePlayerCardController::turnOver(View card, const LivePlayerSet& set) {
     flip(card);
 }
 
+void LivePlayerCardController::showFace(View card, bool front) {
+    QorFlipActionNode* flipNode = flipNodeOf(card);
+    if (!flipNode) return;
+    flipNode->setFront(front, false);
+    card.child(kFlip, kFront).setVisible(front);
+    card.child(kFlip, kBack).setVisible(!front);
+}
+
 bool LivePlayerCardController::isFlipping(View card) {
     const QorFlipActionNode* flipNode = flipNodeOf(card);
     return flipNode && flipNode->getFlipping();

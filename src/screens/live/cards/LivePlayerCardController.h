@@ -44,6 +44,8 @@ public:
     static void flip(View card);
     /// Fills the back of a big card anew and turns the card.
     static void turnOver(View card, const LivePlayerSet& set);
+    /// Shows a face at once. Call it after `setPlayerCard`, which ends a turn under way.
+    static void showFace(View card, bool front);
     static bool isFlipping(View card);
     static bool getFront(View card);
     /// Darkens the face that shows; 0 to 255.

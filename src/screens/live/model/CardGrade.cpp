@@ -1,8 +1,10 @@
 #include "screens/live/model/CardGrade.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/Text.h"
+#include "screens/live/model/LivePlayerSet.h"
 #include "services/LiveGameContext.h"
 
 namespace pennant {
@@ -28,6 +30,28 @@ int getMultiplyPercent(const LivePlayer* card) {
 
 bool isBetterCard(const LivePlayer& card, const LivePlayer& other) {
     return std::pair(getMultiplyPercent(&card), card.playerId) > std::pair(getMultiplyPercent(&other), other.playerId);
+}
+
+std::vector<std::shared_ptr<LivePlayer>> cardsOfPlayer(const LivePlayerListSet& set, std::int64_t kdxPlayerId) {
+    std::vector<std::shared_ptr<LivePlayer>> cards;
+    for (const auto& [cardId, card] : set.livePlayers) {
+        if (cardId > 0 && card->kdxPlayerId == kdxPlayerId) cards.push_back(card);
+    }
+    std::ranges::sort(cards, [](const auto& one, const auto& other) { return isBetterCard(*one, *other); });
+    return cards;
+}
+
+std::vector<std::shared_ptr<LivePlayer>> bestCardOfEachPlayer(const std::vector<std::shared_ptr<LivePlayer>>& cards) {
+    std::vector<std::shared_ptr<LivePlayer>> best;
+    for (const auto& card : cards) {
+        const auto rival = std::ranges::find(best, card->kdxPlayerId, &LivePlayer::kdxPlayerId);
+        if (rival == best.end()) {
+            best.push_back(card);
+        } else if (isBetterCard(*card, **rival)) {
+            *rival = card;
+        }
+    }
+    return best;
 }
 
 }  // namespace pennant

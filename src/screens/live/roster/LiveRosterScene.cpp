@@ -39,7 +39,8 @@ void LiveRosterScene::declareBindings(Bindings& bind) {
         for (const View& cell : scheduleGrid_.children()) cell.show().play("in");
     });
     for (int number = 1; const auto& group : kOpeningGroups) {
-        bind.timeline(fmt::format("ccbPlayerCardOpen{}", number++), [this, group] { openSlots(group.first, group.second); });
+        bind.timeline(fmt::format("ccbPlayerCardOpen{}", number++),
+                      [this, group] { openSlots(group.first, group.second); });
     }
 }
 

@@ -26,14 +26,16 @@ bool PlayerSubstitutionPopup::onTouchBegan(const Touch& touch) {
         touchId_ = touch.id;
         touchState_ = TouchState::CandidatePressed;
         pressedCardId_ = draft_.candidates.at(*entry).card->playerId;
-        after(kLongPressSeconds, [this, point = touch.location] { longPress(point); }, kLongPressTimer);
+        after(
+            kLongPressSeconds, [this, point = touch.location] { longPress(point); }, kLongPressTimer);
         return true;
     }
     if (cursor_.node()->containsWorldPoint(touch.location) && !carousel_->isDragging()) {
         touchId_ = touch.id;
         touchState_ = TouchState::RosterCardPressed;
         cursor_.show();
-        after(kLongPressSeconds, [this] { myRosterLongPress(); }, kLongPressTimer);
+        after(
+            kLongPressSeconds, [this] { myRosterLongPress(); }, kLongPressTimer);
     }
     return true;
 }
@@ -53,7 +55,8 @@ void PlayerSubstitutionPopup::myRosterLongPress() {
     endGesture();
     // The finger is still down, and must not turn the carousel behind the popup.
     carousel_->setTouchEnabled(false);
-    const PlayerSubstitutionGradePopup::ChoiceHandler onChosen{this, &PlayerSubstitutionPopup::selectedSubstitutionPayerCard};
+    const PlayerSubstitutionGradePopup::ChoiceHandler onChosen{this,
+                                                               &PlayerSubstitutionPopup::selectedSubstitutionPayerCard};
     openPopup<PlayerSubstitutionGradePopup>(draft_.collection, player->kdxPlayerId, onChosen)
         ->setCloseCallback({this, [this] { carousel_->setTouchEnabled(true); }});
 }

@@ -62,13 +62,15 @@ void RosterDraft::sortCandidates() {
         moveToEnd(candidates, [](const Candidate& c) { return c.player->spYN == "Y"; });
         std::ranges::sort(moveToEnd(candidates, startsToday), costsMore);
     }
-    moveToEnd(candidates, [&](const Candidate& c) { return std::ranges::count(day.clubsWithGame, c.player->teamCode) == 0; });
+    moveToEnd(candidates,
+              [&](const Candidate& c) { return std::ranges::count(day.clubsWithGame, c.player->teamCode) == 0; });
     const auto sitsOut = [&](const Candidate& c) { return day.isInjured(c.card->personId) && !startsToday(c); };
     std::ranges::sort(moveToEnd(candidates, sitsOut), costsMore);
 }
 
 bool RosterDraft::sharesCandidatesWith(int other) const {
-    return slot == other || (isStarterSlot(slot) && isStarterSlot(other)) || (isReliefSlot(slot) && isReliefSlot(other));
+    return slot == other || (isStarterSlot(slot) && isStarterSlot(other)) ||
+           (isReliefSlot(slot) && isReliefSlot(other));
 }
 
 Candidate* RosterDraft::findCandidate(std::int64_t cardId) {
@@ -95,7 +97,8 @@ void RosterDraft::place(std::int64_t cardId) {
 }
 
 bool RosterDraft::isChanged() const {
-    return std::ranges::any_of(kLiveSlots, [this](const LiveSlot& s) { return roster.cardIdAt(s.tag) != saved_.cardIdAt(s.tag); });
+    return std::ranges::any_of(kLiveSlots,
+                               [this](const LiveSlot& s) { return roster.cardIdAt(s.tag) != saved_.cardIdAt(s.tag); });
 }
 
 }  // namespace pennant

@@ -77,8 +77,7 @@ void LiveScheduleScene::stepTo(int dateId) {
 void LiveScheduleScene::processSchedule(const JSONNode& answer) {
     schedule_.setLiveSchedule(answer);
     applySchedule();
-    bottomBar().setJsonData(answer);
-    bottomBar().setRosterStatus();
+    updateRosterStatus(answer);
 }
 
 void LiveScheduleScene::applySchedule() {

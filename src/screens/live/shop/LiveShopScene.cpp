@@ -138,8 +138,7 @@ void LiveShopScene::processExchange(const JSONNode& answer) {
 
 void LiveShopScene::applyBars(const JSONNode& answer) {
     liveSceneMgr().topBar().setMyTeam(answer);
-    bottomBar().setJsonData(answer);
-    bottomBar().setRosterStatus();
+    updateRosterStatus(answer);
 }
 
 }  // namespace pennant

@@ -29,7 +29,7 @@ void showBadge(View badge, int count) {
     badge.setVisible(count > 0).find(0).setNumber(count);
 }
 
-void showShopBadges(View line, const std::array<bool, 3>& badges, LayoutOwner& owner) {
+void showShopBadges(View line, std::span<const bool> badges, LayoutOwner& owner) {
     line.removeAllChildren();
     for (size_t kind = 0; kind < badges.size(); ++kind) {
         if (badges[kind]) owner.loadInto(line, "server/ccbi/shop/shop_event.ccbi").child(0).select(kind);

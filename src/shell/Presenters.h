@@ -1,6 +1,6 @@
 #pragma once
 
-#include <array>
+#include <span>
 #include <string>
 
 #include "widget/View.h"
@@ -18,7 +18,7 @@ void showOverall(View overall, int rating);
 /// Fills the layout component `<Badge>` or shows a `<Dot>`; hides either for less than 1.
 void showBadge(View badge, int count);
 
-/// Fills a `<Line>` with the shop's badges whose flags are set: new, sale, event.
-void showShopBadges(View line, const std::array<bool, 3>& badges, LayoutOwner& owner);
+/// Fills a `<Line>` with the shop's badges whose flags are set: new, sale, event, hit, best.
+void showShopBadges(View line, std::span<const bool> badges, LayoutOwner& owner);
 
 }  // namespace pennant

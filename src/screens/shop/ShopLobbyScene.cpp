@@ -1,0 +1,43 @@
+#include "screens/shop/ShopLobbyScene.h"
+
+#include "api/ApiServer.h"
+#include "api/GameApi.h"
+#include "screens/shop/Shop.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+
+namespace pennant {
+namespace {
+
+enum PanelTag { kFace = 0, kButton = 3, kBadges = 4 };
+
+}  // namespace
+
+void ShopLobbyScene::declareBindings(Bindings& bind) {
+    bind.member("pCcbiAp", panels_[kShopTabAp]);
+    bind.member("pCcbiTeam", panels_[kShopTabTeam]);
+    bind.member("pCcbiSkill", panels_[kShopTabSkill]);
+    bind.button("onClickedTabButton", [this](Node* tab) { leaveTo(SceneIndex::Shop, tab->tag() * kShopTabUnit); });
+    bind.timeline("endAniCallback", [this] { opening_.lift(); });
+}
+
+void ShopLobbyScene::setUp(const JSONNode& answer) {
+    const Shop shop(answer);
+    for (const auto& [tab, panel] : panels_) {
+        panel.child(kFace).select(tab);
+        panel.child(kButton).button().setTag(tab);
+        showShopBadges(panel.child(kBadges), shop.badgesOf(tab), *this);
+    }
+}
+
+void ShopLobbyScene::onOpened() {
+    opening_.block();
+    playOpening();
+}
+
+void ShopLobbyScene::requestShop() {
+    if (sceneMgr().isMovePending() || ApiServer::getInstance()->isBusy()) return;
+    GameApi::getShop({this, &ShopLobbyScene::setUp});
+}
+
+}  // namespace pennant

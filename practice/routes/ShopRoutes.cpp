@@ -132,7 +132,6 @@ JSONNode buy(World& world, const Request& request) {
     if (!isBuyable(world, *offer)) throw Refusal{"EXCEED_MAX_TEAM_ITEM_CNT"};
     world.club().pay(offer->currency, offer->badge == "sale" ? offer->salePrice : offer->price);
     world.state<Purchases>().lastDay[offer->id] = world.today();
-    world.tally("shop.bought");
     const JSONNode result = deliver(world, *offer);
     return withTeam(
         world, object({{"item", offerJson(world, *offer)}, {"itemResultType", tabOf(*offer)}, {"result", result}}));

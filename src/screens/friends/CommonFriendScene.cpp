@@ -1,0 +1,109 @@
+#include "screens/friends/CommonFriendScene.h"
+
+#include "screens/startup/KeshController.h"
+#include "services/GameContext.h"
+#include "shell/Presenters.h"
+#include "shell/SceneMgr.h"
+#include "widget/QorClippingScrollNode.h"
+#include "widget/QorExtMenuItem.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+constexpr int kHelpTopic = 17;
+constexpr int kFirstVisitableId = 10000;
+constexpr float kPressDepth = 2;
+
+enum CardTag { kLogo, kName, kFlag, kLevel, kLastLogin, kGrade, kOverall };
+enum ListCase { kFilled = 1, kEmpty };
+
+void applyTeamInfo(View card, const FriendTeamInfo& team) {
+    TeamController::setTeamCodeSprite(card.child(kLogo), team.teamCode, TeamLogoType::M);
+    card.label(kName).setText(team.teamName);
+    TeamController::setTeamNationSprite(card.child(kFlag), team.country);
+    card.label(kLevel).setNumber(team.lv);
+    card.label(kLastLogin).setText(team.lastLoginDate);
+    card.child(kGrade).select(team.leagueGrade);
+    showOverall(card.child(kOverall), team.overall);
+}
+
+Callback<void(Node*)> nudgeBy(Trackable* owner, float dy) {
+    return {owner, [dy](Node* card) { View(card).setPosition(View(card).position() + Vec2{0, dy}); }};
+}
+
+void openCommunity() {
+    if (GameContext::getInstance()->authType == AuthType::Guest) keshController().acquireKeshUid();
+    if (GameContext::getInstance()->authType == AuthType::Platform) keshController().showKeshCafe();
+}
+
+}  // namespace
+
+void CommonFriendScene::declareBindings(Bindings& bind) {
+    bind.member("pCcbiNowFriendCnt", friendNum_);
+    bind.member("pCcbiMaxFriendCnt", friendMax_);
+    bind.button("onClickedVoskBtn", [] { openCommunity(); });
+    bind.button("onClickedFaceBookBtn", [] { keshController().showKeshFacebook(); });
+    bindHelp(kHelpTopic);
+}
+
+void CommonFriendScene::fill(const JSONNode& answer) {
+    sceneMgr().otherTeamId = -1;
+    GameContext::getInstance()->otherFranchiseList.reset();
+    keshController().continuation.reset();
+    counts_ = FriendCounts(answer);
+    CommonScene::fill(answer);
+    applyCounts();
+}
+
+void CommonFriendScene::applyCounts() {
+    friendNum_.setNumber(counts_.friendNum);
+    friendMax_.setNumber(counts_.friendMax);
+    bottomBar().applyBadge(kBarFriendList, counts_.badgeChampMatchCount);
+    bottomBar().applyBadge(kBarFriendRequests, counts_.badgeFriendReqCount);
+}
+
+void FriendSlotsScene::declareBindings(Bindings& bind) {
+    CommonFriendScene::declareBindings(bind);
+    bind.member(gridMember_, grid_);
+    bind.member("pCcbiGridSwitch", emptySwitch_);
+    bind.timeline("ccbNextSlotOnCallback", [this] { reveal_.showNext(); });
+    bind.button("onClickedTeam", [](Node* club) {
+        if (club->tag() >= kFirstVisitableId) sceneMgr().visitTeam(club->tag());
+    });
+}
+
+void FriendSlotsScene::clearSlots() {
+    reveal_.cancel();
+    grid_.removeAllChildren();
+}
+
+View FriendSlotsScene::addSlot(const FriendTeamInfo& team) {
+    const View slot = addRow(grid_, slotLayout_).setTag(team.teamId);
+    for (const SlotTag button : {kClub, kDismiss, kAgree}) slot.find(button).button().setTag(team.teamId);
+    const View club = slot.child(kClub).button();
+    if (auto* item = club.as<QorExtMenuItem>())
+        item->setMyMode(nudgeBy(this, -kPressDepth), nudgeBy(this, kPressDepth));
+    applyTeamInfo(club.at(0), team);
+    return slot;
+}
+
+void FriendSlotsScene::showSlots(bool animate) {
+    applyEmptySwitch();
+    refreshList(grid_);
+    if (animate) reveal_.start(grid_);
+}
+
+void FriendSlotsScene::removeSlot(int teamId) {
+    if (teamId < 0) return;
+    grid_.find(teamId).remove();
+    refreshList(grid_, grid_.childCount() == 0);
+    if (auto* scroll = grid_.parent().as<QorClippingScrollNode>()) scroll->setScrollChildBottom();
+    applyEmptySwitch();
+}
+
+void FriendSlotsScene::applyEmptySwitch() {
+    emptySwitch_.select(grid_.childCount() > 0 ? kFilled : kEmpty);
+}
+
+}  // namespace pennant

@@ -1,0 +1,49 @@
+#include "screens/friends/FriendInviteScene.h"
+
+#include "screens/startup/FacebookController.h"
+#include "screens/startup/KeshController.h"
+#include "shell/SceneMgr.h"
+#include "widget/TeamController.h"
+
+namespace pennant {
+namespace {
+
+enum StepTag { kFace, kReached };
+enum FaceTag { kFriendsNeeded, kPicture, kName };
+
+void fillStep(View slot, std::size_t step, const FriendRewardInfo& reward, bool isReached) {
+    const View face = slot.child(kFace).select(step);
+    face.label(kFriendsNeeded).setNumber(reward.friendCnt);
+    replaceImage(face.child(kPicture), reward.imgPath);
+    face.label(kName).setText(reward.name);
+    slot.child(kReached).select(isReached);
+    slot.play(isReached ? "complete" : "in");
+}
+
+}  // namespace
+
+void FriendInviteScene::declareBindings(Bindings& bind) {
+    CommonFriendScene::declareBindings(bind);
+    bind.member("pCcbiInviteRewardGrid", rewardGrid_);
+    bind.member("pCcbiInviteFriendLabel", invited_);
+    bind.button("onClickedInvite", [] { FacebookController::GetInstance()->requestUserProfile(); });
+}
+
+void FriendInviteScene::setUp(const JSONNode& answer) {
+    const int invited = answer["socialRewardCnt"].asInt();
+    invited_.label(0).setNumber(invited);
+
+    const auto rewards = listOf<FriendRewardInfo>(answer["socialReward"]);
+    const std::vector<View> slots = rewardGrid_.children();
+    for (std::size_t step = 0; step < std::min(rewards.size(), slots.size()); ++step) {
+        fillStep(slots[step], step, rewards[step], invited >= rewards[step].friendCnt);
+    }
+    keshController().continuation = {this, &FriendInviteScene::finishRequestedInviteFriendList};
+}
+
+void FriendInviteScene::finishRequestedInviteFriendList() {
+    keshController().continuation.reset();
+    sceneMgr().keptAnswer = {};
+}
+
+}  // namespace pennant

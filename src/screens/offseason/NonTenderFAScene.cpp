@@ -1,0 +1,109 @@
+#include "screens/offseason/NonTenderFAScene.h"
+
+#include <algorithm>
+
+#include "api/GameApi.h"
+#include "player/PlayerCardController.h"
+#include "screens/profile/PlayerProfilePopup.h"
+#include "services/LanguageController.h"
+#include "services/QorUtils.h"
+#include "shell/MessageBox.h"
+#include "shell/TopScene.h"
+
+namespace pennant {
+namespace {
+
+constexpr TextId kAskLeaveUnsigned{82};
+constexpr TextId kAskToSign{805};
+constexpr TextId kNoSigningsLeft{821};
+
+enum CellTag { kCard, kPriceLine, kChosenSwitch };
+
+}  // namespace
+
+NonTenderFA::NonTenderFA(const JSONNode& league) {
+    for (const JSONNode& price : league["priceInfos"]) {
+        if (price.has("cost")) pricesByCost[price["cost"].asInt()] = price["nonTenderContractAp"].asInt();
+    }
+    for (const JSONNode& entry : league["playerList"]) {
+        const Player player(entry["player"]);
+        players[player.playerId] = {player, entry["teamChoiceYN"].isYes()};
+    }
+}
+
+int NonTenderFA::priceOf(const Player& player) const {
+    const auto price = pricesByCost.find(player.cost);
+    return price == pricesByCost.end() ? 0 : price->second;
+}
+
+bool NonTenderFA::isFull() const {
+    return std::ranges::count_if(players, [](const auto& entry) { return entry.second.isChosen; }) >= kMostSignings;
+}
+
+void NonTenderFAScene::declareBindings(Bindings& bind) {
+    bind.member("ccbiPlayerGrid", grid_);
+    bind.member("pCcbiEmptyNode", emptyNote_);
+    bind.button("onClickedDraftPlayer", &NonTenderFAScene::onClickedDraftPlayer);
+    bind.button("onClickedOkBtn", [this] { proceed(market_.isFull(), kAskLeaveUnsigned); });
+}
+
+void NonTenderFAScene::setUp(const JSONNode& answer) {
+    market_ = NonTenderFA(answer);
+    emptyNote_.setVisible(market_.players.empty());
+    auto next = market_.players.begin();
+    for (const View& cell : grid_.children()) {
+        cell.setVisible(next != market_.players.end());
+        if (next != market_.players.end()) fillCell(cell, next++->second);
+    }
+}
+
+void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {
+    const Player& player = agent.player;
+    cells_[player.playerId] = cell;
+
+    const View card = cell.child(kCard);
+    PlayerCardController::setPlayerCard(card, player, CardType::Large, userClubCode());
+    PlayerCardController::clearTeamSpirit(card);
+    const auto showProfile = [player] {
+        openPopup<PlayerProfilePopup>(std::make_shared<TeamPlayer>(player), PROFILE_CANDIDATE, userClubCode());
+    };
+    PlayerCardController::onTap(card, {this, showProfile});
+
+    cell.label(kPriceLine, 0).setText(QorUtils::MakeComma(market_.priceOf(player)));
+    cell.child(kChosenSwitch).select(false).child(0).button().setTag(player.playerId);
+    cell.child(kChosenSwitch).select(agent.isChosen);
+}
+
+void NonTenderFAScene::onShown() {
+    for (const auto& [playerId, cell] : cells_) {
+        PlayerCardController::animBackEffect(cell.child(kCard));
+        PlayerCardController::animFranchise(cell.child(kCard));
+    }
+}
+
+void NonTenderFAScene::onClickedDraftPlayer(Node* button) {
+    if (market_.isFull()) {
+        showMessage(text(kNoSigningsLeft));
+        return;
+    }
+    const int playerId = button->tag();
+    const auto agent = market_.players.find(playerId);
+    if (agent == market_.players.end()) return;
+
+    const Player& player = agent->second.player;
+    const std::string price = QorUtils::MakeComma(market_.priceOf(player));
+    const bool priceComesFirst = LanguageController::getCurrentLanguage() == "TW";
+    askYesNo(priceComesFirst ? text(kAskToSign, price, player.name) : text(kAskToSign, player.name, price),
+             {this, [this, playerId] { requestContract(playerId); }});
+}
+
+void NonTenderFAScene::requestContract(int playerId) {
+    const auto processRenewal = [this, playerId](const JSONNode& answer) {
+        market_.players[playerId].isChosen = true;
+        cells_[playerId].child(kChosenSwitch).select(true);
+        topBar().UpdateAllData(answer, true);
+    };
+    GameApi::nonTenderFARenewal(playerId, {this, processRenewal});
+}
+
+}  // namespace pennant

@@ -1,0 +1,57 @@
+#include "screens/offseason/PlayerContractPopup.h"
+
+#include "api/GameApi.h"
+#include "platform/PlayGames.h"
+#include "services/Texts.h"
+#include "shell/MessageBox.h"
+#include "shell/SceneMgr.h"
+#include "shell/TopScene.h"
+
+namespace pennant {
+namespace {
+
+constexpr TextId kOffer{41};
+constexpr TextId kAskRenew{42};
+constexpr TextId kSigned{153};
+constexpr int kShortestTerm = 1;
+
+}  // namespace
+
+PlayerContractPopup::PlayerContractPopup(RenewalPlayer player, Type type, Callback<> onSigned)
+    : player_(std::move(player)), type_(type), onSigned_(std::move(onSigned)) {}
+
+void PlayerContractPopup::setUp() {
+    Prices prices;
+    for (int seasons = kShortestTerm; std::optional<int>& price : prices) {
+        const auto offered = player_.renewalPrices.find(seasons);
+        if (offered != player_.renewalPrices.end()) price = offered->second.contractDcAp;
+        seasons += kSeasonsStep;
+    }
+    offer(text(kOffer, player_.teamPlayer.name), kShortestTerm, prices);
+    // His first contract was no renewal.
+    renewalLabel_.setText(fillText(renewalLabel_.text(), player_.teamPlayer.contractCnt - std::int64_t{1}));
+}
+
+void PlayerContractPopup::onAppeared() {
+    renewalLabel_.show();
+    mentLabel_.show();
+}
+
+void PlayerContractPopup::onChosen(int seasons) {
+    askYesNo(text(kAskRenew, player_.teamPlayer.name, seasons), {this, [this, seasons] { requestRenewal(seasons); }});
+}
+
+void PlayerContractPopup::requestRenewal(int seasons) {
+    const auto send = type_ == Type::Roster ? GameApi::renewalRosterPlayer : GameApi::playerRenewal;
+    send(player_.teamPlayer.playerId, seasons, {this, &PlayerContractPopup::processContract});
+}
+
+void PlayerContractPopup::processContract(const JSONNode& answer) {
+    topBar().UpdateAllData(answer, true);
+    if (type_ == Type::Roster) sceneMgr().keptAnswer = answer;
+    GooglePlayGameServiceController::unLockOrIncrementAchievement(AchievementTag::PlayerContract);
+    closePopup();
+    showMessage(text(kSigned), onSigned_);
+}
+
+}  // namespace pennant

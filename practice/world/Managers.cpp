@@ -78,7 +78,8 @@ void TeamManager::start(World& world) {
 }
 
 void TeamManager::extend(int seasons) {
-    contractSeasons += seasons;
+    contractSeasons = seasons;
+    season = 1;
     ++renewals;
 }
 
@@ -87,7 +88,8 @@ void TeamManager::recordMatch(bool won, bool inLadder) {
 }
 
 void TeamManager::beginNextSeason() {
-    ++season;
+    // Only a stand-in stays beyond his contract, a season at a time.
+    season = std::min(season + 1, contractSeasons);
     ++totalSeasons;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "practice/world/Managers.h"
 #include "practice/world/SeasonAnswers.h"
 #include "practice/world/SeasonTable.h"
 
@@ -167,7 +166,6 @@ void beginSeason(World& world, int grade) {
         owned.league = {};
         owned.rest = owned.tiredness = 0;
     }
-    if (season.number > 1) world.state<TeamManager>().beginNextSeason();
     world.tally("season.started");
 }
 

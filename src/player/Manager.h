@@ -11,13 +11,17 @@ class JSONNode;
 
 inline constexpr const char* kDefaultManagerPortrait = "packaging/common/image/manager/0.png";
 
+/// The manager whom every club starts with, who cannot be kept on, and the stand-in after a release.
+inline constexpr int kFirstManagerId = 10;
+inline constexpr int kInterimManagerId = 20;
+
 /// A field manager, hired or for hire.
 struct ManagerCandidate {
     ManagerCandidate() = default;
     explicit ManagerCandidate(const JSONNode& json);
 
     /// One of the two managers whom a club gets when it has hired none.
-    bool isDefault() const { return managerId == 10 || managerId == 20; }
+    bool isDefault() const { return managerId == kFirstManagerId || managerId == kInterimManagerId; }
 
     int managerId = 0;
     std::string name;

@@ -15,12 +15,6 @@ std::vector<std::string> keysOf(const JSONNode& object) {
     return keys;
 }
 
-std::map<int, PlayerRecords> recordsById(const JSONNode& lines) {
-    std::map<int, PlayerRecords> records;
-    for (const JSONNode& line : lines) records.insert_or_assign(line["playerId"].asInt(), PlayerRecords(line));
-    return records;
-}
-
 template <class Value>
 Value valueOrDefault(const std::map<int, Value>& values, int id) {
     const auto found = values.find(id);
@@ -99,8 +93,8 @@ TeamRoster::TeamRoster(const JSONNode& json)
     : Roster(json),
       teamId(json["teamId"].asInt()),
       overall(json["overall"].asInt()),
-      leagueStats(recordsById(json["leagueStats"])),
-      ladderStats(recordsById(json["ladderStats"])),
+      leagueStats(mapOf(json["leagueStats"], &PlayerRecords::playerId)),
+      ladderStats(mapOf(json["ladderStats"], &PlayerRecords::playerId)),
       playerRegister(json) {}
 
 PlayerRecords TeamRoster::leagueRecordsOf(int playerId) const {

@@ -18,7 +18,6 @@ enum class NamedCallback {
     FromPlayerRegist_Regist,
     FromPlayerRegist_Dismiss,
     MangerAppoint,  ///< Called with the manager's id and the seasons, or with nothing.
-    ForceMangerAppoint,
     ChangeLadderGrade,
     SkillPopColseNext,
 };

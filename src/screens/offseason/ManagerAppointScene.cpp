@@ -26,8 +26,8 @@ constexpr Rgba kMessageColor{244, 241, 232, 255};
 enum Choice { kFirstChoice, kOtherCandidates };
 enum CandidatesPageTag { kCandidateCells = 1 };
 enum AnswerPageTag { kDecision, kSignedMark };
-/// In a button, after its looks.
-constexpr int kCaption = 3;
+/// In a choice button.
+constexpr int kCaption = 0;
 enum CellTag { kCard, kCardButton };
 
 void showManager(View cell, const ManagerCandidate& manager) {

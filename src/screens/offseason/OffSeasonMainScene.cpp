@@ -5,7 +5,6 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
-#include "stage/Actions.h"
 
 namespace pennant {
 namespace {
@@ -60,13 +59,13 @@ void OffSeasonMainScene::setBtnMode(View node, int step) const {
 void OffSeasonMainScene::onOpened() {
     playOpening();
     opening_.block();
-    NEXTFRAME {
+    after(0, [this] {
         opening_.lift();
         if (step_ == kStepOwnerVisit && TutorialController::getTutorialStep(kTutorialOffSeason) == 1) {
             sceneMgr().targetTutorial = this;
             TutorialController::checkTutorial(kTutorialOffSeason);
         }
-    }});
+    });
 }
 
 void OffSeasonMainScene::onClickedOffSeasonBtn() {

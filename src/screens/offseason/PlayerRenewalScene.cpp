@@ -98,6 +98,7 @@ void PlayerRenewalScene::applyPlayerInfo(const RenewalPlayer& renewal) {
     const TeamPlayer& player = renewal.teamPlayer;
     PlayerProfileController::showPlayer(profile_, player, PROFILE_RENEWAL, userClubCode());
     PlayerProfileController::setFailContract(profile_, false);
+    if (!player.growHistories.empty()) PlayerProfileController::setGrowth(profile_, player.growHistories.back().kind);
     PlayerController::applyPlayerDefaultStats(abilities_, player);
     PlayerProfileController::applySkill(skillBoxes_[0], skillBoxes_[1], player);
     for (const View& box : skillBoxes_) box.setTouchEnabled(false);

@@ -5,12 +5,6 @@
 #include "shell/Openers.h"
 
 namespace pennant {
-namespace {
-
-/// The manager whom every club starts with; he cannot be kept on.
-constexpr int kFirstManagerId = 10;
-
-}  // namespace
 
 std::vector<SubButton> managerSubButtons(bool isOwnManager, const MyManager& manager) {
     if (!isOwnManager) return {SubButton::Contract};

@@ -43,7 +43,7 @@ struct OffSeason {
     void start(World& world) {
         if (world.scenario.stage != Scenario::Stage::OffSeason) return;
         Club& club = world.club();
-        for (int reserves = 0; OwnedPlayer& owned : club.players) {
+        for (int reserves = 0; OwnedPlayer & owned : club.players) {
             if (club.isInLineUp(owned.id) || reserves++ % 2 != 0) continue;
             owned.season = owned.contractSeasons;
             owned.totalSeasons = std::max(owned.totalSeasons, owned.season);
@@ -71,7 +71,8 @@ JSONNode chooseSupport(World& world, const Request& request) {
     reward.*support->field = support->amount;
     grant(world, reward);
     advanceSeason(world);
-    return object({{"msgCode", "OWNER_SUPPORT"}, {"rewardItemCode", support->itemCode}, {"dwItemValue", support->amount}});
+    return object(
+        {{"msgCode", "OWNER_SUPPORT"}, {"rewardItemCode", support->itemCode}, {"dwItemValue", support->amount}});
 }
 
 // The manager
@@ -181,7 +182,8 @@ void addFreeAgents(World& world, JSONNode& answer) {
         return object({{"player", playerJson(world.catalogue.player(id))},
                        {"teamChoiceYN", yesNo(winter.signedIds.contains(id))}});
     };
-    answer.set("priceInfos", arrayOf(winter.freeAgentIds, price)).set("playerList", arrayOf(winter.freeAgentIds, entry));
+    answer.set("priceInfos", arrayOf(winter.freeAgentIds, price))
+        .set("playerList", arrayOf(winter.freeAgentIds, entry));
 }
 
 JSONNode signFreeAgent(World& world, const Request& request) {

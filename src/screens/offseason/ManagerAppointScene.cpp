@@ -88,7 +88,10 @@ void ManagerAppointScene::applyManagerAppointMode(AppointMode mode) {
             applyCandidates(page.child(kCandidateCells));
             break;
         case AppointMode::Answer:
-            page.child(kDecision).setVisible(!appointment_.signedContract).label(0).setText(text(appointment_.decision()));
+            page.child(kDecision)
+                .setVisible(!appointment_.signedContract)
+                .label(0)
+                .setText(text(appointment_.decision()));
             page.child(kSignedMark).setVisible(appointment_.signedContract.has_value());
             bottomBar().setActionFace(ActionFace::Ok);
             break;
@@ -109,8 +112,8 @@ void ManagerAppointScene::showMessageOf(AppointMode mode) const {
     const std::string words = message ? fillTextFrom(text(message->id), message->arguments) : "";
     if (words.empty()) return;
     const Size room = messageHolder_.size();
-    const View label = RichLabel::create(words, "Noto Sans Bold", kMessageFontSize, kMessageColor, kMessageLineHeight, 0,
-                                         room.width, Alignment::Left, room.width);
+    const View label = RichLabel::create(words, "Noto Sans Bold", kMessageFontSize, kMessageColor, kMessageLineHeight,
+                                         0, room.width, Alignment::Left, room.width);
     messageHolder_.removeAllChildren().add(label).setPosition({0, (room.height + label.size().height) / 2});
 }
 

@@ -31,7 +31,8 @@ void ManagerContractPopup::onChosen(int seasons) {
     using Type = ManagerAppointConfirmPopup::Type;
     if (manager_.managerId < 0) return;
     const std::string question = extend_ ? text(kAskExtend, seasons) : text(kAskChange, manager_.name, seasons);
-    openPopup<ManagerAppointConfirmPopup>(extend_ ? Type::Extension : Type::Change, question, manager_.managerId, seasons);
+    openPopup<ManagerAppointConfirmPopup>(extend_ ? Type::Extension : Type::Change, question, manager_.managerId,
+                                          seasons);
 }
 
 ManagerAppointConfirmPopup::ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons)

@@ -36,7 +36,8 @@ void OffSeasonMainScene::declareBindings(Bindings& bind) {
 void OffSeasonMainScene::setUp(const JSONNode& answer) {
     league_ = answer;
     step_ = handedInt().value_or(kStepsDone);
-    for (int step = kStepOwnerVisit; const View& holder : stepHolders_) setBtnMode(loadInto(holder, kStepLayout), step++);
+    for (int step = kStepOwnerVisit; const View& holder : stepHolders_)
+        setBtnMode(loadInto(holder, kStepLayout), step++);
     bottomBar().setActionFace(step_ == kStepsDone ? ActionFace::Ok : ActionFace::Waiting);
     QorUserDefault::setBoolForKey(SettingKeys::kAnimOffSeasonMain, true);
 }

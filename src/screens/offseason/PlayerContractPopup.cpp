@@ -22,7 +22,7 @@ PlayerContractPopup::PlayerContractPopup(RenewalPlayer player, Type type, Callba
 
 void PlayerContractPopup::setUp() {
     Prices prices;
-    for (int seasons = kShortestTerm; std::optional<int>& price : prices) {
+    for (int seasons = kShortestTerm; std::optional<int> & price : prices) {
         const auto offered = player_.renewalPrices.find(seasons);
         if (offered != player_.renewalPrices.end()) price = offered->second.contractDcAp;
         seasons += kSeasonsStep;

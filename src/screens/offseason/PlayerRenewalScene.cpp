@@ -102,8 +102,9 @@ void PlayerRenewalScene::applyPlayerInfo(const RenewalPlayer& renewal) {
     PlayerController::applyPlayerDefaultStats(abilities_, player);
     PlayerProfileController::applySkill(skillBoxes_[0], skillBoxes_[1], player);
     for (const View& box : skillBoxes_) box.setTouchEnabled(false);
-    showProfileDetail(*this, pages_, player,
-                      {.leagueStats = &renewals_.leagueStats, .ladderStats = &renewals_.ladderStats, .ignoreContract = true});
+    showProfileDetail(
+        *this, pages_, player,
+        {.leagueStats = &renewals_.leagueStats, .ladderStats = &renewals_.ladderStats, .ignoreContract = true});
 
     std::vector buttons{SubButton::Detail, SubButton::Contract};
     if (!renewal.isAce) buttons.push_back(SubButton::Release);

@@ -11,7 +11,8 @@ namespace {
 ManagerAppointController appointmentWith(int managerId, int playSeason) {
     const JSONNode manager = JSONNode::object({{"managerId", managerId}, {"name", "Rask"}});
     return ManagerAppointController(JSONNode::object(
-        {{"teamManager", JSONNode::object({{"playSeason", playSeason}, {"contractServiceTime", 3}, {"manager", manager}})},
+        {{"teamManager",
+          JSONNode::object({{"playSeason", playSeason}, {"contractServiceTime", 3}, {"manager", manager}})},
          {"managerList", JSONNode::array({JSONNode::object({{"managerId", 102}})})}}));
 }
 

@@ -5,6 +5,7 @@
 #include "stage/Label.h"
 #include "widget/ConditionalNodes.h"
 #include "widget/LadderGradeInfo.h"
+#include "widget/QorGridLayer.h"
 
 namespace pennant::CommonLadderController {
 
@@ -24,6 +25,20 @@ void applyTier(View node, const std::string& gradeCode, int subGrade) {
     for (const View& part : shown.at(0).children()) {
         if (part.tryAs<Label>()) part.setNumber(subGrade);
     }
+}
+
+void applyScore(View score, int left, int right, bool isRightWinner) {
+    const View runs = score.select(isRightWinner);
+    runs.label(0).setNumber(left);
+    runs.label(1).setNumber(right);
+}
+
+void centerInOneRow(View grid, int columns) {
+    auto* cells = grid.as<QorGridLayer>();
+    if (!cells) return;
+    cells->setCol(std::max(columns, 1));
+    cells->setIsAutoResize(true);
+    cells->refresh();
 }
 
 }  // namespace pennant::CommonLadderController

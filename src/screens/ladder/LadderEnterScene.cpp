@@ -1,0 +1,60 @@
+#include "screens/ladder/LadderEnterScene.h"
+
+#include "api/GameApi.h"
+#include "model/Ladder.h"
+#include "platform/QorUserDefault.h"
+#include "screens/ladder/CommonLadderController.h"
+#include "screens/ladder/LadderRules.h"
+#include "services/SettingKeys.h"
+#include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
+
+namespace pennant {
+
+namespace {
+
+enum TermTag { kStartDate, kEndDate };
+
+}  // namespace
+
+void LadderEnterScene::declareBindings(Bindings& bind) {
+    bind.member("ccbiSeasonYear", year_);
+    bind.member("ccbiSeasonWeeks", seasonNo_);
+    bind.member("ccbiDaysLeft", daysLeft_);
+    bind.member("ccbiSeasonTerm", term_);
+    bind.member("pCcbiClassSwitch", classSwitch_);
+    bind.member("pCcbiStartBtn", startButton_);
+    bind.button("onClickedStartBtn", &LadderEnterScene::onClickedStartBtn);
+}
+
+void LadderEnterScene::setUp(const JSONNode& answer) {
+    const Ladder ladder(answer);
+    CommonLadderController::applyLadderTitle(ladder.seasonInfo, year_, seasonNo_, daysLeft_);
+    term_.label(kStartDate).setText(ladder.seasonInfo.startDateStr);
+    term_.label(kEndDate).setText(ladder.seasonInfo.endDateStr);
+    groupCode_ = groupToJoin(ladder);
+    classSwitch_.select(ladder.mode == "MAINTENANCE" ? ladder.mode : groupCode_);
+    startButton_.setEnabled(!groupCode_.empty());
+}
+
+void LadderEnterScene::onOpened() {
+    playOpening();
+    block_.block();
+    after(0, [this] { tutorialPopOpen(); });
+}
+
+void LadderEnterScene::tutorialPopOpen() {
+    block_.lift();
+    if (!TutorialController::getTutorialStepStatus(kTutorialLadder, 1)) TutorialController::checkTutorial(kTutorialLadder);
+}
+
+void LadderEnterScene::onClickedStartBtn() {
+    if (!groupCode_.empty()) GameApi::joinLadder(groupCode_, {this, &LadderEnterScene::processJoin});
+}
+
+void LadderEnterScene::processJoin(const JSONNode&) {
+    QorUserDefault::setBoolForKey(setting::kNewLadderSeason, true);
+    sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LadderState);
+}
+
+}  // namespace pennant

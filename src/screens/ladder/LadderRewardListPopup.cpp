@@ -1,0 +1,84 @@
+#include "screens/ladder/LadderRewardListPopup.h"
+
+#include "screens/ladder/LadderRules.h"
+#include "services/QorUtils.h"
+#include "stage/Label.h"
+
+namespace pennant {
+
+namespace {
+
+enum BlockTag { kRows, kBlockBackground, kBadge };
+enum RowTag { kRowBackground, kRank, kReward };
+
+constexpr const char* kBlockLayout = "server/ccbi/popup/ladder_reward/LS_reward_slot_01.ccbi";
+constexpr const char* kWinnerRowLayout = "server/ccbi/popup/ladder_reward/LS_reward_slot_01_01.ccbi";
+constexpr const char* kRowLayout = "server/ccbi/popup/ladder_reward/LS_reward_slot_01_02.ccbi";
+
+constexpr Color kWinnerColor{229, 131, 255};
+constexpr Color kTopTierColor{149, 209, 255};
+constexpr Color kPlainColor{255, 255, 255};
+constexpr float kRowGap = 5;
+constexpr float kRowPadding = 10;
+constexpr float kWrapMargin = 5;
+constexpr float kBadgeScale = 0.46f;
+
+/// Gives a block or a row its height; the background grows with it and every part stays centred.
+void setHeight(View node, Tag background, float height) {
+    node.setSize({node.size().width, height});
+    node.child(background).setSize({node.child(background).size().width, height});
+    for (const View& part : node.children()) part.setPosition({part.position().x, height / 2});
+}
+
+void fillRow(View row, const LadderRewardInfo& info, Color color) {
+    row.label(kRank, 0).setText(info.rank).setColor(color);
+    const View reward = row.label(kReward, 0).setColor(color);
+    QorUtils::wordWrap(reward.as<Label>(), info.reward, reward.parent().size().width - kWrapMargin,
+                       QorUtils::WrapMode::Words);
+    setHeight(row, kRowBackground, reward.size().height + kRowPadding);
+}
+
+}  // namespace
+
+LadderRewardListPopup::LadderRewardListPopup(std::string groupCode, LadderRewardList table, int seasonNo)
+    : Popup("server/ccbi/popup/LadderRewardListPopup.ccbi"),
+      groupCode_(std::move(groupCode)),
+      table_(std::move(table)),
+      seasonNo_(seasonNo) {}
+
+void LadderRewardListPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiTitleSwitch", titleSwitch_);
+    bind.member("pCcbiListFlowLayer", list_);
+    bind.button("onClickedOk", &LadderRewardListPopup::closePopup);
+    bind.ignoreTimeline("ccbEndTeirAniCallback");
+}
+
+void LadderRewardListPopup::setUp() {
+    titleSwitch_.select(groupCode_).label(0, 0).setNumber(seasonNo_);
+    for (int tier = 0; tier < std::ssize(table_.tiers); ++tier) addTier(tier);
+    refreshList(list_);
+}
+
+void LadderRewardListPopup::addTier(int tier) {
+    const View block = addRow(list_, kBlockLayout);
+    const View rows = block.child(kRows);
+    float height = 0;
+    for (const LadderRewardInfo& info : table_.tiers[tier]) {
+        const bool isWinner = tier == 0 && rows.childCount() == 0;
+        const View row = addRow(rows, isWinner ? kWinnerRowLayout : kRowLayout);
+        fillRow(row, info, isWinner ? kWinnerColor : tier == 0 ? kTopTierColor : kPlainColor);
+        height += row.size().height + kRowGap;
+    }
+    if (height <= block.size().height) {
+        height = block.size().height;
+        const float rowHeight = height / static_cast<float>(rows.childCount()) - kRowGap;
+        for (const View& row : rows.children()) setHeight(row, kRowBackground, rowHeight);
+    }
+    refreshList(rows, false);
+    setHeight(block, kBlockBackground, height);
+
+    const std::string badgeLayout = getLadderTierCCBFilePath(groupCode_, tier);
+    if (!badgeLayout.empty()) loadInto(block.child(kBadge), badgeLayout).setScale(kBadgeScale).label(0).setNumber(1);
+}
+
+}  // namespace pennant

@@ -81,7 +81,7 @@ JSONNode starterJson(const World& world, const MatchSide& side) {
     const JSONNode teamPlayer = teamPlayerJson(world, side.club, owned);
     const auto turn = std::ranges::find(side.club.slots, owned.id) - side.club.slots.begin() - kFirstStarterSlot;
     return gamePlayerJson(world, side.club, owned.id)
-        .merge(object({{"spNo", turn + 1},
+        .merge(object({{"spNo", turn},
                        {"skill1", teamPlayer["skill1"]},
                        {"skill2", teamPlayer["skill2"]},
                        {"fchiseBuff", teamPlayer["fchiseBuff"]},

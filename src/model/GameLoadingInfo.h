@@ -57,7 +57,7 @@ struct GameLoadingPlayer {
     std::string battingHand;
     std::string playerType;
     std::string imgPath;
-    /// His place in the rotation, from 1.
+    /// His place in the rotation, from 0.
     int spNo = 1;
     /// Null for a free slot.
     std::shared_ptr<Skill> skill1;

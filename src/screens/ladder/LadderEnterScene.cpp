@@ -53,7 +53,7 @@ void LadderEnterScene::onClickedStartBtn() {
 }
 
 void LadderEnterScene::processJoin(const JSONNode&) {
-    QorUserDefault::setBoolForKey(setting::kNewLadderSeason, true);
+    QorUserDefault::setBoolForKey(SettingKeys::kNewLadderSeason, true);
     sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LadderState);
 }
 

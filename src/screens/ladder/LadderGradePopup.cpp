@@ -36,9 +36,9 @@ void LadderGradePopup::declareBindings(Bindings& bind) {
 void LadderGradePopup::onOpened() {
     using LadderGradeInfo::setLadderTierNewNode;
     const LadderMemory& previous = topBar().ladder;
-    const bool isNewSeason = QorUserDefault::getBoolForKey(setting::kNewLadderSeason);
+    const bool isNewSeason = QorUserDefault::getBoolForKey(SettingKeys::kNewLadderSeason);
     const bool isUp = isNewSeason || tierOf(displayName_, subGrade_).isAbove(tierOf(previous.grade, previous.subGrade));
-    if (isNewSeason) QorUserDefault::setBoolForKey(setting::kNewLadderSeason, false);
+    if (isNewSeason) QorUserDefault::setBoolForKey(SettingKeys::kNewLadderSeason, false);
 
     if (!isUp) setLadderTierNewNode(previousTier_.at(0), previous.grade, previous.subGrade);
     badge_ = setLadderTierNewNode(currentTier_, displayName_, subGrade_);

@@ -50,7 +50,7 @@ void LadderMainScene::declareOpening(Bindings& bind) {
 
 void LadderMainScene::onOpened() {
     if (!topBar().ladder.firstEnter) rememberTier();
-    const bool isNewSeason = QorUserDefault::getBoolForKey(setting::kNewLadderSeason);
+    const bool isNewSeason = QorUserDefault::getBoolForKey(SettingKeys::kNewLadderSeason);
     const bool hasNews = isNewSeason || presentTier() != rememberedTier();
     if (isSeasonOver() || !ladder_.ladderTeam || !hasNews) return changeLadderGrade();
 

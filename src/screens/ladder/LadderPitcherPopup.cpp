@@ -55,7 +55,7 @@ void LadderPitcherPopup::showSide(const Side& side, const GameLoadingSide& club)
 
     PlayerCardController::setPlayerCard(side.card, *pitcher, CardType::Small, clubCode);
     PlayerCardController::clearTeamSpirit(side.card);
-    side.starterNo.setText(fmt::format("{} SP", pitcher->spNo));
+    side.starterNo.setText(fmt::format("{} SP", std::int64_t{pitcher->spNo} + 1));
     side.hand.setText(pitcher->throwHand == "R" ? "RHP" : "LHP");
 }
 

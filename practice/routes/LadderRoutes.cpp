@@ -25,10 +25,14 @@ struct Prize {
 };
 
 constexpr Prize kPrizes[] = {
-    {5, 1, "1st", 500, 50000, 3000, 3, 5},  {5, 5, "2nd – 5th", 300, 40000, 2400, 2, 4},
-    {5, 0, "Others", 200, 30000, 2000, 1, 3}, {4, 0, "All", 120, 20000, 1400, 1, 2},
-    {3, 0, "All", 80, 14000, 900}, {2, 0, "All", 50, 9000, 600},
-    {1, 0, "All", 20, 5000, 300},   {0, 0, "All", 10, 2000, 100},
+    {5, 1, "1st", 500, 50000, 3000, 3, 5},
+    {5, 5, "2nd – 5th", 300, 40000, 2400, 2, 4},
+    {5, 0, "Others", 200, 30000, 2000, 1, 3},
+    {4, 0, "All", 120, 20000, 1400, 1, 2},
+    {3, 0, "All", 80, 14000, 900},
+    {2, 0, "All", 50, 9000, 600},
+    {1, 0, "All", 20, 5000, 300},
+    {0, 0, "All", 10, 2000, 100},
 };
 
 LadderSeason& joinedSeason(World& world) {
@@ -95,7 +99,9 @@ JSONNode matchUpsJson(World& world, const LadderSeason& season) {
                           {"playYN", yesNo(match.playedAt != 0)},
                           {"score", match.playedAt != 0 ? score : JSONNode(nullptr)},
                           {"matchTeam", rivalJson(world, match.rivalId)},
-                          {"ladderDecoType", lastRank == 1 ? "RANK1" : ledItsGrade ? "DEFAULT" : ""}}));
+                          {"ladderDecoType", lastRank == 1 ? "RANK1"
+                                             : ledItsGrade ? "DEFAULT"
+                                                           : ""}}));
     }
     return list;
 }
@@ -108,7 +114,8 @@ Reward seasonReward(World& world) {
     const Prize& prize = *std::ranges::find_if(kPrizes, [&](const Prize& each) {
         return each.grade == season.own.grade() && (each.lastRank == 0 || rank <= each.lastRank);
     });
-    Reward reward{.ap = prize.ap, .bp = prize.bp, .cash = prize.cash, .players = drawPlayers(world, prize.goldPlayers, "G")};
+    Reward reward{
+        .ap = prize.ap, .bp = prize.bp, .cash = prize.cash, .players = drawPlayers(world, prize.goldPlayers, "G")};
     if (prize.tickets > 0) reward.items["TICKET_1"] = prize.tickets;
     return *(season.reward = reward);
 }
@@ -130,7 +137,8 @@ JSONNode current(World& world, const Request&) {
     if (season.isOver(world)) {
         const LadderSeason next{.isProfessional = season.isProfessionalNext()};
         info.set("reward", rewardJson(world, seasonReward(world)));
-        return answer.set("mode", "REWARD").set("rewardInfo", info.set("nextSeasonGrade", tierJson(next, season.nextStanding())));
+        return answer.set("mode", "REWARD")
+            .set("rewardInfo", info.set("nextSeasonGrade", tierJson(next, season.nextStanding())));
     }
     info.set("matchTeams", matchUpsJson(world, season)).set("existNoti", season.hasUnseenDefence);
     return answer.set("mode", "PLAY").set("playInfo", info.set("resumeMatchTeamId", season.preparedId));
@@ -150,7 +158,8 @@ JSONNode rewardTable(World& world, const Request& request) {
     const LadderSeason group{.isProfessional = request.text("group") == "PROFESSIONAL"};
     const auto rowJson = [&](const Prize& prize) {
         std::string wording = fmt::format("{} gems, {} AP, {} BP", prize.cash, prize.ap, prize.bp);
-        if (prize.goldPlayers > 0) wording += fmt::format(", gold player x{}, ticket x{}", prize.goldPlayers, prize.tickets);
+        if (prize.goldPlayers > 0)
+            wording += fmt::format(", gold player x{}, ticket x{}", prize.goldPlayers, prize.tickets);
         return object({{"ladderGradeCode", group.gradeCode(prize.grade)}, {"rank", prize.rank}, {"reward", wording}});
     };
     return withTeam(world, object({{"rewardInfo", arrayOf(kPrizes, rowJson)}}));

@@ -82,7 +82,8 @@ int LadderSeason::recordMatch(World& world, int runsFor, int runsAgainst) {
     const bool isWon = runsFor > runsAgainst;
     const int delta = pointsFor(isWon, own.point, rivalStanding(world, preparedId, number).point);
     const LadderMatch match{std::exchange(preparedId, 0), runsFor, runsAgainst, delta, world.now()};
-    std::ranges::replace_if(matchUps, [&](const LadderMatch& each) { return each.rivalId == match.rivalId; }, match);
+    std::ranges::replace_if(
+        matchUps, [&](const LadderMatch& each) { return each.rivalId == match.rivalId; }, match);
     attacks.insert(attacks.begin(), match);
     if (attacks.size() > kLogLength) attacks.pop_back();
 

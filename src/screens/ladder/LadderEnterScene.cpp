@@ -45,7 +45,8 @@ void LadderEnterScene::onOpened() {
 
 void LadderEnterScene::tutorialPopOpen() {
     block_.lift();
-    if (!TutorialController::getTutorialStepStatus(kTutorialLadder, 1)) TutorialController::checkTutorial(kTutorialLadder);
+    if (!TutorialController::getTutorialStepStatus(kTutorialLadder, 1))
+        TutorialController::checkTutorial(kTutorialLadder);
 }
 
 void LadderEnterScene::onClickedStartBtn() {

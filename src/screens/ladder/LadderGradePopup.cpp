@@ -22,7 +22,9 @@ constexpr SoundId kTierDown{144};
 }  // namespace
 
 LadderGradePopup::LadderGradePopup(std::string displayName, int subGrade)
-    : Popup("server/ccbi/popup/LadderGradePopup.ccbi", kNoDim), displayName_(std::move(displayName)), subGrade_(subGrade) {}
+    : Popup("server/ccbi/popup/LadderGradePopup.ccbi", kNoDim),
+      displayName_(std::move(displayName)),
+      subGrade_(subGrade) {}
 
 void LadderGradePopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiPrevLadderTierNode", previousTier_);

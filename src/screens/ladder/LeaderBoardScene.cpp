@@ -38,7 +38,8 @@ void LeaderBoardScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiBtnLadderType", typeTabs_);
     bind.member("pCcbiBtnCurrentDisableNode", currentDisabled_);
     bind.button("onClickedOtherBtn", [this] {
-        openPopup<LeaderBoardPopup>(ownTeam_.ladderGroupCode, Callback<void(int)>{this, &LeaderBoardScene::chooseBoard});
+        openPopup<LeaderBoardPopup>(ownTeam_.ladderGroupCode,
+                                    Callback<void(int)>{this, &LeaderBoardScene::chooseBoard});
     });
     bind.button("onClickedTeamBtn", [](Node* button) {
         if (button->tag() >= kFirstVisitableClubId) sceneMgr().visitTeam(button->tag());
@@ -94,7 +95,8 @@ void LeaderBoardScene::chooseBoard(int gradeIndex) {
     }
     gradeIndex_ = gradeIndex;
     if (loadedBoards_.contains(gradeIndex)) return changeLadderGradeStr();
-    const auto fetch = type_ == RankingType::Current ? GameApi::getOtherLeaderBoards : GameApi::getPrevOtherLeaderBoards;
+    const auto fetch =
+        type_ == RankingType::Current ? GameApi::getOtherLeaderBoards : GameApi::getPrevOtherLeaderBoards;
     fetch(getLadderGradeStr(ownTeam_.ladderGroupCode, gradeIndex), callback);
 }
 

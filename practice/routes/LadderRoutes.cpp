@@ -200,12 +200,13 @@ JSONNode play(World& world, const Request& request) {
     const Pairing pairing = preparedPairing(world);
     PlayedMatch played = playMatch(world, pairing, request);
     LadderSeason& season = ladderOf(world);
+    const int pointsBefore = season.own.point;
     const int delta = season.recordMatch(world, played.runsFor, played.runsAgainst);
-    season.lastResult = played.gameResult.merge(
-        object({{"homePoint", season.own.point},
-                {"homePointDelta", delta},
-                {"awayPoint", rivalStanding(world, pairing.opponentId, season.number).point - delta},
-                {"awayPointDelta", -delta}}));
+    season.lastResult =
+        played.gameResult.merge(object({{"homePoint", pointsBefore},
+                                        {"homePointDelta", delta},
+                                        {"awayPoint", rivalStanding(world, pairing.opponentId, season.number).point},
+                                        {"awayPointDelta", -delta}}));
     return matchStartedJson(world, played);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "services/Texts.h"
 #include "stage/Label.h"
 
 namespace pennant::LadderGradeInfo {
@@ -45,6 +46,11 @@ std::string getLadderGradeStr(const std::string& groupCode, int index) {
 std::string getChangeGrade(const std::string& grade) {
     const auto* row = std::ranges::find_if(kGrades, [&](const Grade& each) { return grade == each.code; });
     return row == std::end(kGrades) ? grade : row->name;
+}
+
+std::string getTierText(const std::string& grade, int subGrade) {
+    const std::string name = keywordText(getChangeGrade(grade));
+    return subGrade == 0 ? name : name + " " + std::to_string(subGrade);
 }
 
 View setLadderTierNewNode(View badge, const std::string& displayName, int subGrade) {

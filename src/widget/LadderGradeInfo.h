@@ -18,6 +18,8 @@ std::string getLadderGradeStrByIndex(const std::string& groupCode, int index);
 std::string getLadderGradeStr(const std::string& groupCode, int index);
 /// The display name of a server code; anything else comes back unchanged.
 std::string getChangeGrade(const std::string& grade);
+/// "Gold 2" in the player's language; a sub-grade of 0 is left out.
+std::string getTierText(const std::string& grade, int subGrade);
 
 /// Turns a switch to the display name and returns the first child of the shown case, if any.
 /// That node's child 0, or else that child's child 0, is the label that gets the sub-grade.

@@ -130,8 +130,7 @@ void LadderMainScene::showMatchUp(View look, const MainMatchTeamInfo& matchUp) {
 
 void LadderMainScene::applyRewardTier(const LeaderNextSeasonGrade& next) {
     CommonLadderController::applyTier(nextSeasonTier_.child(kNextBadge), next.ladderGradeCode, next.subGrade);
-    const std::string name = keywordText(LadderGradeInfo::getChangeGrade(next.ladderGradeCode));
-    nextSeasonTier_.label(kNextName).setText(next.subGrade == 0 ? name : fmt::format("{} {}", name, next.subGrade));
+    nextSeasonTier_.label(kNextName).setText(LadderGradeInfo::getTierText(next.ladderGradeCode, next.subGrade));
 }
 
 void LadderMainScene::applyRewardItem(const Reward& reward) {

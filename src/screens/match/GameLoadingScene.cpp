@@ -36,11 +36,6 @@ enum BoostLookTag { kImage, kName };
 enum BoostDetailsTag { kDescription = 1, kCashPrice, kApPrice };
 enum StandingTag { kBadge };
 
-std::string gradeText(const GameLadderTeam& team) {
-    const std::string grade = keywordText(LadderGradeInfo::getChangeGrade(team.ladderGradeCode));
-    return team.subGrade == 0 ? grade : fmt::format("{} {}", grade, team.subGrade);
-}
-
 /// The league tells the result only once, so it counts even where the status cannot be read.
 bool isLeagueMatchDone(const JSONNode& answer) {
     return answer["league"]["status"].asString() == "DONE" || !answer["gameResult"].empty();
@@ -101,7 +96,7 @@ void GameLoadingScene::setTeamInfo(const std::string& side, const GameLoadingSid
         league.setText(team.leagueCode + " " + keywordText(team.divisionCode));
         rank.setText(club.divisionRank != 0 ? QorUtils::getLocalizeRank(club.divisionRank) : "");
     } else if (club.ladderTeam) {
-        league.setText(gradeText(*club.ladderTeam));
+        league.setText(LadderGradeInfo::getTierText(club.ladderTeam->ladderGradeCode, club.ladderTeam->subGrade));
         rank.setText(fmt::format("{} {}", text(kRating), club.ladderTeam->point));
     }
 }

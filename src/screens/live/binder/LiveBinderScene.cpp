@@ -17,10 +17,10 @@ namespace {
 
 using Cards = LivePlayerCardController;
 
-enum OverviewTag { kClubGrid, kDivisionGrid, kSpecialGrid };
+enum OverviewTag { kClubGrid = 0, kSpecialGrid = 2 };
 enum EntryTag { kEntryLogo, kEntryCounts, kEntryButton };
 enum BaseTag { kPagerClip, kFilterLabel, kWatermark, kNoCards };
-enum PageTag { kCardGrid };
+enum PageTag { kCardGrid, kPockets };
 enum CellTag { kCard, kNotOwnedCover, kUpgradeMark };
 
 constexpr int kSlotsPerRow = 5;
@@ -153,7 +153,9 @@ void LiveBinderScene::showSlot(int slot, int page) {
     pager->setPageChangedCallback({this, &LiveBinderScene::movePageScroll});
     pager->setMoveEndedCallback({this, [this] { slideBlock_.lift(); }});
     for (int number = kFirstPage; number <= pageCount(); ++number) {
-        const View grid = addPage(*this, *pager, kCardPage).child(kCardGrid);
+        const View sheet = addPage(*this, *pager, kCardPage);
+        const View grid = sheet.child(kCardGrid);
+        sheet.child(kPockets).setVisible(!shown_.empty());
         const int end = std::min(number * kCardsPerPage, static_cast<int>(shown_.size()));
         for (int index = (number - 1) * kCardsPerPage; index < end; ++index) {
             applyBinderPlayerCard(addRow(grid, kCardCell), index);

@@ -19,8 +19,9 @@
 namespace pennant {
 namespace {
 
-enum CardTag { kFlip = 0, kButton = 1, kFocus = 2, kStatus = 3, kFrontDimmer = 7777, kBackDimmer = 7778 };
+enum CardTag { kFlip = 0, kButton = 1, kFocus = 2, kFrontDimmer = 7777, kBackDimmer = 7778 };
 enum FaceTag { kBack, kFront };
+enum FrontTag { kStatusBadge = 31 };
 
 QorFlipActionNode* flipNodeOf(View card) {
     return card.child(kFlip).as<QorFlipActionNode>();
@@ -140,7 +141,7 @@ void LivePlayerCardController::setStatusForGame(View card, const LiveGameDay& da
         if (day.isInjured(set.livePlayer->personId)) status = kInjured;
         if (day.isStartingPitcher(set.livePlayer->kdxPlayerId)) status = kStarting;
     }
-    card.child(kStatus).select(status);
+    getFrontPlayerCardNode(card).find(kStatusBadge).select(status);
 }
 
 void LivePlayerCardController::setPlayerImage(View sprite, const std::string& imgPath) {

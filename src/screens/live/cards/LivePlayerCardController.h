@@ -55,7 +55,7 @@ public:
     static void setPlayerCardBtn(View card, int tag);
     /// Call it after `setPlayerCard`, which replaces the front.
     static void setNoEarnedLp(View card, bool on);
-    /// Badges a starting pitcher, else an injured player, else one without a game.
+    /// Badges the front of a filled middle card: a starting pitcher, else an injured player, else one without a game.
     static void setStatusForGame(View card, const LiveGameDay& day, const LivePlayerSet& set);
 
     /// Shows a photo, fetching it first if need be. Without one the sprite keeps its image.

@@ -246,6 +246,7 @@ const Command kCommands[] = {
      kAnyTime},
     {"shot", shot},
     {"state", state, kAnyTime},
+    {"watch match", [](const Context& context, Words&) { watchMatch(context.pilot); }},
     {"monkey", runMonkey},
 };
 

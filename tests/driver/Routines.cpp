@@ -7,9 +7,11 @@
 #include <map>
 
 #include "base/Random.h"
+#include "shell/Screen.h"
 #include "stage/Director.h"
 #include "stage/TextInput.h"
 #include "tests/driver/Pilot.h"
+#include "widget/View.h"
 
 namespace pennant::driver {
 namespace {
@@ -90,6 +92,25 @@ void enter(Pilot& pilot, const std::string& goal) {
         pilot.tap(way);
     }
     throw Failure("found no way on to " + goal);
+}
+
+void watchMatch(Pilot& pilot) {
+    constexpr int kMostFrames = 60 * 60 * 60;
+    constexpr int kTotal = 1;
+    const auto member = [](const char* name) { return View(Screen::current()).member(name); };
+    if (!pilot.waitUntil([] { return canTap("@cbSkip"); })) throw Failure("no match is being played back");
+
+    const View away = member("m_awayScoreLabel").label(kTotal);
+    const View home = member("m_homeScoreLabel").label(kTotal);
+    std::string board;
+    for (int frames = 0; screenName() == "GamePlayScene"; ++frames) {
+        if (frames == kMostFrames) throw Failure("the match has not ended after an hour");
+        board = away.text() + "-" + home.text();
+        pilot.frame();
+    }
+    const View score = member("pCcbiScoreCompositeLabel");
+    const std::string result = score.label(0).text() + "-" + score.label(1).text();
+    if (board != result) throw Failure(fmt::format("the score board ended on {}, the result is {}", board, result));
 }
 
 void monkey(Pilot& pilot, int actions, std::uint64_t seed) {

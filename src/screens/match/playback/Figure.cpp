@@ -11,10 +11,11 @@ namespace pennant {
 
 namespace {
 
-enum BodyTag { kNameShadow = 1, kName = 2, kMark = 3, kSideSwitch = 100, kCostumeSwitch = 101 };
+enum BodyTag { kNamePlate = 1, kName = 2, kMark = 3, kSideSwitch = 100, kCostumeSwitch = 101 };
 constexpr int kBody = 0;
 constexpr int kClubColours = 1;
 
+constexpr float kNamePadding = 16;
 constexpr Size kCellSize{72, 88};
 constexpr int kCellsPerRow = 6;
 constexpr int kRunFrames = 6;
@@ -45,7 +46,9 @@ void Figure::setChristMasEvent(bool wearsCostume) {
 }
 
 void Figure::setName(const std::string& name) {
-    for (const BodyTag label : {kNameShadow, kName}) body().label(label).show().setText(name);
+    const View label = body().label(kName).show().setText(name);
+    const View plate = body().child(kNamePlate).setVisible(!name.empty());
+    plate.setSize({label.size().width + kNamePadding, plate.size().height});
 }
 
 void Figure::animate(FieldPoint position, Stance stance) {

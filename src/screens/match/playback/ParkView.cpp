@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "model/ClubTable.h"
 #include "screens/match/playback/MatchProgress.h"
 #include "stage/MotionStreak.h"
@@ -31,6 +33,27 @@ constexpr int kFollowThrough = 36;
 constexpr float kSwingDistance = 6;
 /// A runner who has scored leaves the picture this far behind the plate.
 constexpr float kDugout = -4;
+
+/// A fielder gives way by this many metres to a runner on his spot, and starts to when the runner is this near.
+constexpr float kSideStep = 2.6f;
+constexpr float kElbowRoom = 4;
+
+int layerAt(FieldPoint point) {
+    return kAtHomePlate - static_cast<int>(point.z * 2);
+}
+
+/// The engine puts fielder and runner on the very same point of a base, where one would hide the other.
+FieldPoint besideRunners(const BEngine& engine, FieldPoint point) {
+    float nearest = kElbowRoom;
+    for (int slot = 0; slot < kAttackerCount; ++slot) {
+        const B3DPlayer& runner = engine.getAttacker(slot);
+        if (runner.isRunning) nearest = std::min(nearest, runner.distanceTo(point));
+    }
+    // Away from the side that runners come in from; the turn is halfway to second base, where nobody stands.
+    const bool stepsLeft = point.z > kBases[kThird].z / 2 && point.x < kBases[kFirst].x / 4;
+    point.x += (stepsLeft ? -kSideStep : kSideStep) * (1 - nearest / kElbowRoom);
+    return point;
+}
 
 void setLayer(Node* node, int zOrder) {
     if (node && node->zOrder() != zOrder) node->setZOrder(zOrder);
@@ -114,12 +137,15 @@ void ParkView::place(Qor3DNode* node, FieldPoint point, float fullHeight) const 
 void ParkView::draw(const BEngine& engine, Cues cues) {
     followThrow(engine);
     for (int i = 0; i < kFielderCount; ++i) {
-        drawFigure(defenders_[i], engine.getDefender(i).get3DPosition(), stanceOfFielder(engine, i, cues));
+        const FieldPoint position = engine.getDefender(i).get3DPosition();
+        defenders_[i].animate(position, stanceOfFielder(engine, i, cues));
+        drawFigure(defenders_[i], besideRunners(engine, position));
     }
     for (int i = 0; i < kAttackerCount; ++i) {
         const B3DPlayer& attacker = engine.getAttacker(i);
         if (attacker.isShown && attacker.get3DPosition().z > kDugout) {
-            drawFigure(attackers_[i], attacker.get3DPosition(), stanceOfAttacker(engine, attacker, cues.batterSwings));
+            attackers_[i].animate(attacker.get3DPosition(), stanceOfAttacker(engine, attacker, cues.batterSwings));
+            drawFigure(attackers_[i], attacker.get3DPosition());
         } else {
             attackers_[i].vanish();
         }
@@ -127,10 +153,9 @@ void ParkView::draw(const BEngine& engine, Cues cues) {
     drawBall(engine);
 }
 
-void ParkView::drawFigure(Figure& figure, FieldPoint position, Stance stance) const {
-    figure.animate(position, stance);
+void ParkView::drawFigure(const Figure& figure, FieldPoint position) const {
     place(figure.node().tryAs<Qor3DNode>(), position, kParkMetres);
-    setLayer(figure.node().node(), kAtHomePlate - static_cast<int>(position.z * 2));
+    setLayer(figure.node().node(), layerAt(position));
 }
 
 void ParkView::followThrow(const BEngine& engine) {
@@ -158,7 +183,9 @@ Stance ParkView::stanceOfFielder(const BEngine& engine, int fielder, Cues cues) 
 
 void ParkView::drawBall(const BEngine& engine) {
     const B3DBall& ball = engine.getBall();
-    const FieldPoint position = ball.get3DPosition();
+    const bool isMoving = ball.isFire() || ball.isPitcherFire();
+    const bool isHeld = !isMoving && !ball.isLoose();
+    const FieldPoint position = isHeld ? besideRunners(engine, ball.get3DPosition()) : ball.get3DPosition();
     place(ball_.get(), position, kBallHeightMetres);
     place(shadow_.get(), {position.x, 0, position.z}, kBallHeightMetres);
     View(ball_).setVisible(!ball.homeRun);
@@ -166,9 +193,8 @@ void ParkView::drawBall(const BEngine& engine) {
     const bool isOutOfThePark = engine.isOverTheFence();
     setLayer(shadow_.get(), isOutOfThePark ? kBehindWall : kOnTheGround);
     setLayer(streakNode_.get(), isOutOfThePark ? kBehindWall : kInTheAir);
-    setLayer(ball_.get(), isOutOfThePark ? kBehindWall : kInTheAir + 1);
+    setLayer(ball_.get(), isOutOfThePark ? kBehindWall : (isMoving ? kInTheAir : layerAt(position)) + 1);
 
-    const bool isMoving = ball.isFire() || ball.isPitcherFire();
     if (auto* frames = View(ball_).child(0).as<QorFrameAnimation>()) isMoving ? frames->play() : frames->stop();
     MotionStreak* tail = tail_.get();
     if (!tail || !ball_.get()) return;

@@ -38,7 +38,7 @@ public:
 private:
     /// Projects an engine position onto a node; `fullHeight` is the metres that twice the guide box's height stand for.
     void place(Qor3DNode* node, FieldPoint point, float fullHeight) const;
-    void drawFigure(Figure& figure, FieldPoint position, Stance stance) const;
+    void drawFigure(const Figure& figure, FieldPoint position) const;
     void drawBall(const BEngine& engine);
     void followThrow(const BEngine& engine);
     Stance stanceOfFielder(const BEngine& engine, int fielder, Cues cues) const;

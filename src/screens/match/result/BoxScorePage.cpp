@@ -83,8 +83,7 @@ private:
         const View title = row.label(kTitle).setText(heading);
         const View detail = row.label(kDetail);
         const std::string indent(static_cast<std::size_t>(std::ceil(title.size().width / kBlankWidth)), ' ');
-        QorUtils::wordWrap(detail.as<Label>(), indent + line, row.size().width - kNoteMargins,
-                           QorUtils::WrapMode::Characters);
+        detail.setSize({row.size().width - kNoteMargins, 0}).setText(indent + line);
         const float height = detail.size().height;
         row.setSize({row.size().width, height});
         detail.setPosition({detail.position().x, height / 2});

@@ -60,7 +60,8 @@ void CommonGameResultScene::onClickedOkBtn() {
     TopScene& bar = topBar();
     bar.aniStart("Default Timeline");
     bar.SetTopTouchEnable(true);
-    if (bar.team().maxLv || !bar.team().lvUp) return moveNextScene();
+    // OK is the only way out, so a level-up that the server refuses must not be asked for again and again.
+    if (bar.team().maxLv || !bar.team().lvUp || std::exchange(hasAskedForLevelUp_, true)) return moveNextScene();
     g_Grobal::sharedGrobal()->store(NamedCallback::FromGameResult, {this, [this] { moveNextScene(); }});
     bar.checkLevelUp();
 }

@@ -23,6 +23,7 @@ private:
 
     std::shared_ptr<GameResult> result_;
     bool isFriendMatch_ = false;
+    bool hasAskedForLevelUp_ = false;
     ResultRewards rewards_{*this};
     View pages_;
     /// Empty until it is first shown.

@@ -5,14 +5,12 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
-#include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/Indicator.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
-#include "stage/Label.h"
 #include "widget/LadderGradeInfo.h"
 #include "widget/QorExtToggleButton.h"
 #include "widget/TeamController.h"
@@ -26,7 +24,6 @@ constexpr int kDefaultCheckDelay = 3;
 constexpr int kLongestCheckDelay = 30;
 constexpr int kTutorialBoostCount = 3;
 constexpr float kBoostImageScale = 0.8f;
-constexpr float kDescriptionWidth = 260;
 
 /// The tags of the bottom bar's debug buttons.
 enum { kForceLoss = 998, kForceWin = 999 };
@@ -49,10 +46,7 @@ void fillBoost(View cell, const BoostItem& item) {
     }
 
     const View details = cell.child(kDetails);
-    const std::string language = LanguageController::getCurrentLanguage();
-    const bool hasNoSpaces = language == "TW" || language == "JA";
-    QorUtils::wordWrap(details.label(kDescription).as<Label>(), QorUtils::adjustLineFeed(item.descr), kDescriptionWidth,
-                       hasNoSpaces ? QorUtils::WrapMode::Characters : QorUtils::WrapMode::Words);
+    details.label(kDescription).setText(QorUtils::adjustLineFeed(item.descr));
 
     const bool isAp = item.paymentType == "AP";
     details.child(isAp ? kCashPrice : kApPrice).hide();

@@ -22,7 +22,9 @@ constexpr int kRunFrames = 6;
 constexpr float kMetresPerRunFrame = 0.8f;
 /// Nobody runs this far in a frame: he has been put somewhere else, and fades in there.
 constexpr float kLeap = 1.2f;
-constexpr float kFadePerFrame = 1.0f / 12;
+/// A batter appears with the pitch, which takes only ten frames at double speed.
+constexpr float kFadeInPerFrame = 1.0f / 5;
+constexpr float kFadeOutPerFrame = 1.0f / 24;
 
 }  // namespace
 
@@ -54,7 +56,7 @@ void Figure::setName(const std::string& name) {
 void Figure::animate(FieldPoint position, Stance stance) {
     const FieldPoint from = std::exchange(position_, position);
     const float metres = BEngineUtil::getDistanceXZ(from, position);
-    setPresence(metres > kLeap ? 0 : presence_ + kFadePerFrame);
+    setPresence(metres > kLeap ? 0 : presence_ + kFadeInPerFrame);
     if (metres == 0 || metres > kLeap || stance.pose == Pose::Swinging || stance.pose == Pose::Cheering) {
         return showCell(static_cast<int>(stance.pose), stance.facesLeft);
     }
@@ -68,7 +70,7 @@ void Figure::animate(FieldPoint position, Stance stance) {
 }
 
 void Figure::vanish() {
-    setPresence(presence_ - kFadePerFrame / 2);
+    setPresence(presence_ - kFadeOutPerFrame);
 }
 
 void Figure::setPresence(float presence) {

@@ -43,14 +43,13 @@ int layerAt(FieldPoint point) {
 }
 
 /// The engine puts fielder and runner on the very same point of a base, where one would hide the other.
-FieldPoint besideRunners(const BEngine& engine, FieldPoint point) {
+FieldPoint besideRunners(const BEngine& engine, int fielder, FieldPoint point) {
     float nearest = kElbowRoom;
     for (int slot = 0; slot < kAttackerCount; ++slot) {
         const B3DPlayer& runner = engine.getAttacker(slot);
         if (runner.isRunning) nearest = std::min(nearest, runner.distanceTo(point));
     }
-    // Away from the side that runners come in from; the turn is halfway to second base, where nobody stands.
-    const bool stepsLeft = point.z > kBases[kThird].z / 2 && point.x < kBases[kFirst].x / 4;
+    const bool stepsLeft = fielder > kFirstBaseman;  // away from the side that runners come in from
     point.x += (stepsLeft ? -kSideStep : kSideStep) * (1 - nearest / kElbowRoom);
     return point;
 }
@@ -139,7 +138,7 @@ void ParkView::draw(const BEngine& engine, Cues cues) {
     for (int i = 0; i < kFielderCount; ++i) {
         const FieldPoint position = engine.getDefender(i).get3DPosition();
         defenders_[i].animate(position, stanceOfFielder(engine, i, cues));
-        drawFigure(defenders_[i], besideRunners(engine, position));
+        drawFigure(defenders_[i], besideRunners(engine, i, position));
     }
     for (int i = 0; i < kAttackerCount; ++i) {
         const B3DPlayer& attacker = engine.getAttacker(i);
@@ -185,7 +184,7 @@ void ParkView::drawBall(const BEngine& engine) {
     const B3DBall& ball = engine.getBall();
     const bool isMoving = ball.isFire() || ball.isPitcherFire();
     const bool isHeld = !isMoving && !ball.isLoose();
-    const FieldPoint position = isHeld ? besideRunners(engine, ball.get3DPosition()) : ball.get3DPosition();
+    const FieldPoint position = isHeld ? besideRunners(engine, thrower_, ball.get3DPosition()) : ball.get3DPosition();
     place(ball_.get(), position, kBallHeightMetres);
     place(shadow_.get(), {position.x, 0, position.z}, kBallHeightMetres);
     View(ball_).setVisible(!ball.homeRun);

@@ -89,7 +89,7 @@ void ScoreBoard::setOutCntSwitch(int outs) {
 std::string ScoreBoard::showInning() {
     const bool isTop = match_.batting() == TeamType::Away;
     const int inning = match_.inningNumber();
-    const bool isEnglish = LanguageController::getLanguageForCCBFile() == 0;
+    const bool isEnglish = LanguageController::isEnglish();
     const std::string words = text(isTop ? kTopOfInning : kBottomOfInning,
                                    isEnglish ? QorUtils::MakeNumUnit(inning) : std::to_string(inning));
     board_.member("m_inningSwitch").select(isTop ? "UP" : "DOWN");

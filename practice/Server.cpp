@@ -128,6 +128,7 @@ private:
         Request request{
             in.method, in.path.substr(isApiCall ? kApiPrefix.size() : 0), {in.params.begin(), in.params.end()}};
         for (const auto& [name, value] : in.headers) request.headers[pennant::toLower(name)] = value;
+        for (const auto& [name, part] : in.files) request.fields[name] = part.content;
         request.body = in.body;
 
         const std::lock_guard lock(mutex);

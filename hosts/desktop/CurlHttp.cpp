@@ -103,10 +103,17 @@ std::optional<int> CurlHttp::get(int client, const std::string& url, const Field
 std::optional<int> CurlHttp::post(int client, const std::string& url, const Fields& headers, const Fields& form,
                                   bool secure) {
     if (onRequest) onRequest("POST", url, form);
-    return start(client, url, headers, &form, secure);
+    const std::string body = encodeForm(form);
+    return start(client, url, headers, &body, secure);
 }
 
-std::optional<int> CurlHttp::start(int client, const std::string& url, const Fields& headers, const Fields* form,
+std::optional<int> CurlHttp::postBody(int client, const std::string& url, const Fields& headers,
+                                      const std::string& body) {
+    if (onRequest) onRequest("POST", url, {{"body", body}});
+    return start(client, url, headers, &body, false);
+}
+
+std::optional<int> CurlHttp::start(int client, const std::string& url, const Fields& headers, const std::string* body,
                                    bool secure) {
     const std::scoped_lock lock(mutex_);
     const auto owner = clients_.find(client);
@@ -139,8 +146,9 @@ std::optional<int> CurlHttp::start(int client, const std::string& url, const Fie
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::receive);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
     if (local) curl_easy_setopt(easy, CURLOPT_NOPROXY, "*");
-    if (form) {
-        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, encodeForm(*form).c_str());
+    if (body) {
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(body->size()));
+        curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, body->c_str());
     } else if (headers.empty()) {
         // Only plain downloads follow redirects: a token must not be carried to another server.
         curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);

@@ -22,12 +22,14 @@ public:
     std::optional<int> get(int client, const std::string& url, const Fields& headers) override;
     std::optional<int> post(int client, const std::string& url, const Fields& headers, const Fields& form,
                             bool secure) override;
+    std::optional<int> postBody(int client, const std::string& url, const Fields& headers,
+                                const std::string& body) override;
     std::optional<Exchange> poll(int client) override;
 
     /// Blocks until every exchange has finished.
     void waitForExchanges();
 
-    /// Told of each request as it is handed over: method, URL and form fields.
+    /// Told of each request as it is handed over: method, URL and form fields; any other body is the field "body".
     std::function<void(const std::string&, const std::string&, const Fields&)> onRequest;
 
 private:
@@ -38,7 +40,7 @@ private:
         std::map<int, Exchange> finished;
     };
 
-    std::optional<int> start(int client, const std::string& url, const Fields& headers, const Fields* form,
+    std::optional<int> start(int client, const std::string& url, const Fields& headers, const std::string* body,
                              bool secure);
     void run(const std::stop_token& stop);
     void finish(Transfer& transfer, int status);

@@ -73,10 +73,14 @@ HostConfig DesktopGame::configuration() const {
     for (int number = kFirstAchievement; number <= kLastAchievement; ++number) {
         achievements.push(fmt::format("achievement-{}", number));
     }
+    JSONNode layoutSyncAccounts = JSONNode::array();
+    for (const char* account : {"tavu", "bebo", "neem", "yuxa", "wesk", "jutt"}) layoutSyncAccounts.push(account);
     JSONNode config = JSONNode::object({{"serverUrl", url},
                                         {"couponUrl", url},
                                         {"termsUrl", url},
                                         {"layoutSyncUrl", url},
+                                        {"layoutSyncProject", "pennant"},
+                                        {"layoutSyncAccounts", layoutSyncAccounts},
                                         {"appId", "pennant"},
                                         {"gameNumber", "1"},
                                         {"packageId", "com.pennant.game"},

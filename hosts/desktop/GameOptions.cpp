@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "base/Text.h"
+#include "screens/developer/Feature.h"
 
 namespace pennant {
 namespace {
@@ -49,7 +50,8 @@ void GameOptions::addTo(CLI::App& app) {
         ->type_name("DIR");
     addDisplayTo(app);
     app.add_option("--coupon", coupon, "Start as if opened by a link with this coupon")->type_name("CODE");
-    app.add_flag("--developer", developer, "Open the developer scenes, in a build that has them");
+    app.add_flag("--developer", developer, "Open the developer scenes, in a build that has them")
+        ->check([](const std::string&) { return hasDeveloperScenes() ? "" : "this build has no developer scenes"; });
 }
 
 void GameOptions::parse(const std::string& arguments) {

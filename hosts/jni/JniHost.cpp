@@ -36,6 +36,10 @@ public:
         return java_.call<int>("requestPost", "(ILjava/lang/String;Ljava/util/Map;Ljava/util/Map;Z)I", client, url,
                                headers, form, secure);
     }
+    std::optional<int> postBody(int client, Text url, const Fields& headers, Text body) override {
+        return java_.call<int>("requestPostBody", "(ILjava/lang/String;Ljava/util/Map;Ljava/lang/String;)I", client,
+                               url, headers, body);
+    }
     std::optional<Exchange> poll(int client) override {
         return java_.read<Exchange>("getHttpClientResponse", "(I)Lcom/qorworks/kdx/QorHttpClient$Response;",
                                     readExchange, client);

@@ -21,6 +21,9 @@ struct HostConfig {
     std::vector<std::string> achievementIds;
     /// Start in the developer scenes instead of the game.
     bool developer = false;
+    /// The project on the layout server, and its six developers' accounts in the order of their buttons.
+    std::string layoutSyncProject;
+    std::vector<std::string> layoutSyncAccounts;
 };
 
 /// Carries out HTTP exchanges off the rendering thread and keeps the finished ones until they are polled.
@@ -44,6 +47,9 @@ public:
     /// Like `get`, with a form body. A secure request travels only over TLS or to this machine.
     virtual std::optional<int> post(int client, const std::string& url, const Fields& headers, const Fields& form,
                                     bool secure) = 0;
+    /// Like `get`, with a body of the caller's own making.
+    virtual std::optional<int> postBody(int client, const std::string& url, const Fields& headers,
+                                        const std::string& body) = 0;
     /// Hands out one finished exchange of the client, if it has any.
     virtual std::optional<Exchange> poll(int client) = 0;
 };

@@ -11,7 +11,9 @@ HostConfig hostConfigFrom(const JSONNode& json) {
             .gameNumber = json["gameNumber"].asText(),
             .packageId = json["packageId"].asText(),
             .achievementIds = stringsOf(json["achievementIds"]),
-            .developer = json["developer"].asBool()};
+            .developer = json["developer"].asBool(),
+            .layoutSyncProject = json["layoutSyncProject"].asText(),
+            .layoutSyncAccounts = stringsOf(json["layoutSyncAccounts"])};
 }
 
 }  // namespace pennant

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "base/Callback.h"
@@ -9,6 +10,7 @@ namespace pennant {
 
 class Bindings;
 class Node;
+struct HttpResponse;
 
 /// The tasks through which one screen or popup asks another to call it back.
 enum class NamedCallback {
@@ -39,6 +41,10 @@ public:
 
     /// Gives each button below `node` the handler of its callback name, and its click sound.
     static void buttonCallbackLink(Node& node, const Bindings& bindings);
+
+    /// Posts a body to any server, past the game server's gate. The callback runs in a later frame, on failure too.
+    static void HttpRequestPost(const std::string& url, const std::map<std::string, std::string>& headers,
+                                const std::string& body, Callback<void(const HttpResponse&)> callback);
 
 private:
     std::map<NamedCallback, OneShot> callbacks_;

@@ -10,6 +10,7 @@
 #include "hosts/desktop/Window.h"
 #include "hosts/jni/JniHost.h"
 #include "practice/Server.h"
+#include "screens/developer/Feature.h"
 
 namespace pennant {
 namespace {
@@ -116,6 +117,10 @@ TEST_F(JniTest, RequestsTravelThroughTheUtilityClass) {
     host.http().post(client, "http://127.0.0.1:1/", {}, {{"name", "🏟"}}, true);
     EXPECT_EQ(finished(client).status, HostHttp::kFailed);
     EXPECT_THAT(takeCalls(), ElementsAre("requestPost http://127.0.0.1:1/ null {name=🏟} true"));
+
+    host.http().postBody(client, server.url() + "/upload", {}, "kind=raw");
+    finished(client);
+    EXPECT_EQ(server.requests().back().fields["kind"], "raw");
 }
 
 TEST_F(JniTest, EveryActivityAndPlayGamesMethodIsFoundByItsSignature) {
@@ -230,6 +235,10 @@ TEST_F(JniLibraryTest, RunsFromLaunchToASignedInGame) {
     EXPECT_THAT(takeCalls(),
                 testing::IsSupersetOf({"pauseAllEffects", "resumeMusic", "unLockAchievementList [7, 8, 9, 10, 11]"}));
     EXPECT_EQ(renderer.call<bool>("frame", "()Z"), true);
+
+    if (!hasDeveloperScenes()) return;
+    JavaClass(vm(), "com/qorworks/kdx/KDX").run("nativeCppFunc", "()V");
+    EXPECT_THAT(takeCalls(), testing::Contains(testing::StartsWith("showMessageBox JNI Test Java에서")));
 }
 
 }  // namespace

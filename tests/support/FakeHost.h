@@ -118,6 +118,9 @@ private:
     std::optional<int> get(int client, Text url, const Fields& headers) override {
         return take({client, "GET", url, headers, {}, false});
     }
+    std::optional<int> postBody(int client, Text url, const Fields& headers, Text body) override {
+        return post(client, url, headers, {{"body", body}}, false);
+    }
     std::optional<int> post(int client, Text url, const Fields& headers, const Fields& form, bool secure) override {
         return take({client, "POST", url, headers, form, secure});
     }

@@ -22,6 +22,7 @@ ICON_NAMES = Path("/usr/share/fonts-font-awesome/scss/_variables.scss")
 DESTINATIONS = {"server": "unpacked", "photos": "storage"}
 ARCHIVES = {"layouts.zip": {".ccbi"}, "sounds.zip": {".wav", ".mp3", ".ogg"}}
 OTHER_ARCHIVE = "images.zip"
+LAYOUT_SERVER_ONLY = "server/test"
 MEDIA_SOURCES = {".svg": image_jobs, ".sounds": sound_jobs}
 
 
@@ -138,6 +139,8 @@ class AssetBuild:
         root = self.bin / "unpacked"
         members = {name: [] for name in [*ARCHIVES, OTHER_ARCHIVE]}
         for path in files_under(root):
+            if Path(path).is_relative_to(root / LAYOUT_SERVER_ONLY):
+                continue
             suffix = os.path.splitext(path)[1]
             members[next((name for name, suffixes in ARCHIVES.items() if suffix in suffixes), OTHER_ARCHIVE)].append(path)
         for name, paths in members.items():

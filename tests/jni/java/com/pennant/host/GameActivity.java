@@ -31,6 +31,7 @@ public final class GameActivity {
 
     static String getConfiguration() { return configuration; }
     static void showKeyboard(boolean open) { Calls.note(open); }
+    static void showMessageBox(String title, String text) { Calls.note(title, text); }
     static void log(int level, String message) {
         if (level > 0) Calls.note(message);
     }

@@ -11,6 +11,9 @@ final class KDX {
     private static final List<QorHttpClient> clients = new ArrayList<>();
     private static final Map<String, Object> settings = new HashMap<>();
 
+    /** Only in a developer build. */
+    static native void nativeCppFunc();
+
     static int newHttpClientInstance(int connectTimeoutMs, int readTimeoutMs) {
         clients.add(new QorHttpClient(connectTimeoutMs, readTimeoutMs));
         return clients.size();
@@ -21,7 +24,10 @@ final class KDX {
     static int requestPost(int client, String url, Map<String, String> headers, Map<String, String> form,
                            boolean secure) {
         Calls.note(url, headers, form, secure);
-        return clients.get(client - 1).send("POST", url, headers, form);
+        return clients.get(client - 1).send("POST", url, headers, QorHttpClient.encode(form));
+    }
+    static int requestPostBody(int client, String url, Map<String, String> headers, String body) {
+        return clients.get(client - 1).send("POST", url, headers, body);
     }
     static QorHttpClient.Response getHttpClientResponse(int client) { return clients.get(client - 1).poll(); }
 

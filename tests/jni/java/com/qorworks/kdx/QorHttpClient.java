@@ -30,12 +30,12 @@ final class QorHttpClient {
         this.readTimeoutMs = readTimeoutMs;
     }
 
-    int send(String method, String url, Map<String, String> headers, Map<String, String> form) {
+    int send(String method, String url, Map<String, String> headers, String body) {
         Response response = new Response();
         response.requestId = ++lastId;
         new Thread(() -> {
             try {
-                exchange(method, url, headers == null ? Map.of() : headers, form == null ? Map.of() : form, response);
+                exchange(method, url, headers == null ? Map.of() : headers, body, response);
             } catch (IOException failure) {
                 response.resCode = -1;
             }
@@ -44,20 +44,24 @@ final class QorHttpClient {
         return response.requestId;
     }
 
+    static String encode(Map<String, String> form) {
+        StringJoiner body = new StringJoiner("&");
+        if (form != null) form.forEach((name, value) -> body.add(name + "=" + URLEncoder.encode(value, UTF_8)));
+        return body.toString();
+    }
+
     Response poll() { return finished.poll(); }
 
-    private void exchange(String method, String url, Map<String, String> headers, Map<String, String> form,
-                          Response response) throws IOException {
+    private void exchange(String method, String url, Map<String, String> headers, String body, Response response)
+            throws IOException {
         HttpURLConnection connection = (HttpURLConnection) URI.create(url).toURL().openConnection(Proxy.NO_PROXY);
         connection.setConnectTimeout(connectTimeoutMs);
         connection.setReadTimeout(readTimeoutMs);
         connection.setRequestProperty("Connection", "close");
         headers.forEach(connection::setRequestProperty);
         if (method.equals("POST")) {
-            StringJoiner body = new StringJoiner("&");
-            form.forEach((name, value) -> body.add(name + "=" + URLEncoder.encode(value, UTF_8)));
             connection.setDoOutput(true);
-            connection.getOutputStream().write(body.toString().getBytes(UTF_8));
+            connection.getOutputStream().write(body.getBytes(UTF_8));
         }
         response.resCode = connection.getResponseCode();
         if (response.resCode == HttpURLConnection.HTTP_OK) response.data = connection.getInputStream().readAllBytes();

@@ -1,5 +1,6 @@
 #include "stage/ParticleSystem.h"
 
+#include "base/Singleton.h"
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
@@ -8,6 +9,9 @@ namespace {
 
 /// Whatever a downloaded layout asks for.
 constexpr int kParticleLimit = 2000;
+
+/// Gives every system a pattern of its own, and the same patterns in every run.
+struct PatternSeeds : Random {};
 
 }  // namespace
 
@@ -28,9 +32,7 @@ void ParticleSystem::setActive(bool active) {
 
 void ParticleSystem::onEnter() {
     Node::onEnter();
-    // Systems side by side must not sparkle in step.
-    const Vec2 place = worldPosition();
-    random_.seed(std::hash<float>()(place.x * 1000 + place.y));
+    random_.seed(MySingleton<PatternSeeds>::GetInstance()->next());
 }
 
 void ParticleSystem::update(float dt) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <atomic>
 #include <future>
 
 #include "base/Files.h"
@@ -13,6 +14,20 @@ namespace {
 
 namespace fs = std::filesystem;
 using namespace std::string_literals;
+
+/// Valid for localhost in every way, except that it is signed with its own key.
+std::shared_ptr<X509> selfSignedCertificate(EVP_PKEY& key) {
+    constexpr long kDaySeconds = 24 * 3600;
+    const std::shared_ptr<X509> certificate(X509_new(), X509_free);
+    X509_NAME* name = X509_get_subject_name(certificate.get());
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_set_issuer_name(certificate.get(), name);
+    X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kDaySeconds);
+    X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kDaySeconds);
+    X509_set_pubkey(certificate.get(), &key);
+    X509_sign(certificate.get(), &key, EVP_sha256());
+    return certificate;
+}
 
 class CurlHttpTest : public testing::Test {
 protected:
@@ -71,6 +86,30 @@ TEST_F(CurlHttpTest, WhatFailsOrIsUnsafeFinishesAsAFailure) {
     // Refused on the spot, before any connection is tried.
     http->post(client, "http://127.0.0.1@game.test/auth", {}, {}, true);
     EXPECT_EQ(http->poll(client).value().status, HostHttp::kFailed);
+}
+
+TEST(CurlHttpOverTls, NothingIsSentToAServerThatNobodyVouchesFor) {
+    const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
+    httplib::SSLServer server(selfSignedCertificate(*key).get(), key.get());
+    std::atomic<int> served = 0;
+    server.Post("/auth", [&](const auto&, auto&) { ++served; });
+    const std::string url = fmt::format("https://localhost:{}", server.bind_to_any_port("localhost"));
+    const std::jthread thread([&] { server.listen_after_bind(); });
+    while (!server.is_running()) std::this_thread::yield();
+
+    CurlHttp http;
+    const int client = http.newClient(5000, 5000);
+    http.post(client, url + "/auth", {}, {{"sessionKey", "secret"}}, true);
+    http.waitForExchanges();
+    EXPECT_EQ(http.poll(client).value().status, HostHttp::kFailed);
+    EXPECT_EQ(served, 0);
+
+    // Only the certificate stood in the way.
+    httplib::Client credulous(url);
+    credulous.enable_server_certificate_verification(false);
+    credulous.Post("/auth", "", "text/plain");
+    EXPECT_EQ(served, 1);
+    server.stop();
 }
 
 TEST(SettingsFile, SurvivesARestartPrivatelyAndKeepsADamagedFileAside) {

@@ -12,9 +12,13 @@
 #include "app/AppDelegate.h"
 #include "base/Files.h"
 #include "base/Text.h"
+#include "hosts/desktop/HostPages.h"
 #include "practice/Server.h"
+#include "services/CCBFileController.h"
+#include "stage/Director.h"
 #include "tests/driver/Pilot.h"
 #include "tests/driver/Routines.h"
+#include "tests/driver/Script.h"
 
 namespace pennant::driver {
 namespace {
@@ -28,11 +32,29 @@ public:
 
     bool atEnd() { return peek() == EOF || peek() == '#'; }
     int peek() { return (stream_ >> std::ws).peek(); }
+    /// Passes over these words, however they are spaced; false if others come.
+    bool skip(std::string_view phrase) {
+        return std::ranges::all_of(split(phrase, ' '), [this](const std::string& expected) {
+            std::string word;
+            return stream_ >> word && word == expected;
+        });
+    }
     /// A word, or a text in double quotes.
     std::string text() {
         std::string word;
         if (atEnd() || !(stream_ >> std::quoted(word))) throw Failure("an argument is missing");
         return word;
+    }
+    /// Like `text`, but without quotes it is the rest of the line, up to a comment.
+    std::string fileName() {
+        if (peek() == '"') return text();
+        const std::string line = rest();
+        return std::string(trim(std::string_view(line).substr(0, line.find(" #"))));
+    }
+    /// A request's path, with or without the API's prefix.
+    std::string route() {
+        const std::string path = text();
+        return path.starts_with(practice::kApiPrefix) ? path.substr(practice::kApiPrefix.size()) : path;
     }
     /// A name and a value, which may be in double quotes, with "=" between them.
     std::pair<std::string, std::string> field() {
@@ -48,14 +70,18 @@ public:
     }
     Vec2 point() { return {number<float>(), number<float>()}; }
     JSONNode json() {
-        std::string rest;
-        std::getline(stream_, rest);
-        const std::optional<JSONNode> value = JSONNode::parse(rest);
+        const std::optional<JSONNode> value = JSONNode::parse(rest());
         if (!value) throw Failure("expected JSON");
         return *value;
     }
 
 private:
+    std::string rest() {
+        std::string line;
+        std::getline(stream_, line);
+        return line;
+    }
+
     std::istringstream stream_;
 };
 
@@ -100,7 +126,7 @@ void expectText(const Context& context, Words& words) {
 
 /// Reads METHOD PATH [field=value …]; "*" in the path or a value stands for anything.
 auto requestPattern(Words& words) {
-    Pilot::Request wanted{words.text(), words.text(), {}};
+    Pilot::Request wanted{words.text(), words.route(), {}};
     while (!words.atEnd()) wanted.fields.insert(words.field());
     const auto fits = [](const std::string& pattern, const std::string& text) {
         return pattern == text || fnmatch(pattern.c_str(), text.c_str(), 0) == 0;
@@ -149,13 +175,13 @@ void expectQuit(const Context& context, Words&) {
 
 void serverAnswer(const Context& context, Words& words) {
     const std::string method = words.text();
-    const std::string path = words.text();
+    const std::string path = words.route();
     const int status = words.number<int>();
     std::optional<std::string> body = "";
     if (!words.atEnd()) {
-        const std::filesystem::path file = words.text();
-        body = readFile(context.scriptFolder / file);
-        if (!body) body = file == "/dev/null" ? "" : readFile(file);
+        const std::filesystem::path file = words.fileName();
+        body = readToEnd(context.scriptFolder / file);
+        if (!body) body = readToEnd(file);
         require(body.has_value(), "cannot read " + file.string());
     }
     serverOf(context).answerNext(method, path, status, *body);
@@ -163,12 +189,12 @@ void serverAnswer(const Context& context, Words& words) {
 
 void serverPatch(const Context& context, Words& words) {
     const std::string method = words.text();
-    const std::string path = words.text();
+    const std::string path = words.route();
     serverOf(context).patchNext(method, path, words.json());
 }
 
 void serverMangle(const Context& context, Words& words) {
-    serverOf(context).mangle(words.number<std::uint32_t>());
+    serverOf(context).mangle(words.number<std::uint64_t>());
     context.pilot.toleratesMissingAssets = true;
 }
 
@@ -189,6 +215,14 @@ void shot(const Context& context, Words& words) {
     require(file.has_value(), "that name leads out of the output folder");
     context.pilot.waitForStillness();
     if (context.outFolder) context.pilot.saveShot(*file);
+}
+
+/// Lays a layout that no screen owns over the game; the back key takes it away.
+void show(const Context&, Words& words) {
+    const std::string path = words.text();
+    Node* layout = CCBFileController::GetInstance()->loadPath(path, nullptr);
+    require(layout, "cannot load " + path);
+    director().overlay().addChild(make<HostPage>(path, layout, nullptr));
 }
 
 void state(const Context& context, Words&) {
@@ -235,7 +269,7 @@ const Command kCommands[] = {
     {"expect no request", expectNoRequest, kAnyTime},
     {"expect host", expectHost, kAnyTime},
     {"expect quit", expectQuit, kAnyTime},
-    {"server advance", [](const Context& context, Words& words) { serverOf(context).advance(words.number<int>()); },
+    {"server advance", [](const Context& context, Words& words) { serverOf(context).advance(words.number<std::int64_t>()); },
      kAnyTime},
     {"server answer", serverAnswer, kAnyTime},
     {"server patch", serverPatch, kAnyTime},
@@ -244,6 +278,7 @@ const Command kCommands[] = {
     {"device",
      [](const Context& context, Words& words) { context.pilot.game().host().deviceState().setAll(words.json()); },
      kAnyTime},
+    {"show", show},
     {"shot", shot},
     {"state", state, kAnyTime},
     {"watch match", [](const Context& context, Words&) { watchMatch(context.pilot); }},
@@ -253,12 +288,12 @@ const Command kCommands[] = {
 }  // namespace
 
 void runCommand(const Context& context, std::string_view line) {
-    const auto* command = std::ranges::find_if(kCommands, [&](const Command& candidate) {
-        return line == candidate.name || line.starts_with(std::string(candidate.name) + " ");
-    });
+    const auto* command = std::ranges::find_if(
+        kCommands, [&](const Command& candidate) { return Words(line).skip(candidate.name); });
     require(command != std::end(kCommands), "unknown command");
     require(command->needs == kAnyTime || !context.pilot.hasQuit(), "the game has quit");
-    Words words(line.substr(command->name.size()));
+    Words words(line);
+    words.skip(command->name);
     command->run(context, words);
     require(words.atEnd(), "too many arguments");
     // Orders to the stand-ins take no time, so that several can precede the request they are meant for.

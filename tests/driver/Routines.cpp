@@ -8,6 +8,7 @@
 
 #include "base/Random.h"
 #include "shell/Screen.h"
+#include "services/GameContext.h"
 #include "stage/Director.h"
 #include "stage/TextInput.h"
 #include "tests/driver/Pilot.h"
@@ -48,6 +49,11 @@ bool hasReached(const std::string& goal) {
     return !screen.empty() && screen != kLogo && screen != kTitle && screen != kModes;
 }
 
+bool isInOtherMode(const std::string& goal) {
+    const ModeType mode = GameContext::getInstance()->modeType;
+    return (goal == "manager" && mode == ModeType::Live) || (goal == "live" && mode == ModeType::Manager);
+}
+
 Vec2 randomPoint(Random& random) {
     const Size screen = director().designSize();
     return {random.uniform(0, screen.width), random.uniform(0, screen.height)};
@@ -77,6 +83,7 @@ void actAtRandom(Pilot& pilot, Random& random) {
 }  // namespace
 
 void enter(Pilot& pilot, const std::string& goal) {
+    if (isInOtherMode(goal)) pilot.restart();
     for (int step = 0; step < kMostSteps; ++step) {
         pilot.settle();
         std::string way;

@@ -2,19 +2,26 @@
 
 #include <fmt/format.h>
 
+#include <fstream>
 #include <iostream>
 #include <sstream>
 
-#include "base/Files.h"
 #include "base/Text.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Pilot.h"
 
 namespace pennant::driver {
 
+std::optional<std::string> readToEnd(const std::filesystem::path& file) {
+    std::error_code ignored;
+    const std::ifstream stream(file, std::ios::binary);
+    if (!stream || std::filesystem::is_directory(file, ignored)) return std::nullopt;
+    return (std::ostringstream() << stream.rdbuf()).str();
+}
+
 Script::Script(const std::filesystem::path& file) : file_(file) {
     const std::optional<std::string> text =
-        file == "-" ? (std::ostringstream() << std::cin.rdbuf()).str() : readFile(file);
+        file == "-" ? (std::ostringstream() << std::cin.rdbuf()).str() : readToEnd(file);
     if (!text) throw Failure("cannot read " + file.string());
     lines_ = split(*text, '\n');
 }

@@ -11,6 +11,9 @@ namespace pennant::driver {
 
 class Pilot;
 
+/// The bytes of a file, a pipe or a device.
+std::optional<std::string> readToEnd(const std::filesystem::path& file);
+
 /// A journey: lines in the language that docs/journeys.md describes.
 class Script {
 public:

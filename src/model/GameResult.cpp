@@ -12,13 +12,6 @@ namespace pennant {
 namespace {
 
 template <class T>
-std::map<int, T> byPlayerId(const JSONNode& json) {
-    std::map<int, T> models;
-    for (const T& model : listOf<T>(json)) models.insert_or_assign(model.playerId, model);
-    return models;
-}
-
-template <class T>
 const T& foundOrBlank(const std::map<int, T>& models, int playerId) {
     static const T kBlank;
     const auto found = models.find(playerId);
@@ -55,9 +48,9 @@ GameSide::GameSide(const JSONNode& json, const std::string& side)
     : team(json[side + "Team"]),
       score(json[side + "Score"].asInt()),
       innings(listOf<GameScoreBoard>(json["scoreBoard"][side + "Innings"])),
-      players(byPlayerId<GamePlayer>(json[side + "Players"])),
-      gameStats(byPlayerId<PlayerRecords>(json[side + "GameStats"])),
-      seasonStats(byPlayerId<PlayerRecords>(json[side + "SeasonStats"])),
+      players(mapOf(json[side + "Players"], &GamePlayer::playerId)),
+      gameStats(mapOf(json[side + "GameStats"], &PlayerRecords::playerId)),
+      seasonStats(mapOf(json[side + "SeasonStats"], &PlayerRecords::playerId)),
       cpId(json[side + "CpId"].asInt()),
       fielderIds(intsOf(json[side + "FielderIds"])),
       pitcherIds(intsOf(json[side + "PitcherIds"])),

@@ -20,7 +20,8 @@ std::shared_ptr<X509> selfSignedCertificate(EVP_PKEY& key) {
     constexpr long kDaySeconds = 24 * 3600;
     const std::shared_ptr<X509> certificate(X509_new(), X509_free);
     X509_NAME* name = X509_get_subject_name(certificate.get());
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate.get(), name);
     X509_gmtime_adj(X509_getm_notBefore(certificate.get()), -kDaySeconds);
     X509_gmtime_adj(X509_getm_notAfter(certificate.get()), kDaySeconds);
@@ -116,6 +117,8 @@ TEST(SettingsFile, SurvivesARestartPrivatelyAndKeepsADamagedFileAside) {
     const fs::path folder = fs::temp_directory_path() / fmt::format("pennant-settings-{}", getpid());
     const fs::path file = folder / "settings.json";
     SettingsFile(file).setString("guest_uid", "손님");
+    // What a kill in mid-write leaves behind.
+    ASSERT_TRUE(writeFile(folder / "settings.json.part", R"({"guest_uid":"cu)"));
     SettingsFile(file).setInteger("userTeamId", -3);
     EXPECT_EQ(SettingsFile(file).getString("guest_uid"), "손님");
     EXPECT_EQ(SettingsFile(file).getInteger("userTeamId"), -3);

@@ -96,6 +96,11 @@ practice::Server& serverOf(const Context& context) {
     return *server;
 }
 
+practice::Server& tamperWithServer(const Context& context) {
+    context.pilot.serverMisbehaves = true;
+    return serverOf(context);
+}
+
 void tap(const Context& context, Words& words) {
     if (std::isdigit(words.peek())) return context.pilot.tap(words.point());
     const std::string target = words.text();
@@ -184,17 +189,17 @@ void serverAnswer(const Context& context, Words& words) {
         if (!body) body = readToEnd(file);
         require(body.has_value(), "cannot read " + file.string());
     }
-    serverOf(context).answerNext(method, path, status, *body);
+    tamperWithServer(context).answerNext(method, path, status, *body);
 }
 
 void serverPatch(const Context& context, Words& words) {
     const std::string method = words.text();
     const std::string path = words.route();
-    serverOf(context).patchNext(method, path, words.json());
+    tamperWithServer(context).patchNext(method, path, words.json());
 }
 
 void serverMangle(const Context& context, Words& words) {
-    serverOf(context).mangle(words.number<std::uint64_t>());
+    tamperWithServer(context).mangle(words.number<std::uint64_t>());
     context.pilot.toleratesMissingAssets = true;
 }
 
@@ -269,8 +274,8 @@ const Command kCommands[] = {
     {"expect no request", expectNoRequest, kAnyTime},
     {"expect host", expectHost, kAnyTime},
     {"expect quit", expectQuit, kAnyTime},
-    {"server advance", [](const Context& context, Words& words) { serverOf(context).advance(words.number<std::int64_t>()); },
-     kAnyTime},
+    {"server advance",
+     [](const Context& context, Words& words) { serverOf(context).advance(words.number<std::int64_t>()); }, kAnyTime},
     {"server answer", serverAnswer, kAnyTime},
     {"server patch", serverPatch, kAnyTime},
     {"server mangle", serverMangle, kAnyTime},
@@ -288,8 +293,8 @@ const Command kCommands[] = {
 }  // namespace
 
 void runCommand(const Context& context, std::string_view line) {
-    const auto* command = std::ranges::find_if(
-        kCommands, [&](const Command& candidate) { return Words(line).skip(candidate.name); });
+    const auto* command =
+        std::ranges::find_if(kCommands, [&](const Command& candidate) { return Words(line).skip(candidate.name); });
     require(command != std::end(kCommands), "unknown command");
     require(command->needs == kAnyTime || !context.pilot.hasQuit(), "the game has quit");
     Words words(line);

@@ -72,6 +72,8 @@ public:
     std::vector<std::string> hostJournal;
     /// Answers that the account stand-in gives in place of its own, once each, by call.
     std::map<std::string, std::deque<JSONNode>> accountAnswers;
+    /// The script has replaced, patched or mangled answers.
+    bool serverMisbehaves = false;
     bool toleratesMissingAssets = false;
     /// Content faults are then only counted.
     bool keepsGoing = false;

@@ -7,8 +7,8 @@
 #include <map>
 
 #include "base/Random.h"
-#include "shell/Screen.h"
 #include "services/GameContext.h"
+#include "shell/Screen.h"
 #include "stage/Director.h"
 #include "stage/TextInput.h"
 #include "tests/driver/Pilot.h"
@@ -94,6 +94,8 @@ void enter(Pilot& pilot, const std::string& goal) {
             if (found != ways.end()) way = *found;
             return !way.empty();
         });
+        // The script asked for a bad answer, and its next lines look at what came of it.
+        if (!goesOn && pilot.serverMisbehaves && !popupNames().empty()) return;
         if (!goesOn) break;
         if (way.empty()) return;
         pilot.tap(way);

@@ -58,7 +58,7 @@ void BattingOrderScene::setUp(const JSONNode& answer) {
     resultRoster_ = answer["roster"].write();
     addHelpButton(kHelpTopic);
     armSave();
-    showOrder(roster_.useDh != tutorialShowsOtherOrder() ? kDhOrder : kNoDhOrder);
+    applyBattingOrderList(roster_.useDh != tutorialShowsOtherOrder() ? kDhOrder : kNoDhOrder);
     lock_.select(roster_.useDh ? kNoDhOrder : kDhOrder);
     lock_.setVisible(!roster_.dualOrderOpen);
 }
@@ -69,7 +69,7 @@ void BattingOrderScene::onOpened() {
     playOpening();
 }
 
-void BattingOrderScene::showOrder(OrderType type) {
+void BattingOrderScene::applyBattingOrderList(OrderType type) {
     type_ = type;
     firstRow_.reset();
     orderMark_.select(type);
@@ -81,11 +81,11 @@ void BattingOrderScene::showOrder(OrderType type) {
         stripePlayerRow(row, place);
     }
     refreshList(grid_);
-    fillRows();
+    applyBattingOrder();
     empty_.setVisible(shownOrder().empty());
 }
 
-void BattingOrderScene::fillRows() {
+void BattingOrderScene::applyBattingOrder() {
     for (int place = 0; const int entry : shownOrder()) {
         const auto batter = roster_.batter(entry);
         fillBatter(grid_.child(place++), batter ? *batter : TeamPlayer(), roster_, type_ == kDhOrder);
@@ -106,7 +106,7 @@ void BattingOrderScene::onClickedDhOrderType(Node* sender) {
     if (!roster_.dualOrderOpen) {
         showMessage(text(kSecondOrderLocked));
     } else if (wanted != type_) {
-        showOrder(wanted);
+        applyBattingOrderList(wanted);
         slideIn();
     }
 }
@@ -125,13 +125,13 @@ void BattingOrderScene::onClickedBattingOrder(Node* sender) {
     }
     block_.block();
     grid_.child(first).play("sub");
-    grid_.child(tapped).play("sub", {this, [this, first, tapped] { exchangeBatters(first, tapped); }});
+    grid_.child(tapped).play("sub", {this, [this, first, tapped] { applyChangeBattingOrder(first, tapped); }});
 }
 
-void BattingOrderScene::exchangeBatters(int first, int second) {
+void BattingOrderScene::applyChangeBattingOrder(int first, int second) {
     for (const int place : {first, second}) grid_.child(place).play(kAtRest);
     std::swap(shownOrder()[first], shownOrder()[second]);
-    fillRows();
+    applyBattingOrder();
     block_.lift();
 }
 

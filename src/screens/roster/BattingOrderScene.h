@@ -20,13 +20,13 @@ class BattingOrderScene : public SavingScene {
     void onOpened() override;
 
     std::vector<int>& shownOrder() { return type_ == kDhOrder ? roster_.dhOrder : roster_.noDhOrder; }
-    void showOrder(OrderType type);
-    void fillRows();
+    void applyBattingOrderList(OrderType type);
+    void applyBattingOrder();
     void slideIn();
 
     void onClickedDhOrderType(Node* sender);
     void onClickedBattingOrder(Node* sender);
-    void exchangeBatters(int first, int second);
+    void applyChangeBattingOrder(int first, int second);
 
     void armSave();
     void requestResultBattingOrder();

@@ -6,7 +6,6 @@
 #include "player/SkillComponent.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/roster/PlayerRow.h"
-#include "services/QorUtils.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/QorGridLayer.h"
@@ -18,8 +17,6 @@ constexpr int kHelpTopic = 3;
 constexpr int kRowsSlidIn = 9;
 constexpr int kPitchersTab = 1;
 constexpr int kNextPageButton = 1;
-
-enum CountTag { kCount, kLimit };
 
 }  // namespace
 
@@ -70,7 +67,7 @@ void PlayerListScene::showPlayerType(bool pitchers) {
     list_.changePlayerType(pitchers);
     categorySwitch_.select(pitchers ? "PITCHER" : "FIELDER");
     showPage();
-    buildRows();
+    applyPlayerList();
 }
 
 void PlayerListScene::showPage() {
@@ -80,12 +77,11 @@ void PlayerListScene::showPage() {
 }
 
 void PlayerListScene::showCounts() {
-    count_.label(kCount).setText(QorUtils::MakeComma(list_.roster()->playerCount));
-    count_.label(kLimit).setText(QorUtils::MakeComma(list_.roster()->playerRegister.rosterLimit));
+    showHeadCount(count_, list_.roster()->playerCount, list_.roster()->playerRegister.rosterLimit);
     empty_.setVisible(list_.listed().empty());
 }
 
-void PlayerListScene::buildRows() {
+void PlayerListScene::applyPlayerList() {
     showCounts();
     auto* grid = grid_.as<QorGridLayer>();
     if (!grid) return;
@@ -93,7 +89,7 @@ void PlayerListScene::buildRows() {
                   {this, [this] { return addRow(grid_, kPlayerRowLayout).node(); }},
                   {this, [this](Node* row, int index) {
                        stripePlayerRow(row, index);
-                       fillPlayerRow(row, *list_.listed()[index], *list_.roster(), list_.infoType());
+                       applyPlayerInfo(row, *list_.listed()[index], *list_.roster(), list_.infoType());
                    }});
 }
 
@@ -101,7 +97,7 @@ void PlayerListScene::rebuildRowsInPlace() {
     Node* grid = grid_.node();
     if (!grid) return;
     const float top = grid->boundingBox().top();
-    buildRows();
+    applyPlayerList();
     // Rewound, the grid hangs out below the view by as much as it can be scrolled.
     const Rect box = grid->boundingBox();
     grid->setY(grid->position().y + std::clamp(top - box.top(), 0.f, std::max(-box.y, 0.f)));

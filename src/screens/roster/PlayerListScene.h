@@ -17,7 +17,7 @@ class PlayerListScene : public CommonScene {
     void showPlayerType(bool pitchers);
     void showPage();
     void showCounts();
-    void buildRows();
+    void applyPlayerList();
     void rebuildRowsInPlace();
     void refillRows();
     void slideIn();

@@ -9,7 +9,7 @@
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/RegistFranchisePlayerPopup.h"
-#include "services/QorUtils.h"
+#include "screens/roster/PlayerRow.h"
 #include "shell/Grobal.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
@@ -33,15 +33,9 @@ enum PageTag { kSlots, kExtension, kPageNumber };
 enum SlotTag { kContent };
 enum SlotContent { kEmptySlot = 1, kCardSlot = 2 };
 enum CardCaseTag { kCardHolder };
-enum CountTag { kCount, kLimit };
 
 View cardHolderOf(View slot) {
     return slot.child(kContent).select(kCardSlot).child(kCardHolder);
-}
-
-void showCount(View label, int count, int limit) {
-    label.label(kCount).setText(QorUtils::MakeComma(count));
-    label.label(kLimit).setText(QorUtils::MakeComma(limit));
 }
 
 }  // namespace
@@ -114,10 +108,10 @@ void PlayerRegisterScene::applyPlayerRegister() {
 
 void PlayerRegisterScene::fillSlots() {
     for (std::size_t i = 0; i < slots_.size(); ++i)
-        fillSlot(slots_[i], i < box_.boxPlayers.size() ? box_.boxPlayers[i].get() : nullptr);
+        applyNonRegistPlayerSlot(slots_[i], i < box_.boxPlayers.size() ? box_.boxPlayers[i].get() : nullptr);
 }
 
-void PlayerRegisterScene::fillSlot(View slot, const Player* player) {
+void PlayerRegisterScene::applyNonRegistPlayerSlot(View slot, const Player* player) {
     slot.setTag(player ? player->playerId : Node::kNoTag).play("Default Timeline");
     if (!player) {
         slot.child(kContent).select(kEmptySlot);
@@ -133,9 +127,8 @@ void PlayerRegisterScene::fillSlot(View slot, const Player* player) {
 }
 
 void PlayerRegisterScene::showCounts() {
-    showCount(rosterCount_, box_.rosterCnt, box_.rosterLimit);
-    showCount(boxCount_, box_.teamPlayerBoxCnt, box_.playerBoxLimit);
-    boxCount_.label(kCount).setColor(box_.teamPlayerBoxCnt > box_.playerBoxLimit ? kOverLimitColor : kCountColor);
+    showHeadCount(rosterCount_, box_.rosterCnt, box_.rosterLimit);
+    showHeadCount(boxCount_, box_.teamPlayerBoxCnt, box_.playerBoxLimit).setColor(box_.teamPlayerBoxCnt > box_.playerBoxLimit ? kOverLimitColor : kCountColor);
     hint_.select(!box_.boxPlayers.empty());
 }
 
@@ -169,7 +162,7 @@ void PlayerRegisterScene::requestDismiss() {
 void PlayerRegisterScene::processRegist(const JSONNode& answer) {
     box_ = PlayerRegister(answer);
     Popup::closeFirst<PlayerProfilePopup>();
-    const Callback<> sign{this, [this] { playOnSelectedSlot("sign"); }};
+    const Callback<> sign{this, [this] { finishedRegisterPlayer("sign"); }};
     const auto player = box_.teamPlayer;
     if (player && PlayerController::checkScoutFranchisePlayerStar(player->playerId, player->playerType) > 0)
         openPopup<RegistFranchisePlayerPopup>(*player)->setCloseCallback(sign);
@@ -179,10 +172,10 @@ void PlayerRegisterScene::processRegist(const JSONNode& answer) {
 
 void PlayerRegisterScene::processDismiss(const JSONNode& answer) {
     box_ = PlayerRegister(answer);
-    playOnSelectedSlot("out");
+    finishedRegisterPlayer("out");
 }
 
-void PlayerRegisterScene::playOnSelectedSlot(const char* timeline) {
+void PlayerRegisterScene::finishedRegisterPlayer(const char* timeline) {
     const auto slot = std::ranges::find(slots_, selectedPlayerId_, &View::tag);
     if (slot == slots_.end() || !slot->parent()) return ccbEndAniCallback();
     PlayerCardController::setFranchise(cardHolderOf(*slot).child(0), 0, {});

@@ -32,7 +32,7 @@ private:
     void onOpened() override;
 
     void fillSlots();
-    void fillSlot(View slot, const Player* player);
+    void applyNonRegistPlayerSlot(View slot, const Player* player);
     void showCounts();
     void checkTutorial();
     void onClickedLink(Node* sender);
@@ -41,7 +41,7 @@ private:
     void requestDismiss();
     void processRegist(const JSONNode& answer);
     void processDismiss(const JSONNode& answer);
-    void playOnSelectedSlot(const char* timeline);
+    void finishedRegisterPlayer(const char* timeline);
     void ccbEndAniCallback();
 
     PlayerRegister box_;

@@ -3,14 +3,21 @@
 #include <algorithm>
 
 #include "player/PlayerController.h"
+#include "services/QorUtils.h"
 
 namespace pennant {
 namespace {
 
 /// In each of the row's two composite labels.
 enum PairTag { kMain, kAside };
+enum HeadCountTag { kCount, kLimit };
 
 }  // namespace
+
+View showHeadCount(View label, int count, int limit) {
+    label.label(kLimit).setText(QorUtils::MakeComma(limit));
+    return label.label(kCount).setText(QorUtils::MakeComma(count));
+}
 
 void stripePlayerRow(View row, int index) {
     row.child(kRowStripe).setVisible(index % 2 == 0);
@@ -25,7 +32,7 @@ void fillPlayerIdentity(View row, const TeamPlayer& player, const std::string& p
     row.label(kRowPosition, kAside).setText(hand);
 }
 
-void fillPlayerRow(View row, const TeamPlayer& player, const TeamRoster& roster, PlayerInfoType type) {
+void applyPlayerInfo(View row, const TeamPlayer& player, const TeamRoster& roster, PlayerInfoType type) {
     row.setTag(player.playerId).child(kRowButton).button().setTag(player.playerId);
     fillPlayerIdentity(row, player, shownPosition(player, roster), shownHand(player));
     row.child(kRowLineUpMark).select(std::ranges::count(roster.rosterIds, player.playerId) > 0);

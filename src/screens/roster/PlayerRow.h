@@ -24,11 +24,14 @@ enum PlayerRowTag {
     kRowFirstExtra = 20,
 };
 
+/// Fills a <HeadCount>, and gives the label of its count.
+View showHeadCount(View label, int count, int limit);
+
 /// Every other row of a list is a shade lighter.
 void stripePlayerRow(View row, int index);
 /// Grade, overall and potential, name, position and hand.
 void fillPlayerIdentity(View row, const TeamPlayer& player, const std::string& position, const std::string& hand);
 /// The whole row, with the six figures of a page. The row and its button are tagged with the player's id.
-void fillPlayerRow(View row, const TeamPlayer& player, const TeamRoster& roster, PlayerInfoType type);
+void applyPlayerInfo(View row, const TeamPlayer& player, const TeamRoster& roster, PlayerInfoType type);
 
 }  // namespace pennant

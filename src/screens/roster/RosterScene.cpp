@@ -130,10 +130,10 @@ void RosterScene::onExit() {
 void RosterScene::setRosterType(RosterView view) {
     view_ = view;
     rosterSwitch_.select(view);
-    showOverallOfView();
+    applyOverallPlayerCategory();
 }
 
-void RosterScene::showOverallOfView() {
+void RosterScene::applyOverallPlayerCategory() {
     const TeamRoster& roster = *lineUp_.getTeamRoster();
     const int overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
     overallSwitch_.select(view_).label(0).setText(QorUtils::MakeComma(overall));
@@ -153,7 +153,7 @@ void RosterScene::showDesignatedHitter(bool shown) {
 void RosterScene::refreshLineUp(const JSONNode& answer) {
     topBar().getTeamOverall(answer);
     lineUp_.getTeamRoster()->calcRosterOverall();
-    showOverallOfView();
+    applyOverallPlayerCategory();
     drawCards();
     cards_.setGleaming(mode_ == kViewMode);
     cards_.showFranchiseStars();

@@ -43,7 +43,7 @@ private:
     void setRosterType(RosterView view);
     void drawCards();
     void showDesignatedHitter(bool shown);
-    void showOverallOfView();
+    void applyOverallPlayerCategory();
     void refreshLineUp(const JSONNode& answer);
 
     void openProfile(int slot);

@@ -61,7 +61,7 @@ void ScoutLobbyScene::setUp(const JSONNode& answer) {
     const int grade = topBar().team().leagueGrade;
     setTradeOpen(grade >= kTradeLeagueGrade && QorUserDefault::getBoolForKey(kTradeOpenKey));
     setMarketOpen(grade >= kMarketLeagueGrade && QorUserDefault::getBoolForKey(kMarketOpenKey));
-    everyFrame([this](float) { showStates(); });
+    everyFrame([this](float) { applyLeftTime(); });
 }
 
 void ScoutLobbyScene::onOpened() {
@@ -109,7 +109,7 @@ void ScoutLobbyScene::processRequest(const JSONNode& answer) {
 }
 
 void ScoutLobbyScene::watchDeadlines() {
-    showStates();
+    applyLeftTime();
     const Callback<> reload{this, [this] { GameApi::getScoutLobby({this, &ScoutLobbyScene::processRequest}); }};
     showTimeLeft(draftTime_, lobby_.draftNextRefreshTime);
 
@@ -122,7 +122,7 @@ void ScoutLobbyScene::watchDeadlines() {
     }
 }
 
-void ScoutLobbyScene::showStates() {
+void ScoutLobbyScene::applyLeftTime() {
     const std::int64_t now = GameContext::getInstance()->time;
     draftSwitch_.setVisible(isFirstRunOver()).select(draftEntryOf(lobby_, now));
     tradeSwitch_.setVisible(tradeOpen_ && !isTradeTutorialAtStart());

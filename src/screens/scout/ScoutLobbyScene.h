@@ -18,7 +18,7 @@ class ScoutLobbyScene : public CommonScene {
     void endOpening();
     void processRequest(const JSONNode& answer);
     void watchDeadlines();
-    void showStates();
+    void applyLeftTime();
 
     ScoutLobby lobby_;
     bool tradeOpen_ = false;

@@ -40,10 +40,10 @@ TEST(Draft, OptionsKeepOneOfEachPairAndSetThePrice) {
 
     for (const int option : {kOptionNL, kOptionAL, kOptionBatter, kOptionPitcher}) options.toggle(option);
     EXPECT_TRUE(options.isOn(kOptionAL) && options.isOn(kOptionPitcher));
-    EXPECT_EQ(options.cashPrice(draft), 1800);
+    EXPECT_EQ(options.applyOptionRequiredCash(draft), 1800);
 
     options.toggle(kOptionPremium);
-    EXPECT_EQ(DraftOptions::stored().cashPrice(draft), 1807);
+    EXPECT_EQ(DraftOptions::stored().applyOptionRequiredCash(draft), 1807);
 }
 
 TEST(Draft, APlatinumCardHoldsTheNextOneBack) {
@@ -71,10 +71,10 @@ TEST(Market, ResultsComeBeforeTheAuction) {
         "purchaserBidAndSeller":{"bidFailList":[{"faMarketId":7,"maxAp":1500}],"bidSuccessList":[{"faMarketId":8}],
                                  "sellerList":[{"sellerApGetYN":"Y"}]}})"));
     EXPECT_FALSE(market.currentSale);
-    ASSERT_EQ(market.shown().size(), 2u);
-    EXPECT_EQ(market.shown()[0].buttonState(), "buyY");
-    EXPECT_EQ(market.shown()[1].apText(), "1,500");
-    EXPECT_FALSE(market.shown()[1].showsBidders());
+    ASSERT_EQ(market.getFaList().size(), 2u);
+    EXPECT_EQ(market.getFaList()[0].buttonState(), "buyY");
+    EXPECT_EQ(market.getFaList()[1].apText(), "1,500");
+    EXPECT_FALSE(market.getFaList()[1].showsBidders());
 
     market.removeResult(7);
     market.removeResult(8);
@@ -111,13 +111,13 @@ TEST(Trade, FourPlayersFitAndReturnToTheEndOfTheBox) {
 }
 
 TEST(Trade, GradesNeedTheLevelAndTheOffer) {
-    const TradeRange range(
+    const TradeRangePlayerTpye range(
         json(R"({"supportPlayerTypes":["S","G","P"],"maxPlayerType":"G","restrictionGradeTeamLvInfo":{"G":10}})"));
-    EXPECT_EQ(range.accessTo(1, 9), TradeRange::Access::NotOffered);
-    EXPECT_EQ(range.accessTo(3, 9), TradeRange::Access::LevelTooLow);
+    EXPECT_EQ(range.accessTo(1, 9), TradeRangePlayerTpye::Access::NotOffered);
+    EXPECT_EQ(range.accessTo(3, 9), TradeRangePlayerTpye::Access::LevelTooLow);
     EXPECT_EQ(range.bestGrade(9), 2);
     EXPECT_EQ(range.bestGrade(50), 3);
-    EXPECT_EQ(TradeRange().bestGrade(50), 1);
+    EXPECT_EQ(TradeRangePlayerTpye().bestGrade(50), 1);
 }
 
 }  // namespace

@@ -73,7 +73,7 @@ void DraftOptions::toggle(int option) {
     QorUserDefault::setBoolForKey(kOptionKeys[option], on_[option] != DraftOptions().on_[option]);
 }
 
-int DraftOptions::cashPrice(const Draft& draft) const {
+int DraftOptions::applyOptionRequiredCash(const Draft& draft) const {
     const auto factor = [](int percent) { return static_cast<float>(percent * 0.01); };
     double price = draft.baseCash;
     if (!on_[kOptionAL] || !on_[kOptionNL]) price *= factor(draft.optTeamMultiple);

@@ -68,7 +68,7 @@ public:
     void toggle(int option);
     /// With nothing narrowed, a refresh is paid in AP.
     bool isPlain() const { return on_ == DraftOptions().on_; }
-    int cashPrice(const Draft& draft) const;
+    int applyOptionRequiredCash(const Draft& draft) const;
 
 private:
     std::array<bool, kDraftOptionCount> on_{true, true, true, true, false};

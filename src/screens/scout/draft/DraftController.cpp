@@ -61,6 +61,10 @@ void DraftController::applySlot(int slotNo) {
     partOf(slotNo, kSignButton).member("price").setText(QorUtils::MakeComma(slot->contractAp));
 }
 
+void DraftController::showSoldOut(int slotNo) {
+    slotSwitch(slotNo).select(kSoldOut);
+}
+
 void DraftController::revealDraftSlots(Callback<> done) {
     applyDraftSlot();
     reveal(pool_.appearanceDelays(), std::move(done));
@@ -85,23 +89,23 @@ void DraftController::reveal(const std::map<int, float>& delays, Callback<> done
         if (grade == "P") animFranchise(card, FranchiseStarAnimTag::Hidden);
         if (Node* node = slotsNode.node())
             node->after(
-                delay, [this, number = slotNo, grade] { announce(number, grade); }, timerOf(slotNo));
+                delay, [this, number = slotNo, grade] { finishedAppearSlot(number, grade); }, timerOf(slotNo));
         animAppearEffect(card, grade, delay, {this, [this, card, number = slotNo] {
                                                   setBtn(card, true);
                                                   partOf(number, kSignButton).member("priceLine").show();
-                                                  finishAppearance();
+                                                  completedApperPlayer();
                                               }});
     }
-    finishAppearance();
+    completedApperPlayer();
 }
 
-void DraftController::announce(int slotNo, const std::string& grade) {
+void DraftController::finishedAppearSlot(int slotNo, const std::string& grade) {
     vibrateForGrade(grade);
     playSound(grade == "P" ? kPlatinumCardAppears : grade == "G" ? kGoldCardAppears : kCardAppears);
     if (grade == "P") slotsNode.node()->after(kStarsDelay, [card = partOf(slotNo, kCard)] { animFranchise(card); });
 }
 
-void DraftController::finishAppearance() {
+void DraftController::completedApperPlayer() {
     if (--appearing_ > 0) return;
     for (int slotNo = 1; slotNo <= kDraftSlotCount; ++slotNo) partOf(slotNo, kSignButton).setEnabled(true);
     onAppeared_.take()();

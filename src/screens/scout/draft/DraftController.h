@@ -20,8 +20,8 @@ public:
     void revealDraftSlots(Callback<> done);
     /// The same for the last slot alone, which has just been opened.
     void applyOpenedSlot(Callback<> done);
-    /// Shows one slot's player, or that it is sold out or closed.
-    void applySlot(int slotNo);
+    /// Shows a slot as signed, whatever the pool says of it.
+    void showSoldOut(int slotNo);
 
     /// The parent of the slots, whose tags are their numbers.
     View slotsNode;
@@ -29,9 +29,11 @@ public:
 private:
     View slotSwitch(int slotNo) const;
     View partOf(int slotNo, Tag tag) const;
+    /// Shows one slot's player, or that it is sold out or closed.
+    void applySlot(int slotNo);
     void reveal(const std::map<int, float>& delays, Callback<> done);
-    void announce(int slotNo, const std::string& grade);
-    void finishAppearance();
+    void finishedAppearSlot(int slotNo, const std::string& grade);
+    void completedApperPlayer();
 
     DraftSlotList pool_;
     int appearing_ = 0;

@@ -96,7 +96,7 @@ void DraftScene::takeAnswer(const JSONNode& answer) {
     const Draft& draft = draft_.pool();
     squadSize_.show(draft.playerCnt, draft.maxPlayerCnt);
     if (draft.canOpenLastSlot()) extendPrice_.setNumber(draft.extendCash);
-    showPrices();
+    draftPickTypeSwitch();
     refreshDeadline_.countDown(remainTime_, draft.nextRefreshTime,
                                {this, [this] {
                                     if (!isTutorialRunning()) GameApi::getDraft({this, &DraftScene::processDraftPick});
@@ -105,14 +105,14 @@ void DraftScene::takeAnswer(const JSONNode& answer) {
 
 void DraftScene::showOptions() {
     for (int option = 0; option < kDraftOptionCount; ++option) optionSwitches_[option].select(options_.isOn(option));
-    showPrices();
+    draftPickTypeSwitch();
 }
 
-void DraftScene::showPrices() {
+void DraftScene::draftPickTypeSwitch() {
     const Draft& draft = draft_.pool();
     paySwitch_.select(options_.isPlain() ? kPayAp : kPayCash);
     showPrice(apButton_, draft.baseAp);
-    showPrice(cashButton_, options_.cashPrice(draft));
+    showPrice(cashButton_, options_.applyOptionRequiredCash(draft));
 
     ticketSwitch_.select(draft.refreshPTicketCnt > 0  ? kPremiumTickets
                          : draft.refreshTicketCnt > 0 ? kTickets
@@ -225,7 +225,7 @@ void DraftScene::processDraftSlotPlayer(const JSONNode& answer) {
     if (isTutorialRunning()) finishTutorialStep();
     if (const DraftSlot* slot = draft_.pool().find(selectedSlot_)) openScoutResultPopup(slot->player, true);
     takeAnswer(answer);
-    if (selectedSlot_ > 0) draft_.applySlot(selectedSlot_);
+    if (selectedSlot_ > 0) draft_.showSoldOut(selectedSlot_);
 }
 
 }  // namespace pennant

@@ -26,7 +26,7 @@ private:
 
     void takeAnswer(const JSONNode& answer);
     void showOptions();
-    void showPrices();
+    void draftPickTypeSwitch();
     void setRefreshEnabled(bool enabled);
     void setVisibleLastSlotAnim(bool show);
     void onPlayersAppeared();

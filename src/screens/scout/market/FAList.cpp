@@ -72,8 +72,8 @@ FAList::FAList(const JSONNode& json) {
 }
 
 const FAPlayer* FAList::find(int marketId) const {
-    const auto found = std::ranges::find(shown(), marketId, &FAPlayer::faMarketId);
-    return marketId < 1 || found == shown().end() ? nullptr : &*found;
+    const auto found = std::ranges::find(getFaList(), marketId, &FAPlayer::faMarketId);
+    return marketId < 1 || found == getFaList().end() ? nullptr : &*found;
 }
 
 BidAp FAList::rangeOf(int marketId) const {
@@ -91,8 +91,8 @@ const FAPlayer* FAList::applyBid(const JSONNode& bid) {
     return &*entry;
 }
 
-void FAList::removeResult(int marketId) {
-    std::erase_if(results, [=](const FAPlayer& entry) { return entry.faMarketId == marketId; });
+bool FAList::removeResult(int marketId) {
+    return std::erase_if(results, [=](const FAPlayer& entry) { return entry.faMarketId == marketId; }) > 0;
 }
 
 std::vector<TeamPlayer> registerCandidates(const Roster& roster) {

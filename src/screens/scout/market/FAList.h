@@ -57,7 +57,7 @@ struct FAList {
     explicit FAList(const JSONNode& json);
 
     /// The results while there are any, else the players on offer.
-    const std::vector<FAPlayer>& shown() const { return results.empty() ? auctions : results; }
+    const std::vector<FAPlayer>& getFaList() const { return results.empty() ? auctions : results; }
     /// An entry of the shown list, or null.
     const FAPlayer* find(int marketId) const;
     /// Zeros for an entry that is not shown, or whose price class has no range.
@@ -66,7 +66,8 @@ struct FAList {
     std::int64_t nextChange() const { return auctionOpen ? bidNextTime : auctionNextTime; }
     /// Enters the "auctionBid" of a bid's answer, and gives the entry that changed, or null.
     const FAPlayer* applyBid(const JSONNode& bid);
-    void removeResult(int marketId);
+    /// False when there is no such result.
+    bool removeResult(int marketId);
 
     std::map<int, BidAp> bidAps;
     bool auctionOpen = false;

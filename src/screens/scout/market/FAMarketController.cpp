@@ -50,7 +50,7 @@ void FAMarketController::read(const JSONNode& answer) {
 void FAMarketController::applyRecruitList(View grid, bool reveal) {
     reveal_.cancel();
     clearGrid(grid);
-    for (const FAPlayer& entry : market.shown())
+    for (const FAPlayer& entry : market.getFaList())
         setRecruitInfo(owner_.addRow(grid, "server/ccbi/fa_market/rec_player.ccbi").setTag(entry.faMarketId), entry);
     refreshList(grid);
     if (!reveal) return;
@@ -87,7 +87,8 @@ void FAMarketController::applyBiddingPlayer(View grid, const JSONNode& answer) {
 }
 
 void FAMarketController::removeRecruitPlayer(View grid, int marketId) {
-    market.removeResult(marketId);
+    // A reload under the open message may have replaced the results with the next round.
+    if (!market.removeResult(marketId)) return;
     grid.find(marketId).remove();
     refreshList(grid);
 }
@@ -126,8 +127,7 @@ void FAMarketController::showScoutReturnConfirmPopup(int marketId, const std::op
         return;
     }
 
-    PlayerRegister& squad = roster.playerRegister;
-    if (squad.rosterCnt < squad.rosterLimit) ++squad.rosterCnt;
+    if (roster.playerCount < roster.playerRegister.rosterLimit) ++roster.playerCount;
     GooglePlayGameServiceController::unLockOrIncrementAchievement(AchievementTag::FreeAgentScout);
     if (signedPlayer &&
         PlayerController::checkScoutFranchisePlayerStar(signedPlayer->playerId, signedPlayer->playerType) > 0) {

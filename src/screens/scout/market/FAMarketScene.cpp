@@ -117,14 +117,13 @@ void FAMarketScene::setRecruitLayer() {
     closeCalculator();
     bidTimeSwitch_.select(market.auctionOpen ? "Y" : "N");
     showSquadSize();
-    recruitSwitch_.select(market.shown().empty() ? kListEmpty : kListShown);
+    recruitSwitch_.select(market.getFaList().empty() ? kListEmpty : kListShown);
     controller_.applyRecruitList(recruitGrid_, true);
     roundDeadline_.countDown(roundTime_, market.nextChange(), {this, &FAMarketScene::reloadSoon});
 }
 
 void FAMarketScene::showSquadSize() {
-    const PlayerRegister& squad = controller_.roster.playerRegister;
-    squadSize_.show(squad.rosterCnt, squad.rosterLimit);
+    squadSize_.show(controller_.roster.playerCount, controller_.roster.playerRegister.rosterLimit);
 }
 
 void FAMarketScene::closeCalculator() {
@@ -180,7 +179,7 @@ void FAMarketScene::completedScoutReturnPlayer() {
     controller_.removeRecruitPlayer(recruitGrid_, selectedMarketId_);
     showSquadSize();
     if (recruitGrid_.childCount() > 0) return;
-    recruitSwitch_.select(controller_.market.shown().empty() ? kListEmpty : kListShown);
+    recruitSwitch_.select(controller_.market.getFaList().empty() ? kListEmpty : kListShown);
     controller_.applyRecruitList(recruitGrid_, false);
 }
 

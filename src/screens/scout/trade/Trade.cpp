@@ -8,9 +8,9 @@
 namespace pennant {
 namespace {
 
-constexpr std::pair<std::string_view, TradeStep> kSteps[] = {
-    {"SEARCH", TradeStep::Club},    {"NGTAT", TradeStep::Offers},   {"DOING", TradeStep::Negotiating},
-    {"SUCCESS", TradeStep::Agreed}, {"PAY_SUC", TradeStep::Agreed}, {"PAYMENT", TradeStep::Payment}};
+constexpr std::pair<std::string_view, TradeStatus> kSteps[] = {
+    {"SEARCH", TradeStatus::Club},    {"NGTAT", TradeStatus::Offers},   {"DOING", TradeStatus::Negotiating},
+    {"SUCCESS", TradeStatus::Agreed}, {"PAY_SUC", TradeStatus::Agreed}, {"PAYMENT", TradeStatus::Payment}};
 
 constexpr const char* kPositions[] = {"C", "B1", "B2", "B3", "SS", "CF", "SP", "RP", "CP"};
 
@@ -23,23 +23,23 @@ std::map<int, Model> byPlayerId(const JSONNode& list) {
 
 }  // namespace
 
-TradeRange::TradeRange(const JSONNode& json)
+TradeRangePlayerTpye::TradeRangePlayerTpye(const JSONNode& json)
     : supportPlayerTypes(stringsOf(json["supportPlayerTypes"])), maxPlayerType(json["maxPlayerType"].asText()) {
     for (const auto& [grade, level] : json["restrictionGradeTeamLvInfo"].members()) levelByGrade[grade] = level.asInt();
 }
 
-int TradeRange::levelFor(int grade) const {
+int TradeRangePlayerTpye::levelFor(int grade) const {
     const auto level = levelByGrade.find(TeamPlayer::playerGradeIntToStr(grade));
     return level == levelByGrade.end() ? 0 : level->second;
 }
 
-TradeRange::Access TradeRange::accessTo(int grade, int clubLevel) const {
+TradeRangePlayerTpye::Access TradeRangePlayerTpye::accessTo(int grade, int clubLevel) const {
     if (clubLevel < levelFor(grade)) return Access::LevelTooLow;
     const bool supported = std::ranges::count(supportPlayerTypes, TeamPlayer::playerGradeIntToStr(grade)) > 0;
     return supported && grade <= TeamPlayer::playerGradeByint(maxPlayerType) ? Access::Open : Access::NotOffered;
 }
 
-int TradeRange::bestGrade(int clubLevel) const {
+int TradeRangePlayerTpye::bestGrade(int clubLevel) const {
     int grade = kGradeCount;
     while (grade > 1 && accessTo(grade, clubLevel) != Access::Open) --grade;
     return grade;
@@ -65,24 +65,24 @@ Trade::Trade(const JSONNode& json)
         teamPlayerBoxLimit = json["teamPlayerBoxLimit"].asInt();
         teamPlayerBoxCnt = json["teamPlayerBoxCnt"].asInt();
         boxPlayers = byPlayerId<Player>(json["teamPlayerBoxs"]);
-    } else if (step() == TradeStep::Club) {
-        range = TradeRange(json);
-    } else if (step() == TradeStep::Offers) {
+    } else if (getTradeStatus() == TradeStatus::Club) {
+        range = TradeRangePlayerTpye(json);
+    } else if (getTradeStatus() == TradeStatus::Offers) {
         for (const TradePlayer& offer : listOf<TradePlayer>(json["tradePlayers"]))
             offers.emplace(offer.player.playerId, offer);
-    } else if (step() >= TradeStep::Negotiating) {
+    } else if (getTradeStatus() >= TradeStatus::Negotiating) {
         negotiation.emplace(json["tradeNegotiation"]);
     }
 }
 
-TradeStep Trade::step() const {
+TradeStatus Trade::getTradeStatus() const {
     for (const auto& [status, step] : kSteps) {
         if (status == tradeStatus) return step;
     }
-    return TradeStep::Register;
+    return TradeStatus::Register;
 }
 
-const TradePlayer* Trade::findOffer(int playerId) const {
+const TradePlayer* Trade::getTradePlayer(int playerId) const {
     const auto offer = offers.find(playerId);
     return offer == offers.end() ? nullptr : &offer->second;
 }

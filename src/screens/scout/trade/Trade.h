@@ -11,16 +11,16 @@
 namespace pennant {
 
 /// The steps of a trade. `Position` exists only on the screen.
-enum class TradeStep { Register, Club, Position, Offers, Negotiating, Agreed, Payment };
+enum class TradeStatus { Register, Club, Position, Offers, Negotiating, Agreed, Payment };
 
 /// The grades that the club may search for.
-struct TradeRange {
+struct TradeRangePlayerTpye {
     enum class Access { Open, LevelTooLow, NotOffered };
     /// Grades as numbers: bronze is 1 and platinum 4.
     static constexpr int kGradeCount = 4;
 
-    TradeRange() = default;
-    explicit TradeRange(const JSONNode& json);
+    TradeRangePlayerTpye() = default;
+    explicit TradeRangePlayerTpye(const JSONNode& json);
 
     int levelFor(int grade) const;
     Access accessTo(int grade, int clubLevel) const;
@@ -63,9 +63,9 @@ struct Trade {
     Trade() = default;
     explicit Trade(const JSONNode& json);
 
-    TradeStep step() const;
+    TradeStatus getTradeStatus() const;
     /// Null when there is no such offer.
-    const TradePlayer* findOffer(int playerId) const;
+    const TradePlayer* getTradePlayer(int playerId) const;
     /// The player whom the club is to get, or null.
     const Player* choicePlayer() const;
 
@@ -75,7 +75,7 @@ struct Trade {
     int teamPlayerBoxLimit = 0;
     int teamPlayerBoxCnt = 0;
     std::map<int, Player> boxPlayers;
-    TradeRange range;
+    TradeRangePlayerTpye range;
     std::map<int, TradePlayer> offers;
     std::optional<TradeNegotiation> negotiation;
 };

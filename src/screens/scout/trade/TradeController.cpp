@@ -137,7 +137,7 @@ void TradeController::applyTradePlayerList() {
     for (float delay = 0; const auto& [id, offer] : trade_.offers) {
         const View slot = owner_.addRow(offerGrid_, "server/ccbi/trade_01/trade_slot_.ccbi").setTag(id);
         applyTradePlayerSlot(slot, offer);
-        slot.playWith("in", {.delay = delay += kOfferInterval, .done = {this, &TradeController::onOfferAppeared}});
+        slot.playWith("in", {.delay = delay += kOfferInterval, .done = {this, &TradeController::finishedAppearedTradePlayerSlot}});
     }
     refreshList(offerGrid_);
     noOffers_.setVisible(trade_.offers.empty());
@@ -145,13 +145,13 @@ void TradeController::applyTradePlayerList() {
     if (!trade_.offers.empty()) selectOffer(trade_.offers.begin()->first);
 }
 
-void TradeController::onOfferAppeared() {
+void TradeController::finishedAppearedTradePlayerSlot() {
     if (++offersAppeared_ != std::min(offerGrid_.childCount(), kOffersInView)) return;
     for (const View& slot : offerGrid_.children()) slot.child(kOfferButton).setEnabled(true);
 }
 
 void TradeController::selectOffer(int playerId) {
-    const TradePlayer* offer = trade_.findOffer(playerId);
+    const TradePlayer* offer = trade_.getTradePlayer(playerId);
     if (!offer || std::exchange(selectedId_, playerId) == playerId) return;
     for (const View& slot : offerGrid_.children()) slot.child(kOfferMark).setVisible(slot.tag() == playerId);
 
@@ -166,8 +166,8 @@ void TradeController::applyNegotiationInfo() {
     selectedId_.reset();
     if (!trade_.negotiation) return;
     const TradeNegotiation& talks = *trade_.negotiation;
-    if (trade_.step() == TradeStep::Agreed) playSound(kTradeAgreed);
-    negotiationSwitch_.select(trade_.step());
+    if (trade_.getTradeStatus() == TradeStatus::Agreed) playSound(kTradeAgreed);
+    negotiationSwitch_.select(trade_.getTradeStatus());
     requiredAp_.setText(" +" + QorUtils::MakeComma(talks.ap));
 
     for (auto given = talks.players.begin(); const View& card : fillSlots(givenSlots_, talks.players.size())) {
@@ -188,7 +188,7 @@ void TradeController::applyNegotiationPlayer() {
                                animBackEffect(takenCard_);
                                animFranchise(takenCard_);
                            }};
-    if (trade_.step() != TradeStep::Negotiating) {
+    if (trade_.getTradeStatus() != TradeStatus::Negotiating) {
         if (player->playerType.empty() || !QorUserDefault::markOnce(kPlayerAppearedKey)) return shine();
         vibrateForGrade(player->playerType);
     }

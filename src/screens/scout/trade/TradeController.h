@@ -19,12 +19,12 @@ public:
 
     /// Shows the box with no player registered.
     void applyRegisterMyPlayerList();
-    const std::vector<int>& registeredIds() const { return selection_.registered; }
+    const std::vector<int>& getRegisterPlayerId() const { return selection_.registered; }
 
     /// Lists the offers and selects the first.
     void applyTradePlayerList();
     /// Null when there is none.
-    const TradePlayer* selectedOffer() const { return selectedId_ ? trade_.findOffer(*selectedId_) : nullptr; }
+    const TradePlayer* selectedOffer() const { return selectedId_ ? trade_.getTradePlayer(*selectedId_) : nullptr; }
 
     /// Shows who is given and who is taken, and how the talks stand.
     void applyNegotiationInfo();
@@ -36,7 +36,7 @@ private:
     void showSelection();
     void showBoxCell(View cell, std::size_t index);
     void selectOffer(int playerId);
-    void onOfferAppeared();
+    void finishedAppearedTradePlayerSlot();
     void applyNegotiationPlayer();
 
     LayoutOwner& owner_;

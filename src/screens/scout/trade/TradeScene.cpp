@@ -20,7 +20,7 @@
 namespace pennant {
 namespace {
 
-using enum TradeStep;
+using enum TradeStatus;
 
 constexpr int kTradeHelp = 10;
 constexpr float kPollSeconds = 7;
@@ -86,7 +86,7 @@ void TradeScene::onOpened() {
 }
 
 void TradeScene::checkTradeStatus() {
-    const TradeStep step = controller_.trade().step();
+    const TradeStatus step = controller_.trade().getTradeStatus();
     const bool isLeftOver = step == Club;
     pageSwitch_.setVisible(!isLeftOver);
     orderSwitch_.setVisible(!isLeftOver);
@@ -94,9 +94,9 @@ void TradeScene::checkTradeStatus() {
     moveStepTrade(step);
 }
 
-void TradeScene::moveStepTrade(TradeStep step) {
+void TradeScene::moveStepTrade(TradeStatus step) {
     step_ = step;
-    const TradeStep page = std::min(step, Negotiating);
+    const TradeStatus page = std::min(step, Negotiating);
     const View holder = pageSwitch_.select(page);
     if (holder.childCount() == 0) loadInto(holder, kPages[static_cast<int>(page)]).setTag(0);
 
@@ -126,7 +126,7 @@ void TradeScene::setTradeBottomBtn() {
     orderSwitch_.select(kStepButtons);
     confirmSwitch_.select(step_ == Offers ? kNegotiate : kNext);
     for (const View& button : orderButtons_.children()) {
-        const auto step = static_cast<TradeStep>(button.tag());
+        const auto step = static_cast<TradeStatus>(button.tag());
         if (auto* toggle = button.as<QorExtToggleButton>()) toggle->setOn(step <= step_);
         button.setEnabled(step < step_).child(kCurrentStepMark).setVisible(step == step_);
     }
@@ -167,7 +167,7 @@ ApiCallback TradeScene::answerTo(Handler handler) {
     return {this, handler, &TradeScene::processError};
 }
 
-ApiCallback TradeScene::advanceTo(TradeStep step) {
+ApiCallback TradeScene::advanceTo(TradeStatus step) {
     const auto advance = [this, step](const JSONNode& answer) {
         controller_.setTradeInfo(answer);
         moveStepTrade(step);
@@ -200,7 +200,7 @@ void TradeScene::reload(const JSONNode&) {
 
 void TradeScene::processTrade(const JSONNode& answer) {
     controller_.setTradeInfo(answer);
-    const TradeStep step = controller_.trade().step();
+    const TradeStatus step = controller_.trade().getTradeStatus();
     if (step_ == Agreed || (step_ == Payment && step == Register)) TradeController::forgetPlayerAppeared();
 
     const auto requested = std::exchange(requestedStep_, std::nullopt);
@@ -214,7 +214,7 @@ void TradeScene::processTrade(const JSONNode& answer) {
 
 void TradeScene::onClickedNext() {
     if (step_ == Register) {
-        if (!controller_.registeredIds().empty()) GameApi::tradeRegister(controller_.registeredIds(), advanceTo(Club));
+        if (!controller_.getRegisterPlayerId().empty()) GameApi::tradeRegister(controller_.getRegisterPlayerId(), advanceTo(Club));
     } else if (step_ == Club) {
         moveStepTrade(Position);
         checkNowStepTradeTutorial();
@@ -239,7 +239,7 @@ void TradeScene::askToNegotiate() {
 void TradeScene::onClickedTradeOrder(Node* sender) {
     // The button has flipped itself.
     setTradeBottomBtn();
-    const auto step = static_cast<TradeStep>(sender->tag());
+    const auto step = static_cast<TradeStatus>(sender->tag());
     if (step == Register) {
         requestInvalid();
     } else if (step_ == Offers) {
@@ -260,7 +260,7 @@ void TradeScene::processQuickCompleteInfo(const JSONNode& answer) {
 void TradeScene::processQuickComplete(const JSONNode& answer) {
     LocalPushManager::sharedManager()->unregisterTradePush();
     topBar().UpdateAllData(answer, false);
-    if (Trade(answer).step() <= Negotiating) return;
+    if (Trade(answer).getTradeStatus() <= Negotiating) return;
     controller_.setTradeInfo(answer);
     checkTradeStatus();
 }

@@ -20,7 +20,7 @@ class TradeScene : public CommonScene {
     /// Shows the step at which the server has the trade, or cancels a search that was left unfinished.
     void checkTradeStatus();
     /// Loads, fills and shows a step's page.
-    void moveStepTrade(TradeStep step);
+    void moveStepTrade(TradeStatus step);
     void showBackdrop();
     void setTradeBottomBtn();
     void watchNegotiation();
@@ -28,7 +28,7 @@ class TradeScene : public CommonScene {
 
     ApiCallback answerTo(Handler handler);
     /// For an answer that takes the trade to its next step.
-    ApiCallback advanceTo(TradeStep step);
+    ApiCallback advanceTo(TradeStatus step);
     bool processError(const std::string& code, const JSONNode& params);
     void requestProcess();
     void requestInvalid();
@@ -47,9 +47,9 @@ class TradeScene : public CommonScene {
 
     TradeController controller_{*this};
     TradeSearchForm search_;
-    TradeStep step_ = TradeStep::Register;
+    TradeStatus step_ = TradeStatus::Register;
     /// The earlier step to which the next state answer leads back.
-    std::optional<TradeStep> requestedStep_;
+    std::optional<TradeStatus> requestedStep_;
     /// The player has watched the trade go on, so that its outcome is news.
     bool watched_ = false;
     bool cancelling_ = false;

@@ -61,16 +61,16 @@ void TradeSearchForm::resetClub() {
     }
 }
 
-void TradeSearchForm::resetPosition(const TradeRange& range) {
+void TradeSearchForm::resetPosition(const TradeRangePlayerTpye& range) {
     position_.reset();
     checkRangePlayerGrade(range);
 }
 
-void TradeSearchForm::checkRangePlayerGrade(const TradeRange& range) {
+void TradeSearchForm::checkRangePlayerGrade(const TradeRangePlayerTpye& range) {
     const int level = topBar().team().lv;
-    for (int grade = 1; grade <= TradeRange::kGradeCount; ++grade) {
-        const TradeRange::Access access = range.accessTo(grade, level);
-        const bool isOpen = access == TradeRange::Access::Open;
+    for (int grade = 1; grade <= TradeRangePlayerTpye::kGradeCount; ++grade) {
+        const TradeRangePlayerTpye::Access access = range.accessTo(grade, level);
+        const bool isOpen = access == TradeRangePlayerTpye::Access::Open;
         const View item = gradeMenu_.child(grade).setEnabled(isOpen);
         if (auto* radio = item.as<QorExtRadioButton>()) radio->setExclusive(isOpen);
         item.member("access").select(access);

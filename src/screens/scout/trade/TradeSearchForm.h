@@ -8,7 +8,7 @@
 namespace pennant {
 
 class Bindings;
-struct TradeRange;
+struct TradeRangePlayerTpye;
 
 /// The two pages on which a trade's search is chosen: the club, then position and grade.
 class TradeSearchForm {
@@ -17,7 +17,7 @@ public:
 
     /// Each puts its page, which has been loaded, back to the defaults.
     void resetClub();
-    void resetPosition(const TradeRange& range);
+    void resetPosition(const TradeRangePlayerTpye& range);
 
     std::string teamCode() const;
     std::string gradeLetter() const;
@@ -38,7 +38,7 @@ private:
         View tabs, pages;
     };
 
-    void checkRangePlayerGrade(const TradeRange& range);
+    void checkRangePlayerGrade(const TradeRangePlayerTpye& range);
 
     PagedChoice club_{{1, 18}};
     PagedChoice position_{{0, 6}};

@@ -128,7 +128,8 @@ void PlayerRegisterScene::applyNonRegistPlayerSlot(View slot, const Player* play
 
 void PlayerRegisterScene::showCounts() {
     showHeadCount(rosterCount_, box_.rosterCnt, box_.rosterLimit);
-    showHeadCount(boxCount_, box_.teamPlayerBoxCnt, box_.playerBoxLimit).setColor(box_.teamPlayerBoxCnt > box_.playerBoxLimit ? kOverLimitColor : kCountColor);
+    showHeadCount(boxCount_, box_.teamPlayerBoxCnt, box_.playerBoxLimit)
+        .setColor(box_.teamPlayerBoxCnt > box_.playerBoxLimit ? kOverLimitColor : kCountColor);
     hint_.select(!box_.boxPlayers.empty());
 }
 

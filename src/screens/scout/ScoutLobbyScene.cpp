@@ -40,6 +40,7 @@ void ScoutLobbyScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiFaSwitch2", marketResultSwitch_);
     bind.member("pCcbiFaBtn", marketButton_);
     bind.member("pCcbiFaLock", marketLock_);
+    bind.member("pCcbiFaLockSwitch", marketLockReason_);
 
     bind.button("onClickedDraft", [this] { leaveTo(SceneIndex::Draft); });
     bind.button("onClickedTrade", [this] { leaveTo(SceneIndex::Trade); });
@@ -61,6 +62,8 @@ void ScoutLobbyScene::setUp(const JSONNode& answer) {
     const int grade = topBar().team().leagueGrade;
     setTradeOpen(grade >= kTradeLeagueGrade && QorUserDefault::getBoolForKey(kTradeOpenKey));
     setMarketOpen(grade >= kMarketLeagueGrade && QorUserDefault::getBoolForKey(kMarketOpenKey));
+    // When both entries are due to open, the market waits its turn.
+    marketLockReason_.select(grade >= kMarketLeagueGrade && !tradeOpen_);
     everyFrame([this](float) { applyLeftTime(); });
 }
 

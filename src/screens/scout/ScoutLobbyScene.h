@@ -28,7 +28,7 @@ class ScoutLobbyScene : public CommonScene {
 
     View draftSwitch_, draftTime_;
     View tradeSwitch_, tradeTime_, tradeButton_, tradeLock_;
-    View marketSwitch_, marketResultSwitch_, marketButton_, marketLock_;
+    View marketSwitch_, marketResultSwitch_, marketButton_, marketLock_, marketLockReason_;
 };
 
 }  // namespace pennant

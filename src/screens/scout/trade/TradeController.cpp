@@ -137,7 +137,8 @@ void TradeController::applyTradePlayerList() {
     for (float delay = 0; const auto& [id, offer] : trade_.offers) {
         const View slot = owner_.addRow(offerGrid_, "server/ccbi/trade_01/trade_slot_.ccbi").setTag(id);
         applyTradePlayerSlot(slot, offer);
-        slot.playWith("in", {.delay = delay += kOfferInterval, .done = {this, &TradeController::finishedAppearedTradePlayerSlot}});
+        slot.playWith("in", {.delay = delay += kOfferInterval,
+                             .done = {this, &TradeController::finishedAppearedTradePlayerSlot}});
     }
     refreshList(offerGrid_);
     noOffers_.setVisible(trade_.offers.empty());

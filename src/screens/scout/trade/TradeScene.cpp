@@ -214,7 +214,8 @@ void TradeScene::processTrade(const JSONNode& answer) {
 
 void TradeScene::onClickedNext() {
     if (step_ == Register) {
-        if (!controller_.getRegisterPlayerId().empty()) GameApi::tradeRegister(controller_.getRegisterPlayerId(), advanceTo(Club));
+        if (!controller_.getRegisterPlayerId().empty())
+            GameApi::tradeRegister(controller_.getRegisterPlayerId(), advanceTo(Club));
     } else if (step_ == Club) {
         moveStepTrade(Position);
         checkNowStepTradeTutorial();

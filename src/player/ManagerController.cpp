@@ -17,6 +17,17 @@ enum CardTag { kGrade = 0, kName = 1, kPortrait = 3, kFrame = 4, kStars = 5 };
 /// Inside a frame: "0" is the plain field of a default manager.
 constexpr int kFieldSwitch = 0;
 
+constexpr std::pair<const char*, int MyManager::*> kRecords[] = {
+    {"pCcbiWsChampionLabel", &MyManager::wsWin},
+    {"pCcbiLeagueChampionLabel", &MyManager::csWin},
+    {"pCcbiLeagueTotalWinLabel", &MyManager::winCnt},
+    {"pCcbiLeagueTotalLoseLabel", &MyManager::loseCnt},
+    {"pCcbiLeagueWinningRateLabel", &MyManager::winPercent},
+    {"pCcbiLadderTotalWinLabel", &MyManager::ladderWinCnt},
+    {"pCcbiLadderTotalLoseLabel", &MyManager::ladderLoseCnt},
+    {"pCcbiLadderWinningRateLabel", &MyManager::ladderWinPercent},
+};
+
 }  // namespace
 
 void applyManagerCardInfo(View card, const ManagerCandidate* manager) {
@@ -43,8 +54,8 @@ void applyCoachingStyle(View grid, LayoutOwner& owner, const ManagerCandidate* m
     refreshList(grid);
 }
 
-void applyRecord(View label, int value) {
-    label.setText(QorUtils::MakeComma(value));
+void applyRecords(View layout, const MyManager& manager) {
+    for (const auto& [label, record] : kRecords) layout.member(label).setText(QorUtils::MakeComma(manager.*record));
 }
 
 void applyServiceTime(View label, const MyManager& manager) {

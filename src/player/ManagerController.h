@@ -17,8 +17,8 @@ void applyStrategyStyle(View labels, const ManagerCandidate* manager);
 /// Fills a `<CoachingStyles>`, or any grid.
 void applyCoachingStyle(View grid, LayoutOwner& owner, const ManagerCandidate* manager);
 
-/// Shows one of his records: `applyRecord(wins, manager.winCnt)`.
-void applyRecord(View label, int value);
+/// Fills the layout's members for his titles and his league and ladder records.
+void applyRecords(View layout, const MyManager& manager);
 /// "2 / 3": the seasons played of his contract.
 void applyServiceTime(View label, const MyManager& manager);
 void applyRenewalCount(View label, const MyManager& manager);

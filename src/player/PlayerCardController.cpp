@@ -74,8 +74,7 @@ void setFrame(View card, CardType type, const CardFace& face) {
         return fmt::format("bg/pc_s_0{}_{}_{}", static_cast<int>(type), piece,
                            PlayerController::gradeLetter(face.grade));
     };
-    const Club* club = findClubEver(face.teamCode);
-    fillHolder(part(card, kBackground), layout("bg")).child(kClubField).setColor(club ? club->color : kNoClubColor);
+    fillHolder(part(card, kBackground), layout("bg"));
     fillHolder(part(card, kNameBackground), layout("n"));
 }
 
@@ -90,12 +89,6 @@ void setName(View card, const std::string& name, int year) {
     if (auto* pieces = line.as<QorCompositeLabel>()) pieces->repaint();
     const float length = nameLabel.size().width + yearWidth;
     line.setScaleX(length > room ? room / length : 1);
-}
-
-void setTeamCode(View card, const std::string& playerClubCode, const std::string& clubCode) {
-    const bool hasLogo = findClubEver(playerClubCode) != nullptr;
-    const View logo = part(card, kLogo).setVisible(hasLogo);
-    if (hasLogo) TeamController::setTeamCodeSprite(logo, TeamController::cardLogoName(clubCode, playerClubCode));
 }
 
 std::string getAppearEffectAnimNameByGrade(const std::string& grade) {
@@ -113,7 +106,7 @@ void setPlayerCard(View card, const CardFace& face, CardType type, const std::st
     setOverall(card, face.overall);
     setName(card, face.name, face.year);
     setPosition(card, face.position, face.grade);
-    setTeamCode(card, face.teamCode, clubCode);
+    showClub(getBackground(card).child(kClubField), part(card, kLogo), face.teamCode, clubCode);
 
     for (const PlayerNodeTag mark : {kTeamSpirit, kFeeling, kStatUp}) part(card, mark).removeAllChildren();
     setCondition(card, {});
@@ -154,7 +147,7 @@ void setOverallVisible(View card, bool visible) {
 }
 
 void setOverall(View card, int overall, const std::string& condition) {
-    part(card, kOverall).setNumber(overall).setColor(condition == "CONTRACT_FAILED" ? kContractFailedColor : kWhite);
+    showOverall(part(card, kOverall), overall, condition == "CONTRACT_FAILED");
 }
 
 void setPosition(View card, const std::string& position, const std::string& grade) {
@@ -211,11 +204,6 @@ void setBtnTag(View card, int tag) {
     getPlayerBtn(card).button().setTag(tag);
 }
 
-int getPlayerBtnTag(View card) {
-    const View menu = card.find(kPlayerNode, kButton);
-    return menu ? menu.button().tag() : -1;
-}
-
 void setBtn(View card, bool enabled, std::optional<int> priority, bool checkParent) {
     auto* menu = getPlayerBtn(card).as<QorPriorityMenu>();
     if (!menu) return;
@@ -265,6 +253,17 @@ void animFranchise(View card, FranchiseStarAnimTag stars) {
     const View grid = card.child(kStarGrid);
     contentOf(part(card, kFranchiseEffect)).play(getFranchiseEffectAnimName(grid.childCount()));
     animFranchiseStars(grid, stars);
+}
+
+void showClub(View field, View logo, const std::string& playerClubCode, const std::string& clubCode) {
+    const Club* club = findClubEver(playerClubCode);
+    field.setColor(club ? club->color : kNoClubColor);
+    logo.setVisible(club != nullptr);
+    if (club) TeamController::setTeamCodeSprite(logo, TeamController::cardLogoName(clubCode, playerClubCode));
+}
+
+void showOverall(View label, int overall, bool isOutOfContract) {
+    label.setNumber(overall).setColor(isOutOfContract ? kContractFailedColor : kWhite);
 }
 
 std::string getFranchiseEffectAnimName(int stars) {

@@ -92,8 +92,6 @@ requires(!std::derived_from<Model, Player>) void setPlayerCard(View card, const 
 /// The handler may take the button, which carries the tag.
 void onTap(View card, Callback<void(Node*)> handler);
 void setBtnTag(View card, int tag);
-/// -1 when the card has no button.
-int getPlayerBtnTag(View card);
 void setBtn(View card, bool enabled, std::optional<int> priority = {}, bool checkParent = false);
 /// The card that a tapped button lies on.
 View cardOf(View button);
@@ -117,7 +115,12 @@ void animAppearEffect(View card, const std::string& grade, float delay = 0, Call
 /// The glow and the stars that the card was given.
 void animFranchise(View card, FranchiseStarAnimTag stars = FranchiseStarAnimTag::Shown);
 
-/// The timeline of a franchise glow, on cards and profiles alike.
+// For cards and profiles alike
+
+/// The player's club as a colour and a logo; an unknown club has no logo.
+void showClub(View field, View logo, const std::string& playerClubCode, const std::string& clubCode);
+void showOverall(View label, int overall, bool isOutOfContract);
+/// The timeline of a franchise glow.
 std::string getFranchiseEffectAnimName(int stars);
 std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag);
 /// Fills a grid with one star per franchise star, five at most; only the grade "P" has any.

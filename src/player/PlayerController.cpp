@@ -63,10 +63,6 @@ bool getIsMaxLevelStat(int training, int potential, int base) {
     return training + base == potential;
 }
 
-GrowthKind getPlayerGrowth(const std::vector<HistoryInfo>& history) {
-    return history.empty() ? GrowthKind::Unknown : history.back().kind;
-}
-
 int getFranchiseStar(int playerId, bool mine) {
     const GameContext* context = GameContext::getInstance();
     const auto& list = mine ? context->myFranchiseList : context->otherFranchiseList;

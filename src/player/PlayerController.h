@@ -56,7 +56,6 @@ bool isFielder(const Player& player);
 const std::array<Ability, 6>& abilityRowsOf(const Player& player);
 /// Whether training has brought an ability to its potential.
 bool getIsMaxLevelStat(int training, int potential, int base);
-GrowthKind getPlayerGrowth(const std::vector<HistoryInfo>& history);
 
 /// His stars in the user's franchise list, or in that of the club being viewed.
 int getFranchiseStar(int playerId, bool mine);

@@ -64,6 +64,14 @@ std::string getOrder(const std::vector<int>& order, const Roster& roster) {
     return order.size() == kOrderLength ? getResultOrder(order, roster) : std::string();
 }
 
+void takeMountedSkills(Roster& roster, int playerId, const JSONNode& answer) {
+    const auto player = roster.find(playerId);
+    if (!player || !answer["teamPlayer"].isObject()) return;
+    const TeamPlayer changed(answer["teamPlayer"]);
+    player->skill1 = changed.skill1;
+    player->skill2 = changed.skill2;
+}
+
 bool requestRoster(const Roster& roster, const ApiCallback& callback) {
     return GameApi::modifyRoster(getRoster(roster), getOrder(roster.dhOrder, roster),
                                  getOrder(roster.noDhOrder, roster), callback);

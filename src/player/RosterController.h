@@ -28,6 +28,8 @@ std::string getRoster(const Roster& roster);
 std::string getResultOrder(const std::vector<int>& order, const Roster& roster);
 /// The same, but empty unless the order has nine entries.
 std::string getOrder(const std::vector<int>& order, const Roster& roster);
+/// Gives a player the skills of a mount answer. After a save, a profile and its screen each have a roster of their own.
+void takeMountedSkills(Roster& roster, int playerId, const JSONNode& answer);
 /// Saves the line-up and both orders.
 bool requestRoster(const Roster& roster, const ApiCallback& callback);
 
@@ -46,7 +48,6 @@ public:
     const std::shared_ptr<TeamRoster>& getTeamRoster() const { return roster_; }
     const MyTeam& team() const { return team_; }
     bool getUseDh() const { return roster_->useDh || roster_->dualOrderOpen; }
-    bool getDualOrder() const { return roster_->dualOrderOpen; }
     /// The DH's slot was empty in the answer, so the next starting pitcher bats.
     bool getPitcherDh() const { return pitcherDh_; }
     /// An empty slot shows the next starting pitcher. Null when the club does not have the slot's player.

@@ -7,17 +7,6 @@ namespace {
 
 constexpr const char* kPanelLayout = "server/ccbi/managerProfile/ManagerProfileDetail.ccbi";
 
-constexpr std::pair<const char*, int MyManager::*> kRecords[] = {
-    {"pCcbiWsChampionLabel", &MyManager::wsWin},
-    {"pCcbiLeagueChampionLabel", &MyManager::csWin},
-    {"pCcbiLeagueTotalWinLabel", &MyManager::winCnt},
-    {"pCcbiLeagueTotalLoseLabel", &MyManager::loseCnt},
-    {"pCcbiLeagueWinningRateLabel", &MyManager::winPercent},
-    {"pCcbiLadderTotalWinLabel", &MyManager::ladderWinCnt},
-    {"pCcbiLadderTotalLoseLabel", &MyManager::ladderLoseCnt},
-    {"pCcbiLadderWinningRateLabel", &MyManager::ladderWinPercent},
-};
-
 }  // namespace
 
 void ManagerDetailPopup::declareBindings(Bindings& bind) {
@@ -34,7 +23,7 @@ void ManagerDetailPopup::onClickedDetail() {
 
 void ManagerDetailPopup::applyManagerDetailInfo(View panel) const {
     ManagerController::applyServiceTime(panel.member("pCcbiServiceTimeLabel"), manager_);
-    for (const auto& [label, record] : kRecords) ManagerController::applyRecord(panel.member(label), manager_.*record);
+    ManagerController::applyRecords(panel, manager_);
     refreshList(panel.member("pCcbiDetailFlowLayer"));
 }
 

@@ -101,7 +101,7 @@ void PlayerProfilePopup::processModifyRoster(const JSONNode& answer) {
             showChangedPlayer(std::move(saved));
         }
     }
-    substitution_.firstPlayerId = player_->playerId;
+    substitution_.markSaved(*player_);
     report(PlayerChange::Kind::RosterSaved, player_->playerId, answer);
     afterSave_.take()();
 }

@@ -7,7 +7,6 @@
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "player/SkillComponent.h"
-#include "widget/TeamController.h"
 
 namespace pennant::PlayerProfileController {
 namespace {
@@ -33,8 +32,6 @@ enum ProfileTag {
 };
 enum NameTag { kYear = 0, kName = 8 };
 
-constexpr Color kNoClubColor = Color::hex(0x2F4A70);
-constexpr Color kContractFailedColor{255, 0, 0};
 constexpr const char* kEmptySkillImage = "server/local_en/images/t_skill_empty.png";
 
 bool isOneOf(PlayerProfileType type, std::initializer_list<PlayerProfileType> types) {
@@ -86,17 +83,12 @@ void setPlayerProfile(View profile, const TeamPlayer& player) {
 }
 
 void setTeamCode(View profile, const std::string& playerClubCode, const std::string& clubCode) {
-    const Club* club = findClubEver(playerClubCode);
-    profile.child(kClubField).setColor(club ? club->color : kNoClubColor);
-    const View logo = profile.child(kLogo).setVisible(club != nullptr);
-    if (club) TeamController::setTeamCodeSprite(logo, TeamController::cardLogoName(clubCode, playerClubCode));
+    PlayerCardController::showClub(profile.child(kClubField), profile.child(kLogo), playerClubCode, clubCode);
 }
 
 void setOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
     const bool isClubs = showsClubFigures(type) || type == PROFILE_LEAGUE_RECORD;
-    profile.label(kOverall)
-        .setNumber(isClubs ? player.overall : player.getDefaultOverall())
-        .setColor(player.isOutOfContract() ? kContractFailedColor : kWhite);
+    PlayerCardController::showOverall(profile.label(kOverall), isClubs ? player.overall : player.getDefaultOverall(), player.isOutOfContract());
 }
 
 void setVisibleOverall(View profile, bool visible) {

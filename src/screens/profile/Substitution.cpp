@@ -55,6 +55,12 @@ std::shared_ptr<TeamPlayer> Substitution::substitute(const std::shared_ptr<TeamP
     return chosen;
 }
 
+void Substitution::markSaved(const TeamPlayer& shown) {
+    firstPlayerId = shown.playerId;
+    // Else choosing this hitter back later would empty the slot, as choosing the pitcher back does.
+    if (PlayerController::isFielder(shown)) fillDh = false;
+}
+
 void Substitution::sortByOverall() {
     std::ranges::stable_sort(candidates, std::greater(), [](const auto& player) {
         return std::pair(player->overall, player->overall == 0 ? player->getDefaultOverall() : 0);

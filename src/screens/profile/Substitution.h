@@ -22,6 +22,8 @@ struct Substitution {
     bool checkEqualPlayer(const Roster& saved, const TeamPlayer& shown, int id) const;
     /// Gives the club's candidate of this id the places of `shown`, who becomes a candidate. Returns him, or null.
     std::shared_ptr<TeamPlayer> substitute(const std::shared_ptr<TeamPlayer>& shown, int id);
+    /// The server has the working line-up, with `shown` in the place.
+    void markSaved(const TeamPlayer& shown);
 
     Roster working;
     Candidates candidates;

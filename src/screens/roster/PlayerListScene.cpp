@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "player/RosterController.h"
 #include "player/SkillComponent.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/roster/PlayerRow.h"
@@ -144,8 +145,8 @@ void PlayerListScene::completed(const PlayerChange& change) {
         case Retired:
             if (list_.removePlayer(change.playerId)) rebuildRowsInPlace();
             return;
-        case ExchangeShown:
-        case SkillsChanged: return;
+        case SkillsChanged: return CommonRosterController::takeMountedSkills(*list_.roster(), change.playerId, answer);
+        case ExchangeShown: return;
     }
 }
 

@@ -111,6 +111,17 @@ TEST_F(SubstitutionTest, FillsAnEmptyDhSlotAndEmptiesItAgain) {
     EXPECT_EQ(change.working.dhOrder, roster.dhOrder);
 }
 
+TEST_F(SubstitutionTest, ASavedHitterWhoIsChosenBackKeepsTheDhSlot) {
+    roster.rosterIds[kSlotDh] = roster.dhOrder[0] = 0;
+    open(kStarter, true);
+    choose(kBenchCatcher);
+    change.markSaved(*shown);
+    choose(kBenchOutfielder);
+    choose(kBenchCatcher);
+    EXPECT_EQ(change.working.idAt(kSlotDh), kBenchCatcher);
+    EXPECT_EQ(change.working.dhOrder[0], kBenchCatcher);
+}
+
 TEST_F(SubstitutionTest, OnePersonPlaysOnlyOnce) {
     roster.find(kBenchCatcher)->personId = kCentreFielder;
     open(kCatcher);

@@ -13,17 +13,6 @@ namespace {
 constexpr int kHelpTopic = 6;
 constexpr TextId kConfirmDismissal{814};
 
-constexpr std::pair<const char*, int MyManager::*> kRecords[] = {
-    {"pCcbiWsChampionLabel", &MyManager::wsWin},
-    {"pCcbiLeagueChampionLabel", &MyManager::csWin},
-    {"pCcbiLeagueTotalWinLabel", &MyManager::winCnt},
-    {"pCcbiLeagueTotalLoseLabel", &MyManager::loseCnt},
-    {"pCcbiLeagueWinningRateLabel", &MyManager::winPercent},
-    {"pCcbiLadderTotalWinLabel", &MyManager::ladderWinCnt},
-    {"pCcbiLadderTotalLoseLabel", &MyManager::ladderLoseCnt},
-    {"pCcbiLadderWinningRateLabel", &MyManager::ladderWinPercent},
-};
-
 }  // namespace
 
 void ManagerInfoScene::declareBindings(Bindings& bind) {
@@ -33,7 +22,6 @@ void ManagerInfoScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiStrategyStyleGrid", strategyStyles_);
     bind.member("pCcbiCoachingStyleGrid", coachingStyles_);
     bind.member("pCcbiDismissBtn", dismissButton_);
-    for (std::size_t i = 0; i < records_.size(); ++i) bind.member(kRecords[i].first, records_[i]);
     bind.button("onClickedRelease", [this] {
         askYesNo(text(kConfirmDismissal), {this, &ManagerInfoScene::requestReleaseManager});
     });
@@ -54,7 +42,7 @@ void ManagerInfoScene::setManagerInfo(const JSONNode& answer) {
     applyRenewalCount(renewals_, hired);
     applyStrategyStyle(strategyStyles_, manager);
     applyCoachingStyle(coachingStyles_, *this, manager);
-    for (std::size_t i = 0; i < records_.size(); ++i) applyRecord(records_[i], hired.*kRecords[i].second);
+    applyRecords(root(), hired);
     dismissButton_.setEnabled(manager && !manager->isDefault());
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "shell/CommonScene.h"
 
 namespace pennant {
@@ -15,7 +13,6 @@ class ManagerInfoScene : public CommonScene {
     void requestReleaseManager();
 
     View card_, serviceTime_, renewals_, strategyStyles_, coachingStyles_, dismissButton_;
-    std::array<View, 8> records_;
 };
 
 }  // namespace pennant

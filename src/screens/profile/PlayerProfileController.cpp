@@ -88,7 +88,8 @@ void setTeamCode(View profile, const std::string& playerClubCode, const std::str
 
 void setOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
     const bool isClubs = showsClubFigures(type) || type == PROFILE_LEAGUE_RECORD;
-    PlayerCardController::showOverall(profile.label(kOverall), isClubs ? player.overall : player.getDefaultOverall(), player.isOutOfContract());
+    PlayerCardController::showOverall(profile.label(kOverall), isClubs ? player.overall : player.getDefaultOverall(),
+                                      player.isOutOfContract());
 }
 
 void setVisibleOverall(View profile, bool visible) {

@@ -36,6 +36,7 @@ void PlayerProfilePopup::declareBindings(Bindings& bind) {
     bind.optionalMember("ccbiSubstitutionGrid", candidateGrid_);
     bind.optionalMember("pCcbiNoCandidates", noCandidates_);
     bind.optionalMember("pCcbiSkillGrid", skillGrid_);
+    bind.optionalMember("pCcbiNoSkills", noSkills_);
     bind.optionalMember("pCcbiSkillInfoNode", skillPreview_);
     bind.optionalMember("pCcbiMountSkillBtn", mountButton_);
     bind.button("onClickedDetail", [this] { extendTab(Tab::Detail); });

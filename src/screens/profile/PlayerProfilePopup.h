@@ -94,7 +94,7 @@ private:
     int selectedSlot_ = 0;
     /// Of the skill in the preview; empty for none.
     std::string chosenSkillCode_;
-    View skillGrid_, skillPreview_, mountButton_;
+    View skillGrid_, noSkills_, skillPreview_, mountButton_;
 };
 
 }  // namespace pennant

@@ -34,6 +34,7 @@ void PlayerProfilePopup::applySkillInfo() {
 void PlayerProfilePopup::buildSkillGrid(bool rewind) {
     SkillComponent::initApplySkillListNew(*this, skillGrid_, skills_.get(), kMinimumRows, player_->playerCategory,
                                           player_->playerPos, rewind);
+    noSkills_.setVisible(SkillComponent::getSkillListCnt(skillGrid_) == 0);
 }
 
 void PlayerProfilePopup::onClickedPlayerSkill(Node* box) {

@@ -4,6 +4,11 @@
 
 namespace pennant {
 
+std::int64_t cardIdOf(const LiveLineUp& lineUp, int slot) {
+    const auto found = lineUp.find(slot);
+    return found == lineUp.end() ? 0 : found->second;
+}
+
 void setMyRoster(LiveLineUp& lineUp, const JSONNode& json) {
     const JSONNode roster = json["roster"];
     for (const LiveSlot& slot : kLiveSlots) {

@@ -59,6 +59,14 @@ constexpr std::array<LiveSlot, kLiveSlotCount> kLiveSlots = {{
     {kLiveRP3, "rp3", "rp3Lp", "RP3", "P"},
 }};
 
+constexpr bool isStarterSlot(int slot) {
+    return slot == kLiveSP1 || slot == kLiveSP2;
+}
+
+constexpr bool isReliefSlot(int slot) {
+    return slot >= kLiveRP1;
+}
+
 /// The slots as the starter draft goes through them: pitchers first.
 constexpr const LiveSlot& liveSlotInDraftOrder(int index) {
     return kLiveSlots[(index + kLiveSP1) % kLiveSlotCount];
@@ -67,6 +75,8 @@ constexpr const LiveSlot& liveSlotInDraftOrder(int index) {
 /// Card ids by `PositionTag`; 0 is no card.
 using LiveLineUp = std::map<int, std::int64_t>;
 
+/// 0 for a slot that is empty or missing.
+std::int64_t cardIdOf(const LiveLineUp& lineUp, int slot);
 /// Stores the slots that the node's "roster" names and keeps the others.
 void setMyRoster(LiveLineUp& lineUp, const JSONNode& json);
 

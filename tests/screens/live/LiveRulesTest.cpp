@@ -104,7 +104,7 @@ TEST(LiveShopTest, LimitsAndWaitsDecideWhatAPackOffers) {
         SCOPED_TRACE(fmt::format("{} {}", row.pack, row.bought));
         const LiveItem pack(json(row.pack));
         const auto bought = optionalOf<ItemCoolTime>(json(row.bought));
-        EXPECT_EQ(pack.isOnOffer(bought), row.isListed);
+        EXPECT_EQ(pack.checkPossibleBuyItem(bought), row.isListed);
         EXPECT_EQ(pack.buyView(bought, kNow), row.view);
     }
 

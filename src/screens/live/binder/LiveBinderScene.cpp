@@ -7,8 +7,8 @@
 
 #include "api/LiveGameApi.h"
 #include "screens/live/binder/PlayerUpgradePopup.h"
-#include "screens/live/ranking/RankViews.h"
-#include "screens/live/ranking/SlotChain.h"
+#include "screens/live/lists/Paging.h"
+#include "screens/live/lists/SlotChain.h"
 #include "services/LiveGameContext.h"
 #include "services/Texts.h"
 
@@ -53,9 +53,9 @@ void LiveBinderScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiTeamLogoSprite", logo_);
     bind.button("onClickedLeftBtn", [this] { turnPage(-1); });
     bind.button("onClickedRightBtn", [this] { turnPage(1); });
-    bind.button("onClickedTeamBtn", &LiveBinderScene::showOverview);
+    bind.button("onClickedTeamBtn", &LiveBinderScene::applyBinderTeamsPage);
     bind.button("onClickedFilter", &LiveBinderScene::onClickedFilter);
-    bind.button("onClickedTeamSlot", [this](Node* sender) { openSlot(sender->tag(), kFirstPage); });
+    bind.button("onClickedTeamSlot", [this](Node* sender) { changeBinderTeamAndPage(sender->tag(), kFirstPage); });
     bind.button("onClickedPlayerCard", &LiveBinderScene::onClickedPlayerCard);
     bind.timeline("ccbChildAniStart", [this] { bringInOverviewRow(0); });
     bind.timeline("ccbNextSlotAni", &LiveBinderScene::onNextSlot);
@@ -66,7 +66,7 @@ void LiveBinderScene::setUp(const JSONNode& answer) {
     year_ = BinderYear(answer);
     upgrades_ = UpgradeController(answer);
     buildOverview();
-    showOverview();
+    applyBinderTeamsPage();
 }
 
 void LiveBinderScene::buildOverview() {
@@ -99,7 +99,7 @@ void LiveBinderScene::onNextSlot(Node* cell) {
     }
 }
 
-void LiveBinderScene::showOverview() {
+void LiveBinderScene::applyBinderTeamsPage() {
     slot_ = kBinderOverview;
     page_ = 0;
     applyBinderFrame();
@@ -119,21 +119,21 @@ void LiveBinderScene::applyBinderFrame() {
     showLogo(logo_, hasFrame ? code : "", TeamLogoType::M);
 }
 
-void LiveBinderScene::openSlot(int slot, int page) {
-    if (slot == kBinderOverview) return showOverview();
-    binder_.hasSlot(slot) ? showSlot(slot, page) : requestSlot(slot, kFirstPage);
+void LiveBinderScene::changeBinderTeamAndPage(int slot, int page) {
+    if (slot == kBinderOverview) return applyBinderTeamsPage();
+    binder_.hasSlot(slot) ? applyBinderPlayerPage(slot, page) : requestSlot(slot, kFirstPage);
 }
 
 void LiveBinderScene::requestSlot(int slot, int page) {
     const auto processSlot = [this, slot, page](const JSONNode& answer) {
         updateRosterStatus(answer);
-        if (binder_.setSlotPlayers(answer, slot)) showSlot(slot, page);
+        if (binder_.setSlotPlayers(answer, slot)) applyBinderPlayerPage(slot, page);
     };
     const auto request = slot < kFirstSpecialSlot ? LiveGameApi::getBinderTeam : LiveGameApi::getBinderSpecial;
     request(LiveGameContext::GetInstance()->liveYear, year_.codeOf(slot), {this, processSlot});
 }
 
-void LiveBinderScene::showSlot(int slot, int page) {
+void LiveBinderScene::applyBinderPlayerPage(int slot, int page) {
     const bool comesFromOverview = slot_ == kBinderOverview;
     slot_ = slot;
     shown_ = binder_.shownCards(slot, ownedOnly_);
@@ -193,7 +193,7 @@ void LiveBinderScene::turnPage(int direction) {
     if (page >= kFirstPage && page <= pageCount()) {
         if (auto* pager = pager_.get()) pager->moveToPage(page - 1);
     } else if (slot >= kBinderOverview && (direction < 0 || slot < year_.slotCount())) {
-        openSlot(slot, direction > 0 ? kFirstPage : kLastPage);
+        changeBinderTeamAndPage(slot, direction > 0 ? kFirstPage : kLastPage);
     }
 }
 
@@ -209,7 +209,7 @@ void LiveBinderScene::movePageScroll(QorPageScrollLayer* pager, int direction) {
 
 void LiveBinderScene::onClickedFilter() {
     ownedOnly_ = !ownedOnly_;
-    openSlot(slot_, kFirstPage);
+    changeBinderTeamAndPage(slot_, kFirstPage);
 }
 
 void LiveBinderScene::onClickedPlayerCard(Node* sender) {

@@ -21,14 +21,14 @@ private:
     void buildOverview();
     void bringInOverviewRow(int firstSlot);
     void onNextSlot(Node* cell);
-    void showOverview();
+    void applyBinderTeamsPage();
     void applyBinderFrame();
 
     /// Fetches the slot if need be; the screen stays as it is until the cards are there.
-    void openSlot(int slot, int page);
+    void changeBinderTeamAndPage(int slot, int page);
     void requestSlot(int slot, int page);
     /// `page` counts from 1; one beyond the last means the last.
-    void showSlot(int slot, int page);
+    void applyBinderPlayerPage(int slot, int page);
     void applyBinderPlayerCard(View cell, int index);
 
     int pageCount() const;

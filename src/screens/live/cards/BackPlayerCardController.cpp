@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "model/Figures.h"
 #include "screens/live/cards/PointGraph.h"
 #include "screens/live/model/CardGrade.h"
 #include "services/LiveGameContext.h"
@@ -81,13 +82,12 @@ std::array<SeasonFigure, 6> seasonLine(const std::string& position, const Season
                  {"K", to_string(season.pitK)},
                  {"ERA", fmt::format("{:.2f}", season.pitEra)}}};
     }
-    const std::string ops = fmt::format("{:.3f}", season.batOps);
     return {{{"AB", to_string(season.batAb)},
              {"H", to_string(season.batHit)},
              {"HR", to_string(season.batHr)},
              {"RBI", to_string(season.batRbi)},
              {"SB", to_string(season.batSb)},
-             {"OPS", ops.starts_with('0') ? ops.substr(1) : ops}}};
+             {"OPS", averageText(season.batOps)}}};
 }
 
 void setBackPlayerCard(View back, const LivePlayerSet& set, LiveCardType type) {

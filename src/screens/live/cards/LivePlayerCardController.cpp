@@ -27,7 +27,7 @@ QorFlipActionNode* flipNodeOf(View card) {
     return card.child(kFlip).as<QorFlipActionNode>();
 }
 
-void changeFrontNode(View card, const std::string& path) {
+void changeFrontNodeByGrade(View card, const std::string& path) {
     QorFlipActionNode* flipNode = flipNodeOf(card);
     const View old = card.child(kFlip, kFront);
     const View front = old && flipNode ? CCBFileController::GetInstance()->loadPath(path, nullptr) : nullptr;
@@ -44,18 +44,6 @@ void changeFrontNode(View card, const std::string& path) {
 
 }  // namespace
 
-bool LiveGameDay::isInjured(int personId) const {
-    return std::ranges::count(injuredPersonIds, personId) > 0;
-}
-
-bool LiveGameDay::isStartingPitcher(std::int64_t kdxPlayerId) const {
-    return std::ranges::count(startingPitcherIds, kdxPlayerId) > 0;
-}
-
-bool LiveGameDay::hasNoGame(const std::string& teamCode) const {
-    return !teamCode.empty() && std::ranges::count(clubsWithGame, teamCode) == 0;
-}
-
 std::string LivePlayerCardController::getPlayerCardPathByCardType(LiveCardType type) {
     return FrontPlayerCardController::layoutPath("Live_pc", type, "");
 }
@@ -64,7 +52,7 @@ void LivePlayerCardController::setPlayerCard(View card, const LivePlayerSet& set
     const std::string path =
         set.livePlayer ? FrontPlayerCardController::getFrontCCBIPath(set.livePlayer->playerType, type) : "";
     if (!path.empty()) {
-        changeFrontNode(card, path);
+        changeFrontNodeByGrade(card, path);
         FrontPlayerCardController::setFrontPlayerCard(getFrontPlayerCardNode(card), set, type);
     }
     BackPlayerCardController::setBackPlayerCard(card.child(kFlip, kBack), set, type);
@@ -137,9 +125,9 @@ void LivePlayerCardController::setStatusForGame(View card, const LiveGameDay& da
     constexpr std::string_view kStarting = "0", kNoGame = "1", kInjured = "2";
     std::string_view status;
     if (set.livePlayer) {
-        if (set.kdxPlayer && day.hasNoGame(set.kdxPlayer->teamCode)) status = kNoGame;
-        if (day.isInjured(set.livePlayer->personId)) status = kInjured;
-        if (day.isStartingPitcher(set.livePlayer->kdxPlayerId)) status = kStarting;
+        if (set.kdxPlayer && day.checkNoGame(set.kdxPlayer->teamCode)) status = kNoGame;
+        if (day.checkInjuires(set.livePlayer->personId)) status = kInjured;
+        if (day.checkStartPitcher(set.livePlayer->kdxPlayerId)) status = kStarting;
     }
     getFrontPlayerCardNode(card).find(kStatusBadge).select(status);
 }

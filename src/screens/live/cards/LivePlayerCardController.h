@@ -4,27 +4,15 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "base/Callback.h"
 #include "base/Object.h"
 #include "model/LiveTeamController.h"
+#include "screens/live/model/LiveGameDay.h"
 #include "screens/live/model/LivePlayerSet.h"
 #include "widget/View.h"
 
 namespace pennant {
-
-/// Who plays today and who does not.
-struct LiveGameDay {
-    std::vector<int> injuredPersonIds;
-    std::vector<std::int64_t> startingPitcherIds;
-    std::vector<std::string> clubsWithGame;
-
-    bool isInjured(int personId) const;
-    bool isStartingPitcher(std::int64_t kdxPlayerId) const;
-    /// Never for an empty code.
-    bool hasNoGame(const std::string& teamCode) const;
-};
 
 /// Drives Live cards. The static functions work on a card node: the root of a `getPlayerCardPathByCardType` layout.
 /// An object remembers what the server has told about cards and opens their popups; a screen keeps one in a `Ref`.

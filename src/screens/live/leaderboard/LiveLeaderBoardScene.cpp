@@ -1,7 +1,8 @@
 #include "screens/live/leaderboard/LiveLeaderBoardScene.h"
 
+#include "screens/live/lists/Paging.h"
+#include "screens/live/lists/SlotChain.h"
 #include "screens/live/ranking/RankViews.h"
-#include "screens/live/ranking/SlotChain.h"
 #include "widget/TeamController.h"
 
 namespace pennant {

@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
+#include "screens/live/lists/Paging.h"
+#include "screens/live/lists/SlotChain.h"
 #include "screens/live/model/LivePoints.h"
 #include "screens/live/ranking/RankViews.h"
-#include "screens/live/ranking/SlotChain.h"
 #include "shell/LiveSceneManager.h"
 
 namespace pennant {

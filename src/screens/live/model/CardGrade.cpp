@@ -28,7 +28,7 @@ int getMultiplyPercent(const LivePlayer* card) {
     return isBoosted ? card->multiplyPercent : card->defaultMultiplyPercent;
 }
 
-bool isBetterCard(const LivePlayer& card, const LivePlayer& other) {
+bool compareMultiply(const LivePlayer& card, const LivePlayer& other) {
     return std::pair(getMultiplyPercent(&card), card.playerId) > std::pair(getMultiplyPercent(&other), other.playerId);
 }
 
@@ -37,7 +37,7 @@ std::vector<std::shared_ptr<LivePlayer>> cardsOfPlayer(const LivePlayerListSet& 
     for (const auto& [cardId, card] : set.livePlayers) {
         if (cardId > 0 && card->kdxPlayerId == kdxPlayerId) cards.push_back(card);
     }
-    std::ranges::sort(cards, [](const auto& one, const auto& other) { return isBetterCard(*one, *other); });
+    std::ranges::sort(cards, [](const auto& one, const auto& other) { return compareMultiply(*one, *other); });
     return cards;
 }
 
@@ -47,7 +47,7 @@ std::vector<std::shared_ptr<LivePlayer>> bestCardOfEachPlayer(const std::vector<
         const auto rival = std::ranges::find(best, card->kdxPlayerId, &LivePlayer::kdxPlayerId);
         if (rival == best.end()) {
             best.push_back(card);
-        } else if (isBetterCard(*card, **rival)) {
+        } else if (compareMultiply(*card, **rival)) {
             *rival = card;
         }
     }

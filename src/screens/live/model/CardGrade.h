@@ -22,7 +22,7 @@ int getMonthByGrade(std::string_view grade);
 /// The multiplier in force on the current Live date, in percent; 0 for no card.
 int getMultiplyPercent(const LivePlayer* card);
 /// The order of one player's cards: the higher multiplier first, then the higher card id.
-bool isBetterCard(const LivePlayer& card, const LivePlayer& other);
+bool compareMultiply(const LivePlayer& card, const LivePlayer& other);
 /// A player's cards in a set, the best first.
 std::vector<std::shared_ptr<LivePlayer>> cardsOfPlayer(const LivePlayerListSet& set, std::int64_t kdxPlayerId);
 /// One card for each player, in the order in which the players first appear.

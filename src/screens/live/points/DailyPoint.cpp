@@ -10,10 +10,6 @@ namespace {
 
 constexpr int kLongStep = 10;
 
-std::int64_t cardIdOf(const LiveLineUp& roster, int slot) {
-    return roster.contains(slot) ? roster.at(slot) : 0;
-}
-
 }  // namespace
 
 DailyPoint::DailyPoint(const JSONNode& json) : cards(json) {

@@ -114,6 +114,7 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
             slot.label(kPoints).setColor(pointsColor(row.points.value_or(0)));
         }
         refreshList(grid);
+        grid.parent().setVisible(!types.empty());
     };
     const SpecColumns columns = specColumnsFor(game ? game->playerPos : position_);
     for (std::size_t i = 0; i < detailGrids_.size(); ++i) fill(detailGrids_[i], columns.detail[i]);

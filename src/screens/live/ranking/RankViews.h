@@ -11,7 +11,6 @@
 namespace pennant {
 
 class LayoutOwner;
-class QorPageScrollLayer;
 
 /// Children of a `<LiveRankRow>` or `<LiveRankLeader>`.
 enum class RankSlotTag { Rank, Name, Points, TeamCode, Stripe, Button, Picture = 7 };
@@ -35,10 +34,5 @@ void fillRankList(LayoutOwner& owner, View list, RankLayouts layouts, int count,
 void revealRankList(View list);
 /// Makes a `<LiveRankList>` forget the finger, which has turned the page.
 void releaseRankList(View list);
-
-/// Adds a layout to a pager, as large as its pages.
-View addPage(LayoutOwner& owner, QorPageScrollLayer& pager, const std::string& path);
-/// Fills a grid with one dot for each page; that of page `current` is lit.
-void showPageDots(LayoutOwner& owner, View grid, int count, int current);
 
 }  // namespace pennant

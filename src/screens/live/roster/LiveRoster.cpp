@@ -28,11 +28,6 @@ LiveRoster::LiveRoster(const JSONNode& answer)
     }
 }
 
-std::int64_t LiveRoster::cardIdAt(int slot) const {
-    const auto found = lineUp.find(slot);
-    return found == lineUp.end() ? 0 : found->second;
-}
-
 int LiveRoster::getMyRosterCost() const {
     int cost = 0;
     for (const LiveSlot& slot : kLiveSlots) {
@@ -44,8 +39,8 @@ int LiveRoster::getMyRosterCost() const {
 bool LiveRoster::earnsNoPoints(int slot) const {
     const auto player = getLivePlayerSetByIndex(slot).kdxPlayer;
     if (!player) return false;
-    return checkPosition(player->playerPos, slot) || day.hasNoGame(player->teamCode) ||
-           (day.isInjured(player->personId) && !day.isStartingPitcher(player->kdxPlayerId));
+    return checkPosition(player->playerPos, slot) || day.checkNoGame(player->teamCode) ||
+           (day.checkInjuires(player->personId) && !day.checkStartPitcher(player->kdxPlayerId));
 }
 
 }  // namespace pennant

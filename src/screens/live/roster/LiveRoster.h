@@ -3,7 +3,8 @@
 #include <vector>
 
 #include "model/LiveSlots.h"
-#include "screens/live/cards/LivePlayerCardController.h"
+#include "screens/live/model/LiveGameDay.h"
+#include "screens/live/model/LivePlayerSet.h"
 #include "screens/live/schedule/LiveSchedule.h"
 
 namespace pennant {
@@ -14,7 +15,7 @@ struct LiveRoster {
     explicit LiveRoster(const JSONNode& answer);
 
     /// 0 for an empty slot.
-    std::int64_t cardIdAt(int slot) const;
+    std::int64_t cardIdAt(int slot) const { return cardIdOf(lineUp, slot); }
     LivePlayerSet getLivePlayerSetByIndex(int slot) const { return cards.getLivePlayerSetByPlayerId(cardIdAt(slot)); }
     int getMyRosterCost() const;
     /// Whether the slot's player is out of position, injured or without a game today.

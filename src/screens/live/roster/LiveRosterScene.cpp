@@ -75,7 +75,7 @@ void LiveRosterScene::applyRoster() {
 }
 
 void LiveRosterScene::applySchedule() {
-    for (const ScheduleMatch& match : roster_.matches) showMatchScore(addRow(scheduleGrid_, kMatchCell).hide(), match);
+    for (const ScheduleMatch& match : roster_.matches) setSchdule(addRow(scheduleGrid_, kMatchCell).hide(), match);
     refreshList(scheduleGrid_);
     if (auto* scroll = scheduleGrid_.parent().as<QorClippingScrollNode>()) scroll->setScrollBarVisible(false);
     scheduleNode_.setVisible(!roster_.matches.empty());
@@ -93,7 +93,7 @@ void LiveRosterScene::onClickedSchedule() {
     showsScores_ = !showsScores_;
     if (scheduleGrid_.childCount() != std::ssize(roster_.matches)) return;
     for (int index = 0; const ScheduleMatch& match : roster_.matches) {
-        (showsScores_ ? showMatchScore : showMatchPitchers)(scheduleGrid_.at(index++), match);
+        (showsScores_ ? setSchdule : setStartingPitcher)(scheduleGrid_.at(index++), match);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/roster/LiveRoster.h"
 #include "shell/LiveCommonScene.h"
 

@@ -1,6 +1,7 @@
 #include "screens/live/roster/PlayerSubstitutionPopup.h"
 
 #include "api/LiveGameApi.h"
+#include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/roster/RosterViews.h"
 #include "services/Sounds.h"
 #include "services/Texts.h"
@@ -19,8 +20,8 @@ constexpr LiveSoundId kCarouselSlide{208};
 
 std::string_view noticeFor(int slot) {
     constexpr std::string_view kStarters = "1", kRelievers = "2", kDesignatedHitter = "3";
-    if (slot >= kLiveRP1) return kRelievers;
-    if (slot >= kLiveSP1) return kStarters;
+    if (isReliefSlot(slot)) return kRelievers;
+    if (isStarterSlot(slot)) return kStarters;
     return slot == kLiveDH ? kDesignatedHitter : "";
 }
 
@@ -154,7 +155,7 @@ void PlayerSubstitutionPopup::checkRosterCoverScroll(int page) {
     setFilterEnabled(true);
 }
 
-void PlayerSubstitutionPopup::requestStats(std::int64_t cardId, Callback<> then) {
+void PlayerSubstitutionPopup::checkRequestPlayerStats(std::int64_t cardId, Callback<> then) {
     const auto card = draft_.collection.getLivePlayerPtrByPlayerId(cardId);
     if (!card || statsLoaded_.contains(card->kdxPlayerId)) return then();
     const auto processRankInfo = [this, card, then](const JSONNode& answer) {
@@ -185,7 +186,7 @@ void PlayerSubstitutionPopup::substitutionPlayerCard(std::int64_t cardId) {
         if (!Cards::getFront(rosterCard(slot))) Cards::flip(rosterCard(slot));
     };
     showCard();
-    requestStats(cardId, {this, showCard});
+    checkRequestPlayerStats(cardId, {this, showCard});
 }
 
 void PlayerSubstitutionPopup::selectedSubstitutionPayerCard(std::int64_t cardId) {

@@ -43,7 +43,7 @@ private:
     void checkStartMove();
     void checkRosterCoverScroll(int page);
 
-    void requestStats(std::int64_t cardId, Callback<> then);
+    void checkRequestPlayerStats(std::int64_t cardId, Callback<> then);
     void flipCandidate(std::int64_t cardId);
     void substitutionPlayerCard(std::int64_t cardId);
     void selectedSubstitutionPayerCard(std::int64_t cardId);

@@ -1,5 +1,6 @@
 #include <utility>
 
+#include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/roster/PlayerSubstitutionGradePopup.h"
 #include "screens/live/roster/PlayerSubstitutionPopup.h"
 #include "stage/Actions.h"
@@ -79,7 +80,7 @@ void PlayerSubstitutionPopup::onTouchEnded(const Touch& touch) {
     if (state == TouchState::Dragging) {
         dropArea_.node()->containsWorldPoint(touch.location) && !carousel_->isMoving() ? drop() : finishedTouch();
     } else if (state == TouchState::CandidatePressed && !carousel_->isMoving()) {
-        requestStats(pressedCardId_, {this, [this, cardId = pressedCardId_] { flipCandidate(cardId); }});
+        checkRequestPlayerStats(pressedCardId_, {this, [this, cardId = pressedCardId_] { flipCandidate(cardId); }});
     } else if (state == TouchState::RosterCardPressed && !carousel_->isDragging()) {
         Cards::flip(rosterCard(draft_.slot));
     }

@@ -9,14 +9,6 @@ namespace {
 
 using Candidate = SubstitutionPlayerInfo;
 
-bool isStarterSlot(int slot) {
-    return slot == kLiveSP1 || slot == kLiveSP2;
-}
-
-bool isReliefSlot(int slot) {
-    return slot >= kLiveRP1;
-}
-
 bool costsMore(const Candidate& one, const Candidate& other) {
     return std::pair(one.player->cost, one.card->playerId) > std::pair(other.player->cost, other.card->playerId);
 }
@@ -31,7 +23,7 @@ auto moveToEnd(std::vector<Candidate>& list, auto isMoved) {
 RosterDraft::RosterDraft(const LiveRoster& saved, LivePlayerListSet substitutes, int firstSlot)
     : roster(saved), collection(std::move(substitutes)), slot(firstSlot), saved_(saved) {}
 
-bool RosterDraft::mayStandInSlot(const KDXPlayer& player) const {
+bool RosterDraft::checkPossibleSubstitutionPlayerCard(const KDXPlayer& player) const {
     for (const auto& [anySlot, cardId] : roster.lineUp) {
         const auto card = collection.getLivePlayerPtrByPlayerId(cardId);
         if (card && card->kdxPlayerId == player.kdxPlayerId) return false;
@@ -45,16 +37,16 @@ void RosterDraft::listCandidates(const std::set<int>& costs) {
     candidates.clear();
     for (const auto& card : bestCardOfEachPlayer(cards)) {
         const auto player = collection.getLivePlayerSetByPlayerId(card->playerId).kdxPlayer;
-        if (player && mayStandInSlot(*player) && (costs.empty() || costs.contains(player->cost))) {
+        if (player && checkPossibleSubstitutionPlayerCard(*player) && (costs.empty() || costs.contains(player->cost))) {
             candidates.push_back({card, player});
         }
     }
-    sortCandidates();
+    sortSubstitutionPlayers();
 }
 
-void RosterDraft::sortCandidates() {
+void RosterDraft::sortSubstitutionPlayers() {
     const LiveGameDay& day = roster.day;
-    const auto startsToday = [&](const Candidate& c) { return day.isStartingPitcher(c.card->kdxPlayerId); };
+    const auto startsToday = [&](const Candidate& c) { return day.checkStartPitcher(c.card->kdxPlayerId); };
 
     std::ranges::sort(candidates, costsMore);
     if (isStarterSlot(slot)) std::ranges::stable_partition(candidates, startsToday);
@@ -64,7 +56,7 @@ void RosterDraft::sortCandidates() {
     }
     moveToEnd(candidates,
               [&](const Candidate& c) { return std::ranges::count(day.clubsWithGame, c.player->teamCode) == 0; });
-    const auto sitsOut = [&](const Candidate& c) { return day.isInjured(c.card->personId) && !startsToday(c); };
+    const auto sitsOut = [&](const Candidate& c) { return day.checkInjuires(c.card->personId) && !startsToday(c); };
     std::ranges::sort(moveToEnd(candidates, sitsOut), costsMore);
 }
 
@@ -88,7 +80,7 @@ void RosterDraft::substitute(std::int64_t cardId) {
         if (returning.kdxPlayer) candidates.push_back({returning.livePlayer, returning.kdxPlayer});
     }
     place(cardId);
-    sortCandidates();
+    sortSubstitutionPlayers();
 }
 
 void RosterDraft::place(std::int64_t cardId) {

@@ -39,8 +39,8 @@ public:
     std::vector<SubstitutionPlayerInfo> candidates;
 
 private:
-    bool mayStandInSlot(const KDXPlayer& player) const;
-    void sortCandidates();
+    bool checkPossibleSubstitutionPlayerCard(const KDXPlayer& player) const;
+    void sortSubstitutionPlayers();
 
     LiveRoster saved_;
 };

@@ -33,7 +33,7 @@ void applyMyRosterCost(View label, const LiveRoster& roster) {
     label.label(kCap).setText("/" + std::to_string(roster.maxCost));
 }
 
-void showMatchScore(View cell, const ScheduleMatch& match) {
+void setSchdule(View cell, const ScheduleMatch& match) {
     for (const SideTags& tags : kSides) {
         const auto& side = match.*tags.side;
         if (!side) continue;
@@ -47,10 +47,9 @@ void showMatchScore(View cell, const ScheduleMatch& match) {
     setScoreVisible(cell, true);
 }
 
-void showMatchPitchers(View cell, const ScheduleMatch& match) {
-    const bool isOff = isPostponed(match.status) || isCancelled(match.status) || isSuspended(match.status);
+void setStartingPitcher(View cell, const ScheduleMatch& match) {
     for (const SideTags& tags : kSides) {
-        if (const auto& side = match.*tags.side) cell.label(tags.name).setText(isOff ? "-" : getFilterName(side->name));
+        if (const auto& side = match.*tags.side) cell.label(tags.name).setText(getStarterName(match.status, *side));
     }
     setScoreVisible(cell, false);
 }

@@ -11,8 +11,8 @@ struct ScheduleMatch;
 void applyMyRosterCost(View label, const LiveRoster& roster);
 
 /// A cell of the roster screen's games: the clubs with the start time, the status or the final score.
-void showMatchScore(View cell, const ScheduleMatch& match);
+void setSchdule(View cell, const ScheduleMatch& match);
 /// Turns a filled cell to the two starting pitchers.
-void showMatchPitchers(View cell, const ScheduleMatch& match);
+void setStartingPitcher(View cell, const ScheduleMatch& match);
 
 }  // namespace pennant

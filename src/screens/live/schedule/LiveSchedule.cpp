@@ -24,11 +24,8 @@ ScheduleMatch::ScheduleMatch(const JSONNode& json)
 }
 
 void LiveSchedule::setLiveSchedule(const JSONNode& answer) {
-    if (const int dateId = answer["dateId"].asInt(); dateId > 0) setLiveScheduleByDateId(answer, dateId);
-}
-
-void LiveSchedule::setLiveScheduleByDateId(const JSONNode& answer, int dateId) {
-    days[dateId] = listOf<ScheduleMatch>(answer["schedules"]);
+    const int dateId = answer["dateId"].asInt();
+    if (dateId > 0) days[dateId] = listOf<ScheduleMatch>(answer["schedules"]);
 }
 
 }  // namespace pennant

@@ -42,7 +42,6 @@ struct ScheduleMatch {
 struct LiveSchedule {
     /// Takes the "schedules" as the games of the answer's "dateId", if that is above 0.
     void setLiveSchedule(const JSONNode& answer);
-    void setLiveScheduleByDateId(const JSONNode& answer, int dateId);
 
     /// By date id, in the answer's order.
     std::map<int, std::vector<ScheduleMatch>> days;

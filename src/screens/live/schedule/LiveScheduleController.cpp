@@ -77,6 +77,11 @@ std::string getFilterName(const std::string& name) {
     return isOpen(name) ? text(kToBeDecided) : name;
 }
 
+std::string getStarterName(std::string_view status, const ScheduleTeam& side) {
+    const ScheduleTag tag = getScheduleTag(status);
+    return tag == Postponed || tag == Cancelled || tag == Suspended ? "-" : getFilterName(side.name);
+}
+
 bool isTBD(const std::string& shown) {
     return shown == text(kToBeDecided);
 }

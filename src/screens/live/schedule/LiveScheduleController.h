@@ -21,21 +21,6 @@ inline bool isTime(std::string_view status) {
 inline bool isFinal(std::string_view status) {
     return getScheduleTag(status) == ScheduleTag::Final;
 }
-inline bool isDelayed(std::string_view status) {
-    return getScheduleTag(status) == ScheduleTag::Delayed;
-}
-inline bool isInProgress(std::string_view status) {
-    return getScheduleTag(status) == ScheduleTag::InProgress;
-}
-inline bool isSuspended(std::string_view status) {
-    return getScheduleTag(status) == ScheduleTag::Suspended;
-}
-inline bool isPostponed(std::string_view status) {
-    return getScheduleTag(status) == ScheduleTag::Postponed;
-}
-inline bool isCancelled(std::string_view status) {
-    return getScheduleTag(status) == ScheduleTag::Cancelled;
-}
 
 /// The status in short and in full; both are empty before the game and for an unknown code.
 std::string getSimpleGameStatus(std::string_view status);
@@ -43,6 +28,8 @@ std::string getGameStatus(std::string_view status);
 
 /// A pitcher's name, or "to be decided".
 std::string getFilterName(const std::string& name);
+/// The same, but "-" when the game is postponed, cancelled or suspended.
+std::string getStarterName(std::string_view status, const ScheduleTeam& side);
 bool isTBD(const std::string& shown);
 /// "1:05 PM" for "13:05", or "to be decided".
 std::string getFilterTime(const std::string& startTime);

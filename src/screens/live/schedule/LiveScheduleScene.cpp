@@ -2,7 +2,7 @@
 
 #include "api/LiveGameApi.h"
 #include "screens/live/cards/LivePlayerCardController.h"
-#include "screens/live/ranking/SlotChain.h"
+#include "screens/live/lists/SlotChain.h"
 #include "screens/live/schedule/LiveScheduleController.h"
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
@@ -23,11 +23,10 @@ constexpr int kRevealedSlots = 4;
 constexpr TextId kWinner = liveText(4, 5);
 constexpr TextId kLoser = liveText(4, 6);
 
-void fillSide(View view, const std::string& status, const ScheduleTeam& side, const ScheduleTeam& other) {
-    const std::string name = getFilterName(side.name);
-    const bool isOff = isPostponed(status) || isCancelled(status) || isSuspended(status);
-    view.label(kPitcher).setText(isOff ? "-" : name);
-    if (!isTBD(name)) {
+void applyScheduleSlotTeamInfo(View view, const std::string& status, const ScheduleTeam& side,
+                               const ScheduleTeam& other) {
+    view.label(kPitcher).setText(getStarterName(status, side));
+    if (!isTBD(getFilterName(side.name))) {
         const std::string result = isFinal(status) ? text(side.score > other.score ? kWinner : kLoser) : "";
         view.label(kRecord).setText(fmt::format("{}({}-{})", result, side.pitWin, side.pitLose));
     }
@@ -35,11 +34,11 @@ void fillSide(View view, const std::string& status, const ScheduleTeam& side, co
     LivePlayerCardController::setSimplePlayerImage(view.child(kPhoto), side.imgPath);
 }
 
-void fillSlot(View slot, const ScheduleMatch& game, int number) {
+void applyScheduleSlotInfo(View slot, const ScheduleMatch& game, int number) {
     const ScheduleTeam away = game.away.value_or(ScheduleTeam());
     const ScheduleTeam home = game.home.value_or(ScheduleTeam());
-    fillSide(slot.child(kAway), game.status, away, home);
-    fillSide(slot.child(kHome), game.status, home, away);
+    applyScheduleSlotTeamInfo(slot.child(kAway), game.status, away, home);
+    applyScheduleSlotTeamInfo(slot.child(kHome), game.status, home, away);
     const View score = slot.child(kScoreSwitch).select(isFinal(game.status) ? kScore : kNoScore);
     if (isFinal(game.status)) score.label(0).setText(fmt::format("{} - {}", away.score, home.score));
     slot.label(kStatus).setText(isTime(game.status) ? getFilterTime(game.gameStarTime) + " ET"
@@ -88,7 +87,7 @@ void LiveScheduleScene::applySchedule() {
     std::vector<ScheduleMatch>& games = day->second;
     sortByStartTime(games);
     switch_.select(games.empty() ? kNoGames : kGames);
-    for (int number = 1; const ScheduleMatch& game : games) fillSlot(addRow(grid_, kSlot), game, number++);
+    for (int number = 1; const ScheduleMatch& game : games) applyScheduleSlotInfo(addRow(grid_, kSlot), game, number++);
     refreshList(grid_);
 }
 

@@ -26,7 +26,7 @@ LiveItem::LiveItem(const JSONNode& json)
     if (imgPath == "null") imgPath.clear();
 }
 
-bool LiveItem::isOnOffer(const std::optional<ItemCoolTime>& bought) const {
+bool LiveItem::checkPossibleBuyItem(const std::optional<ItemCoolTime>& bought) const {
     return maxBuyCnt < 0 || !bought || (maxBuyCnt > 0 && bought->buyCnt < maxBuyCnt);
 }
 
@@ -69,7 +69,7 @@ std::optional<ItemCoolTime> LiveShop::coolTimeOf(int itemId) const {
 bool LiveShop::checkIsFreeCardPack(std::int64_t now) const {
     return std::ranges::any_of(cardPacks, [&](const LiveItem& pack) {
         const std::optional<ItemCoolTime> bought = coolTimeOf(pack.itemId);
-        return pack.isOnOffer(bought) && bought && bought->resetDate <= now;
+        return pack.checkPossibleBuyItem(bought) && bought && bought->resetDate <= now;
     });
 }
 

@@ -28,7 +28,7 @@ struct LiveItem {
 
     bool hasCoolTime() const { return cooltime > 0 || freeCooltime > 0; }
     /// Whether the pack is listed at all.
-    bool isOnOffer(const std::optional<ItemCoolTime>& bought) const;
+    bool checkPossibleBuyItem(const std::optional<ItemCoolTime>& bought) const;
     bool isCooling(const std::optional<ItemCoolTime>& bought, std::int64_t now) const;
     BuyView buyView(const std::optional<ItemCoolTime>& bought, std::int64_t now) const;
 

@@ -62,7 +62,7 @@ void LiveShopScene::setShopCategory(ShopCategory category) {
 void LiveShopScene::applyCardPackItems(View grid, const std::vector<LiveItem>& packs) {
     for (const LiveItem& pack : packs) {
         const std::optional<ItemCoolTime> bought = shop_.coolTimeOf(pack.itemId);
-        if (!pack.isOnOffer(bought)) continue;
+        if (!pack.checkPossibleBuyItem(bought)) continue;
         const bool oddColumn = grid.childCount() % 2 == 1;
         PackSlot::fill(addRow(grid, kSlot), pack, bought, oddColumn);
     }

@@ -4,8 +4,8 @@
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
 #include "shell/Countdown.h"
+#include "shell/LayoutOwner.h"
 #include "widget/QorClippingScrollNode.h"
-#include "widget/QorGridLayer.h"
 #include "widget/RichLabel.h"
 #include "widget/TeamController.h"
 
@@ -43,10 +43,10 @@ View richText(const std::string& markup, const TextLook& look, float width) {
 }  // namespace
 
 void refreshShelf(View grid) {
-    auto* shelf = grid.as<QorGridLayer>();
-    if (!shelf) return;
-    shelf->setCol(std::max(grid.childCount(), 1));
-    shelf->refreshAndRewind();
+    constexpr int kSoldOutNote = 0;
+    refreshList(grid);
+    const View shelf = grid.parent().parent();
+    shelf.child(kSoldOutNote).setVisible(grid.childCount() == 0);
 }
 
 void PackSlot::fill(View slot, const LiveItem& item, std::optional<ItemCoolTime> bought, bool oddColumn) {

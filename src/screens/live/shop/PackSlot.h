@@ -35,7 +35,7 @@ private:
     std::optional<ItemCoolTime> bought_;
 };
 
-/// Lays a grid's packs out in one row, from the start.
+/// Lays a grid's packs out from the start, or says that it has none.
 void refreshShelf(View grid);
 
 }  // namespace pennant

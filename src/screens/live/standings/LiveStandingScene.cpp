@@ -1,16 +1,22 @@
 #include "screens/live/standings/LiveStandingScene.h"
 
-#include "screens/live/ranking/SlotChain.h"
+#include "screens/live/lists/SlotChain.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
-enum RowTag { kWins, kLosses, kPct, kBehind, kLastTen, kStreak, kStripe, kLogo, kCode };
+enum RowTag { kWins, kLosses, kPct, kBehind, kLastTen, kStreak, kStripe, kLogo, kName };
 
 constexpr const char* kHeader = "server/ccbi/Live/standing/standing_slot_hd.ccbi";
 constexpr const char* kRow = "server/ccbi/Live/standing/standing_slot_1.ccbi";
 constexpr const char* kSpacer = "server/ccbi/Live/standing/standing_slot_empty.ccbi";
+
+/// "Gulls"; the code itself for a club that the game does not know.
+std::string nicknameOf(const std::string& teamCode) {
+    const Club* club = findClub(teamCode);
+    return club ? club->name.substr(club->name.rfind(' ') + 1) : teamCode;
+}
 
 void setStandingTeamSlot(View row, const LiveStandingTeam& club) {
     row.label(kWins).setNumber(club.win);
@@ -21,7 +27,7 @@ void setStandingTeamSlot(View row, const LiveStandingTeam& club) {
     row.label(kStreak).setText(club.streak);
     row.child(kStripe).select(club.no % 2 + 1);
     TeamController::setTeamCodeSprite(row.child(kLogo), club.teamCode, TeamLogoType::XS);
-    row.label(kCode).setText(club.teamCode);
+    row.label(kName).setText(nicknameOf(club.teamCode));
 }
 
 }  // namespace
@@ -40,16 +46,16 @@ void LiveStandingScene::setUp(const JSONNode& answer) {
     for (const View& page : grid_.children()) {
         const LiveStanding::League& league = standing.leagues[!reveals_.empty()];
         const View list = page.child(0, 0);
-        addDivision(list, league, "EAST");
-        addDivision(list, league, "CENTRAL");
+        applyLeagueByDivision(list, league, "EAST");
+        applyLeagueByDivision(list, league, "CENTRAL");
         reveals_.emplace_back(list, list.childCount());
-        addDivision(list, league, "WEST");
+        applyLeagueByDivision(list, league, "WEST");
         refreshList(list);
     }
     refreshList(grid_);
 }
 
-void LiveStandingScene::addDivision(View list, const LiveStanding::League& league, const std::string& code) {
+void LiveStandingScene::applyLeagueByDivision(View list, const LiveStanding::League& league, const std::string& code) {
     const auto division = league.find(code);
     if (division == league.end()) return;
     addRow(list, kHeader).label(0).setText(code);

@@ -15,7 +15,7 @@ public:
 private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
-    void addDivision(View list, const LiveStanding::League& league, const std::string& code);
+    void applyLeagueByDivision(View list, const LiveStanding::League& league, const std::string& code);
 
     View grid_;
     /// Each list with the number of its rows that come in one by one.

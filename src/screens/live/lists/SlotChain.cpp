@@ -1,4 +1,4 @@
-#include "screens/live/ranking/SlotChain.h"
+#include "screens/live/lists/SlotChain.h"
 
 #include <ranges>
 

@@ -15,6 +15,7 @@ public:
     CombineSkillPopup(std::string firstImage, std::string secondImage, Skill result);
 
 private:
+    void onBackKey() override {}
     void declareBindings(Bindings& bind) override;
     void setUp() override;
     void onOpened() override;

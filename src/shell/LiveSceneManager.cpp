@@ -9,6 +9,7 @@
 #include "shell/LiveTutorialController.h"
 #include "shell/Openers.h"
 #include "shell/Popup.h"
+#include "shell/SceneMgr.h"
 #include "shell/SceneTable.h"
 #include "shell/Screen.h"
 #include "shell/TopBar.h"
@@ -89,7 +90,11 @@ bool LiveSceneManager::processErrorMain(const std::string& code) {
 void LiveSceneManager::moveScene(LiveSceneIndex index) {
     Screen* screen = sceneTable().create(index);
     if (!screen) return;
-    if (index == LiveSceneIndex::SelectMode) GameContext::getInstance()->modeType = ModeType::None;
+    if (index == LiveSceneIndex::SelectMode) {
+        GameContext::getInstance()->modeType = ModeType::None;
+        // Only now, as the way here may fail; and on every way here, as linking an account may change the club.
+        sceneMgr().destroyTopBar();
+    }
     processForBack(index);
     current_ = index;
 

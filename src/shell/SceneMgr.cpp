@@ -115,8 +115,7 @@ void SceneMgr::moveToShop(ShopTab tab) {
 }
 
 void SceneMgr::leaveManagerMode() {
-    destroyTopBar();
-    LiveSceneManager::GetInstance()->moveSceneByRequestServer(LiveSceneIndex::SelectMode);
+    liveSceneMgr().moveSceneByRequestServer(LiveSceneIndex::SelectMode);
 }
 
 TopScene& SceneMgr::topScene() {

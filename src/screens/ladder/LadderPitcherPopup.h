@@ -17,7 +17,7 @@ private:
 
     void declareBindings(Bindings& bind) override;
     void setUp() override;
-    void onBackKey() override { onClickedClosePopup(); }
+    void onBackKey() override {}
 
     static void showSide(const Side& side, const GameLoadingSide& club);
     void showCards();

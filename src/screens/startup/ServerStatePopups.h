@@ -22,6 +22,7 @@ protected:
 private:
     void declareBindings(Bindings& bind) override;
     void setUp() override;
+    void onBackKey() override { onClickedOK(); }
 
     Kind kind_;
     std::string notice_;

@@ -6,7 +6,7 @@
 namespace pennant {
 namespace {
 
-constexpr TextId kRetry = packagingText(9);
+constexpr TextId kContinue = packagingText(9);
 
 }  // namespace
 
@@ -31,7 +31,7 @@ void CommonPopup::declareBindings(Bindings& bind) {
 
 void CommonPopup::setUp() {
     label_.setText(message_);
-    if (options_.retryCaption) okCaption_.setText(text(kRetry));
+    if (options_.continueCaption) okCaption_.setText(text(kContinue));
 }
 
 void CommonPopup::closePopup() {

@@ -15,8 +15,8 @@ public:
         Callback<> onCancel = {};
         bool okOnly = true;
         bool dim = true;
-        /// Captions the OK button "Retry".
-        bool retryCaption = false;
+        /// Captions the OK button "Continue".
+        bool continueCaption = false;
         /// OK ends the game, whatever `onOk` is.
         bool exits = false;
     };

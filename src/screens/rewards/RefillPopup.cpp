@@ -4,8 +4,8 @@
 #include "services/QorUtils.h"
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
+#include "shell/CommonPopup.h"
 #include "shell/Countdown.h"
-#include "shell/MessageBox.h"
 #include "shell/TopScene.h"
 #include "widget/QorGridLayer.h"
 #include "widget/TeamController.h"
@@ -89,7 +89,7 @@ void RefillPopup::onClickedItem(Node* sender) {
 void RefillPopup::processBuyItem(const JSONNode& answer) {
     closePopup();
     topBar().UpdateAllData(answer, true);
-    if (answer.has("result")) showMessage(text(kRefilled));
+    if (answer.has("result")) CommonPopup::createPopup(text(kRefilled), {.continueCaption = true});
 }
 
 bool RefillPopup::processError() {

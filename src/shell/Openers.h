@@ -16,7 +16,6 @@ struct LvUpReward;
 struct Main;
 struct MyManager;
 struct MyRetirePlayer;
-struct TeamPlayer;
 struct UpdateInfo;
 
 template <class Signature>
@@ -53,6 +52,9 @@ struct Openers {
     Opener<void()> offerAccountLink{"offerAccountLink"};
     /// Starts the link without asking.
     Opener<void()> linkAccount{"linkAccount"};
+    Opener<void()> multiDevicePopup{"multiDevicePopup"};
+    Opener<void(const UpdateInfo&)> updatePopup{"updatePopup"};
+    Opener<void(const CheckServer&)> maintenancePopup{"maintenancePopup"};
 
     // options
     Opener<void()> optionPopup{"optionPopup"};
@@ -64,16 +66,13 @@ struct Openers {
     Opener<void(const Main&)> sideMenu{"sideMenu"};
     /// Opens the quit question, or closes it when it is open.
     Opener<void()> quitPopup{"quitPopup"};
-    Opener<void(const std::string& message)> toast{"toast"};
-    Opener<void()> multiDevicePopup{"multiDevicePopup"};
-    Opener<void(const UpdateInfo&)> updatePopup{"updatePopup"};
-    Opener<void(const CheckServer&)> maintenancePopup{"maintenancePopup"};
+
+    // match
     /// Opens the pause popup over the match playback, or closes it when it is open.
     Opener<void()> togglePausePopup{"togglePausePopup"};
 
-    // scout
+    // profile
     Opener<void(const MyRetirePlayer&)> retirePlayerPopup{"retirePlayerPopup"};
-    Opener<void(const TeamPlayer&, Callback<>)> registFranchisePlayerPopup{"registFranchisePlayerPopup"};
 
     // offseason
     /// Takes the renewal-info answer. The first callback runs when a contract has been signed.

@@ -33,7 +33,6 @@ void TopBar::setMyLp(std::int64_t lp) {
 }
 
 void TopBar::setMyCash(std::int64_t cash) {
-    cash_ = cash;
     cashLabel_.setNumber(cash);
 }
 

@@ -24,7 +24,6 @@ public:
     void setTeamLogo(const std::string& teamCode);
 
     std::int64_t getMyLp() const { return lp_; }
-    std::int64_t getMyCash() const { return cash_; }
     int getLevel() const { return level_; }
 
 private:
@@ -33,7 +32,6 @@ private:
     View cashLabel_;
     View logo_;
     std::int64_t lp_ = 0;
-    std::int64_t cash_ = 0;
     int level_ = 0;
 };
 

@@ -71,7 +71,6 @@ public:
     void aniStart(TopSceneType type, bool sound, float speed = 1);
 
     /// Whether the draft has new players to present.
-    bool draftRefreshAnim() const { return draftRefreshAnim_; }
     void setDraftRefreshAnim(bool on);
     /// Turns that on once the draft's refresh time has come.
     void setDraftAnimValue();

@@ -16,7 +16,6 @@ void registerOptionsFeature(SceneTable& /*scenes*/, Openers& open) {
     open.helpPopup = [](int topic) { openPopup<HelpPopup>(topic); };
     open.sideMenu = [](const Main& summary) { openPopup<GMSideMenuPopup>(summary); };
     open.quitPopup = QuitPopup::toggle;
-    open.toast = [](const std::string& message) { openPopup<ToastPopup>(message); };
 }
 
 }  // namespace pennant

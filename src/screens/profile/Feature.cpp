@@ -1,6 +1,5 @@
 #include "screens/profile/Feature.h"
 
-#include "screens/profile/RegistFranchisePlayerPopup.h"
 #include "screens/profile/RetirePlayerPopup.h"
 #include "shell/Openers.h"
 
@@ -8,9 +7,6 @@ namespace pennant {
 
 void registerProfileFeature(SceneTable& /*scenes*/, Openers& open) {
     open.retirePlayerPopup = [](const MyRetirePlayer& retiring) { openPopup<RetirePlayerPopup>(retiring); };
-    open.registFranchisePlayerPopup = [](const TeamPlayer& player, Callback<> onClosed) {
-        openPopup<RegistFranchisePlayerPopup>(player)->setCloseCallback(std::move(onClosed));
-    };
 }
 
 }  // namespace pennant

@@ -75,7 +75,8 @@ View createIndicateHand(LayoutOwner& parent, IndicateHandTag place, View addTo =
 /// A boost has been pressed on the match loading screen: during its first step, keeps it on and goes on.
 void setGameLoadingToggleButtonStatus(View boostToggle);
 
-// At their step, these take nodes off a screen and put them in `sceneMgr().tutorialNodes` for the overlay, or back.
+// At their step, these list nodes in `sceneMgr().tutorialNodes` for the overlay, or put them back. A node leaves its
+// screen only when the overlay shows it, so none goes missing should no overlay open.
 
 /// `place` receives the card's position, for its return.
 void setRosterLeftFielderNode(Node* screen, View card, Vec2& place);

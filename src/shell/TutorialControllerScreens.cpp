@@ -29,9 +29,7 @@ std::vector<Ref<Node>>& lentNodes() {
 }
 
 void lend(View node) {
-    if (!node) return;
-    lentNodes().emplace_back(node.node());
-    node.remove();
+    if (node) lentNodes().emplace_back(node.node());
 }
 
 /// The step before is done and this one is not.
@@ -98,6 +96,7 @@ void setRosterLeftFielderNode(Node* screen, View card, Vec2& place) {
     sceneMgr().targetTutorial = screen;
     if (!isAtRosterStep(kRosterPickFielderStep)) return;
     place = card.position();
+    lentNodes().clear();
     lend(card);
 }
 

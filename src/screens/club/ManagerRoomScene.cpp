@@ -72,6 +72,7 @@ void ManagerRoomScene::applyManagerRoomList(const JSONNode& answer) {
     for (const auto& [feedNo, feed] : room_.feeds) {
         const View slot = addNewsSlot(*this, list_, feed);
         if (!slot || !isTutorialTarget(feed)) continue;
+        slot.node()->setName(kTutorialSlotName);
         tutorialSlot_ = slot;
         tutorialFeedNo_ = feedNo;
     }
@@ -119,14 +120,32 @@ void ManagerRoomScene::receiveProcess(const JSONNode& answer, int repliedFeedNo)
 
     if (tutorialFeedNo_ == repliedFeedNo) {
         tutorialFeedNo_.reset();
+        setLocked(false);
         TutorialController::checkTutorial(kTutorialNews);
     } else if (tutorialFeedNo_) {
-        replayTutorialSlot();
+        tutorialSlot_.play("replay");
     }
 }
 
-void ManagerRoomScene::replayTutorialSlot() {
+void ManagerRoomScene::awaitTutorialReply() {
+    if (!tutorialFeedNo_) {
+        TutorialController::checkTutorial(kTutorialNews);
+        return;
+    }
     tutorialSlot_.play("replay");
+    setLocked(true);
+}
+
+void ManagerRoomScene::setLocked(bool locked) {
+    topBar().SetTopTouchEnable(!locked);
+    bottomBar().setBackEnabled(!locked);
+    bottomBar().setTabsVisible(!locked);
+    bottomBar().setActionVisible(!locked);
+}
+
+void ManagerRoomScene::onExit() {
+    if (tutorialFeedNo_) topBar().SetTopTouchEnable(true);
+    CommonScene::onExit();
 }
 
 }  // namespace pennant

@@ -11,8 +11,12 @@ namespace pennant {
 /// The news room: a column of items, some of which ask for a reply or lead to another screen.
 class ManagerRoomScene : public CommonScene {
 public:
-    /// Lights up the item that the news tutorial waits for, if there is one.
-    void replayTutorialSlot();
+    /// The name of the item that the news tutorial waits for.
+    static constexpr const char* kTutorialSlotName = "tutorialSlot";
+
+    /// Lights that item up and closes the ways out until it has its reply. Without one the tutorial goes on at once.
+    void awaitTutorialReply();
+    void onExit() override;
 
 private:
     void declareBindings(Bindings& bind) override;
@@ -22,6 +26,7 @@ private:
     void applyManagerRoomList(const JSONNode& answer);
     void revealSlots();
     void finishOpening();
+    void setLocked(bool locked);
     void onClickedReceive(Node* sender);
     void follow(const FeedLink& link);
     void receiveProcess(const JSONNode& answer, int repliedFeedNo);

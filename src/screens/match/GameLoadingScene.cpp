@@ -117,9 +117,7 @@ void GameLoadingScene::ccbEndCallback() {
     opening_.lift();
     if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, 1) &&
         boostGrid_.childCount() == kTutorialBoostCount) {
-        const View lent = boostGrid_.at(kTutorialBoostCount - 1);
-        sceneMgr().tutorialNodes = {Ref<Node>(lent.node())};
-        lent.remove();
+        sceneMgr().tutorialNodes = {Ref<Node>(boostGrid_.at(kTutorialBoostCount - 1).node())};
     }
     TutorialController::checkTutorial(kTutorialGameLoading);
 }

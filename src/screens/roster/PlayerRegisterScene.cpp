@@ -100,10 +100,8 @@ void PlayerRegisterScene::applyPlayerRegister() {
     refreshList(pages_);
     showCounts();
 
-    if (tutorialStep == kTutorialPickStep && slots_.front()) {
+    if (tutorialStep == kTutorialPickStep && !box_.boxPlayers.empty())
         sceneMgr().tutorialNodes = {Ref<Node>(slots_.front().node())};
-        slots_.front().remove();
-    }
 }
 
 void PlayerRegisterScene::fillSlots() {

@@ -69,7 +69,10 @@ void ScoutLobbyScene::setUp(const JSONNode& answer) {
 
 void ScoutLobbyScene::onOpened() {
     const int grade = topBar().team().leagueGrade;
-    if (grade >= kTradeLeagueGrade && QorUserDefault::markOnce(kTradeOpenKey)) {
+    if (!isFirstRunOver() && TutorialController::getTutorialStep(kTutorialScout) != TutorialController::kNoStep) {
+        // The entries open on a later visit, or the trade's tutorial would cut into the first run.
+        playOpening();
+    } else if (grade >= kTradeLeagueGrade && QorUserDefault::markOnce(kTradeOpenKey)) {
         block_.block();
         root().play("TradeOpen");
     } else if (grade >= kMarketLeagueGrade && QorUserDefault::markOnce(kMarketOpenKey)) {

@@ -1,10 +1,13 @@
 #include "screens/tutorial/Feature.h"
 
+#include "screens/tutorial/TutorialPopup.h"
 #include "shell/Openers.h"
-#include "shell/SceneTable.h"
 
 namespace pennant {
 
-void registerTutorialFeature(SceneTable& /*scenes*/, Openers& /*open*/) {}
+void registerTutorialFeature(SceneTable& /*scenes*/, Openers& open) {
+    open.tutorialPopup = TutorialPopup::createPopup;
+    open.closeTutorialPopup = TutorialPopup::closeTutorial;
+}
 
 }  // namespace pennant

@@ -1,0 +1,98 @@
+#include "screens/rewards/AchievementPopup.h"
+#include "screens/scout/draft/DraftScene.h"
+#include "screens/tutorial/TutorialPopup.h"
+#include "services/QorUtils.h"
+
+namespace pennant {
+
+using namespace TutorialController;
+
+namespace {
+
+/// The draft slot in which the server offers the newcomer's first signing.
+constexpr int kFirstSigningSlot = 3;
+
+/// The draft lends a node whose tag is the price.
+void showRefreshPrice(TutorialPopup& popup) {
+    if (const View price = popup.lent(0))
+        popup.root().member("pCcbiNormalRefreshApLabel").setText(QorUtils::MakeComma(price.tag()));
+    sceneMgr().tutorialNodes.clear();
+}
+
+void refreshDraft(TutorialPopup& popup) {
+    if (auto* draft = popup.target<DraftScene>()) draft->requestDraftApRefresh();
+}
+
+void signPlayer(TutorialPopup& popup) {
+    auto* draft = popup.target<DraftScene>();
+    if (!draft) return;
+    sceneMgr().setVpTest(kFirstSigningSlot);
+    draft->requestDraftRenewal();
+}
+
+void showAchievement(TutorialPopup& popup) {
+    if (sceneMgr().tutorialNodes.size() != 1) {
+        popup.closePopup();
+        return checkTutorialNextStep(kTutorialAchievement, 1);
+    }
+    popup.after(0, [] { TutorialPopup::lent(0).play("clear"); });
+}
+
+void claimAchievement(TutorialPopup& popup) {
+    popup.closePopup();
+    if (auto* list = Popup::findOpen<AchievementPopup>()) list->onClickedRewardBtn(popup.lent(0).node());
+}
+
+void finishAchievements(TutorialPopup& popup) {
+    Popup::closeFirst<AchievementPopup>();
+    markAndClose(popup);
+    checkTutorial(kTutorialLobby);
+}
+
+}  // namespace
+
+std::span<const Overlay> frontOfficeOverlays() {
+    static const Overlay overlays[] = {
+        {kTutorialScout,
+         "scout",
+         {
+             {.button = "onClickedDraft", .control = {"onClickedDraft"}, .press = markAndMove<SceneIndex::Draft>},
+             {.control = {"ccbiDraftSlotsNode"}, .press = advance},
+             {.button = "onClickedRefresh",
+              .control = {"pCcbiBtnApRefresh"},
+              .prepare = showRefreshPrice,
+              .press = refreshDraft},
+             {.button = "onClickedDraftPlayer",
+              .control = {"onClickedDraftPlayer", kFirstSigningSlot},
+              .press = signPlayer},
+             {.button = "onClickedLink", .control = {"pCcbiBtnLink"}, .press = markAndOpenRoster},
+         }},
+        {kTutorialTrade,
+         "trade",
+         {
+             {.button = "onClickedTrade", .control = {"pCcbiTradeBtn"}, .press = markAndMove<SceneIndex::Trade>},
+             {.control = {"pCcbiOrderButtons"}, .press = advance},
+             {.control = {"pCcbiRegisteredGrid"}, .press = markAndClose},
+             {.control = {"pCcbiBtnLeague"}, .press = markAndClose},
+             {.control = {"pCcbiBtnGrade"}, .press = markAndClose},
+             {.control = {"pCcbiTradePlayerCard"}, .press = markAndClose},
+             {.control = {"pCcbiNegoStatusSwitch"}, .press = markAndClose},
+         }},
+        {kTutorialOffSeason,
+         "offseason",
+         {
+             {.press = markAndClose},
+             {.control = {"ccbiSupportSwitch"}, .press = markAndClose},
+             {.control = {"ccbiMyManagerNode"}, .press = markAndClose},
+         }},
+        {kTutorialAchievement,
+         "achievement",
+         {
+             {.button = "onClickedAchievement", .borrows = {0}, .prepare = showAchievement, .press = claimAchievement},
+             {.press = finishAchievements},
+         }},
+    };
+    return overlays;
+}
+
+}  // namespace pennant

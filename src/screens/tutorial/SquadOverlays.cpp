@@ -1,0 +1,194 @@
+#include "screens/match/PlayerLevelUpScene.h"
+#include "screens/profile/PlayerProfilePopup.h"
+#include "screens/roster/PlayerRegisterScene.h"
+#include "screens/roster/RosterScene.h"
+#include "screens/tutorial/TutorialPopup.h"
+
+namespace pennant {
+
+using namespace TutorialController;
+
+namespace {
+
+/// The places of the two cards that the roster lends.
+enum LentCard { kLeftFielder, kRightFielder };
+constexpr int kRosterProfileStep = 2;
+constexpr int kRosterPickStep = 4;
+
+/// Calls `kPress` with the overlay's target, if that is a `Target`.
+template <class Target, void (*kPress)(TutorialPopup&, Target&)>
+void drive(TutorialPopup& popup) {
+    if (auto* target = popup.target<Target>()) kPress(popup, *target);
+}
+
+/// Ends the loan of the page's one node, for a handler of its screen to use it.
+Node* takeLent(TutorialPopup& popup) {
+    Node* node = popup.lent(0).node();
+    popup.giveBack();
+    sceneMgr().tutorialNodes.clear();
+    return node;
+}
+
+// The roster
+
+void openLeftFielder(TutorialPopup& popup, RosterScene& roster) {
+    popup.closePopup();
+    roster.onClickedPlayerCard(popup.lent(kLeftFielder).node());
+    roster.returnLeftFielder();
+}
+
+void enterChangeMode(TutorialPopup& popup, RosterScene& roster) {
+    markAndClose(popup);
+    roster.onClickedMode(View(make<Node>()).setTag(RosterScene::kChangeMode).node());
+}
+
+void pickFirstCard(TutorialPopup& popup, RosterScene&) {
+    popup.closePopup();
+    checkTutorialNextStep(kTutorialRoster, kRosterPickStep);
+}
+
+void showFirstCardPicked(TutorialPopup& popup) {
+    // A frame later, as borrowing a card stops its actions.
+    popup.after(0, [] {
+        CardMotion::startAnimSelectedPlayer(TutorialPopup::lent(kRightFielder));
+        CardMotion::startAnimSecondSelectedPlayer(TutorialPopup::lent(kLeftFielder));
+    });
+}
+
+void pickSecondCard(TutorialPopup& popup, RosterScene& roster) {
+    popup.block();
+    popup.mark();
+    CardMotion::stopAnimSelectedPlayer(popup.lent(kRightFielder));
+    CardMotion::startAnimChangePlayer(popup.lent(kLeftFielder), popup.lent(kRightFielder),
+                                      {&roster, [&roster] { roster.completed({PlayerChange::Kind::ExchangeShown}); }});
+}
+
+// Pressed again after a failure, it repeats only the request that failed.
+void saveExchange(TutorialPopup& popup, RosterScene& roster) {
+    if (getTutorialStep(kTutorialRoster) == kNoStep) return sceneMgr().moveMainScene();
+    if (popup.isFirstPress()) roster.changeStartingPlayerInfo(RosterScene::kRightField, RosterScene::kLeftField);
+    roster.requestModifyRoster();
+}
+
+// The two line-ups
+
+void openDesignatedHitter(TutorialPopup& popup, RosterScene& roster) {
+    markAndClose(popup);
+    roster.onClickedPlayerCard(takeLent(popup));
+}
+
+void finishLineUps(TutorialPopup& popup) {
+    markAndClose(popup);
+    markNextStep(kTutorialDualRoster);
+}
+
+// The player box
+
+void openBoxPlayer(TutorialPopup& popup, PlayerRegisterScene& box) {
+    markAndClose(popup);
+    box.onClickedPlayerCard(takeLent(popup));
+    box.applyPlayerRegister();
+}
+
+void registerPlayer(TutorialPopup& popup) {
+    if (auto* profile = popup.lent(0).tryAs<PlayerProfilePopup>()) profile->onClickedRegist();
+}
+
+// The profile, which closes each page and opens the next by itself
+
+void openChangeTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    popup.mark();
+    profile.onClickedChange();
+}
+
+void substitute(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    profile.checkSubstitution(popup.lent(0).tag());
+}
+
+void openSkillTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    popup.mark();
+    profile.onClickedSkillTab();
+}
+
+void chooseSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    popup.mark();
+    profile.onClickedSkill(takeLent(popup));
+}
+
+void mountSkill(TutorialPopup&, PlayerProfilePopup& profile) {
+    profile.onClickedMountSkill();
+}
+
+void finishProfile(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    popup.mark();
+    setTutorialStepStatus(kTutorialRoster, kRosterProfileStep, true);
+    profile.closePopup();
+    if (profile.isOpen()) return;
+    // With no substitute to save, no answer will carry the tutorial on.
+    popup.closePopup();
+    sceneMgr().targetTutorial = Screen::current();
+    checkTutorial(kTutorialRoster);
+}
+
+void leaveLevelUp(TutorialPopup& popup) {
+    markAndClose(popup);
+    if (auto* screen = popup.target<PlayerLevelUpScene>()) screen->requestTeamInfo();
+}
+
+}  // namespace
+
+std::span<const Overlay> squadOverlays() {
+    using Profile = PlayerProfilePopup;
+    static const Overlay overlays[] = {
+        {kTutorialRoster,
+         "roster",
+         {
+             {.button = "onClickedRegisterPlayer",
+              .control = {"onClickedBottomBtn", kBarPlayerRegister},
+              .press = markAndMove<SceneIndex::PlayerRegister>},
+             {.button = "onClickedLeftPlayer", .borrows = {kLeftFielder}, .press = drive<RosterScene, openLeftFielder>},
+             {.button = "onClickedMode", .control = {"onClickedMode"}, .press = drive<RosterScene, enterChangeMode>},
+             {.button = "onClickedChangePosition1",
+              .borrows = {kRightFielder, kLeftFielder},
+              .press = drive<RosterScene, pickFirstCard>},
+             {.button = "onClickedChangePosition2",
+              .borrows = {kLeftFielder, kRightFielder},
+              .prepare = showFirstCardPicked,
+              .press = drive<RosterScene, pickSecondCard>},
+             {.press = drive<RosterScene, saveExchange>},
+         }},
+        {kTutorialDualRoster,
+         "dual_roster",
+         {
+             {.press = markAndOpenRoster},
+             {.button = "onClickedPlayerCard", .borrows = {0}, .press = drive<RosterScene, openDesignatedHitter>},
+             {.control = {"onClickedBottomBtn", kBarBattingOrder}, .press = markAndClose},
+             {.control = {"ccbiBattingOrderTypeBtn"}, .press = finishLineUps},
+             {.control = {"ccbiBattingOrderTypeBtn"}, .press = markAndClose},
+         }},
+        {kTutorialPlayerRegister,
+         "player_register",
+         {
+             {.button = "onClickedPlayer", .borrows = {0}, .press = drive<PlayerRegisterScene, openBoxPlayer>},
+             {.button = "onClickedRegist", .control = {"onClickedRegist"}, .press = registerPlayer},
+             {.button = "onClickedLineUp",
+              .control = {"onClickedBottomBtn", kBarRoster},
+              .press = markAndMove<SceneIndex::Roster>},
+         }},
+        {kTutorialProfile,
+         "profile",
+         {
+             {.button = "onClickedChange", .control = {"onClickedChange"}, .press = drive<Profile, openChangeTab>},
+             {.button = "onClickedChangePlayer", .borrows = {0}, .press = drive<Profile, substitute>},
+             {.button = "onClickedSkillTab", .control = {"onClickedSkillTab"}, .press = drive<Profile, openSkillTab>},
+             {.button = "onClickedSkill", .borrows = {0}, .press = drive<Profile, chooseSkill>},
+             {.button = "onClickedMountSkill", .control = {"onClickedMountSkill"}, .press = drive<Profile, mountSkill>},
+             {.control = {"pCcbiSkillBoxBtn1"}, .press = drive<Profile, finishProfile>},
+         }},
+        {kTutorialPlayerLevelUp, "player_levelup", {{.press = leaveLevelUp}}},
+        {kTutorialSkill, "skill", {{.control = {"pCcbiCombineBtn"}, .press = markAndClose}}},
+    };
+    return overlays;
+}
+
+}  // namespace pennant

@@ -1,0 +1,252 @@
+#include "screens/tutorial/TutorialPopup.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <ranges>
+
+#include "platform/Activity.h"
+#include "screens/tutorial/Placement.h"
+#include "screens/tutorial/Spotlight.h"
+#include "shell/TopScene.h"
+#include "stage/Director.h"
+#include "stage/Menu.h"
+
+namespace pennant {
+namespace {
+
+enum PageTag { kCard, kTap };
+enum CardTag { kOk };
+
+/// The light reaches this far beyond its control.
+constexpr float kHalo = 6;
+constexpr std::uint8_t kDeepShade = 160;
+/// For a page that talks about the whole screen, which has to stay readable.
+constexpr std::uint8_t kLightShade = 90;
+constexpr int kHandZOrder = 1000;
+
+/// The tutorials that share the league's overlay, and the page of their first step.
+constexpr std::pair<TutorialId, int> kLeaguePages[] = {
+    {kTutorialSeasonPreview, 1}, {kTutorialLeague, 2},         {kTutorialGameLoading, 3},
+    {kTutorialGameResult, 5},    {kTutorialLadderUnlocked, 6}, {kTutorialLevelUp, 7},
+};
+
+const Overlay* findOverlay(int id) {
+    for (const auto overlays : {seasonOverlays(), squadOverlays(), frontOfficeOverlays()}) {
+        if (const auto found = std::ranges::find(overlays, id, &Overlay::id); found != overlays.end()) return &*found;
+    }
+    return nullptr;
+}
+
+/// Searches what is shown, from the front to the back, leaving the overlays out.
+Node* findShown(Node& node, const Control& control) {
+    if (!node.isVisible() || dynamic_cast<TutorialPopup*>(&node)) return nullptr;
+    const auto* item = dynamic_cast<MenuItem*>(&node);
+    const bool isNamed = node.name() == control.name || (item && item->callbackName() == control.name);
+    if (isNamed && control.tag.value_or(node.tag()) == node.tag()) {
+        MenuItem* loneItem = Menu::loneItemOf(&node);
+        return loneItem ? loneItem : &node;
+    }
+    for (Node* child : node.children() | std::views::reverse) {
+        if (Node* found = findShown(*child, control)) return found;
+    }
+    return nullptr;
+}
+
+Rect around(const Rect& rect, float margin) {
+    return {rect.x - margin, rect.y - margin, rect.width + 2 * margin, rect.height + 2 * margin};
+}
+
+Rect joined(const Rect& a, const Rect& b) {
+    const Vec2 origin{std::min(a.x, b.x), std::min(a.y, b.y)};
+    return {origin.x, origin.y, std::max(a.right(), b.right()) - origin.x, std::max(a.top(), b.top()) - origin.y};
+}
+
+void centreOn(View view, Vec2 world) {
+    if (Node* node = view.node())
+        node->setPosition(node->position() + node->parent()->toLocal(world) - node->boundingBox().center());
+}
+
+void cover(View view, const Rect& world) {
+    centreOn(view.setSize(world.size()), world.center());
+}
+
+}  // namespace
+
+void TutorialPopup::createPopup(int id, int step) {
+    const auto* shared = std::ranges::find(kLeaguePages, id, &std::pair<TutorialId, int>::first);
+    const bool isLeague = shared != std::end(kLeaguePages);
+    const Overlay* overlay = findOverlay(isLeague ? kTutorialSeasonPreview : id);
+    const int page = isLeague ? shared->second + step - 1 : step;
+    if (!overlay || page < 1 || page > std::ssize(overlay->pages)) return;
+    closeTutorial(id);
+    openPopup<TutorialPopup>(*overlay, id, step, page);
+}
+
+void TutorialPopup::closeTutorial(int id) {
+    for (Popup* popup : openPopups()) {
+        if (auto* overlay = dynamic_cast<TutorialPopup*>(popup); overlay && overlay->id_ == id) overlay->closePopup();
+    }
+}
+
+TutorialPopup::TutorialPopup(const Overlay& overlay, int id, int step, int page)
+    : Popup(fmt::format("server/ccbi/tutorial_01/{}_1.ccbi", overlay.layout), kNoDim),
+      overlay_(overlay),
+      id_(id),
+      step_(step),
+      page_(page) {}
+
+void TutorialPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiTutorialSwitch", pages_);
+    bind.member("pCcbiShadeNode", shade_);
+    bind.member("pCcbiRimNode", rim_);
+    bind.member("pCcbiLentNode", loanLayer_);
+    bind.button(std::string(kCardButton), &TutorialPopup::onClicked);
+    for (const TutorialPage& page : overlay_.pages) bind.button(std::string(page.button), &TutorialPopup::onClicked);
+    // The action button carries both names, whatever its face.
+    for (const char* name : {"onClickedStartBtn", "onClickedOkBtn"}) bind.button(name, &TutorialPopup::onClicked);
+    bind.timeline("ccbOnCallback", [this] { card_.show(); });
+    bind.timeline("ccbEndCallback", [this] {
+        block_.lift();
+        hand_.show().play("Default Timeline");
+    });
+}
+
+void TutorialPopup::setUp() {
+    spotlight_ = make<Spotlight>();
+    shade_.add(spotlight_);
+    hand_ = TutorialController::createIndicateHand(*this, TutorialController::IndicateHandTag::AtPoint);
+    if (hand_) hand_.node()->setZOrder(kHandZOrder);
+    if (!page().event.empty())
+        ToastCloudWrapper::trackEvent("ChangeMode", "GM", std::string(page().event), 1, topBar().team().lv);
+    everyFrame([this](float) { follow(); });
+}
+
+// Only now, as the base gives the popup's touch priority to all that the set-up adds, and lent nodes must keep theirs.
+void TutorialPopup::onOpened() {
+    root().play("in");
+    showPage();
+}
+
+void TutorialPopup::onClosed() {
+    block_.lift();
+    giveBack();
+}
+
+void TutorialPopup::onBackKey() {
+    if (TutorialController::checkInitOrUnitTutorial(overlay_.id)) closePopup();
+}
+
+const TutorialPage& TutorialPopup::page() const {
+    return overlay_.pages.at(page_ - 1);
+}
+
+void TutorialPopup::showPage() {
+    const View shown = pages_.select(page_);
+    card_ = shown.child(kCard).hide();
+    tap_ = shown.find(kTap);
+    control_ = {};
+    presses_ = 0;
+    hand_.hide();
+    startButton_.remove();
+    startButton_ = createStartBtn(page().face);
+    block_.block();
+
+    if (page().prepare) page().prepare(*this);
+    if (!isOpen()) return;
+    for (const int place : page().borrows) borrow(lent(place));
+    follow();
+}
+
+void TutorialPopup::mark() const {
+    TutorialController::setTutorialStepStatus(id_, step_, true);
+}
+
+void TutorialPopup::advance() {
+    mark();
+    giveBack();
+    ++step_;
+    ++page_;
+    root().play("turn");
+    showPage();
+}
+
+View TutorialPopup::lent(int place) {
+    const auto& nodes = sceneMgr().tutorialNodes;
+    return place < std::ssize(nodes) ? View(nodes[place]) : View();
+}
+
+void TutorialPopup::borrow(View node) {
+    if (!node.parent()) return;
+    const View holder = loanLayer_.add(make<Node>());
+    const Rect box = node.node()->boundingBox();
+    loans_.push_back({node, node.parent(), holder, holder.add(make<Node>()).setSize(box.size())});
+    loans_.back().place.setPosition(box.origin());
+    holder.add(node);
+}
+
+void TutorialPopup::giveBack() {
+    for (const Loan& loan : std::exchange(loans_, {})) {
+        // Its screen may have fetched it already.
+        if (loan.node.parent() == loan.holder) loan.home.add(loan.node);
+        loan.holder.remove();
+    }
+}
+
+View TutorialPopup::findControl() const {
+    if (!loans_.empty()) return loans_.front().place;
+    if (startButton_) return findShown(*startButton_.node(), {page().button});
+    if (page().control.name.empty() || !parent()) return {};
+    return findShown(*parent(), page().control);
+}
+
+void TutorialPopup::follow() {
+    for (const Loan& loan : loans_) {
+        if (!loan.home) continue;
+        const Affine home = loan.home.node()->worldTransform();
+        loan.holder.setScale(home.a).setPosition({home.tx, home.ty});
+    }
+    if (!control_ || !control_.node()->isRunning() || !control_.node()->isShown()) control_ = findControl();
+
+    const Size screen = director().designSize();
+    const Rect bounds = control_ ? control_.node()->worldBounds() : Rect();
+    const Rect light = control_ ? around(bounds, kHalo).intersection(Rect::of({}, screen)) : Rect();
+    spotlight_->setHole(light, control_ && !startButton_ ? kDeepShade : kLightShade);
+    cover(rim_.setVisible(!light.isEmpty()), light);
+
+    Rect subject = light;
+    for (const Loan& loan : loans_) subject = joined(subject, loan.place.node()->worldBounds());
+    centreOn(card_, control_ ? placeCard(subject, card_.size(), screen) : screen.center());
+
+    // Should the control be missing, the card's own button is the way on.
+    const bool tapsControl = control_ && page().button != kCardButton;
+    const View ok = card_.child(kOk).setVisible(!tapsControl).button();
+    cover(tap_.setVisible(tapsControl).button(), light);
+    if (!ok) return;
+    const HandPlace hand = tapsControl ? placeHand(bounds) : placeHandBelow(ok.node()->worldBounds());
+    hand_.setPosition(hand.tip).setRotation(hand.fromAbove ? 180 : 0);
+}
+
+void TutorialPopup::onClicked() {
+    const bool lacksLoan = page().button != kCardButton && loans_.size() < page().borrows.size();
+    if (lacksLoan) return closePopup();
+    ++presses_;
+    page().press(*this);
+}
+
+void markAndClose(TutorialPopup& popup) {
+    popup.mark();
+    popup.closePopup();
+}
+
+void advance(TutorialPopup& popup) {
+    popup.advance();
+}
+
+void markAndOpenRoster(TutorialPopup& popup) {
+    sceneMgr().tutorialNodes.clear();
+    sceneMgr().backStack.resetToLobby();
+    markAndMove<SceneIndex::Roster>(popup);
+}
+
+}  // namespace pennant

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <vector>
+
+#include "model/SceneIndex.h"
+#include "screens/tutorial/Overlay.h"
+#include "shell/NotTouchLayer.h"
+#include "shell/Popup.h"
+#include "shell/SceneMgr.h"
+
+namespace pennant {
+
+class Spotlight;
+
+/// Every tutorial overlay of general-manager mode: it darkens the screen but for one control, explains it on a card
+/// and waits for the one button that its page is about. What the pages show and do is in the tables of Overlay.h.
+class TutorialPopup : public Popup {
+public:
+    /// Opens the page of a tutorial's step, in place of one that the same tutorial has open.
+    static void createPopup(int id, int step);
+    static void closeTutorial(int id);
+
+    TutorialPopup(const Overlay& overlay, int id, int step, int page);
+
+    void onBackKey() override;
+
+    // What pages do. A page stays when its request fails, so all of these bear repeating.
+
+    /// Marks this page's step as done.
+    void mark() const;
+    /// Marks the step and turns to the next page.
+    void advance();
+    /// Takes every touch until the overlay closes.
+    void block() { block_.block(); }
+    bool isFirstPress() const { return presses_ == 1; }
+
+    /// The lent node at a place of the list; empty when there is none.
+    static View lent(int place);
+    /// Puts the borrowed nodes back on their screen. Closing does it too.
+    void giveBack();
+    /// The screen or popup that the overlay drives, if it is a `T` or the layout of one.
+    template <class T>
+    static T* target() {
+        const View node = sceneMgr().targetTutorial;
+        T* match = node.tryAs<T>();
+        return match ? match : node.parent().tryAs<T>();
+    }
+
+private:
+    /// A lent node, shown above the shade in a holder that lies exactly over the node's own parent.
+    struct Loan {
+        View node, home, holder;
+        /// Stays where the node was, while the node may hop or jump.
+        View place;
+    };
+
+    void declareBindings(Bindings& bind) override;
+    void setUp() override;
+    void onOpened() override;
+    void onClosed() override;
+
+    const TutorialPage& page() const;
+    void showPage();
+    void borrow(View node);
+    View findControl() const;
+    /// Lays the light, the button, the card and the hand over the control, which may still be moving.
+    void follow();
+    void onClicked();
+
+    const Overlay& overlay_;
+    const int id_;
+    int step_;
+    int page_;
+    int presses_ = 0;
+    std::vector<Loan> loans_;
+    TouchBlock block_;
+    Ref<Spotlight> spotlight_;
+    View pages_, shade_, rim_, loanLayer_, hand_;
+    View card_, tap_, control_, startButton_;
+};
+
+/// The presses that many pages share.
+void markAndClose(TutorialPopup& popup);
+void advance(TutorialPopup& popup);
+/// Marks the step and goes to the roster, from where the way back leads to the lobby.
+void markAndOpenRoster(TutorialPopup& popup);
+
+template <SceneIndex kScene>
+void markAndMove(TutorialPopup& popup) {
+    popup.mark();
+    sceneMgr().ServerDataSetAndMoveScene(kScene);
+}
+
+}  // namespace pennant

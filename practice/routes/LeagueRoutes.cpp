@@ -91,8 +91,8 @@ void addLeagueRoutes(Routes& routes) {
                       [](World& world, JSONNode& answer) { answer.set("teamStat", teamStatJson(world)); });
 
     routes.variant("no-league");      // season: between seasons, the highest grade just opened
+    routes.variant("brief");  // no-league: three rounds at any grade
     routes.variant("rest-day");       // season: today is one
-    routes.variant("last-round");     // season: one game to go
     routes.variant("season-result");  // season: the regular season has just ended
     routes.variant("bracket");        // postseason: the round just drawn, not two games in
     routes.variant("league-final");   // postseason: in the league's championship series

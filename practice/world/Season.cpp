@@ -117,9 +117,16 @@ int Series::winnerId() const {
     return 0;
 }
 
-const SeasonGrade& Season::rules() const {
+SeasonGrade Season::rules() const {
     const auto found = std::ranges::find(kSeasonGrades, grade, &SeasonGrade::grade);
-    return found == std::end(kSeasonGrades) ? kSeasonGrades[0] : *found;
+    return rulesOf(found == std::end(kSeasonGrades) ? kSeasonGrades[0] : *found);
+}
+
+SeasonGrade Season::rulesOf(SeasonGrade other) const {
+    if (!isBrief) return other;
+    other.rounds = kSeasonGrades[0].rounds;
+    other.roundsBetweenRests = kSeasonGrades[0].roundsBetweenRests;
+    return other;
 }
 
 std::string Season::status() const {

@@ -92,12 +92,16 @@ struct Season {
     int highestOpenGrade = 20;
     /// The grade that the last season opened, until another season is chosen; or 0.
     int newGrade = 0;
+    /// The regular season of every grade is as short as the lowest's.
+    bool isBrief = false;
     PRACTICE_SAVED(stage, number, grade, day, played, series, busyUntil, retiringIds, clearedGrades, highestOpenGrade,
-                   newGrade)
+                   newGrade, isBrief)
 
     void start(World& world);
 
-    const SeasonGrade& rules() const;
+    /// Those of the season's own grade.
+    SeasonGrade rules() const;
+    SeasonGrade rulesOf(SeasonGrade other) const;
     /// As answers write it: "READY", "POST_SEASON_END"; empty for None.
     std::string status() const;
     int roundsPlayed() const { return static_cast<int>(played.size()); }

@@ -50,7 +50,8 @@ JSONNode prizeJson(const SeasonPrize& prize) {
 }
 
 JSONNode gradeChoiceJson(World& world) {
-    const auto write = [&](const SeasonGrade& grade) { return gradeJson(seasonOf(world), grade); };
+    const Season& season = seasonOf(world);
+    const auto write = [&](const SeasonGrade& grade) { return gradeJson(season, season.rulesOf(grade)); };
     return withTeam(world, object({{"leagueGrades", arrayOf(kSeasonGrades, write)}}));
 }
 

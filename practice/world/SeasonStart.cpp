@@ -61,12 +61,12 @@ void Season::start(World& world) {
     }
     if (scenario.has("no-league")) {
         newGrade = grade;
+        isBrief = scenario.has("brief");
         return;
     }
 
     const bool isOver = scenario.stage != Scenario::Stage::Season || scenario.has("season-result");
     const int rounds = isOver                       ? rules().rounds
-                       : scenario.has("last-round") ? rules().rounds - 1
                        : scenario.has("rest-day")   ? 3 * rules().roundsBetweenRests
                                                     : kEstablishedGames;
     playRounds(world, rounds, scenario.has("losing") ? "LWLLLWL" : rounds > kEstablishedGames ? "WWLWWLW" : "WLWWL");

@@ -101,7 +101,9 @@ void SceneMgr::movedBackScene() {
 }
 
 void SceneMgr::visitTeam(int teamId, SceneIndex fetch) {
-    if (movePending_) return;
+    // The ids below are the computer's clubs, which have no screens to show.
+    constexpr int kFirstVisitableClubId = 10000;
+    if (movePending_ || teamId < kFirstVisitableClubId) return;
     otherTeamId = teamId;
     ServerDataSetAndMoveScene(fetch);
 }

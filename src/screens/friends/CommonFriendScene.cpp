@@ -12,7 +12,6 @@ namespace pennant {
 namespace {
 
 constexpr int kHelpTopic = 17;
-constexpr int kFirstVisitableId = 10000;
 constexpr float kPressDepth = 2;
 
 enum CardTag { kLogo, kName, kFlag, kLevel, kLastLogin, kGrade, kOverall };
@@ -69,7 +68,7 @@ void FriendSlotsScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiGridSwitch", emptySwitch_);
     bind.timeline("ccbNextSlotOnCallback", [this] { reveal_.showNext(); });
     bind.button("onClickedTeam", [](Node* club) {
-        if (club->tag() >= kFirstVisitableId) sceneMgr().visitTeam(club->tag());
+        sceneMgr().visitTeam(club->tag());
     });
 }
 

@@ -24,8 +24,6 @@ constexpr int kEmptyBoard = kGradeCount;
 constexpr int kTopGrade = kGradeCount - 1;
 /// The winners have only this one.
 constexpr int kWinnersBoard = 0;
-/// Clubs with a lower id cannot be visited.
-constexpr int kFirstVisitableClubId = 10000;
 
 }  // namespace
 
@@ -42,7 +40,7 @@ void LeaderBoardScene::declareBindings(Bindings& bind) {
                                     Callback<void(int)>{this, &LeaderBoardScene::chooseBoard});
     });
     bind.button("onClickedTeamBtn", [](Node* button) {
-        if (button->tag() >= kFirstVisitableClubId) sceneMgr().visitTeam(button->tag());
+        sceneMgr().visitTeam(button->tag());
     });
     bind.button("onClickedCurrentSeason", [this] { changeRankingType(RankingType::Current, ownGradeIndex()); });
     bind.button("onClickedPrevSeason", [this] { changeRankingType(RankingType::Previous, kTopGrade); });

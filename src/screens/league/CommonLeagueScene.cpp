@@ -30,10 +30,6 @@ void fillRow(View row, const LeagueTeam& club, int rank, float gamesBehind) {
 
 }  // namespace
 
-std::string recordText(int wins, int losses) {
-    return fmt::format("{} – {}", wins, losses);
-}
-
 void CommonLeagueScene::declareBindings(Bindings& bind) {
     bind.member("ccbiMyLeagueGradeSwitch1", gradeSwitches_);
     bind.member("pCcbiLeagueGradeSwitch", gradeSwitches_);

@@ -52,7 +52,4 @@ private:
     int openingTab_ = 0;
 };
 
-/// "23 – 17".
-std::string recordText(int wins, int losses);
-
 }  // namespace pennant

@@ -71,8 +71,7 @@ void LeadersScene::changeLeadersType(LeaderType type) {
 void LeadersScene::applyTopRankInfo(View block, int category) {
     const RankCategory& ranking = ranks_.of(type_)[category];
     const RankType& leader = *ranking.leader();
-    showLeaderCard(block.child(kCard), leader,
-                   {this, [this](Node* card) { showTopRankPlayerProfile(ranks_, type_, card->tag()); }});
+    showLeaderCard(block.child(kCard), leader, CardType::Small);
     block.label(kFigure).setText(leader.statStr);
     showLeaderCaption(block.child(kCaptions), type_, category);
     showClubName(block.child(kClub), leader.teamCode, leader.teamName, leader.myPlayer);

@@ -20,27 +20,14 @@ void showStartingPitcher(View card, const AwayHomeInfo& side, bool isOwnClub) {
     if (isOwnClub) PlayerCardController::setCondition(card, side.pitcher->condition);
 }
 
-void showLeaderCard(View card, const RankType& leader, Callback<void(Node*)> onTap, CardType type) {
-    if (!leader.teamPlayer) return PlayerCardController::setEmptyCard(card, type);
-    const int playerId = leader.teamPlayer->playerId;
-    dressCard(card, *leader.teamPlayer,
-              {.type = type,
-               .clubCode = leader.teamCode,
-               .teamSpirit = false,
-               .stars = PlayerController::getFranchiseStar(playerId, true),
-               .tag = playerId,
-               .onTap = std::move(onTap)});
+void showLeaderCard(View card, const RankType& leader, CardType type) {
+    const int stars = leader.teamPlayer ? PlayerController::getFranchiseStar(leader.teamPlayer->playerId, true) : 0;
+    showHonouredPlayer(card, leader.teamPlayer, leader.teamCode, type, stars);
 }
 
 void showLeaderCaption(View caption, LeaderType type, int category) {
     for (const LeaderType each : {LeaderType::Pitching, LeaderType::Batting}) {
         caption.child(each).setVisible(each == type).select(category);
-    }
-}
-
-void showTopRankPlayerProfile(const TopRanks& ranks, LeaderType type, int playerId) {
-    if (const RankType* leader = ranks.findLeader(type, playerId)) {
-        openPopup<PlayerProfilePopup>(leader->teamPlayer, PROFILE_LEAGUE_RECORD, leader->teamCode);
     }
 }
 

@@ -21,11 +21,8 @@ constexpr TextId kReviewOffer{829};
 constexpr TextId kAccountLinkOffer = packagingText(20);
 constexpr int kLeagueHelp = 0;
 
-/// Clubs with a lower id have no roster to visit.
-constexpr int kFirstVisitableClubId = 10000;
-
 void onClickedTeamBtn(Node* button) {
-    if (button->tag() >= kFirstVisitableClubId) sceneMgr().visitTeam(button->tag(), SceneIndex::OtherTeamLeagueRoster);
+    sceneMgr().visitTeam(button->tag(), SceneIndex::OtherTeamLeagueRoster);
 }
 
 /// Whether a tutorial has the screen, so that no offer is made.

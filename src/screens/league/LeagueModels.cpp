@@ -1,10 +1,16 @@
 #include "screens/league/LeagueModels.h"
 
+#include <fmt/format.h>
+
 #include "model/Reading.h"
 
 namespace pennant {
 
 GameWinLose::GameWinLose(const JSONNode& json) : winCnt(json["winCnt"].asInt()), loseCnt(json["loseCnt"].asInt()) {}
+
+std::string recordText(int wins, int losses) {
+    return fmt::format("{} – {}", wins, losses);
+}
 
 AwayHomeInfo::AwayHomeInfo(const JSONNode& mainInfo, const std::string& side)
     : team(mainInfo[side + "Team"]),

@@ -29,6 +29,9 @@ struct GameWinLose {
     int loseCnt = 0;
 };
 
+/// "23 – 17".
+std::string recordText(int wins, int losses);
+
 /// One side of the next match.
 struct AwayHomeInfo {
     /// `side` is "home" or "away", as the keys of "mainInfo" begin.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "screens/league/CommonLeagueScene.h"
 #include "screens/league/LeagueCards.h"
 #include "widget/TeamController.h"
 

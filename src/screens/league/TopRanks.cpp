@@ -36,12 +36,4 @@ TopRanks::TopRanks(const JSONNode& answer)
     : batting(readCategories(answer, {"AVG", "HR", "RBI", "SB"})),
       pitching(readCategories(answer, {"W", "ERA", "K", "S"})) {}
 
-const RankType* TopRanks::findLeader(LeaderType type, int playerId) const {
-    for (const RankCategory& category : of(type)) {
-        const RankType* leader = category.leader();
-        if (leader && leader->teamPlayer && leader->teamPlayer->playerId == playerId) return leader;
-    }
-    return nullptr;
-}
-
 }  // namespace pennant

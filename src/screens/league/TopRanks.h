@@ -46,8 +46,6 @@ struct TopRanks {
     explicit TopRanks(const JSONNode& answer);
 
     const Categories& of(LeaderType type) const { return type == LeaderType::Batting ? batting : pitching; }
-    /// The first of the type's leaders who is this player, or null.
-    const RankType* findLeader(LeaderType type, int playerId) const;
 
     Categories batting;
     Categories pitching;

@@ -72,10 +72,10 @@ TEST(TopRanks, KeepEachCategoryInItsPlaceAndFindOnlyRealLeaders) {
     EXPECT_EQ(ranks.batting[0].byRank.at(3).statStr, "b");
     EXPECT_TRUE(ranks.batting[0].myPlayer);
     EXPECT_FALSE(ranks.batting[1].myPlayer);
-    EXPECT_EQ(ranks.findLeader(LeaderType::Batting, 7), ranks.batting[3].leader());
-    EXPECT_NE(ranks.batting[3].leader(), nullptr);
-    EXPECT_EQ(ranks.findLeader(LeaderType::Batting, 5), nullptr);
-    EXPECT_EQ(ranks.findLeader(LeaderType::Pitching, 7), nullptr);
+    EXPECT_EQ(ranks.batting[1].leader(), nullptr);
+    EXPECT_EQ(ranks.batting[2].leader(), nullptr);
+    ASSERT_NE(ranks.batting[3].leader(), nullptr);
+    EXPECT_EQ(ranks.batting[3].leader()->teamPlayer->playerId, 7);
 }
 
 }  // namespace

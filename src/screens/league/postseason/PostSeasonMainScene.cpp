@@ -1,7 +1,8 @@
 #include "screens/league/postseason/PostSeasonMainScene.h"
 
 #include "api/GameApi.h"
-#include "screens/league/CommonLeagueScene.h"
+#include "model/MyTeam.h"
+#include "model/Reading.h"
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
@@ -58,7 +59,7 @@ void PostSeasonMainScene::setUp(const JSONNode& answer) {
 
     const MyTeam team(answer["team"]);
     const League league(answer["league"]);
-    const std::optional<GameInfo> game = LeagueMainInfo(answer["mainInfo"]).game;
+    const auto game = optionalIfFilled<GameInfo>(answer["mainInfo"]);
     gradeNode_.child(0).select(LeagueGrades(answer["league"]["leagueGradeInfo"]).leagueGrade);
     if (team.realTeam) typeSwitch_.select(team.realTeam->leagueCode + league.psMode);
     const bool isBestOfSeven = league.psMode == "CS" || league.psMode == "WS";

@@ -47,9 +47,7 @@ void TitleHolderScene::applyTopRankInfo(View cell, int category) {
     showLeaderCaption(cell.child(kTitle).select(leader && leader->myPlayer).child(0), type_, category);
     const View holder = cell.child(kHolder).select(leader == nullptr);
     if (!leader) return;
-    showLeaderCard(holder.child(kCard), *leader,
-                   {this, [this](Node* card) { showTopRankPlayerProfile(titleHolders_, type_, card->tag()); }},
-                   CardType::Large);
+    showLeaderCard(holder.child(kCard), *leader, CardType::Large);
     holder.label(kFigure).setText(leader->statStr);
     showClubName(holder.child(kClub), leader->teamCode, leader->teamName, leader->myPlayer);
 }

@@ -91,7 +91,7 @@ void addLeagueRoutes(Routes& routes) {
                       [](World& world, JSONNode& answer) { answer.set("teamStat", teamStatJson(world)); });
 
     routes.variant("no-league");      // season: between seasons, the highest grade just opened
-    routes.variant("brief");  // no-league: three rounds at any grade
+    routes.variant("brief");          // no-league: three rounds at any grade
     routes.variant("rest-day");       // season: today is one
     routes.variant("season-result");  // season: the regular season has just ended
     routes.variant("bracket");        // postseason: the round just drawn, not two games in

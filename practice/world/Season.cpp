@@ -165,7 +165,8 @@ void beginSeason(World& world, int grade) {
     season = {.number = season.number + 1,
               .grade = grade,
               .clearedGrades = season.clearedGrades,
-              .highestOpenGrade = season.highestOpenGrade};
+              .highestOpenGrade = season.highestOpenGrade,
+              .isBrief = season.isBrief};
     becomeBusy(world, Stage::Creating);
     club.leagueGrade = grade;
     club.reachTutorialState("LEAGUE_CREATED");

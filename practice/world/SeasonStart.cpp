@@ -66,9 +66,9 @@ void Season::start(World& world) {
     }
 
     const bool isOver = scenario.stage != Scenario::Stage::Season || scenario.has("season-result");
-    const int rounds = isOver                       ? rules().rounds
-                       : scenario.has("rest-day")   ? 3 * rules().roundsBetweenRests
-                                                    : kEstablishedGames;
+    const int rounds = isOver                     ? rules().rounds
+                       : scenario.has("rest-day") ? 3 * rules().roundsBetweenRests
+                                                  : kEstablishedGames;
     playRounds(world, rounds, scenario.has("losing") ? "LWLLLWL" : rounds > kEstablishedGames ? "WWLWWLW" : "WLWWL");
     stage = isOver ? Stage::RegularResult : Stage::Ready;
     if (scenario.stage == Scenario::Stage::PostSeason) startPostSeason(world);

@@ -20,7 +20,8 @@ BackEntry BackStack::top() const {
 }
 
 void BackStack::push(SceneIndex scene, SceneIndex refetch) {
-    entries_.push_back({scene, refetch});
+    // Coming back must read the league, not advance it a second time.
+    entries_.push_back({scene, refetch == LeagueProceed ? LeagueState : refetch});
 }
 
 void BackStack::dropTop() {
@@ -62,12 +63,7 @@ void BackStack::prepareForShop() {
         dropTop();
         return;
     }
-    if (current == CommonGameResult) {
-        resetToLobby();
-    } else if (top().refetch == LeagueProceed) {
-        // Coming back must not advance the league a second time.
-        entries_.back().refetch = LeagueState;
-    }
+    if (current == CommonGameResult) resetToLobby();
     if (current != ShopLobby) push(ShopLobby, ShopLobby);
 }
 

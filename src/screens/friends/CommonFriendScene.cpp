@@ -67,9 +67,7 @@ void FriendSlotsScene::declareBindings(Bindings& bind) {
     bind.member(gridMember_, grid_);
     bind.member("pCcbiGridSwitch", emptySwitch_);
     bind.timeline("ccbNextSlotOnCallback", [this] { reveal_.showNext(); });
-    bind.button("onClickedTeam", [](Node* club) {
-        sceneMgr().visitTeam(club->tag());
-    });
+    bind.button("onClickedTeam", [](Node* club) { sceneMgr().visitTeam(club->tag()); });
 }
 
 void FriendSlotsScene::clearSlots() {

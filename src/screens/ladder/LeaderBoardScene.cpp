@@ -39,9 +39,7 @@ void LeaderBoardScene::declareBindings(Bindings& bind) {
         openPopup<LeaderBoardPopup>(ownTeam_.ladderGroupCode,
                                     Callback<void(int)>{this, &LeaderBoardScene::chooseBoard});
     });
-    bind.button("onClickedTeamBtn", [](Node* button) {
-        sceneMgr().visitTeam(button->tag());
-    });
+    bind.button("onClickedTeamBtn", [](Node* button) { sceneMgr().visitTeam(button->tag()); });
     bind.button("onClickedCurrentSeason", [this] { changeRankingType(RankingType::Current, ownGradeIndex()); });
     bind.button("onClickedPrevSeason", [this] { changeRankingType(RankingType::Previous, kTopGrade); });
     bind.button("onClickedWinner", [this] { changeRankingType(RankingType::Winners, kWinnersBoard); });

@@ -49,6 +49,8 @@ void LeagueResultScene::onClickedOkBtn() {
     if (grade_.endsWithRegularSeason() && standings_.rankByTeamId[team_.teamId] == 1) {
         sceneMgr().setVpTest(kHandOverChampion);
     }
+    // The league never returns to this stage, so neither does the way back.
+    sceneMgr().replaceCurrentOnNextMove();
     sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueProceed);
 }
 

@@ -95,11 +95,19 @@ void PlayerLevelUpScene::cCbFinishedCallback() {
 }
 
 void PlayerLevelUpScene::requestTeamInfo() {
-    GameApi::getTeamMe({this, &PlayerLevelUpScene::processRequest});
+    // The screen has no button, so it closes even when the refresh is refused.
+    GameApi::getTeamMe({this, &PlayerLevelUpScene::processRequest, [this] {
+                            playClosing();
+                            return true;
+                        }});
 }
 
 void PlayerLevelUpScene::processRequest(const JSONNode& answer) {
     topBar().UpdateAllData(answer, false);
+    playClosing();
+}
+
+void PlayerLevelUpScene::playClosing() {
     for (const View& cell : grid_.children()) cell.playWith("growth_card_end", {.keepOtherProperties = true});
     for (const View& card : cards_) {
         PlayerCardController::setFranchise(card, 0, "");

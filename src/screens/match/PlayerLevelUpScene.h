@@ -24,6 +24,7 @@ private:
     void applyLvUpPlayerInfo(View cell, const PlayerLevelUp& levelUp);
     void cCbFinishedCallback();
     void processRequest(const JSONNode& answer);
+    void playClosing();
 
     View grid_;
     std::vector<View> cards_;

@@ -30,6 +30,8 @@ struct TutorialPage {
     /// Any button but the card's lies over the control.
     std::string_view button = kCardButton;
     Control control = {};
+    /// What the page talks about besides, which its card must not cover.
+    Control topic = {};
     /// Places in the list of lent nodes that the page shows; the first is its control.
     std::vector<int> borrows = {};
     /// The page brings its own copy of the screens' action button, which is its control.

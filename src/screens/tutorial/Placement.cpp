@@ -8,6 +8,8 @@ namespace {
 constexpr float kHandLength = 72;
 /// How far the fingertip reaches in from a button's edge, and to the right of its middle, at most.
 constexpr Vec2 kHandReach{48, 40};
+constexpr float kPointingRight = 90;
+constexpr float kPointingDown = 180;
 constexpr float kMargin = 16;
 constexpr float kGap = 24;
 
@@ -18,21 +20,22 @@ float within(float centre, float length, float room) {
 
 }  // namespace
 
-HandPlace placeHandBelow(const Rect& button) {
-    return {{button.center().x + std::min(button.width / 4, kHandReach.x),
-             button.y + std::min(button.height / 4, kHandReach.y)}};
+HandPlace placeHand(const Rect& control) {
+    const float x = control.center().x + std::min(control.width / 4, kHandReach.x);
+    const float reach = std::min(control.height / 4, kHandReach.y);
+    if (control.y + reach >= kHandLength) return {{x, control.y + reach}};
+    return {{x, control.top() - reach}, kPointingDown};
 }
 
-HandPlace placeHand(const Rect& button) {
-    const HandPlace below = placeHandBelow(button);
-    if (below.tip.y >= kHandLength) return below;
-    return {{below.tip.x, button.top() - (below.tip.y - button.y)}, true};
+HandPlace placeHandBeside(const Rect& button) {
+    return {{button.x + kMargin, button.center().y}, kPointingRight};
 }
 
 Vec2 placeCard(const Rect& subject, Size card, Size screen) {
+    if (subject.isEmpty()) return {screen.width / 2, within(0, card.height, screen.height)};
     const Vec2 middle = subject.center();
     const float across = card.width / 2 + kGap;
-    const float up = card.height / 2 + (placeHand(subject).fromAbove ? kHandLength : kGap);
+    const float up = card.height / 2 + (placeHand(subject).rotation == kPointingDown ? kHandLength : kGap);
     std::array<Vec2, 4> sides{{{middle.x, subject.top() + up},
                                {subject.right() + across, middle.y},
                                {subject.x - across, middle.y},

@@ -125,7 +125,7 @@ std::span<const Overlay> seasonOverlays() {
          {
              {.control = {"pCcbiStartBtn"}, .press = markAndClose},
              {.borrows = {kLentGrade}, .prepare = borrowGrade, .press = advance},
-             {.control = {"pCcbiGradeSwitch"}, .press = advance},
+             {.control = {"pCcbiMaxBallGrid"}, .press = advance},
              {.control = {"ccbiLadderMainSwitch"}, .press = advance},
              {.control = {"onClickedStartBtn"}, .press = finishLadder},
          }},

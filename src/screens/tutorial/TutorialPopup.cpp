@@ -145,7 +145,7 @@ void TutorialPopup::showPage() {
     const View shown = pages_.select(page_);
     card_ = shown.child(kCard).hide();
     tap_ = shown.find(kTap);
-    control_ = {};
+    control_ = topic_ = {};
     presses_ = 0;
     hand_.hide();
     startButton_.remove();
@@ -193,11 +193,14 @@ void TutorialPopup::giveBack() {
     }
 }
 
+View TutorialPopup::findBeneath(const Control& control) const {
+    return control.name.empty() || !parent() ? nullptr : findShown(*parent(), control);
+}
+
 View TutorialPopup::findControl() const {
     if (!loans_.empty()) return loans_.front().place;
     if (startButton_) return findShown(*startButton_.node(), {page().button});
-    if (page().control.name.empty() || !parent()) return {};
-    return findShown(*parent(), page().control);
+    return findBeneath(page().control);
 }
 
 void TutorialPopup::follow() {
@@ -207,24 +210,25 @@ void TutorialPopup::follow() {
         loan.holder.setScale(home.a).setPosition({home.tx, home.ty});
     }
     if (!control_ || !control_.node()->isRunning() || !control_.node()->isShown()) control_ = findControl();
+    if (!topic_) topic_ = findBeneath(page().topic);
 
     const Size screen = director().designSize();
     const Rect bounds = control_ ? control_.node()->worldBounds() : Rect();
     const Rect light = control_ ? around(bounds, kHalo).intersection(Rect::of({}, screen)) : Rect();
-    spotlight_->setHole(light, control_ && !startButton_ ? kDeepShade : kLightShade);
+    spotlight_->setHole(light, control_ && !startButton_ && !topic_ ? kDeepShade : kLightShade);
     cover(rim_.setVisible(!light.isEmpty()), light);
 
-    Rect subject = light;
+    Rect subject = topic_ ? joined(light, topic_.node()->worldBounds()) : light;
     for (const Loan& loan : loans_) subject = joined(subject, loan.place.node()->worldBounds());
-    centreOn(card_, control_ ? placeCard(subject, card_.size(), screen) : screen.center());
+    centreOn(card_, placeCard(subject, card_.size(), screen));
 
     // Should the control be missing, the card's own button is the way on.
     const bool tapsControl = control_ && page().button != kCardButton;
     const View ok = card_.child(kOk).setVisible(!tapsControl).button();
     cover(tap_.setVisible(tapsControl).button(), light);
     if (!ok) return;
-    const HandPlace hand = tapsControl ? placeHand(bounds) : placeHandBelow(ok.node()->worldBounds());
-    hand_.setPosition(hand.tip).setRotation(hand.fromAbove ? 180 : 0);
+    const HandPlace hand = tapsControl ? placeHand(bounds) : placeHandBeside(ok.node()->worldBounds());
+    hand_.setPosition(hand.tip).setRotation(hand.rotation);
 }
 
 void TutorialPopup::onClicked() {

@@ -62,6 +62,7 @@ private:
     const TutorialPage& page() const;
     void showPage();
     void borrow(View node);
+    View findBeneath(const Control& control) const;
     View findControl() const;
     /// Lays the light, the button, the card and the hand over the control, which may still be moving.
     void follow();
@@ -76,7 +77,7 @@ private:
     TouchBlock block_;
     Ref<Spotlight> spotlight_;
     View pages_, shade_, rim_, loanLayer_, hand_;
-    View card_, tap_, control_, startButton_;
+    View card_, tap_, control_, topic_, startButton_;
 };
 
 /// The presses that many pages share.

@@ -28,7 +28,7 @@ const InviteStep kInviteSteps[] = {
     {1, "5,000 AP", "AP_2", {.ap = 5000}},
     {5, "30,000 AP", "AP_4", {.ap = 30000}},
     {10, "100,000 AP", "AP_6", {.ap = 100000}},
-    {20, "300 Cash", "front_CASH", {.cash = 300}},
+    {20, "300 gems", "front_CASH", {.cash = 300}},
 };
 
 struct Friend {

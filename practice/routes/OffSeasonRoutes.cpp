@@ -26,7 +26,7 @@ struct Support {
     int amount;
 };
 constexpr Support kSupports[] = {{1, "12,000 AP for the payroll", "AP", &Reward::ap, 12000},
-                                 {2, "30 cash to spend freely", "CASH", &Reward::cash, 30},
+                                 {2, "30 gems to spend freely", "CASH", &Reward::cash, 30},
                                  {3, "10 energy for spring training", "ENERGY", &Reward::energy, 10},
                                  {4, "5 tickets for the ladder", "TICKET", &Reward::ticket, 5}};
 

@@ -167,8 +167,8 @@ const SkillInfo& Catalogue::skill(const std::string& code) const {
 }
 
 const ItemInfo& Catalogue::item(const std::string& code) const {
-    static const std::vector<ItemInfo> refills = {refillItem("ENERGY_5", "Sports Drink", "Restores 5 energy."),
-                                                  refillItem("ENERGY_FULL", "Team Dinner", "Restores all energy."),
+    static const std::vector<ItemInfo> refills = {refillItem("ENERGY_5", "Energy Drink", "Restores 5 energy."),
+                                                  refillItem("ENERGY_FULL", "Energy Crate", "Restores all energy."),
                                                   refillItem("TICKET_1", "Ladder Ticket", "Restores 1 ticket."),
                                                   refillItem("TICKET_FULL", "Ticket Book", "Restores all tickets.")};
     if (const ItemInfo* refill = findByCode(refills, code)) return *refill;

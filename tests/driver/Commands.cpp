@@ -101,12 +101,16 @@ practice::Server& tamperWithServer(const Context& context) {
     return serverOf(context);
 }
 
-void tap(const Context& context, Words& words) {
-    if (std::isdigit(words.peek())) return context.pilot.tap(words.point());
+Vec2 tapTarget(const Context& context, Words& words) {
     const std::string target = words.text();
     const int ordinal = words.atEnd() ? 1 : words.number<int>();
     require(ordinal >= 1, "matches are counted from 1");
-    context.pilot.tap(target, ordinal - 1);
+    return context.pilot.tap(target, ordinal - 1);
+}
+
+void tap(const Context& context, Words& words) {
+    if (std::isdigit(words.peek())) return context.pilot.tap(words.point());
+    tapTarget(context, words);
 }
 
 void expectScreen(const Context& context, Words& words) {
@@ -259,6 +263,7 @@ constexpr auto kAnyTime = Command::Needs::Nothing;
 const Command kCommands[] = {
     {"enter", enterMode},
     {"tap", tap},
+    {"double-tap", [](const Context& context, Words& words) { context.pilot.tap(tapTarget(context, words)); }},
     {"drag", drag},
     {"back", [](const Context& context, Words&) { context.pilot.game().backKey(); }},
     {"type", [](const Context& context, Words& words) { context.pilot.type(words.text()); }},

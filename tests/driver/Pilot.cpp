@@ -167,7 +167,7 @@ void Pilot::tap(Vec2 point) {
     director().input().touchEnded(kFinger, point);
 }
 
-void Pilot::tap(const std::string& target, int index) {
+Vec2 Pilot::tap(const std::string& target, int index) {
     Sight::Aim aim;
     int movingFrames = 0;
     const bool found = waitUntil([&] {
@@ -177,6 +177,7 @@ void Pilot::tap(const std::string& target, int index) {
     });
     if (!found) throw Failure(fmt::format("cannot tap {}: {}", target, hasQuit() ? "the game has quit" : aim.obstacle));
     tap(*aim.point);
+    return *aim.point;
 }
 
 void Pilot::drag(Vec2 from, Vec2 to) {

@@ -52,8 +52,8 @@ public:
     void waitForStillness();
 
     void tap(Vec2 point);
-    /// Waits until the target can be tapped (see `Sight::aimAt`), and taps it.
-    void tap(const std::string& target, int index = 0);
+    /// Waits until the target can be tapped (see `Sight::aimAt`), and taps it. Returns where.
+    Vec2 tap(const std::string& target, int index = 0);
     void drag(Vec2 from, Vec2 to);
     void type(const std::string& text);
     void restart();

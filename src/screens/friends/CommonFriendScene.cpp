@@ -4,15 +4,14 @@
 #include "services/GameContext.h"
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
+#include "widget/PressFeedback.h"
 #include "widget/QorClippingScrollNode.h"
-#include "widget/QorExtMenuItem.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
 constexpr int kHelpTopic = 17;
-constexpr float kPressDepth = 2;
 
 enum CardTag { kLogo, kName, kFlag, kLevel, kLastLogin, kGrade, kOverall };
 enum ListCase { kFilled = 1, kEmpty };
@@ -25,10 +24,6 @@ void applyTeamInfo(View card, const FriendTeamInfo& team) {
     card.label(kLastLogin).setText(team.lastLoginDate);
     card.child(kGrade).select(team.leagueGrade);
     showOverall(card.child(kOverall), team.overall);
-}
-
-Callback<void(Node*)> nudgeBy(Trackable* owner, float dy) {
-    return {owner, [dy](Node* card) { View(card).setPosition(View(card).position() + Vec2{0, dy}); }};
 }
 
 void openCommunity() {
@@ -79,8 +74,7 @@ View FriendSlotsScene::addSlot(const FriendTeamInfo& team) {
     const View slot = addRow(grid_, slotLayout_).setTag(team.teamId);
     for (const SlotTag button : {kClub, kDismiss, kAgree}) slot.find(button).button().setTag(team.teamId);
     const View club = slot.child(kClub).button();
-    if (auto* item = club.as<QorExtMenuItem>())
-        item->setMyMode(nudgeBy(this, -kPressDepth), nudgeBy(this, kPressDepth));
+    sinkWhenPressed(club, club.at(0));
     applyTeamInfo(club.at(0), team);
     return slot;
 }

@@ -8,7 +8,7 @@
 #include "services/QorUtils.h"
 #include "shell/LayoutOwner.h"
 #include "shell/Presenters.h"
-#include "widget/QorExtMenuItem.h"
+#include "widget/PressFeedback.h"
 #include "widget/QorGridLayer.h"
 
 namespace pennant {
@@ -17,7 +17,6 @@ namespace {
 enum CardTag { kFace = 0, kClaimButton = 10 };
 enum FaceTag { kStars, kTitle, kDescription, kCount, kAp, kExp, kGauge, kClaimHint };
 constexpr int kTabBadge = 10;
-constexpr float kPressDepth = 2;
 
 void fillFace(View face, const Achievement& achievement) {
     for (const View& star : face.child(kStars).children()) star.setVisible(star.tag() < achievement.lv);
@@ -30,16 +29,12 @@ void fillFace(View face, const Achievement& achievement) {
     face.label(kExp).setText(QorUtils::MakeComma(achievement.exp));
 }
 
-/// The whole card is the button, and sinks a little under the finger.
 void armClaimButton(View card, const Achievement& achievement) {
     const View face = card.child(kFace);
     face.child(kClaimHint).setVisible(achievement.isComplete());
     const View button =
         card.child(kClaimButton).setEnabled(achievement.isComplete()).button().setTag(achievement.achvId);
-    const auto lowerBy = [face, rest = face.position()](float depth) {
-        return Callback<void(Node*)>(face.node(), [=] { face.setPosition(rest - Vec2{0, depth}); });
-    };
-    if (auto* item = button.as<QorExtMenuItem>()) item->setMyMode(lowerBy(kPressDepth), lowerBy(0));
+    sinkWhenPressed(button, face);
 }
 
 }  // namespace

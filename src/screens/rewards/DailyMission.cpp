@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kMissionGroups = 5;
 
+enum DisplayOrder { kClaimable, kInProgress, kClaimed };
+
 }  // namespace
 
 Mission::Mission(const JSONNode& json)
@@ -50,7 +52,7 @@ std::vector<Mission> DailyMission::listed() const {
     std::erase_if(list,
                   [this](const Mission& mission) { return mission.group < 1 || mission.group > std::ssize(claimed); });
     std::ranges::stable_sort(list, {}, [this](const Mission& mission) {
-        return isClaimed(mission.group) ? 3 : mission.clear ? 1 : 2;
+        return isClaimed(mission.group) ? kClaimed : mission.clear ? kClaimable : kInProgress;
     });
     return list;
 }

@@ -1,10 +1,8 @@
 #include "screens/shop/ShopLobbyScene.h"
 
-#include "api/ApiServer.h"
-#include "api/GameApi.h"
 #include "screens/shop/Shop.h"
+#include "shell/HandOver.h"
 #include "shell/Presenters.h"
-#include "shell/SceneMgr.h"
 
 namespace pennant {
 namespace {
@@ -33,11 +31,6 @@ void ShopLobbyScene::setUp(const JSONNode& answer) {
 void ShopLobbyScene::onOpened() {
     opening_.block();
     playOpening();
-}
-
-void ShopLobbyScene::requestShop() {
-    if (sceneMgr().isMovePending() || ApiServer::getInstance()->isBusy()) return;
-    GameApi::getShop({this, &ShopLobbyScene::setUp});
 }
 
 }  // namespace pennant

@@ -9,11 +9,6 @@ namespace pennant {
 
 /// The shop's front: one panel per tab, wearing the badges of its items.
 class ShopLobbyScene : public CommonScene {
-public:
-    /// Fetches the catalogue again, unless a move or a request is under way.
-    void requestShop();
-
-private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
     void onOpened() override;

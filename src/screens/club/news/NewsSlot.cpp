@@ -36,17 +36,22 @@ constexpr float kIconFromTop = 84;
 constexpr float kDropDistance = 20;
 constexpr float kDropSeconds = 0.22f;
 
+/// The numbers in the slots' file names.
+enum SlotLayout { kPlainSlot, kButtonSlot, kTwoReplySlot, kThreeReplySlot, kComparisonSlot, kLinkSlot = 6 };
+
 struct SlotForm {
-    int layout;
-    float minimumHeight;
+    SlotLayout layout;
+    float minimumHeight = 195;
 };
 
 SlotForm formOf(const FeedData& data) {
     if (const auto* select = std::get_if<FeedSelect>(&data)) {
-        return {select->replyCnt > 2 ? 3 : 2, select->replyCnt == 2 ? 220.f : 260.f};
+        return {select->replyCnt > 2 ? kThreeReplySlot : kTwoReplySlot, select->replyCnt == 2 ? 220.f : 260.f};
     }
-    if (std::holds_alternative<FeedCompare>(data)) return {4, 380};
-    return {std::holds_alternative<FeedButton>(data) ? 1 : std::holds_alternative<FeedLink>(data) ? 6 : 0, 195};
+    if (std::holds_alternative<FeedCompare>(data)) return {kComparisonSlot, 380};
+    if (std::holds_alternative<FeedButton>(data)) return {kButtonSlot};
+    if (std::holds_alternative<FeedLink>(data)) return {kLinkSlot};
+    return {kPlainSlot};
 }
 
 void setY(View node, float y) {
@@ -116,7 +121,8 @@ void applyMatchTeam(View comparison, SideTag side, const FeedMatchTeam& team) {
 
 View addNewsSlot(LayoutOwner& owner, View list, const Feed& feed) {
     const SlotForm form = formOf(feed.data);
-    const View slot = owner.addRow(list, fmt::format("server/ccbi/news/news_slot_{:02}.ccbi", form.layout));
+    const View slot =
+        owner.addRow(list, fmt::format("server/ccbi/news/news_slot_{:02}.ccbi", static_cast<int>(form.layout)));
     if (!slot) return slot;
     applyMessage(slot, feed.msg, form.minimumHeight);
     slot.child(kBackground, kThread).setVisible(list.childCount() > 1);

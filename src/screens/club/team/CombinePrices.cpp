@@ -6,12 +6,6 @@
 
 namespace pennant {
 
-CombinePrice::CombinePrice(const JSONNode& json)
-    : ap(json["ap"].asInt()),
-      cash(json["cash"].asInt()),
-      apUse(json["apUse"].asBool()),
-      cashUse(json["cashUse"].asBool()) {}
-
 CombinePrices::CombinePrices(const JSONNode& json) {
     for (const auto& [grades, price] : json.members()) byGrades[grades] = price.asInt();
 }

@@ -7,17 +7,6 @@ namespace pennant {
 
 class JSONNode;
 
-/// What a combination costs in general; the screen shows the price by grades instead.
-struct CombinePrice {
-    CombinePrice() = default;
-    explicit CombinePrice(const JSONNode& json);
-
-    int ap = 0;
-    int cash = 0;
-    bool apUse = false;
-    bool cashUse = false;
-};
-
 /// What it costs to combine two skills, by their grades.
 struct CombinePrices {
     CombinePrices() = default;

@@ -36,7 +36,6 @@ void SkillScene::declareBindings(Bindings& bind) {
 void SkillScene::setUp(const JSONNode& answer) {
     addHelpButton(kHelpTopic);
     SkillComponent::setSkillInfo(owned_, answer);
-    combinePrice_ = CombinePrice(answer["combinePrice"]);
     combinePrices_ = CombinePrices(answer["combinePrices"]);
     SkillComponent::initApplySkillListNew(*this, grid_, owned_.get(), kMinimumRows);
     applyEmptyNotice();

@@ -32,7 +32,6 @@ class SkillScene : public CommonScene {
     bool areSlotsFilled() const { return slots_[0].skill && slots_[1].skill; }
 
     std::shared_ptr<SkillInfo> owned_ = std::make_shared<SkillInfo>();
-    CombinePrice combinePrice_;
     CombinePrices combinePrices_;
     std::array<Slot, 2> slots_;
     View grid_, emptyNotice_, combineButton_;

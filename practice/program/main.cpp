@@ -2,6 +2,7 @@
 #include <signal.h>
 
 #include <CLI/CLI.hpp>
+#include <cstdint>
 
 #include "practice/Server.h"
 
@@ -23,7 +24,7 @@ int main(int argc, char** argv) {
     CLI::App app("Pennant's practice server, on loopback. Prints its URL and serves until interrupted.");
     app.add_option("--port", options.port, "The port; by default any free one")->check(CLI::Range(0, 65535));
     app.add_option("--scenario", options.scenario, "new-user, season, postseason or offseason");
-    app.add_option("--seed", options.seed, "The world's seed");
+    app.add_option("--seed", options.seed, "The world's seed")->check(CLI::Range(std::int64_t{0}, INT64_MAX));
 
     // Blocked before the server's threads start, so that only the wait below receives them.
     sigset_t stopSignals;

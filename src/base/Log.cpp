@@ -6,8 +6,10 @@
 namespace pennant {
 namespace {
 
-std::mutex logMutex;
+std::recursive_mutex logMutex;
 LogSink logSink;
+/// What the sink itself logs, such as its own failure, goes to the standard error instead.
+bool insideSink = false;
 
 }  // namespace
 
@@ -18,8 +20,10 @@ void setLogSink(LogSink sink) {
 
 void writeLog(LogLevel level, std::string_view message) {
     const std::lock_guard lock(logMutex);
-    if (logSink) {
+    if (logSink && !insideSink) {
+        insideSink = true;
         logSink(level, message);
+        insideSink = false;
     } else if (level != LogLevel::Info) {
         fmt::print(stderr, "{}: {}\n", level == LogLevel::Error ? "error" : "warning", message);
     }

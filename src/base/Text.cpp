@@ -29,23 +29,12 @@ std::string shiftRange(std::string_view text, char first, char last, char newFir
 std::string fillTextFrom(std::string_view pattern, std::span<const std::string> arguments) {
     std::string text;
     std::size_t next = 0;
-    const auto put = [&](std::size_t index) {
-        if (index < arguments.size()) text += arguments[index];
-    };
     for (std::size_t i = 0; i < pattern.size(); ++i) {
-        const std::string_view after = pattern.substr(i + 1);
-        if (pattern[i] != '%' || after.empty()) {
-            text += pattern[i];
-        } else if (isPlaceholderKind(after[0])) {
-            put(next++);
-            i += 1;
-        } else if (after.size() >= 3 && isBetween(after[0], '1', '9') && after[1] == '$' &&
-                   isPlaceholderKind(after[2])) {
-            put(after[0] - '1');
-            i += 3;
+        if (pattern[i] == '%' && i + 1 < pattern.size() && isPlaceholderKind(pattern[i + 1])) {
+            if (next < arguments.size()) text += arguments[next++];
+            ++i;
         } else {
-            text += '%';
-            if (after[0] == '%') i += 1;
+            text += pattern[i];
         }
     }
     return text;

@@ -128,7 +128,11 @@ GlDevice::GlDevice() {
 }
 
 GlDevice::~GlDevice() {
-    for (const auto& [owner, surface] : surfaces_) destroy(surface);
+    for (const auto& [owner, gl] : surfaces_) {
+        // An image's pixels are here alone. Its emptied surface tells the texture to decode it for the next device.
+        if (const auto surface = owner.lock(); surface && gl.framebuffer == 0) surface->size = {};
+        destroy(gl);
+    }
     for (const auto& [source, program] : programs_) glDeleteProgram(program.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);

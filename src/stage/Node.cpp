@@ -231,6 +231,8 @@ void Node::cleanup() {
 }
 
 TimelinePlayer& Node::attachTimelines(std::string layoutPath) {
+    // A layout's root may itself be a sub-layout, whose player has already started actions that refer to it.
+    if (timelines_) stopAllActions();
     timelines_ = std::make_unique<TimelinePlayer>(*this, std::move(layoutPath));
     return *timelines_;
 }

@@ -16,6 +16,11 @@ constexpr float kMaxShrink = 2.1f;
 /// How many pixels the textures that nothing shows may have between them.
 constexpr int64_t kIdlePixelBudget = 12'000'000;
 
+/// False once the atlas has been cleared, or the GL context that held the pixels has gone.
+bool holdsPixels(const Region& region) {
+    return region.isPlaced() && region.surface->size.width > 0;
+}
+
 }  // namespace
 
 Texture::Texture(std::string path, PixelSize pixelSize)
@@ -39,7 +44,7 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
         ++halvings;
     }
     Level& level = levels_[halvings];
-    if (!level.region.isPlaced()) {
+    if (!holdsPixels(level.region)) {
         Image image = decode(halvings);
         if (Atlas::accepts({image.width, image.height})) {
             level.region = atlas.add(image);
@@ -51,8 +56,9 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
 }
 
 const Region& Texture::soleRegion() {
-    if (!levels_[0].ownSurface && !path_.empty()) keepAlone(levels_[0], decode(0));
-    return levels_[0].region;
+    Level& level = levels_[0];
+    if (!path_.empty() && !(level.ownSurface && holdsPixels(level.region))) keepAlone(level, decode(0));
+    return level.region;
 }
 
 const std::shared_ptr<Surface>& Texture::resizeCanvas(PixelSize pixelSize) {

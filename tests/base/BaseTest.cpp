@@ -3,6 +3,7 @@
 #include "base/Callback.h"
 #include "base/Files.h"
 #include "base/Json.h"
+#include "base/Log.h"
 #include "base/Msg.h"
 #include "base/Singleton.h"
 #include "base/Text.h"
@@ -94,8 +95,17 @@ TEST(MessageBus, DeliversOnceToThoseSubscribedWhenPublishingBegan) {
 
 TEST(Text, FillsOnlyItsOwnPlaceholders) {
     EXPECT_EQ(fillText("%s has %d", "Ada", 3), "Ada has 3");
-    EXPECT_EQ(fillText("%2$s, %1$s", "a", "b"), "b, a");
-    EXPECT_EQ(fillText("%n %x 5%% 7% %s%s %", "%s"), "%n %x 5% 7% %s %");
+    EXPECT_EQ(fillText("%2$s, %1$s", "a", "b"), "%2$s, %1$s");
+    EXPECT_EQ(fillText("%n %x 5%% 7% %s%s %", "%s"), "%n %x 5%% 7% %s %");
+}
+
+TEST(Log, ASinkMayLogItsOwnFailure) {
+    int lines = 0;
+    setLogSink([&lines](LogLevel, std::string_view) { logInfo("line {} was lost", ++lines); });
+    logInfo("first");
+    logInfo("second");
+    setLogSink({});
+    EXPECT_EQ(lines, 2);
 }
 
 TEST(Utf8, CountsCharactersAndSurvivesCutText) {

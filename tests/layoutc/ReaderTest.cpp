@@ -1,3 +1,4 @@
+#include "stage/FileSearch.h"
 #include "stage/Label.h"
 #include "stage/ParticleSystem.h"
 #include "stage/Sprite.h"
@@ -58,6 +59,18 @@ TEST_F(ReaderTest, SubLayoutsHaveTheirOwnPlayerAndCallTheSameOwner) {
     second->timelines()->play("odd");
     runFrames(2);
     EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("no timeline callback unheard")));
+}
+
+TEST_F(ReaderTest, ARootThatIsASubLayoutLeavesNothingOfTheInnerPlayerRunning) {
+    ASSERT_TRUE(FileSearch::GetInstance()->write(
+        "inner.ccbi",
+        LayoutFile{.root = {.className = "Node"}, .timelines = {{.name = "in", .duration = 1}}, .autoplay = "in"}
+            .encode()));
+    const LayoutFile outer{
+        .root = {.className = "SubLayout", .properties = {{"path", PropertyKind::String, std::string("inner.ccbi")}}}};
+    const Node* root = readBytes(outer.encode());
+    ASSERT_TRUE(root);
+    EXPECT_EQ(root->runningActionCount(), 0);
 }
 
 TEST_F(ReaderTest, OnlyPlainSpritesFollowTheLanguage) {

@@ -247,6 +247,22 @@ TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {
     EXPECT_TRUE(picture().pixels == before.pixels);
 }
 
+TEST_F(DrawingTest, ThePictureSurvivesANewRenderer) {
+    addImage("backdrop.png", {300, 300}, Color::hex(kBlue));
+    show(sprite("backdrop.png", {0, 0, 600, 600}));
+    show(sprite("flag.png", {0, 0, 80, 40}));
+    show(sprite("disc.png", {100, 0, 40, 40}))->texture()->setSmooth(false);
+    show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
+    render();
+    const Image before = picture();
+
+    // As a host does when it has lost its GL context.
+    std::destroy_at(&renderer());
+    std::construct_at(&renderer());
+    render();
+    EXPECT_TRUE(picture().pixels == before.pixels);
+}
+
 TEST_F(DrawingTest, ScaledTextIsAsCrispAsTextOfThatSize) {
     Label* label = show(make<Label>("Gulls 갈매기 カモメ 海鷗", "Noto Sans Bold", 48.f));
     label->setPosition(480, 320);

@@ -84,6 +84,9 @@ void SceneMgr::processHome(const JSONNode& answer) {
         TutorialController::setServerTutorialStatus(answer);
         TutorialController::setTutorialStatusByServer();
         if (TutorialController::moveTutorialScene()) return;
+    } else if (answer["team"]["tutorialCompleted"].asBool()) {
+        // The first run ends in the lobby; the back key stays dead until the game knows that it is over.
+        TutorialController::setServerTutorialStatus(answer);
     }
     GameApi::getMainInfo({this, &SceneMgr::processMain, &SceneMgr::processError});
 }

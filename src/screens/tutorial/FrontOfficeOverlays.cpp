@@ -79,7 +79,7 @@ std::span<const Overlay> frontOfficeOverlays() {
              {.control = {"pCcbiRegisteredGrid"}, .press = markAndClose},
              {.control = {"pCcbiBtnLeague"}, .press = markAndClose},
              {.control = {"pCcbiBtnGrade"}, .press = markAndClose},
-             {.control = {"pCcbiTradePlayerCard"}, .press = markAndClose},
+             {.press = markAndClose},
              {.control = {"pCcbiNegoStatusSwitch"}, .press = markAndClose},
          }},
         {kTutorialOffSeason,

@@ -36,10 +36,13 @@ Vec2 placeCard(const Rect& subject, Size card, Size screen) {
     const Vec2 middle = subject.center();
     const float across = card.width / 2 + kGap;
     const float up = card.height / 2 + (placeHand(subject).rotation == kPointingDown ? kHandLength : kGap);
-    std::array<Vec2, 4> sides{{{middle.x, subject.top() + up},
+    // The upper corners are for a subject so large that no side has room: its middle stays in view.
+    std::array<Vec2, 6> sides{{{middle.x, subject.top() + up},
                                {subject.right() + across, middle.y},
                                {subject.x - across, middle.y},
-                               {middle.x, subject.y - card.height / 2 - kHandLength}}};
+                               {middle.x, subject.y - card.height / 2 - kHandLength},
+                               {0, screen.height},
+                               {screen.width, screen.height}}};
     for (Vec2& side : sides)
         side = {within(side.x, card.width, screen.width), within(side.y, card.height, screen.height)};
     return std::ranges::min(sides, {}, [&](Vec2 centre) {

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Md5.h"
 #include "base/Text.h"
+#include "practice/frame/Downloads.h"
 #include "practice/world/World.h"
 
 namespace practice {
@@ -67,9 +68,7 @@ Response compare(World& world, const Request& request) {
 
 Response download(World& world, const Request& request) {
     if (!holdsLock(world, request)) return {403, "not locked"};
-    const auto path = pennant::safeJoin(builtFiles(world), request.text("path"));
-    auto bytes = path ? pennant::readFile(*path) : std::nullopt;
-    return bytes ? Response{200, std::move(*bytes)} : Response{404, "no such file"};
+    return fileResponse(builtFiles(world), request.text("path"));
 }
 
 Response releaseLock(World& world, const Request& request) {

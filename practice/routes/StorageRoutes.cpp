@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "base/Files.h"
+#include "practice/frame/Downloads.h"
 #include "practice/world/World.h"
 
 namespace practice {
@@ -47,9 +48,7 @@ JSONNode resourceList(World& world, const Request& request) {
 }
 
 Response storedFile(World& world, const Request& request) {
-    const auto path = pennant::safeJoin(world.storageDir, request.text("name"));
-    auto bytes = path ? pennant::readFile(*path) : std::nullopt;
-    return bytes ? Response{200, std::move(*bytes)} : Response{404, "no such file"};
+    return fileResponse(world.storageDir, request.text("name"));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "base/Text.h"
 #include "practice/frame/Routes.h"
 
@@ -83,12 +84,6 @@ void rate(PlayerInfo& player, Random& random) {
 }
 
 template <class Info>
-const Info* findByCode(const std::vector<Info>& list, const std::string& code) {
-    const auto found = std::ranges::find(list, code, &Info::code);
-    return found == list.end() ? nullptr : &*found;
-}
-
-template <class Info>
 const Info& orRefuse(const Info* info, const char* code) {
     if (!info) throw Refusal{code};
     return *info;
@@ -153,8 +148,8 @@ void Catalogue::addPlayers(const ClubInfo& club, Random& random) {
 }
 
 const ClubInfo& Catalogue::club(const std::string& code) const {
-    const ClubInfo* current = findByCode(clubs, code);
-    return orRefuse(current ? current : findByCode(formerClubs, code), "NOT_EXIST_TEAM");
+    const ClubInfo* current = pennant::findBy(clubs, code, &ClubInfo::code);
+    return orRefuse(current ? current : pennant::findBy(formerClubs, code, &ClubInfo::code), "NOT_EXIST_TEAM");
 }
 
 const PlayerInfo& Catalogue::player(int id) const {
@@ -163,7 +158,7 @@ const PlayerInfo& Catalogue::player(int id) const {
 }
 
 const SkillInfo& Catalogue::skill(const std::string& code) const {
-    return orRefuse(findByCode(skills, code), "NOT_EXIST_SKILL");
+    return orRefuse(pennant::findBy(skills, code, &SkillInfo::code), "NOT_EXIST_SKILL");
 }
 
 const ItemInfo& Catalogue::item(const std::string& code) const {
@@ -171,8 +166,8 @@ const ItemInfo& Catalogue::item(const std::string& code) const {
                                                   refillItem("ENERGY_FULL", "Energy Crate", "Restores all energy."),
                                                   refillItem("TICKET_1", "Ladder Ticket", "Restores 1 ticket."),
                                                   refillItem("TICKET_FULL", "Ticket Book", "Restores all tickets.")};
-    if (const ItemInfo* refill = findByCode(refills, code)) return *refill;
-    return orRefuse(findByCode(items, code), "NOT_EXIST_ITEM");
+    if (const ItemInfo* refill = pennant::findBy(refills, code, &ItemInfo::code)) return *refill;
+    return orRefuse(pennant::findBy(items, code, &ItemInfo::code), "NOT_EXIST_ITEM");
 }
 
 std::vector<const PlayerInfo*> Catalogue::playersWhere(const std::function<bool(const PlayerInfo&)>& wanted) const {

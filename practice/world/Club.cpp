@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "practice/world/World.h"
 
 namespace practice {
@@ -34,8 +35,7 @@ void Gauge::refill(int64_t now) {
 }
 
 const OwnedPlayer* Club::find(int playerId) const {
-    const auto found = std::ranges::find(players, playerId, &OwnedPlayer::id);
-    return found == players.end() ? nullptr : &*found;
+    return pennant::findBy(players, playerId, &OwnedPlayer::id);
 }
 
 const OwnedPlayer& Club::player(int playerId) const {

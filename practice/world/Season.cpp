@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "practice/world/SeasonAnswers.h"
 #include "practice/world/SeasonTable.h"
 
@@ -134,9 +135,8 @@ std::string Season::status() const {
 }
 
 const Series* Season::userSeries() const {
-    const auto found = std::ranges::find_if(
+    return pennant::findIf(
         series, [&](const Series& each) { return each.round == postSeasonRound() && each.involves(kUserClubId); });
-    return found == series.end() ? nullptr : &*found;
 }
 
 int Season::roundOnDay(int dayNo) const {

@@ -2,6 +2,7 @@
 
 #include "app/Features.h"
 #include "base/Random.h"
+#include "base/TimeUnits.h"
 #include "services/CCBFileController.h"
 #include "services/LocalPushManager.h"
 #include "services/SoundPlayerUtils.h"
@@ -30,7 +31,7 @@ void AppDelegate::launch(const Environment& environment) {
     director().setFrameSize(environment.frameSize);
     director().setDesignSize(fitDesignSize(environment.frameSize));
     director().setAudio(environment.audio);
-    Random::shared().seed(static_cast<std::uint64_t>(Clock::nowMs() / 1000));
+    Random::shared().seed(static_cast<std::uint64_t>(Clock::nowMs() / kMsPerSecond));
 
     // Made now because it tells the stage whether buttons click.
     SoundPlayerUtils::getInstance();

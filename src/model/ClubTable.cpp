@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/Find.h"
 #include "base/Json.h"
 #include "base/Text.h"
 
@@ -57,8 +58,7 @@ const std::vector<Club>& allClubs() {
 }
 
 const Club* findClub(const std::string& code) {
-    const auto found = std::ranges::find(allClubs(), code, &Club::code);
-    return found == allClubs().end() ? nullptr : &*found;
+    return findBy(allClubs(), code, &Club::code);
 }
 
 const Club* findClubEver(const std::string& code) {

@@ -5,6 +5,7 @@
 #include "player/PlayerController.h"
 #include "services/CCBFileController.h"
 #include "stage/Actions.h"
+#include "stage/Opacity.h"
 
 namespace pennant::PlayerController {
 namespace {
@@ -19,10 +20,10 @@ enum BarTag { kTrack, kMaxMark, kExpBar, kPrevExpBar };
 constexpr int kRestingOpacity = 225;
 
 void setBlinking(View node, bool blinks) {
-    node.stopAllActions().setOpacity(blinks ? 255 : kRestingOpacity);
+    node.stopAllActions().setOpacity(blinks ? kOpaque : kRestingOpacity);
     if (blinks) {
         node.runAction(actions::forever(
-            actions::sequence(actions::fadeTo(0.3f, 0), actions::fadeTo(0.3f, 255), actions::delay(0.5f))));
+            actions::sequence(actions::fadeTo(0.3f, 0), actions::fadeTo(0.3f, kOpaque), actions::delay(0.5f))));
     }
 }
 

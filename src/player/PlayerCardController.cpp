@@ -10,7 +10,9 @@
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/SoundPlayerUtils.h"
+#include "stage/DefaultTimeline.h"
 #include "stage/Label.h"
+#include "stage/Opacity.h"
 #include "widget/LayoutButton.h"
 #include "widget/QorCompositeLabel.h"
 #include "widget/QorGridLayer.h"
@@ -43,7 +45,6 @@ enum NameTag { kYear = 0, kName = 10 };
 constexpr int kClubField = 0;
 
 constexpr int kMaxStars = 5;
-constexpr const char* kIdle = "Default Timeline";
 constexpr Color kNoClubColor = Color::hex(0x2F4A70);
 constexpr Color kContractFailedColor{255, 0, 0};
 constexpr int kEmptyCardOpacity = 110;
@@ -100,7 +101,7 @@ std::string getAppearEffectAnimNameByGrade(const std::string& grade) {
 }  // namespace
 
 void setPlayerCard(View card, const CardFace& face, CardType type, const std::string& clubCode) {
-    if (!getPlayerNode(card).setOpacity(255)) return;
+    if (!getPlayerNode(card).setOpacity(kOpaque)) return;
     setFrame(card, type, face);
     PlayerController::setPlayerImage(part(card, kPhoto), face.photo);
     setOverall(card, face.overall);
@@ -181,7 +182,7 @@ void setStatUp(View card, const TeamPlayer& player) {
 }
 
 void setFranchise(View card, int stars, const std::string& grade) {
-    fillHolder(part(card, kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P").play(kIdle);
+    fillHolder(part(card, kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P").play(kDefaultTimeline);
     fillFranchiseStars(card.child(kStarGrid), stars, grade);
     part(card, kFranchiseLine).setVisible(stars == kMaxStars);
 }
@@ -233,8 +234,8 @@ View getConditionNode(View card) {
 }
 
 void animNone(View card) {
-    card.play(kIdle);
-    contentOf(part(card, kStatUp)).play(kIdle);
+    card.play(kDefaultTimeline);
+    contentOf(part(card, kStatUp)).play(kDefaultTimeline);
 }
 
 void animBackEffect(View card) {
@@ -268,11 +269,11 @@ void showOverall(View label, int overall, bool isOutOfContract) {
 
 std::string getFranchiseEffectAnimName(int stars) {
     if (stars >= 1 && stars <= 3) return "franchise_1-3";
-    return stars == 4 ? "franchise_4" : stars == 5 ? "franchise_5" : kIdle;
+    return stars == 4 ? "franchise_4" : stars == 5 ? "franchise_5" : kDefaultTimeline;
 }
 
 std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag) {
-    return tag == FranchiseStarAnimTag::Shown ? "Default" : tag == FranchiseStarAnimTag::In ? "in" : kIdle;
+    return tag == FranchiseStarAnimTag::Shown ? "Default" : tag == FranchiseStarAnimTag::In ? "in" : kDefaultTimeline;
 }
 
 void fillFranchiseStars(View grid, int stars, const std::string& grade) {
@@ -281,7 +282,7 @@ void fillFranchiseStars(View grid, int stars, const std::string& grade) {
     cells->clear();
     const int count = grade == "P" ? std::min(stars, kMaxStars) : 0;
     for (int star = 1; star <= count; ++star)
-        addLayout(grid, "fast/pc_franchise_star", cells->getItemSize()).setTag(star).play(kIdle);
+        addLayout(grid, "fast/pc_franchise_star", cells->getItemSize()).setTag(star).play(kDefaultTimeline);
     cells->setCol(std::max(count, 1));
     cells->refresh();
 }

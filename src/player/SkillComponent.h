@@ -49,6 +49,7 @@ void setSkillManual(LayoutOwner& owner, View slot, const Skill* skill);
 /// Shows a skill's title and description; null shows that the slot is empty.
 void visibleSkillInfoNew(View slot, const Skill* skill);
 
+inline constexpr const char* kEmptySkillImage = "server/local_en/images/t_skill_empty.png";
 /// Puts an icon on a `<SkillButton>`.
 void applySkillImg(View button, const std::string& imagePath);
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "base/Clock.h"
+#include "base/TimeUnits.h"
 #include "model/MyTeam.h"
 #include "platform/Activity.h"
 #include "services/GameContext.h"
@@ -53,7 +54,7 @@ bool scheduleByDay(const Push& push, double time) {
 void scheduleRefill(const Push& push, const Refillable& gauge) {
     const double missing = static_cast<double>(gauge.max) - gauge.value;
     const double fullAt =
-        static_cast<double>(gauge.refillTime) + missing * static_cast<double>(gauge.refillPeriod) * 1000;
+        static_cast<double>(gauge.refillTime) + missing * static_cast<double>(gauge.refillPeriod) * kMsPerSecond;
     if (missing <= 0 || !scheduleByDay(push, fullAt)) vnt::unregisterLocalPush(push.id);
 }
 

@@ -1,6 +1,6 @@
-#include <sstream>
 
 #include "base/Utf8.h"
+#include "base/Words.h"
 #include "services/QorUtils.h"
 #include "stage/Label.h"
 #include "stage/Sprite.h"
@@ -39,17 +39,6 @@ std::string wrapCharacters(const std::string& text, LineFit& fit, bool cutsShort
         line += character;
     }
     return result;
-}
-
-/// The words of a text; a space at its very start or end stays on the word beside it.
-std::vector<std::string> wordsOf(const std::string& text) {
-    std::vector<std::string> words;
-    std::istringstream stream(text);
-    for (std::string word; stream >> word;) words.push_back(word);
-    if (words.empty()) return words;
-    if (text.starts_with(' ')) words.front().insert(0, " ");
-    if (text.ends_with(' ')) words.back() += ' ';
-    return words;
 }
 
 std::string wrapWords(const std::string& text, LineFit& fit) {

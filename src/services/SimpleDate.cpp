@@ -24,9 +24,6 @@ constexpr TextId kDaysUnit = liveText(31, 1);
 constexpr TextId kHoursUnit = liveText(31, 2);
 constexpr TextId kMinutesUnit = liveText(31, 3);
 
-constexpr int kFirstMonth = 3;
-constexpr int kLastMonth = 12;
-
 int lastDayOf(int year, int month) {
     return static_cast<int>(static_cast<unsigned>((std::chrono::year(year) / month / last).day()));
 }

@@ -22,6 +22,10 @@ enum class SimpleDateType {
 /// Days as the server names them, by the date id yyyymmdd, and as the current language writes them.
 namespace SimpleDate {
 
+/// The season's calendar runs from March to December.
+constexpr int kFirstMonth = 3;
+constexpr int kLastMonth = 12;
+
 constexpr int getFormatDateId(int year, int month, int day) {
     return year * 10'000 + month * 100 + day;
 }
@@ -35,7 +39,7 @@ constexpr int getDayByDateId(int dateId) {
     return dateId % 100;
 }
 
-/// The neighbours on the season's calendar, which runs from March to December and wraps within its year. 0 gives 0.
+/// The neighbours on the season's calendar, which wraps within its year. 0 gives 0.
 int getPrevDateId(int dateId);
 int getNextDateId(int dateId);
 

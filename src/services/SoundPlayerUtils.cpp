@@ -7,6 +7,7 @@
 #include "base/Clock.h"
 #include "base/ContentFault.h"
 #include "base/Random.h"
+#include "base/TimeUnits.h"
 #include "services/GameContext.h"
 #include "stage/Director.h"
 #include "stage/FileSearch.h"
@@ -134,7 +135,7 @@ void SoundPlayerUtils::playMusic(const std::string& file, float volume) {
 }
 
 void SoundPlayerUtils::playMusic() {
-    Random::shared().seed(Clock::nowMs() / 1000);
+    Random::shared().seed(Clock::nowMs() / kMsPerSecond);
     playMusic(kTracks[Random::shared().next() % kTracks.size()]);
 }
 

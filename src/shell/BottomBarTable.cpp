@@ -122,7 +122,8 @@ constexpr std::pair<BarButton, SceneIndex> kDestinations[] = {
 }  // namespace
 
 int contextCodeIn(int handedOver) {
-    const int code = handedOver % 10000;
+    constexpr int kContextCodeLimit = 10000;
+    const int code = handedOver % kContextCodeLimit;
     const bool known =
         code == kLeagueContext || code == kPostSeasonContext || code == kLadderContext || code == kLadderRewardContext;
     return known ? code : kNoContext;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/ApiServer.h"
+#include "base/TimeUnits.h"
 #include "services/GameContext.h"
 #include "shell/SceneMgr.h"
 #include "stage/Director.h"
@@ -18,7 +19,7 @@ std::int64_t msLeft(std::int64_t endTime) {
 
 /// -1 once the time is over, so that the end is a change too.
 std::int64_t secondOf(std::int64_t left) {
-    return left > 0 ? left / 1000 : -1;
+    return left > 0 ? left / kMsPerSecond : -1;
 }
 
 bool mayRequest() {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "shell/Popup.h"
+#include "stage/DefaultTimeline.h"
 #include "stage/Director.h"
 #include "stage/Sprite.h"
 
@@ -87,7 +88,7 @@ void Indicator::start() {
     dim_->setVisible(!spins);
     root().setVisible(!spins);
     if (!spins) {
-        root().play("Default Timeline");
+        root().play(kDefaultTimeline);
         return;
     }
     spinner_->setRotation(0);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "base/TimeUnits.h"
 #include "services/GameContext.h"
 #include "services/SimpleDate.h"
 #include "shell/LiveSceneManager.h"
@@ -14,7 +15,7 @@ namespace {
 using State = LiveRosterStatus::State;
 
 /// The bar is full from this much time on.
-constexpr std::int64_t kWindowMs = 10 * 60 * 60 * 1000;
+constexpr std::int64_t kWindowMs = 10 * kMsPerHour;
 
 }  // namespace
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/TimeUnits.h"
 #include "model/MyTeam.h"
 
 namespace pennant {
@@ -30,17 +31,18 @@ void RefillGauge::applyExtension(std::int64_t now, int bonus) {
 bool RefillGauge::refill(std::int64_t now) {
     if (isFull() || periodSeconds <= 0 || secondsToNextPoint(now) > 0) return false;
     ++value;
-    refillTime += periodSeconds * 1000;
+    refillTime += periodSeconds * kMsPerSecond;
     return true;
 }
 
 float RefillGauge::progress(std::int64_t now) const {
     if (isFull() || periodSeconds <= 0) return 0;
-    return std::clamp(static_cast<float>(now - refillTime) / 1000 / static_cast<float>(periodSeconds), 0.f, 1.f);
+    return std::clamp(static_cast<float>(now - refillTime) / kMsPerSecond / static_cast<float>(periodSeconds), 0.f,
+                      1.f);
 }
 
 std::int64_t RefillGauge::secondsToNextPoint(std::int64_t now) const {
-    return periodSeconds - (now - refillTime) / 1000;
+    return periodSeconds - (now - refillTime) / kMsPerSecond;
 }
 
 }  // namespace pennant

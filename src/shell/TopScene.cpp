@@ -9,6 +9,7 @@
 #include "shell/Grobal.h"
 #include "shell/Openers.h"
 #include "shell/SceneMgr.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -78,7 +79,7 @@ void TopScene::declareBindings(Bindings& bind) {
 void TopScene::build() {
     declareBindings(bindings());
     loadRoot("server/ccbi/common_01/ui_common_top_bar.ccbi");
-    aniStart("Default Timeline");
+    aniStart(kDefaultTimeline);
     for (const View& menu : buttons()) {
         if (auto* layer = menu.as<Layer>()) layer->setTouchPriority(kButtonPriority);
     }

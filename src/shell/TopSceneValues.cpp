@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
+#include "base/TimeUnits.h"
 #include "services/GameContext.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
@@ -13,6 +15,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "stage/Actions.h"
+#include "stage/Opacity.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -60,7 +63,7 @@ RefillGauge gaugeOf(MyTeam& team, TopSceneType type) {
 }
 
 std::string extensionLeft(std::int64_t ms) {
-    const std::int64_t days = ms / (24 * 60 * 60 * 1000);
+    const std::int64_t days = ms / kMsPerDay;
     if (days == 0) return SimpleTime::getRemainTimeStr(ms);
     return std::to_string(days) + (LanguageController::getLanguageForCCBFile() == 0 ? "d" : text(kDays));
 }
@@ -141,8 +144,7 @@ void TopScene::showExp(float fillSeconds) {
 }
 
 TopScene::Counter* TopScene::counterOf(TopSceneType type) {
-    const auto counter = std::ranges::find(counters_, type, &Counter::type);
-    return counter == counters_.end() ? nullptr : &*counter;
+    return findBy(counters_, type, &Counter::type);
 }
 
 void TopScene::SetTopSceneData(int value, TopSceneType type, bool add, float duration) {
@@ -226,7 +228,7 @@ void TopScene::showGaugeToolTip(TopSceneType type) {
 }
 
 void TopScene::showToolTip(View toolTip) {
-    toolTip.stopAllActions().setOpacity(255).show().runAction(
+    toolTip.stopAllActions().setOpacity(kOpaque).show().runAction(
         actions::sequence(actions::delay(kToolTipSeconds), actions::fadeOut(kToolTipFadeSeconds), actions::hide()));
 }
 

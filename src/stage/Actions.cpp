@@ -235,12 +235,6 @@ IntervalPtr rotateTo(float seconds, float degrees) {
     return rotateTo(seconds, Vec2{degrees, degrees});
 }
 
-IntervalPtr rotateBy(float seconds, float degrees) {
-    return change(seconds, &Node::rotationXY, [=](Node& node, Vec2 from, float t) {
-        node.setRotationXY(from + Vec2{degrees, degrees} * t);
-    });
-}
-
 IntervalPtr orbit(float seconds, OrbitCamera from, OrbitCamera change) {
     return tween(seconds, [=](Node& node, float t) { node.setCamera(cameraAt(from, change, t)); });
 }

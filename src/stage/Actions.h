@@ -68,7 +68,6 @@ IntervalPtr skewTo(float seconds, Vec2 degrees);
 /// Turns the shorter way round.
 IntervalPtr rotateTo(float seconds, Vec2 degrees);
 IntervalPtr rotateTo(float seconds, float degrees);
-IntervalPtr rotateBy(float seconds, float degrees);
 /// Moves the node's camera from `from` by `change`.
 IntervalPtr orbit(float seconds, OrbitCamera from, OrbitCamera change);
 /// The same way backwards.

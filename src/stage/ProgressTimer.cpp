@@ -48,7 +48,8 @@ void ProgressTimer::drawRadial(Renderer& renderer) {
                        placed.source.y + placed.source.height * (1 - fraction.y)}};
     };
     const auto edgeAt = [&](float degrees) {
-        const Vec2 ray{std::sin(toRadians(reversed_ ? -degrees : degrees)), std::cos(toRadians(degrees))};
+        // Clockwise from the top.
+        const Vec2 ray{std::sin(toRadians(degrees)), std::cos(toRadians(degrees))};
         return cornerAt(Vec2{0.5f, 0.5f} + ray / (2 * std::max(std::abs(ray.x), std::abs(ray.y))));
     };
     // Eighths of the turn end at the corners and the middles of the sides, so each is one triangle.

@@ -25,8 +25,6 @@ public:
     void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
     /// How far each axis of a bar follows the percentage: (1, 0) changes its width only.
     void setChangeRate(Vec2 rate) { changeRate_ = rate; }
-    /// A radial timer sweeps from the top, clockwise unless reversed.
-    void setReversed(bool reversed) { reversed_ = reversed; }
 
     void draw(Renderer& renderer) override;
 
@@ -39,7 +37,6 @@ private:
     float percentage_ = 0;
     Vec2 midpoint_{0.5f, 0.5f};
     Vec2 changeRate_{1, 1};
-    bool reversed_ = false;
 };
 
 namespace actions {

@@ -28,7 +28,6 @@ public:
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     void setTexture(std::shared_ptr<Texture> texture);
     /// The part of the image that shows, in points from its top left corner.
-    const Rect& textureRect() const { return textureRect_; }
     void setTextureRect(const Rect& rect);
 
     /// From now on the node keeps this size, and whatever image it shows is fitted into it.

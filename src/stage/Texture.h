@@ -31,7 +31,6 @@ public:
     Size size() const { return size_; }
     PixelSize pixelSize() const { return pixelSize_; }
     /// Whether it is filtered when scaled, as it is at first; if not, its pixels show as squares.
-    bool isSmooth() const { return smooth_; }
     void setSmooth(bool smooth);
 
     // For the renderer.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <type_traits>
 
+#include "base/Find.h"
 #include "stage/Actions.h"
 #include "stage/Director.h"
 #include "stage/Sprite.h"
@@ -80,8 +81,7 @@ void TimelinePlayer::add(Timeline timeline) {
 }
 
 const Timeline* TimelinePlayer::find(std::string_view name) const {
-    const auto found = std::ranges::find(timelines_, name, &Timeline::name);
-    return found == timelines_.end() ? nullptr : &*found;
+    return findBy(timelines_, name, &Timeline::name);
 }
 
 float TimelinePlayer::duration(std::string_view name) const {

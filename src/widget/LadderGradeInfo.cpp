@@ -18,7 +18,6 @@ constexpr Grade kGrades[kGradeCount] = {
     {"BRONZE", "GREEN", "NOVICE"},    {"SILVER", "BASIC", "JUNIOR"}, {"GOLD", "PREMIUM", "SENIOR"},
     {"PLATINUM", "SUPREME", "GRAND"}, {"DIAMOND", "LUX", "MASTER"},  {"CHAMPION", "CHALLENGE", "CHALLENGER"},
 };
-constexpr int kTopGrade = kGradeCount - 1;
 
 std::string gradeAt(const std::string& groupCode, int index, const char* Grade::*otherGroups) {
     const Grade& grade = kGrades[index >= 0 && index < kTopGrade ? index : kTopGrade];

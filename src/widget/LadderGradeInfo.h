@@ -9,6 +9,7 @@
 namespace pennant::LadderGradeInfo {
 
 constexpr int kGradeCount = 6;
+constexpr int kTopGrade = kGradeCount - 1;
 
 /// For a server code or a display name; anything else counts as the top grade.
 int getLadderGradeIndex(const std::string& grade);

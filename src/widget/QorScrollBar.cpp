@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/Actions.h"
+#include "stage/Opacity.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -40,7 +41,7 @@ QorScrollBar::QorScrollBar(float length, bool horizontal) {
 
 void QorScrollBar::show() {
     stopAllActions();
-    setOpacity(255);
+    setOpacity(kOpaque);
     setVisible(true);
 }
 

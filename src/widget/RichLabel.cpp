@@ -4,6 +4,7 @@
 
 #include "base/Text.h"
 #include "base/Utf8.h"
+#include "base/Words.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "stage/Label.h"
@@ -15,7 +16,6 @@ enum Parameter : size_t { kFont, kFontSize, kRed, kGreen, kBlue, kAlpha, kLineHe
 
 constexpr RichLabelStyle kDefaultStyle;
 constexpr std::string_view kBlockOpening = "@{";
-constexpr std::string_view kWhiteSpace = " \t\r\v\f";
 constexpr float kMaxLength = 1000;
 
 /// The number with which the text starts, or 0.
@@ -33,20 +33,6 @@ float lengthOf(std::string_view text) {
 
 float widthOf(std::string_view text, const RichLabelStyle& style) {
     return measureText(text, style.font, style.fontSize);
-}
-
-/// The words of a text; the first and the last keep one space that stood before or after them.
-std::vector<std::string> wordsOf(std::string_view text) {
-    std::vector<std::string> words;
-    for (size_t start = text.find_first_not_of(kWhiteSpace); start != text.npos;) {
-        const size_t end = text.find_first_of(kWhiteSpace, start);
-        words.emplace_back(text.substr(start, end - start));
-        start = text.find_first_not_of(kWhiteSpace, end);
-    }
-    if (words.empty()) return words;
-    if (text.starts_with(' ')) words.front().insert(0, " ");
-    if (text.ends_with(' ')) words.back() += ' ';
-    return words;
 }
 
 // Both cut a text into one piece for each line; `x` is how much of the first line is already taken.

@@ -14,6 +14,7 @@
 #include "model/Reward.h"
 #include "model/Skill.h"
 #include "model/TeamPlayer.h"
+#include "tests/support/JsonLiteral.h"
 
 namespace pennant {
 namespace {
@@ -21,10 +22,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::FieldsAre;
 using ::testing::Pair;
-
-JSONNode json(std::string_view text) {
-    return JSONNode::parse(text).value();
-}
 
 TEST(TeamPlayerTest, KeepsTheClubsFiguresApartFromTheCatalogues) {
     const TeamPlayer player(

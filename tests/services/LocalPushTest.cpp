@@ -1,4 +1,5 @@
 #include "base/Clock.h"
+#include "base/TimeUnits.h"
 #include "model/MyTeam.h"
 #include "services/GameContext.h"
 #include "services/LocalPushManager.h"
@@ -11,14 +12,13 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using ::testing::MatchesRegex;
 
-constexpr std::int64_t kHour = 3'600'000;
 constexpr std::int64_t kServerNow = 1'000'000;
 
 /// It is noon on the device, nine hours ahead of UTC.
 class LocalPushTest : public ContentTest {
 protected:
     LocalPushTest() {
-        Clock::setSource({[] { return 3 * kHour; }, [](std::int64_t) { return 9 * 3600; }});
+        Clock::setSource({[] { return 3 * kMsPerHour; }, [](std::int64_t) { return 9 * 3600; }});
         GameContext::getInstance()->time = kServerNow;
     }
 
@@ -32,12 +32,15 @@ protected:
 };
 
 TEST_F(LocalPushTest, OnlyTheFutureAndTheDaytimeAreScheduled) {
-    for (const auto& [ahead, seconds] :
-         {std::pair<std::int64_t, int>(1000, 1), {1500, 2}, {11 * kHour - 1000, 39'599}, {19 * kHour, 68'400}}) {
+    for (const auto& [ahead, seconds] : {std::pair<std::int64_t, int>(1000, 1),
+                                         {1500, 2},
+                                         {11 * kMsPerHour - 1000, 39'599},
+                                         {19 * kMsPerHour, 68'400}}) {
         pushes.registerDraftPush(kServerNow + ahead);
         EXPECT_THAT(takeCalls(), ElementsAre(cancelled(10003), scheduled(10003, seconds)));
     }
-    for (const std::int64_t ahead : {-kHour, std::int64_t{0}, 11 * kHour, 19 * kHour - 1000, INT64_MAX - kServerNow}) {
+    for (const std::int64_t ahead :
+         {-kMsPerHour, std::int64_t{0}, 11 * kMsPerHour, 19 * kMsPerHour - 1000, INT64_MAX - kServerNow}) {
         pushes.registerDraftPush(kServerNow + ahead);
         EXPECT_THAT(takeCalls(), ElementsAre(cancelled(10003))) << ahead;
     }
@@ -49,7 +52,7 @@ TEST_F(LocalPushTest, AGaugeIsAnnouncedForWhenItWillBeFull) {
 
     auto team = std::make_shared<MyTeam>();
     team->energyRefillable = {.value = 7, .max = 10, .refillPeriod = 600, .refillTime = kServerNow};
-    team->ticketRefillable = {.value = 5, .max = 5, .refillPeriod = 600, .refillTime = kServerNow + kHour};
+    team->ticketRefillable = {.value = 5, .max = 5, .refillPeriod = 600, .refillTime = kServerNow + kMsPerHour};
     GameContext::getInstance()->team = team;
     pushes.registerRefillablePushes();
     EXPECT_THAT(takeCalls(), ElementsAre(scheduled(10001, 1800), cancelled(10002)));
@@ -61,7 +64,7 @@ TEST_F(LocalPushTest, SwitchingOffCancelsAllButThePackAndTheReminder) {
 
     pushes.setLocalPushEnabled(false);
     pushes.setLocalPushEnabled(false);
-    pushes.registerFreeCardPack(kServerNow + kHour);
+    pushes.registerFreeCardPack(kServerNow + kMsPerHour);
     pushes.setNightPushEnabled(true);
     EXPECT_THAT(takeCalls(), ElementsAre(cancelled(10001), cancelled(10002), cancelled(10005), cancelled(10003),
                                          cancelled(10004), "setPushSwitches false true"));

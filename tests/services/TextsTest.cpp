@@ -1,3 +1,4 @@
+#include "base/TimeUnits.h"
 #include "model/ClubTable.h"
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
@@ -12,9 +13,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using TextsTest = ContentTest;
-
-constexpr std::int64_t kMinute = 60'000;
-constexpr std::int64_t kHour = 60 * kMinute;
 
 TEST_F(TextsTest, EveryErrorCodeAndKeywordHasItsTextInEveryLanguage) {
     for (const char* language : {"EN", "KO", "JA", "TW"}) {
@@ -70,18 +68,18 @@ TEST_F(TextsTest, NumbersAreGroupedRankedAndGraded) {
 }
 
 TEST_F(TextsTest, RemainingTimesFollowTheLanguageAndNeverGoBelowZero) {
-    GameContext::getInstance()->time = 100 * kHour;
-    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(100 * kHour + 90 * kMinute), "01 : 30 left");
-    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(100 * kHour - 90 * kMinute), "00 : 00 left");
-    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(150 * kHour), "2 days left");
+    GameContext::getInstance()->time = 100 * kMsPerHour;
+    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(100 * kMsPerHour + 90 * kMsPerMinute), "01 : 30 left");
+    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(100 * kMsPerHour - 90 * kMsPerMinute), "00 : 00 left");
+    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(150 * kMsPerHour), "2 days left");
     EXPECT_EQ(SimpleTime::getRemainTimeStr(3'723'000), "01 : 02 : 03");
     EXPECT_EQ(SimpleTime::getRemainTimeStr(-5000), "00 : 00 : 00");
     EXPECT_EQ(SimpleTime::getRemainLongTimeStr(30'000), "1m left");
-    EXPECT_EQ(SimpleTime::getRemainLongTimeStr(24 * kHour), "1d 0h 0m left");
+    EXPECT_EQ(SimpleTime::getRemainLongTimeStr(24 * kMsPerHour), "1d 0h 0m left");
     EXPECT_EQ(SimpleTime::getRemainLongTimeStr(0), "");
     useLanguage("JA");
-    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(150 * kHour), "残り 2日");
-    EXPECT_EQ(SimpleTime::getRemainLongTimeStr(61 * kMinute), "残り 1時間 1分");
+    EXPECT_EQ(QorUtils::getRemainDaysLeftStr(150 * kMsPerHour), "残り 2日");
+    EXPECT_EQ(SimpleTime::getRemainLongTimeStr(61 * kMsPerMinute), "残り 1時間 1分");
 }
 
 TEST_F(TextsTest, DatesFollowTheSeasonsCalendarAndTheLanguagesOrder) {

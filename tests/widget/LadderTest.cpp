@@ -2,14 +2,11 @@
 
 #include "base/Json.h"
 #include "model/Ladder.h"
+#include "tests/support/JsonLiteral.h"
 #include "widget/LadderGradeInfo.h"
 
 namespace pennant {
 namespace {
-
-JSONNode json(std::string_view text) {
-    return JSONNode::parse(text).value();
-}
 
 TEST(Ladder, GradesHaveACodeANameAndAnIndex) {
     using namespace LadderGradeInfo;

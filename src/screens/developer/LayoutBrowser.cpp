@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Text.h"
+#include "stage/DefaultTimeline.h"
 #include "stage/FileSearch.h"
 #include "stage/Timeline.h"
 
@@ -10,7 +11,6 @@ namespace pennant {
 
 namespace {
 
-constexpr const char* kDefaultTimeline = "Default Timeline";
 constexpr int kMaxPages = 100;
 constexpr int kNumberButtons = 5;
 constexpr int kPlayerButtons = 4;

@@ -8,6 +8,7 @@
 #include "shell/MessageBox.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -66,7 +67,7 @@ void FriendListScene::applyMatch(View slot, const FriendTeam& entry) {
 }
 
 void FriendListScene::playMatchState(View slot) {
-    slot.play(slot.child(kMatch).selectedCase().find(kTimeLeft) ? "champ_match" : "Default Timeline");
+    slot.play(slot.child(kMatch).selectedCase().find(kTimeLeft) ? "champ_match" : kDefaultTimeline);
 }
 
 void FriendListScene::onClickedRemoveFriend(Node* button) {

@@ -17,7 +17,7 @@ constexpr const char* kRowLayout = "server/ccbi/popup/ladder_reward/LS_reward_sl
 
 constexpr Color kWinnerColor{229, 131, 255};
 constexpr Color kTopTierColor{149, 209, 255};
-constexpr Color kPlainColor{255, 255, 255};
+constexpr Color kPlainColor = kWhite;
 constexpr float kRowGap = 5;
 constexpr float kRowPadding = 10;
 constexpr float kWrapMargin = 5;

@@ -21,7 +21,6 @@ enum RowTag { kRank, kLogo, kName, kWins, kLosses, kPoints, kFlag, kStripe, kBut
 enum Heading { kRankHeading = 1, kSeasonHeading };
 
 constexpr int kEmptyBoard = kGradeCount;
-constexpr int kTopGrade = kGradeCount - 1;
 /// The winners have only this one.
 constexpr int kWinnersBoard = 0;
 

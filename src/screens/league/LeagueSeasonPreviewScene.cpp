@@ -8,6 +8,7 @@
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorGridLayer.h"
 
 namespace pennant {
@@ -127,7 +128,7 @@ void LeagueSeasonPreviewScene::openPreviewAni(View clubGrid) {
     playOpening();
     block_.block();
     runningReveals_ = hasRewards ? 2 : 1;
-    if (hasRewards) rewardReveal_.start(rewardGrid_, {this, [total] { total.show().play("Default Timeline"); }});
+    if (hasRewards) rewardReveal_.start(rewardGrid_, {this, [total] { total.show().play(kDefaultTimeline); }});
     clubReveal_.start(clubGrid, {this, &LeagueSeasonPreviewScene::endReveal});
 }
 

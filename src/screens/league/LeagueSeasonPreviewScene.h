@@ -1,6 +1,7 @@
 #pragma once
 
 #include "screens/league/CommonLeagueScene.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 
@@ -22,7 +23,7 @@ private:
     void endReveal();
 
     MyTeam team_;
-    StagedReveal rewardReveal_{"Default Timeline"};
+    StagedReveal rewardReveal_{kDefaultTimeline};
     TouchBlock block_;
     int runningReveals_ = 0;
 

@@ -1,7 +1,6 @@
 #include "screens/offseason/ManagerAppointController.h"
 
-#include <algorithm>
-
+#include "base/Find.h"
 #include "base/Json.h"
 
 namespace pennant {
@@ -55,8 +54,7 @@ ManagerAppointController::ManagerAppointController(const JSONNode& league)
 }
 
 const ManagerCandidate* ManagerAppointController::findCandidate(int managerId) const {
-    const auto found = std::ranges::find(candidates, managerId, &ManagerCandidate::managerId);
-    return found == candidates.end() ? nullptr : &*found;
+    return findBy(candidates, managerId, &ManagerCandidate::managerId);
 }
 
 void ManagerAppointController::sign(Contract contract) {

@@ -11,6 +11,7 @@
 #include "screens/profile/SubButtons.h"
 #include "shell/MessageBox.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/QorExtToggleButton.h"
 
@@ -110,7 +111,7 @@ void PlayerRenewalScene::applyPlayerInfo(const RenewalPlayer& renewal) {
     if (!renewal.isAce) buttons.push_back(SubButton::Release);
     setSubButtons(*this, subButtons_, buttons);
     showDetail(false);
-    root().play("Default Timeline");
+    root().play(kDefaultTimeline);
 }
 
 void PlayerRenewalScene::showDetail(bool shown) {

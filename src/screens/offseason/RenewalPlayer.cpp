@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "model/Reading.h"
 
 namespace pennant {
@@ -34,8 +35,7 @@ RenewalPlayerInfo::RenewalPlayerInfo(const JSONNode& league)
 }
 
 const RenewalPlayer* RenewalPlayerInfo::find(int playerId) const {
-    const auto found = std::ranges::find(players, playerId, &RenewalPlayer::playerId);
-    return found == players.end() ? nullptr : &*found;
+    return findBy(players, playerId, &RenewalPlayer::playerId);
 }
 
 int RenewalPlayerInfo::remove(int playerId) {

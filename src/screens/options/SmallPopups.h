@@ -4,6 +4,7 @@
 
 #include "shell/NotTouchLayer.h"
 #include "shell/Popup.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 
@@ -38,7 +39,7 @@ public:
 
 private:
     void setUp() override;
-    void onOpened() override { root().play("Default Timeline"); }
+    void onOpened() override { root().play(kDefaultTimeline); }
 
     std::string tip_;
 };

@@ -18,6 +18,7 @@
 #include "shell/Openers.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -90,7 +91,7 @@ void CommonPlayerProfile::applyPlayerInfo(std::shared_ptr<TeamPlayer> player) {
 
 void CommonPlayerProfile::showChangedPlayer(std::shared_ptr<TeamPlayer> player) {
     applyPlayerInfo(std::move(player));
-    root().playWith("Default Timeline", {.keepOtherProperties = true});
+    root().playWith(kDefaultTimeline, {.keepOtherProperties = true});
 }
 
 void CommonPlayerProfile::applySkill() {

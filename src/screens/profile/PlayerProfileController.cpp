@@ -32,8 +32,6 @@ enum ProfileTag {
 };
 enum NameTag { kYear = 0, kName = 8 };
 
-constexpr const char* kEmptySkillImage = "server/local_en/images/t_skill_empty.png";
-
 bool isOneOf(PlayerProfileType type, std::initializer_list<PlayerProfileType> types) {
     return std::ranges::count(types, type) > 0;
 }
@@ -50,7 +48,7 @@ std::string stateFor(PlayerProfileType type, const std::string& state) {
 }
 
 void showSkill(View box, const Skill* skill) {
-    SkillComponent::applySkillImg(box, kEmptySkillImage);
+    SkillComponent::applySkillImg(box, SkillComponent::kEmptySkillImage);
     if (skill) SkillComponent::applySkillImg(box, skill->imgPath);
 }
 

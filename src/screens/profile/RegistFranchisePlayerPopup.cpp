@@ -6,6 +6,7 @@
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfileController.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -83,7 +84,7 @@ void RegistFranchisePlayerPopup::declareFixedBonusCues(Bindings& bind) {
 void RegistFranchisePlayerPopup::declareRandomBonusCues(Bindings& bind) {
     bind.timeline("ccbiAnimFinishedRandomBonusStart", [this] {
         randomStartEffect_.hide();
-        statRows_.play("Default Timeline");
+        statRows_.play(kDefaultTimeline);
         for (int row = 0; row < kRowCount; ++row) bonusNode(row).play("bonus_in");
         scheduleBonusStep();
     });

@@ -4,6 +4,7 @@
 #include <array>
 #include <optional>
 
+#include "stage/Opacity.h"
 #include "widget/View.h"
 
 namespace pennant {
@@ -101,15 +102,16 @@ void StatsGraph::plot(const std::vector<HistoryInfo>& history) {
     Color color = kWhite;
     for (std::size_t index = 0; index < history.size(); ++index) {
         const Vec2 point = pointAt(index, history[index].overall);
-        if (index > 0) addLine(pointAt(index - 1, history[index - 1].overall), point, kLineWidth, Rgba::of(color, 255));
+        if (index > 0)
+            addLine(pointAt(index - 1, history[index - 1].overall), point, kLineWidth, Rgba::of(color, kOpaque));
         color = colorOf(history[index].kind).value_or(color);
-        addDot(point, kPointSize / 2, Rgba::of(color, 255));
+        addDot(point, kPointSize / 2, Rgba::of(color, kOpaque));
     }
 }
 
 void StatsGraph::plotMark(const HistoryInfo& mark, int firstSeason) {
     const float seasons = static_cast<float>(mark.seasonNo) - firstSeason;
-    const Rgba color = Rgba::of(colorOf(mark.kind).value_or(kWhite), 255);
+    const Rgba color = Rgba::of(colorOf(mark.kind).value_or(kWhite), kOpaque);
     addLine(pointAt(seasons, kMarkFoot), pointAt(seasons, kMarkHead), kLineWidth, color);
     addDot(pointAt(seasons, mark.overall), kPointSize / 2, color);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 
+#include "base/Find.h"
 #include "base/Json.h"
 
 namespace pennant {
@@ -36,8 +37,7 @@ AchievementList::AchievementList(const JSONNode& json) {
 }
 
 const Achievement* AchievementList::find(AchievementCategory category, int achvId) const {
-    const auto found = categories[category].find(achvId);
-    return found == categories[category].end() ? nullptr : &found->second;
+    return findIn(categories[category], achvId);
 }
 
 std::vector<Achievement> AchievementList::sorted(AchievementCategory category) const {

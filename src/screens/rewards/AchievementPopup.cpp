@@ -8,6 +8,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorExtRadioButton.h"
 
 namespace pennant {
@@ -46,7 +47,7 @@ void AchievementPopup::onOpened() {
     grid_.hide();
     playGamesButton_.hide();
     block_.block();
-    root().play("Default Timeline");
+    root().play(kDefaultTimeline);
 }
 
 void AchievementPopup::startAni() {
@@ -108,8 +109,7 @@ void AchievementPopup::processReward(const JSONNode& answer, const Achievement& 
     block_.block();
     for (const View& part : oldCard.children()) part.hide();
     const View card = AchievementController::addCard(*this, oldCard, *next, isCompleted);
-    card.play(isCompleted ? "complete" : "Default Timeline",
-              {this, [this, answer] { renewalAchievementList(answer); }});
+    card.play(isCompleted ? "complete" : kDefaultTimeline, {this, [this, answer] { renewalAchievementList(answer); }});
     if (isCompleted) return;
     AchievementController::playStar(card, next->lv);
     playSound(kNewStar);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "base/Json.h"
 
 namespace pennant {
@@ -43,8 +44,7 @@ DailyMission::DailyMission(const JSONNode& json)
 }
 
 const Mission* DailyMission::find(int group) const {
-    const auto found = std::ranges::find(missions, group, &Mission::group);
-    return found == missions.end() ? nullptr : &*found;
+    return findBy(missions, group, &Mission::group);
 }
 
 std::vector<Mission> DailyMission::listed() const {

@@ -8,6 +8,7 @@
 #include "services/Sounds.h"
 #include "services/Texts.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -77,14 +78,14 @@ void DailyMissionPopup::applyRewardStatus() {
 void DailyMissionPopup::showSlots() {
     const auto onDone = [this] {
         opening_.lift();
-        root().play("Default Timeline");
+        root().play(kDefaultTimeline);
     };
     cascadeRows(grid_, kSlotStep, {this, &DailyMissionPopup::pointAtIfClaimable}, {this, onDone});
 }
 
 void DailyMissionPopup::pointAtIfClaimable(View slot) {
     const Mission* mission = model_.find(slot.tag());
-    slot.play(mission && mission->clear && !model_.isClaimed(mission->group) ? "daily_cursor_ani" : "Default Timeline");
+    slot.play(mission && mission->clear && !model_.isClaimed(mission->group) ? "daily_cursor_ani" : kDefaultTimeline);
 }
 
 void DailyMissionPopup::onClickedMission(Node* sender) {

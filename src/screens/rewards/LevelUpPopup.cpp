@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "base/TimeUnits.h"
 #include "model/Reward.h"
 #include "player/SkillResultPopups.h"
 #include "services/QorUtils.h"
@@ -13,6 +14,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -32,7 +34,7 @@ struct Bonus {
     int unit;
 };
 constexpr Bonus kBonuses[] = {
-    {"TEAM_SPIRIT", 1, 1}, {"LEAGUE_AP", 2, 1}, {"DRAFT_TIME", 3, 3600}, {"MAX_ENERGY", 4, 1}};
+    {"TEAM_SPIRIT", 1, 1}, {"LEAGUE_AP", 2, 1}, {"DRAFT_TIME", 3, kSecondsPerHour}, {"MAX_ENERGY", 4, 1}};
 
 void reveal(View reward) {
     reward.show().play("icon");
@@ -53,7 +55,7 @@ void LevelUpPopup::declareBindings(Bindings& bind) {
     bind.timeline("cCbEnergyOnCallback", [this] { reveal(energyNode_); });
     bind.timeline("cCbApOnCallback", [this] { reveal(apNode_); });
     bind.timeline("cCbItemOnCallback", [this] { reveal(itemNode_); });
-    bind.timeline("cCbArrowAniStartCallback", [this] { arrow_.play("Default Timeline"); });
+    bind.timeline("cCbArrowAniStartCallback", [this] { arrow_.play(kDefaultTimeline); });
     bind.ignoreTimeline("cCbEndAniCallback");
 }
 

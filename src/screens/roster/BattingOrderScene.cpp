@@ -6,6 +6,7 @@
 #include "services/Texts.h"
 #include "shell/MessageBox.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 
@@ -17,7 +18,6 @@ constexpr int kHelpTopic = 5;
 constexpr TextId kSecondOrderLocked{101};
 constexpr int kTutorialOtherOrderStep = 4;
 constexpr const char* kRowLayout = "server/ccbi/ui_batting_order/ui_batting_order_list_btn_03.ccbi";
-constexpr const char* kAtRest = "Default Timeline";
 
 constexpr int kRowPlace = kRowFirstExtra;
 enum FigureTag { kAverage, kContact, kPower, kHomeRuns, kRunsBattedIn };
@@ -120,7 +120,7 @@ void BattingOrderScene::onClickedBattingOrder(Node* sender) {
     }
     const int first = *std::exchange(firstRow_, std::nullopt);
     if (first == tapped) {
-        grid_.child(tapped).play(kAtRest);
+        grid_.child(tapped).play(kDefaultTimeline);
         return;
     }
     block_.block();
@@ -129,7 +129,7 @@ void BattingOrderScene::onClickedBattingOrder(Node* sender) {
 }
 
 void BattingOrderScene::applyChangeBattingOrder(int first, int second) {
-    for (const int place : {first, second}) grid_.child(place).play(kAtRest);
+    for (const int place : {first, second}) grid_.child(place).play(kDefaultTimeline);
     std::swap(shownOrder()[first], shownOrder()[second]);
     applyBattingOrder();
     block_.lift();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "stage/Actions.h"
+#include "stage/Opacity.h"
 
 namespace pennant {
 
@@ -10,7 +11,6 @@ using namespace PlayerCardController;
 
 namespace {
 
-constexpr int kOpaque = 255;
 constexpr int kRefusedOpacity = 110;
 
 ActionPtr jumpOnto(const Node& card, const Node& other, float height) {

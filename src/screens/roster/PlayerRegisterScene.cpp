@@ -14,6 +14,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -110,7 +111,7 @@ void PlayerRegisterScene::fillSlots() {
 }
 
 void PlayerRegisterScene::applyNonRegistPlayerSlot(View slot, const Player* player) {
-    slot.setTag(player ? player->playerId : Node::kNoTag).play("Default Timeline");
+    slot.setTag(player ? player->playerId : Node::kNoTag).play(kDefaultTimeline);
     if (!player) {
         slot.child(kContent).select(kEmptySlot);
         return;

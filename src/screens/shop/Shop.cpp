@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "base/Json.h"
 #include "shell/HandOver.h"
 
@@ -25,8 +26,7 @@ const std::vector<Item>& Shop::itemsOf(int tab) const {
 
 const Item* Shop::find(int tab, int itemId) const {
     const std::vector<Item>& items = itemsOf(tab);
-    const auto found = std::ranges::find(items, itemId, &Item::itemId);
-    return found == items.end() ? nullptr : &*found;
+    return findBy(items, itemId, &Item::itemId);
 }
 
 decltype(Item::badges) Shop::badgesOf(int tab) const {

@@ -4,6 +4,7 @@
 #include "services/Texts.h"
 #include "shell/SceneMgr.h"
 #include "shell/ServerErrors.h"
+#include "stage/Opacity.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/RichLabel.h"
 
@@ -33,7 +34,7 @@ void ServerNoticePopup::setUp() {
     auto* scroll = scroll_.as<QorClippingScrollNode>();
     if (!scroll) return;
     const float width = scroll->size().width;
-    scroll->addChild(RichLabel::create(notice_, "Noto Sans Bold", kNoticeFontSize, Rgba::of(kWhite, 255),
+    scroll->addChild(RichLabel::create(notice_, "Noto Sans Bold", kNoticeFontSize, Rgba::of(kWhite, kOpaque),
                                        kNoticeLineHeight, kNoticeLineGap, width, Alignment::Center, width));
     scroll->reset();
 }

@@ -3,15 +3,9 @@
 #include <map>
 
 #include "base/Json.h"
+#include "model/Reading.h"
 
 namespace pennant {
-namespace {
-
-std::optional<AccountTeam> accountTeamOf(const JSONNode& json) {
-    return json.empty() ? std::nullopt : optionalOf<AccountTeam>(json);
-}
-
-}  // namespace
 
 StartUp::StartUp(const JSONNode& answer)
     : voskRewardCash(answer["voskRewardCash"].asInt()),
@@ -40,7 +34,7 @@ AccountTeam::AccountTeam(const JSONNode& json)
 }
 
 Account::Account(const JSONNode& params)
-    : team1(accountTeamOf(params["team1"])), team2(accountTeamOf(params["team2"])) {}
+    : team1(optionalIfFilled<AccountTeam>(params["team1"])), team2(optionalIfFilled<AccountTeam>(params["team2"])) {}
 
 SelectTeam::SelectTeam(const JSONNode& json)
     : teamCode(json["teamCode"].asText()),

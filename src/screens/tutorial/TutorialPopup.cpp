@@ -9,6 +9,7 @@
 #include "screens/tutorial/Placement.h"
 #include "screens/tutorial/Spotlight.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 #include "stage/Director.h"
 #include "stage/Menu.h"
 
@@ -108,7 +109,7 @@ void TutorialPopup::declareBindings(Bindings& bind) {
     bind.timeline("ccbOnCallback", [this] { card_.show(); });
     bind.timeline("ccbEndCallback", [this] {
         block_.lift();
-        hand_.show().play("Default Timeline");
+        hand_.show().play(kDefaultTimeline);
     });
 }
 

@@ -1,17 +1,9 @@
 #include "stage/layout/Bindings.h"
 
 #include "base/ContentFault.h"
+#include "base/Find.h"
 
 namespace pennant {
-namespace {
-
-template <class Value>
-const Value* findIn(const std::map<std::string, Value, std::less<>>& map, std::string_view name) {
-    const auto entry = map.find(name);
-    return entry == map.end() ? nullptr : &entry->second;
-}
-
-}  // namespace
 
 void Bindings::addMember(std::string name, bool required, std::function<bool(Node*)> assign) {
     members_.insert_or_assign(std::move(name), Member{std::move(assign), required});

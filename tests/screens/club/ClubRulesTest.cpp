@@ -9,13 +9,10 @@
 #include "screens/club/schedule/ScheduleCascade.h"
 #include "screens/club/team/CombinePrices.h"
 #include "screens/club/team/TeamModels.h"
+#include "tests/support/JsonLiteral.h"
 
 namespace pennant {
 namespace {
-
-JSONNode json(const char* text) {
-    return JSONNode::parse(text).value();
-}
 
 TEST(ScheduleCascade, StartsEachRowWithTheThirdCellOfTheRowAbove) {
     ScheduleCascade cascade(10, 5);

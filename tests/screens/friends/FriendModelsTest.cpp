@@ -2,12 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/JsonLiteral.h"
+
 namespace pennant {
 namespace {
-
-JSONNode json(const std::string& text) {
-    return JSONNode::parse(text).value();
-}
 
 TEST(FriendModels, AFriendWithoutAClubIsLeftOut) {
     const auto friends =

@@ -4,13 +4,10 @@
 #include "screens/league/CommonLeagueController.h"
 #include "screens/league/SelectLeagueController.h"
 #include "screens/league/TopRanks.h"
+#include "tests/support/JsonLiteral.h"
 
 namespace pennant {
 namespace {
-
-JSONNode json(const char* source) {
-    return JSONNode::parse(source).value();
-}
 
 std::vector<int> idsOf(const std::vector<LeagueTeam>& clubs) {
     std::vector<int> ids;

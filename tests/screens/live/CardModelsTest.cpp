@@ -4,6 +4,7 @@
 #include "screens/live/model/PointRecords.h"
 #include "screens/live/popups/PlayerSpecPopup.h"
 #include "services/LiveGameContext.h"
+#include "tests/support/JsonLiteral.h"
 #include "tests/support/StageTest.h"
 
 namespace pennant {
@@ -12,10 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::EndsWith;
 using CardModelsTest = StageTest;
-
-JSONNode json(std::string_view text) {
-    return JSONNode::parse(text).value();
-}
 
 TEST_F(CardModelsTest, AListSetJoinsACardWithItsPlayerAndStatistics) {
     const LivePlayerListSet lists(json(R"({

@@ -8,13 +8,10 @@
 #include "screens/live/shop/LiveShop.h"
 #include "screens/live/standings/LiveStanding.h"
 #include "tests/support/ContentTest.h"
+#include "tests/support/JsonLiteral.h"
 
 namespace pennant {
 namespace {
-
-JSONNode json(std::string_view source) {
-    return JSONNode::parse(source).value();
-}
 
 TEST(LiveMainTest, GraphShowsTheLastTenDaysThatHavePointsOldestFirst) {
     const LiveMain main(json(R"({"liveDateId":20260704, "liveRecentDateId":20260703, "teamRanks":[

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "screens/live/binder/Binder.h"
 #include "screens/live/roster/RosterDraft.h"
+#include "tests/support/JsonLiteral.h"
 #include "tests/support/StageTest.h"
 
 namespace pennant {
@@ -11,10 +12,6 @@ namespace {
 using testing::ElementsAre;
 using LiveRosterTest = StageTest;
 using LiveBinderTest = StageTest;
-
-JSONNode json(std::string_view text) {
-    return JSONNode::parse(text).value();
-}
 
 /// The player's id is the card's without its last digit.
 struct TestCard {

@@ -9,6 +9,7 @@
 #include "screens/scout/market/FAList.h"
 #include "screens/scout/trade/Trade.h"
 #include "tests/support/FakeHost.h"
+#include "tests/support/JsonLiteral.h"
 
 namespace pennant {
 namespace {
@@ -16,10 +17,6 @@ namespace {
 using testing::ElementsAre;
 using testing::FloatEq;
 using testing::Pair;
-
-JSONNode json(std::string_view text) {
-    return JSONNode::parse(text).value();
-}
 
 TEST(ScoutLobby, TheTradeEntryFollowsStatusAndClock) {
     using enum TradeEntry;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/Find.h"
 #include "base/Json.h"
 
 namespace pennant {
@@ -20,8 +21,7 @@ int variantOf(const auto& table, Slots slots) {
 }
 
 const LeagueTeam* firstClub(const std::vector<LeagueTeam>& teams, const auto& isWanted) {
-    const auto found = std::ranges::find_if(teams, isWanted);
-    return found == teams.end() ? nullptr : &*found;
+    return findIf(teams, isWanted);
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "services/Texts.h"
 #include "shell/LiveSceneManager.h"
 #include "shell/TopBar.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -101,7 +102,7 @@ void PlayerUpgradePopup::checkCoverScroll() {
     lockedNode_.setVisible(isInRoster(*card));
     upgradeButton_.setEnabled(!isInRoster(*card));
     const bool isReady = rules_.checkPossibleUpgrade(player_.copies[card->playerId], card->playerType);
-    root().play(isReady ? "replay" : "Default Timeline");
+    root().play(isReady ? "replay" : kDefaultTimeline);
 }
 
 void PlayerUpgradePopup::animateGrades() {

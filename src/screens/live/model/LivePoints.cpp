@@ -17,8 +17,9 @@ std::string pointsDateText(int dateId) {
 }
 
 Color pointsColor(std::int64_t points) {
-    if (points == 0 || points == kNoPoints) return {119, 125, 130};
-    return points > 0 ? Color{2, 246, 25} : Color{231, 130, 130};
+    constexpr Color kNone{119, 125, 130}, kGain{2, 246, 25}, kLoss{231, 130, 130};
+    if (points == 0 || points == kNoPoints) return kNone;
+    return points > 0 ? kGain : kLoss;
 }
 
 }  // namespace pennant

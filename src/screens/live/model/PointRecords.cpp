@@ -8,12 +8,6 @@
 #include "services/SimpleDate.h"
 
 namespace pennant {
-namespace {
-
-constexpr int kFirstMonth = 3;
-constexpr int kLastMonth = 12;
-
-}  // namespace
 
 std::string MyRecordInfo::dayLabel() const {
     if (dateId <= 0) return "-";
@@ -39,10 +33,10 @@ std::vector<MyRecordInfo> recentRecords(const std::vector<GameStats>& games, int
 
 std::vector<MyRecordInfo> seasonRecords(const Spec& report, int lastDateId) {
     const int month = SimpleDate::getMonthByDateId(lastDateId);
-    if (month < kFirstMonth || month > kLastMonth) return {};
+    if (month < SimpleDate::kFirstMonth || month > SimpleDate::kLastMonth) return {};
     std::vector<MyRecordInfo> records;
     // The calendar wraps from December to March, which ends the walk too.
-    int date = SimpleDate::getFormatDateId(SimpleDate::getYearByDateId(lastDateId), kFirstMonth, 1);
+    int date = SimpleDate::getFormatDateId(SimpleDate::getYearByDateId(lastDateId), SimpleDate::kFirstMonth, 1);
     for (int previous = 0; previous < date && date <= lastDateId;
          previous = std::exchange(date, SimpleDate::getNextDateId(date))) {
         const std::size_t before = records.size();

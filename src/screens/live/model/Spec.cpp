@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "base/Find.h"
 #include "base/Json.h"
 
 namespace pennant {
@@ -128,9 +129,7 @@ std::string Spec::getSpecName(SpecType type) {
 }
 
 const DetailStats* Spec::findGame(int dateId, int gameNo) const {
-    const auto found = std::ranges::find_if(
-        gameStats, [&](const DetailStats& game) { return game.dateId == dateId && game.gameNo == gameNo; });
-    return found == gameStats.end() ? nullptr : &*found;
+    return findIf(gameStats, [&](const DetailStats& game) { return game.dateId == dateId && game.gameNo == gameNo; });
 }
 
 SpecRow Spec::rowOf(const DetailStats& game, SpecType type) const {

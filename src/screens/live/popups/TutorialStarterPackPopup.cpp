@@ -6,6 +6,7 @@
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "services/Texts.h"
 #include "shell/LiveTutorialController.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorExtToggleButton.h"
 
 namespace pennant {
@@ -16,7 +17,6 @@ namespace Front = FrontPlayerCardController;
 enum CellTag { kPhoto, kName, kSlotName };
 
 constexpr int kLastPosition = kLiveSlotCount - 1;
-constexpr const char* kAtRest = "Default Timeline";
 constexpr TextId kPickFirst = liveText(27, 0);
 constexpr TextId kConfirmRoster = liveText(27, 1);
 
@@ -129,7 +129,7 @@ void TutorialStarterPackPopup::applyToggles() {
         const auto card = candidate(index++).livePlayer;
         const bool isChosen = card && card->playerId == chosen_[slot()];
         if (auto* toggle = side.buttonNode.at(0).as<QorExtToggleButton>()) toggle->setOn(isChosen);
-        side.highlight.play(isChosen ? "replay" : kAtRest);
+        side.highlight.play(isChosen ? "replay" : kDefaultTimeline);
     }
 }
 
@@ -139,7 +139,7 @@ void TutorialStarterPackPopup::applyRosterCell(const char* timeline) {
         cell.label(kSlotName).setText(liveSlotInDraftOrder(next).caption);
     }
     refreshList(rosterGrid_);
-    for (const View& cell : rosterGrid_.children()) cell.play(kAtRest);
+    for (const View& cell : rosterGrid_.children()) cell.play(kDefaultTimeline);
 
     const View cell = rosterGrid_.at(position_).play(timeline);
     const auto player = pack_.cards.getLivePlayerSetByPlayerId(chosen_[slot()]).kdxPlayer;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "screens/live/model/CardGrade.h"
 
 namespace pennant {
@@ -66,8 +67,7 @@ bool RosterDraft::sharesCandidatesWith(int other) const {
 }
 
 Candidate* RosterDraft::findCandidate(std::int64_t cardId) {
-    const auto found = std::ranges::find(candidates, cardId, [](const Candidate& c) { return c.card->playerId; });
-    return found == candidates.end() ? nullptr : &*found;
+    return findBy(candidates, cardId, [](const Candidate& c) { return c.card->playerId; });
 }
 
 void RosterDraft::substitute(std::int64_t cardId) {

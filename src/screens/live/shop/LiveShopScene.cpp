@@ -13,6 +13,7 @@
 #include "shell/Countdown.h"
 #include "shell/LiveSceneManager.h"
 #include "shell/TopBar.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorExtRadioButton.h"
 #include "widget/QorExtToggleButton.h"
 
@@ -119,7 +120,7 @@ void LiveShopScene::applyExchangeCategory() {
     if (!shop_.exchange) return;
     lpLine_.label(0).setText(QorUtils::MakeComma(shop_.exchange->lp));
     apLine_.label(0).setText(QorUtils::MakeComma(shop_.exchange->ap));
-    exchangeAnimation_.play(isAvailable ? "replay" : "Default Timeline");
+    exchangeAnimation_.play(isAvailable ? "replay" : kDefaultTimeline);
     if (isAvailable) return;
     const auto showTime = [this](std::int64_t left) { exchangeTimeLabel_.setText(SimpleTime::getRemainTimeStr(left)); };
     const auto reopen = [this] {

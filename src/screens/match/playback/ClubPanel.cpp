@@ -3,6 +3,7 @@
 #include "playengine/BEngineReplayData.h"
 #include "player/PlayerCardController.h"
 #include "shell/LayoutOwner.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -100,7 +101,7 @@ bool ClubPanel::animActionSkill(std::span<const std::string, 2> codes) {
 }
 
 void ClubPanel::restSkills() {
-    for (int slot = 0; slot < kSkillsPerPlayer; ++slot) panel_.child(kFirstSkill + slot, 0).play(kRestTimeline);
+    for (int slot = 0; slot < kSkillsPerPlayer; ++slot) panel_.child(kFirstSkill + slot, 0).play(kDefaultTimeline);
 }
 
 void ClubPanel::onClickedSkill(View button) {

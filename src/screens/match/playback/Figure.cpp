@@ -5,6 +5,7 @@
 
 #include "playengine/BEngineUtil.h"
 #include "screens/match/playback/MatchProgress.h"
+#include "stage/Opacity.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -75,7 +76,7 @@ void Figure::vanish() {
 
 void Figure::setPresence(float presence) {
     presence_ = std::clamp(presence, 0.0f, 1.0f);
-    node_.setVisible(presence_ > 0).setOpacity(static_cast<int>(presence_ * 255));
+    node_.setVisible(presence_ > 0).setOpacity(static_cast<int>(presence_ * kOpaque));
 }
 
 void Figure::showCell(int cell, bool facesLeft) {

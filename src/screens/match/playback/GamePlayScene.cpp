@@ -8,6 +8,7 @@
 #include "services/SoundPlayerUtils.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 
@@ -176,8 +177,8 @@ void GamePlayScene::animActionSkills(const ReplayRecord& record) {
 void GamePlayScene::restSkillNotices() {
     awayPanel_->restSkills();
     homePanel_->restSkills();
-    park_.defender(field::kPitcher).body().play(kRestTimeline);
-    for (int slot = 0; slot < field::kAttackerCount; ++slot) park_.attacker(slot).body().play(kRestTimeline);
+    park_.defender(field::kPitcher).body().play(kDefaultTimeline);
+    for (int slot = 0; slot < field::kAttackerCount; ++slot) park_.attacker(slot).body().play(kDefaultTimeline);
 }
 
 /// The batter steps up to the plate.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "playengine/Field.h"
 
 namespace pennant {
@@ -36,8 +37,7 @@ int MatchProgress::getPlayerId(int index, TeamType club) const {
 }
 
 const GamePlayer* MatchProgress::findPlayer(int playerId, TeamType club) const {
-    const auto found = side(club).players.find(playerId);
-    return found == side(club).players.end() ? nullptr : &found->second;
+    return findIn(side(club).players, playerId);
 }
 
 std::array<int, kLineUpPlaceCount> MatchProgress::lineUp(TeamType club) const {

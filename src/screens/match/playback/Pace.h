@@ -25,7 +25,4 @@ inline void showBubble(View bubble, std::string_view words, const Pace& pace) {
     pace.play(bubble, "in");
 }
 
-/// The timeline that puts a layout back to rest.
-inline constexpr const char* kRestTimeline = "Default Timeline";
-
 }  // namespace pennant

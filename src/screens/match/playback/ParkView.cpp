@@ -59,8 +59,9 @@ void setLayer(Node* node, int zOrder) {
 }
 
 Color kitColor(const GameSide& side) {
+    constexpr Color kPlainKit{91, 112, 145};
     const Club* club = findClub(side.team.teamCode);
-    return club ? club->color : Color{91, 112, 145};
+    return club ? club->color : kPlainKit;
 }
 
 Stance stanceOfAttacker(const BEngine& engine, const B3DPlayer& attacker, bool swings) {

@@ -8,6 +8,7 @@
 #include "services/Texts.h"
 #include "services/VibrationPlayerUtils.h"
 #include "shell/LayoutOwner.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -52,7 +53,7 @@ ScoreBoard::ScoreBoard(LayoutOwner& owner, View ui, const MatchProgress& match, 
 void ScoreBoard::showClub(View logo, View name, TeamType club) const {
     const GameTeam& team = match_.side(club).team;
     TeamController::setTeamCodeSprite(logo, team.teamCode, TeamLogoType::XS);
-    name.setText(team.teamName).setColor(match_.isUsers(club) ? kUsersClub : Color{255, 255, 255});
+    name.setText(team.teamName).setColor(match_.isUsers(club) ? kUsersClub : kWhite);
 }
 
 void ScoreBoard::update() {
@@ -157,7 +158,7 @@ void ScoreBoard::homerunAniStart() {
 
     homeRunBanner_.member("m_homerunSwitch").select(runnersAtHomeRun_ > 0 ? runnersAtHomeRun_ : field::kAttackerCount);
     pace_.play(homeRunBanner_, "hr_start");
-    board_.child(kHomeRunGlow).show().select(sideName(match_.batting())).child(0).play(kRestTimeline);
+    board_.child(kHomeRunGlow).show().select(sideName(match_.batting())).child(0).play(kDefaultTimeline);
     if (match_.isUsers(match_.batting())) VibrationPlayerUtils::getInstance()->play();
     playSound(kHomeRunCall);
     playSound(kHomeRunCheer);

@@ -21,7 +21,7 @@ constexpr TextId kDoublePlays{215}, kTwoOutRuns{216}, kScoringPosition{217}, kLe
 constexpr TextId kCaughtStealing{220}, kBattersFaced{221}, kHitBatters{222}, kGroundAndFlyOuts{223};
 
 constexpr Color kOwnClubColor{253, 215, 43};
-constexpr Color kOtherClubColor{255, 255, 255};
+constexpr Color kOtherClubColor = kWhite;
 constexpr float kBlankWidth = 5;
 constexpr float kNoteMargins = 60;
 constexpr Size kGapAfterNotes{1, 15};

@@ -8,6 +8,7 @@
 #include "shell/Grobal.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorExtRadioButton.h"
 
 namespace pennant {
@@ -58,7 +59,7 @@ void CommonGameResultScene::showBoxScore() {
 
 void CommonGameResultScene::onClickedOkBtn() {
     TopScene& bar = topBar();
-    bar.aniStart("Default Timeline");
+    bar.aniStart(kDefaultTimeline);
     bar.SetTopTouchEnable(true);
     // OK is the only way out, so a level-up that the server refuses must not be asked for again and again.
     if (bar.team().maxLv || !bar.team().lvUp || std::exchange(hasAskedForLevelUp_, true)) return moveNextScene();

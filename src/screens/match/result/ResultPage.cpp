@@ -15,7 +15,7 @@ namespace pennant {
 namespace {
 
 constexpr Color kOwnClubColor{239, 204, 43};
-constexpr Color kOtherClubColor{255, 255, 255};
+constexpr Color kOtherClubColor = kWhite;
 
 enum ScoreTag { kAwayScore, kHomeScore };
 enum InningTag { kInningNumber, kAwayRuns, kHomeRuns };

@@ -7,6 +7,7 @@
 #include "shell/LayoutOwner.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/QorGridLayer.h"
 #include "widget/TeamController.h"
 
@@ -65,7 +66,7 @@ void ResultRewards::showAmounts() {
         slot.child(0).select(kind).label(0).setText("+" + MakeComma(amount));
         slot.play("in");
     }
-    if (grid_.childCount() > 0) return showSlots("Default Timeline");
+    if (grid_.childCount() > 0) return showSlots(kDefaultTimeline);
     banner_.hide();
     slideTopBarIn();
     countTopBar();
@@ -100,7 +101,7 @@ void ResultRewards::checkDropItem() {
             if (!item.dropItem) continue;
             const View cell = screen_.addRow(grid_, "server/ccbi/gameplay_ccb/gp_bonus_reward_s.ccbi");
             for (const View& image : cell.child(kDropImages).children()) replaceImage(image, item.imgPath);
-            cell.play("Default Timeline");
+            cell.play(kDefaultTimeline);
         }
     }
     grid_.childCount() > 0 ? showSlots("bonus") : endRewardCallback();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/Find.h"
 #include "base/Json.h"
 #include "model/Figures.h"
 #include "platform/QorUserDefault.h"
@@ -46,8 +47,7 @@ DraftSlotList::DraftSlotList(const JSONNode& json) : Draft(json) {
 }
 
 const DraftSlot* DraftSlotList::find(int slotNo) const {
-    const auto found = slots.find(slotNo);
-    return found == slots.end() ? nullptr : &found->second;
+    return findIn(slots, slotNo);
 }
 
 std::map<int, float> DraftSlotList::appearanceDelays() const {

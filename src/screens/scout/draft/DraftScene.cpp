@@ -14,6 +14,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/DefaultTimeline.h"
 
 namespace pennant {
 namespace {
@@ -130,7 +131,7 @@ void DraftScene::setVisibleLastSlotAnim(bool show) {
     if (show) lastSlotHint_.show();
     root().play(show ? "in" : "out", {this, [this, show] {
                                           lastSlotHint_.setVisible(show);
-                                          root().play("Default Timeline");
+                                          root().play(kDefaultTimeline);
                                       }});
 }
 

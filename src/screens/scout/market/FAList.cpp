@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "model/Reading.h"
 #include "player/Roster.h"
 #include "services/QorUtils.h"
@@ -72,8 +73,7 @@ FAList::FAList(const JSONNode& json) {
 }
 
 const FAPlayer* FAList::find(int marketId) const {
-    const auto found = std::ranges::find(getFaList(), marketId, &FAPlayer::faMarketId);
-    return marketId < 1 || found == getFaList().end() ? nullptr : &*found;
+    return marketId < 1 ? nullptr : findBy(getFaList(), marketId, &FAPlayer::faMarketId);
 }
 
 BidAp FAList::rangeOf(int marketId) const {

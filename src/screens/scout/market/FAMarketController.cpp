@@ -24,7 +24,6 @@ enum EntryTag { kCard = 1, kButtonSwitch, kApCaptionSwitch, kAp, kBidders, kBidd
 constexpr TextId kPlayerSigned{53};
 constexpr TextId kBidReturned{54};
 
-constexpr const char* kEmptySkillImage = "server/local_en/images/t_skill_empty.png";
 constexpr float kCandidateScale = 0.8f;
 
 void showBidState(View cell, const FAPlayer& entry) {
@@ -110,7 +109,7 @@ void FAMarketController::applyRegisterPlayerCard(View card, const std::optional<
 
 void FAMarketController::applyRegisterPlayerSkill(View skills, const TeamPlayer& player) {
     const auto show = [](View button, const Skill* skill, bool usable) {
-        SkillComponent::applySkillImg(button, skill && usable ? skill->imgPath : kEmptySkillImage);
+        SkillComponent::applySkillImg(button, skill && usable ? skill->imgPath : SkillComponent::kEmptySkillImage);
         button.setEnabled(usable).setTouchEnabled(false);
     };
     show(skills.child(0), player.skill1.get(), true);

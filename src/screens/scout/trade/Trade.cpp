@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/Find.h"
 #include "model/Reading.h"
 #include "model/TeamPlayer.h"
 
@@ -83,8 +84,7 @@ TradeStatus Trade::getTradeStatus() const {
 }
 
 const TradePlayer* Trade::getTradePlayer(int playerId) const {
-    const auto offer = offers.find(playerId);
-    return offer == offers.end() ? nullptr : &offer->second;
+    return findIn(offers, playerId);
 }
 
 const Player* Trade::choicePlayer() const {

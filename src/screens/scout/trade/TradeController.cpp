@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "base/TimeUnits.h"
 #include "platform/QorUserDefault.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -36,7 +37,6 @@ constexpr TextId kApAtMost{188};
 constexpr TextId kApAtLeast{189};
 constexpr SoundId kTradeAgreed{151};
 constexpr const char* kPlayerAppearedKey = "animTradeAppearPlayer";
-constexpr int kSecondsPerHour = 3600;
 
 void showRating(View line, const Player& player) {
     line.label(0).setNumber(player.overall);

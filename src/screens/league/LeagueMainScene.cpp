@@ -3,7 +3,7 @@
 #include "api/GameApi.h"
 #include "model/GameLoadingInfo.h"
 #include "model/MyFranchiseList.h"
-#include "screens/options/SmallPopups.h"
+#include "screens/options/LeagueLoadingPopup.h"
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"

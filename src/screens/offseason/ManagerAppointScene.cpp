@@ -10,6 +10,7 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/FontNames.h"
 #include "widget/RichLabel.h"
 
 namespace pennant {
@@ -112,8 +113,8 @@ void ManagerAppointScene::showMessageOf(AppointMode mode) const {
     const std::string words = message ? fillTextFrom(text(message->id), message->arguments) : "";
     if (words.empty()) return;
     const Size room = messageHolder_.size();
-    const View label = RichLabel::create(words, "Noto Sans Bold", kMessageFontSize, kMessageColor, kMessageLineHeight,
-                                         0, room.width, Alignment::Left, room.width);
+    const View label = RichLabel::create(words, kBoldFont, kMessageFontSize, kMessageColor, kMessageLineHeight, 0,
+                                         room.width, Alignment::Left, room.width);
     messageHolder_.removeAllChildren().add(label).setPosition({0, (room.height + label.size().height) / 2});
 }
 

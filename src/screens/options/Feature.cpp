@@ -3,8 +3,9 @@
 #include "screens/options/GMSideMenuPopup.h"
 #include "screens/options/HelpPopup.h"
 #include "screens/options/InputPopups.h"
+#include "screens/options/LeagueLoadingPopup.h"
 #include "screens/options/OptionPopup.h"
-#include "screens/options/SmallPopups.h"
+#include "screens/options/QuitPopup.h"
 #include "shell/Openers.h"
 
 namespace pennant {

@@ -3,7 +3,7 @@
 #include "api/GameApi.h"
 #include "platform/Activity.h"
 #include "screens/options/InputPopups.h"
-#include "screens/options/SmallPopups.h"
+#include "screens/options/ToastPopup.h"
 #include "screens/startup/KeshController.h"
 #include "services/ClientVersion.h"
 #include "services/GameContext.h"

@@ -5,6 +5,7 @@
 #include "screens/rewards/ClearDailyMissionPopup.h"
 #include "services/QorUtils.h"
 #include "shell/TopScene.h"
+#include "stage/FontNames.h"
 #include "stage/Opacity.h"
 #include "widget/RichLabel.h"
 #include "widget/TeamController.h"
@@ -28,7 +29,7 @@ void fillRookieSlot(View slot, const AttendanceNewUserReward& entry, int today) 
     slot.label(kDay).setText(QorUtils::MakeNumUnit(entry.day));
     replaceImage(slot.child(kImage), entry.itemPath);
     for (const auto& [tag, ink] : {std::pair(kCaptionShadow, kBlack), std::pair(kCaption, kWhite)}) {
-        slot.child(tag).add(RichLabel::create(entry.descr, "Noto Sans Bold", 18, Rgba::of(ink, kOpaque), 18, 0, 0,
+        slot.child(tag).add(RichLabel::create(entry.descr, kBoldFont, 18, Rgba::of(ink, kOpaque), 18, 0, 0,
                                               Alignment::Center, RichLabel::kNoWrap));
     }
     slot.child(kRookieReceived).setVisible(entry.day < today);

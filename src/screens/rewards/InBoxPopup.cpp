@@ -7,6 +7,7 @@
 #include "services/LiveGameContext.h"
 #include "shell/Openers.h"
 #include "stage/Actions.h"
+#include "stage/FontNames.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/QorCompositeLabel.h"
 #include "widget/RichLabel.h"
@@ -117,7 +118,7 @@ void InBoxPopup::fillTitle(View titleSwitch, const InBoxMessage& message) {
 
 void InBoxPopup::fillExtension(View row, const InBoxMessage& message) {
     const View body =
-        RichLabel::create(message.body, "Noto Sans", 20, kBodyInk, 24, 10, kBodyWidth, Alignment::Left, kBodyWidth);
+        RichLabel::create(message.body, kRegularFont, 20, kBodyInk, 24, 10, kBodyWidth, Alignment::Left, kBodyWidth);
     const float height = body.size().height;
     row.child(kBody).add(body);
     row.child(kPaper).setVisible(!message.body.empty());

@@ -4,6 +4,7 @@
 #include "services/Texts.h"
 #include "shell/SceneMgr.h"
 #include "shell/ServerErrors.h"
+#include "stage/FontNames.h"
 #include "stage/Opacity.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/RichLabel.h"
@@ -34,7 +35,7 @@ void ServerNoticePopup::setUp() {
     auto* scroll = scroll_.as<QorClippingScrollNode>();
     if (!scroll) return;
     const float width = scroll->size().width;
-    scroll->addChild(RichLabel::create(notice_, "Noto Sans Bold", kNoticeFontSize, Rgba::of(kWhite, kOpaque),
+    scroll->addChild(RichLabel::create(notice_, kBoldFont, kNoticeFontSize, Rgba::of(kWhite, kOpaque),
                                        kNoticeLineHeight, kNoticeLineGap, width, Alignment::Center, width));
     scroll->reset();
 }

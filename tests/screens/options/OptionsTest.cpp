@@ -1,7 +1,7 @@
 #include "screens/options/HelpPopup.h"
 #include "screens/options/InputPopups.h"
 #include "screens/options/OptionPopup.h"
-#include "screens/options/SmallPopups.h"
+#include "screens/options/ToastPopup.h"
 #include "tests/shell/ShellTest.h"
 #include "widget/QorExtToggleButton.h"
 #include "widget/QorTextField.h"

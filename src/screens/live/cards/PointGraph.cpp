@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "stage/FontNames.h"
 #include "stage/Label.h"
 #include "widget/QorBarGraph.h"
 
@@ -14,7 +15,7 @@ void labelBars(QorBarGraph& graph, const std::vector<MyRecordInfo>& records, Bar
     const bool above = labels == BarLabels::DayAbove;
     for (int bar = 0; const MyRecordInfo& record : records) {
         const std::string caption = (above ? "" : pointsText(record.value) + "\n") + record.dayLabel();
-        auto* label = make<Label>(caption, "Noto Sans Bold", above ? 12.f : 14.f);
+        auto* label = make<Label>(caption, kBoldFont, above ? 12.f : 14.f);
         label->setAlignment(HAlign::Center);
         label->setAnchor({0.5f, 1});
         label->setPosition(graph.GetBarPosition(bar++).x + graph.barWidth() / 2,

@@ -5,6 +5,7 @@
 #include "services/Texts.h"
 #include "shell/Countdown.h"
 #include "shell/LayoutOwner.h"
+#include "stage/FontNames.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/RichLabel.h"
 #include "widget/TeamController.h"
@@ -36,8 +37,8 @@ constexpr TextLook kDescriptionLook{20, {57, 79, 106, 255}, 23};
 constexpr TextLook kDetailsLook{17, {255, 255, 255, 255}, 19};
 
 View richText(const std::string& markup, const TextLook& look, float width) {
-    return RichLabel::create(markup, "Noto Sans", look.fontSize, look.color, look.lineHeight, 0, width, Alignment::Left,
-                             width);
+    return RichLabel::create(markup, kRegularFont, look.fontSize, look.color, look.lineHeight, 0, width,
+                             Alignment::Left, width);
 }
 
 }  // namespace

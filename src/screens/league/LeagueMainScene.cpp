@@ -113,7 +113,7 @@ void LeagueMainScene::processRest(const JSONNode& answer) {
     const std::string status = answer["league"]["status"].asText();
     const bool isOver = status == "DONE" || status == "REST_DONE";
     // A league that does not yet say it is done is still moving on; an answer without one ends the wait.
-    if (answer.has("league") && !isOver) return pollAfterDelay();
+    if (answer["league"].isObject() && !isOver) return pollAfterDelay();
     Popup::closeFirst<LeagueLoadingPopup>();
     if (isOver) sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
 }

@@ -104,7 +104,10 @@ void openChangeTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
 }
 
 void substitute(TutorialPopup& popup, PlayerProfilePopup& profile) {
-    profile.checkSubstitution(popup.lent(0).tag());
+    const int playerId = popup.lent(0).tag();
+    // A card that a damaged answer left without a player cannot take the place: the page steps aside.
+    if (playerId < 1) return popup.closePopup();
+    profile.checkSubstitution(playerId);
 }
 
 void openSkillTab(TutorialPopup& popup, PlayerProfilePopup& profile) {

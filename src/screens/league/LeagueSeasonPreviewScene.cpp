@@ -28,12 +28,15 @@ View gridIn(View divisionCase) {
 }
 
 /// So many rows fill the grid's list, unless there are too many to fit.
+/// Rows share the panel, but a short list keeps rows of a list's height rather than tall empty bands.
+constexpr float kTallestRow = 58;
+
 void stretchRows(View gridView, std::size_t rows) {
     auto* grid = gridView.as<QorGridLayer>();
     if (!grid || rows == 0) return;
     const float gap = grid->getGap().height;
     const float share = (gridView.parent().size().height + gap) / static_cast<float>(rows) - gap;
-    grid->setItemSize({grid->getItemSize().width, std::max(share, grid->getItemSize().height)});
+    grid->setItemSize({grid->getItemSize().width, std::max(std::min(share, kTallestRow), grid->getItemSize().height)});
 }
 
 void useSpinner() {

@@ -141,7 +141,9 @@ private:
                 if (node.scale().x != 0) scale.x *= node.scale().x;
                 if (node.scale().y != 0) scale.y *= node.scale().y;
             } else if (track.property == AnimatedProperty::Image) {
-                key.value = localizedPath(std::get<std::string>(key.value), language_);
+                // Image keys follow the animated node's own language, as its image property does.
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                key.value = localizedPath(std::get<std::string>(key.value), sprite ? sprite->languageIndex() : 0);
             }
         }
         return track;

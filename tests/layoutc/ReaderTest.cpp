@@ -1,3 +1,4 @@
+#include "stage/ControlButton.h"
 #include "stage/FileSearch.h"
 #include "stage/Label.h"
 #include "stage/ParticleSystem.h"
@@ -91,6 +92,18 @@ TEST_F(ReaderTest, OnlyPlainSpritesFollowTheLanguage) {
     runFrames(2);
     EXPECT_EQ(sprites.at(0)->imagePath(), "x/local_jp/b.png");
     EXPECT_EQ(sprites.at(1)->imagePath(), "x/local_en/b.png");
+}
+
+TEST_F(ReaderTest, EveryTextFollowsTheLanguageOfTheLoad) {
+    write("test.texts", "hello | Hi | 안녕 | やあ | 嗨\n");
+    load("<Stack><Text text='hello'/><BitmapLabel text='hello'/><ControlButton title='hello'/></Stack>");
+    const Node* root = read("main.ccbi", 1);
+    ASSERT_TRUE(root);
+    const auto labels = root->childrenOfType<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->text(), "안녕");
+    EXPECT_EQ(labels[1]->text(), "안녕");
+    EXPECT_EQ(root->childrenOfType<ControlButton>().at(0)->title().text(), "안녕");
 }
 
 TEST_F(ReaderTest, PropertiesThatATypeDoesNotTakeAreKeptAside) {

@@ -94,7 +94,13 @@ void TeamManager::beginNextSeason() {
 }
 
 TeamManager managerOf(World& world, int teamId) {
-    return teamId == kUserClubId ? world.state<TeamManager>() : veteran(world.randomFor("teamManager", teamId));
+    const TeamManager& users = world.state<TeamManager>();
+    if (teamId == kUserClubId) return users;
+    TeamManager manager = veteran(world.randomFor("teamManager", teamId));
+    // A manager leads one club at a time.
+    if (manager.managerId == users.managerId)
+        manager.managerId = kFirstHireId + (manager.managerId - kFirstHireId + 1) % kHireCount;
+    return manager;
 }
 
 JSONNode managerJson(const ManagerInfo& manager) {

@@ -23,7 +23,8 @@ public:
     bool homeRun = false;
 
 private:
-    bool isBelow(FieldPoint point) const;
+    /// The point is too high to hit this stretch.
+    bool passesOver(FieldPoint point) const;
 
     enum Corner { kGroundLeft, kGroundRight, kTopRight, kTopLeft };
     std::array<FieldPoint, 4> corners_;

@@ -118,7 +118,9 @@ Pitch pitchOf(const ReplayRecord& record) {
 
 std::vector<ReplayRecord> BEngineReplayData::parse(std::string_view replay) {
     ReplayRecord record;
-    record.isRightBatterAfterChange = true;
+    record.playKey = static_cast<ReplayKey>(kAbsent);
+    record.reserved = kAbsent;
+    record.isRightBatter = record.isRightBatterAfterChange = true;
     record.hitPoint = {kAbsent, 0, kAbsent};
     record.ballSpeed = kAbsent;
     record.newPitcherId = kAbsent;

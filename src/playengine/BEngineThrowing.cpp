@@ -225,8 +225,7 @@ bool BEngine::isHeadingTo(int slot, int base) const {
 }
 
 bool BEngine::hasArrived(const B3DPlayer& runner) const {
-    // A steal is a race of a step or two, so the record's verdict holds over the runner's feet.
-    return runner.getState() == Safe || runner.standsOn(kBases[runner.dstBase]) || pitch_.isStealSuccess;
+    return runner.getState() == Safe || runner.standsOn(kBases[runner.dstBase]);
 }
 
 /// The ball arrives at `base`: a force, a tag to come, or too late.

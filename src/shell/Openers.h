@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/ContentFault.h"
@@ -18,24 +19,48 @@ struct MyManager;
 struct MyRetirePlayer;
 struct UpdateInfo;
 
+/// What every entry of the table shares: a name, and whether a feature has filled it.
+class OpenerEntry {
+public:
+    explicit OpenerEntry(const char* name);
+    /// A copy, such as one bound into a callback, is no entry of the table.
+    OpenerEntry(const OpenerEntry& other) : isFilled_(other.isFilled_), name_(other.name_) {}
+    OpenerEntry& operator=(const OpenerEntry&) = delete;
+    ~OpenerEntry();
+
+    const char* name() const { return name_; }
+    bool isFilled() const { return isFilled_; }
+
+protected:
+    bool isFilled_ = false;
+
+private:
+    const char* name_;
+};
+
+/// The names of the entries that exist and that no feature has filled.
+std::vector<std::string> unfilledOpeners();
+
 template <class Signature>
 class Opener;
 
 /// One entry of the table. Calling it while nobody has filled it is a content fault and gives `Result()`.
 template <class Result, class... Args>
-class Opener<Result(Args...)> {
+class Opener<Result(Args...)> : public OpenerEntry {
 public:
-    explicit Opener(const char* name) : name_(name) {}
+    using OpenerEntry::OpenerEntry;
 
-    void operator=(std::function<Result(Args...)> function) { function_ = std::move(function); }
+    void operator=(std::function<Result(Args...)> function) {
+        function_ = std::move(function);
+        isFilled_ = static_cast<bool>(function_);
+    }
     Result operator()(Args... args) const {
         if (function_) return function_(std::forward<Args>(args)...);
-        contentFault("no feature provides the opener {}", name_);
+        contentFault("no feature provides the opener {}", name());
         return Result();
     }
 
 private:
-    const char* name_;
     std::function<Result(Args...)> function_;
 };
 

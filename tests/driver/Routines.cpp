@@ -22,6 +22,10 @@ constexpr const char* kTitle = "TitleScene";
 constexpr const char* kModes = "SelectModeScene";
 constexpr const char* kGuestLogin = "@onClickedLoginGuest";
 constexpr int kMostSteps = 20;
+/// A monkey that has seen the same screen and popups for this many actions looks for a way on.
+constexpr int kActionsBeforeDeadEndCheck = 150;
+/// Ceremonies and countdowns end by themselves within this many seconds.
+constexpr double kLongestCeremony = 10;
 
 bool canTap(const std::string& target) {
     return Sight().aimAt(target).point.has_value();
@@ -80,6 +84,31 @@ void actAtRandom(Pilot& pilot, Random& random) {
     }
 }
 
+/// Where the player is: the screen and the popups over it, the topmost last.
+std::string whereabouts() {
+    std::string where = screenName();
+    for (const std::string& popup : popupNames()) where += " > " + popup;
+    return where;
+}
+
+/// Whether waiting, the back key or one of the buttons on show takes the player somewhere else.
+bool leadsOn(Pilot& pilot) {
+    const std::string here = whereabouts();
+    const auto hasMoved = [&] {
+        pilot.settle();
+        return pilot.hasQuit() || whereabouts() != here;
+    };
+    pilot.wait(kLongestCeremony);
+    if (hasMoved()) return true;
+    pilot.game().backKey();
+    if (hasMoved()) return true;
+    for (const Sight::Button& button : Sight().buttons()) {
+        pilot.tap(button.point);
+        if (hasMoved()) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 void enter(Pilot& pilot, const std::string& goal) {
@@ -124,10 +153,19 @@ void watchMatch(Pilot& pilot) {
 
 void monkey(Pilot& pilot, int actions, std::uint64_t seed) {
     Random random(seed);
+    std::string lastPlace;
+    int actionsHere = 0;
     for (int action = 1; action <= actions; ++action) {
         try {
             actAtRandom(pilot, random);
             pilot.settle();
+            const std::string place = whereabouts();
+            actionsHere = place == lastPlace ? actionsHere + 1 : 0;
+            lastPlace = place;
+            if (actionsHere == kActionsBeforeDeadEndCheck && !pilot.hasQuit()) {
+                if (!leadsOn(pilot)) throw Failure("a dead end: neither a tap nor the back key leads on from " + place);
+                actionsHere = 0;
+            }
         } catch (const Failure& failure) {
             throw Failure(fmt::format("action {}: {}", action, failure.what()));
         }

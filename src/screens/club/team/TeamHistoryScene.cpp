@@ -11,12 +11,16 @@ constexpr std::pair<const char*, int> kLevels[] = {
     {"pCcbiAAANode", 60},    {"pCcbiMajorNode", 70}, {"pCcbiRealNode", 80},
 };
 
-constexpr int kStateSwitch = 0;
+/// Its case for the level holds the trophy's states; the AAA level has its states in its place.
+constexpr int kLevelSwitch = 0;
+constexpr int kLevelWithoutSwitch = 60;
 enum TrophyState { kWon = 1, kNotWon = 2 };
 enum TrophyTag { kDate, kCount, kImage };
 
-void applyTrophy(View level, const Trophy& trophy) {
-    const View state = level.child(kStateSwitch).select(trophy.isWon() ? kWon : kNotWon);
+void applyTrophy(View level, int key, const Trophy& trophy) {
+    const View states =
+        key == kLevelWithoutSwitch ? level.child(kLevelSwitch) : level.child(kLevelSwitch).select(key).child(0);
+    const View state = states.select(trophy.isWon() ? kWon : kNotWon);
     replaceImage(state.child(kImage), trophy.imgPath);
     state.label(kDate).setText(trophy.date);
     if (trophy.isCounted()) state.label(kCount).setText(trophy.isWon() ? fmt::format("× {}", trophy.winCnt) : "-");
@@ -30,7 +34,10 @@ void TeamHistoryScene::declareBindings(Bindings& bind) {
 
 void TeamHistoryScene::setUp(const JSONNode& answer) {
     const TrophyList trophies(answer["teamTrophys"]);
-    for (std::size_t i = 0; i < levels_.size(); ++i) applyTrophy(levels_[i], trophies.ofLevel(kLevels[i].second));
+    for (std::size_t i = 0; i < levels_.size(); ++i) {
+        const int key = kLevels[i].second;
+        applyTrophy(levels_[i], key, trophies.ofLevel(key));
+    }
 }
 
 }  // namespace pennant

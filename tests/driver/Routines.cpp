@@ -91,12 +91,19 @@ std::string whereabouts() {
     return where;
 }
 
+/// The place and what it says: a tutorial's next page or a new answer changes the texts, not the place.
+std::string situation() {
+    std::string seen = whereabouts();
+    for (const std::string& text : Sight().texts()) seen += "\n" + text;
+    return seen;
+}
+
 /// Whether waiting, the back key or one of the buttons on show takes the player somewhere else.
 bool leadsOn(Pilot& pilot) {
-    const std::string here = whereabouts();
+    const std::string here = situation();
     const auto hasMoved = [&] {
         pilot.settle();
-        return pilot.hasQuit() || whereabouts() != here;
+        return pilot.hasQuit() || situation() != here;
     };
     pilot.wait(kLongestCeremony);
     if (hasMoved()) return true;

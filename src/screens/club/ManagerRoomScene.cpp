@@ -16,7 +16,9 @@ namespace {
 constexpr int kGoalStep = 1;
 constexpr int kFirstInterviewStep = 4;
 
+/// The item that the news tutorial waits for a reply to; one that offers none would lock the room for good.
 bool isTutorialTarget(const Feed& feed) {
+    if (!feed.offersReply()) return false;
     const int step = TutorialController::getTutorialStep(kTutorialNews);
     return (step == kGoalStep && feed.feedCode == "GOAL") ||
            (step >= kFirstInterviewStep && feed.creator == "INTERVIEW");

@@ -14,6 +14,7 @@ LadderTier tierOf(const std::string& grade, int subGrade) {
 }
 
 std::string groupToJoin(const Ladder& ladder) {
+    if (ladder.mode == "MAINTENANCE") return {};
     for (const LadderGroup& group : ladder.groups | std::views::take(2)) {
         if (group.joinable) return group.ladderGroupCode;
     }

@@ -23,7 +23,8 @@ struct LadderTier {
 /// From a server code or a display name.
 LadderTier tierOf(const std::string& grade, int subGrade);
 
-/// The first of the first two groups that the club may join; empty when there is none.
+/// The first of the first two groups that the club may join; empty when there is none, or while the ladder is
+/// closed for maintenance.
 std::string groupToJoin(const Ladder& ladder);
 /// Only the two top grades of a group show the club's rank.
 bool showsRank(const std::string& gradeCode);

@@ -112,7 +112,8 @@ void LeagueMainScene::processRest(const JSONNode& answer) {
     }
     const std::string status = answer["league"]["status"].asText();
     const bool isOver = status == "DONE" || status == "REST_DONE";
-    if (!status.empty() && !isOver) return pollAfterDelay();
+    // A league that does not yet say it is done is still moving on; an answer without one ends the wait.
+    if (answer["league"].isObject() && !isOver) return pollAfterDelay();
     Popup::closeFirst<LeagueLoadingPopup>();
     if (isOver) sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
 }

@@ -15,10 +15,12 @@ enum LentCard { kLeftFielder, kRightFielder };
 constexpr int kRosterProfileStep = 2;
 constexpr int kRosterPickStep = 4;
 
-/// Calls `kPress` with the overlay's target, if that is a `Target`.
+/// Calls `kPress` with the overlay's target, if that is a `Target`. Over any other screen the page has nothing to
+/// drive, so it steps aside and comes back when its screen asks again.
 template <class Target, void (*kPress)(TutorialPopup&, Target&)>
 void drive(TutorialPopup& popup) {
-    if (auto* target = popup.target<Target>()) kPress(popup, *target);
+    if (auto* target = popup.target<Target>()) return kPress(popup, *target);
+    popup.closePopup();
 }
 
 /// Ends the loan of the page's one node, for a handler of its screen to use it.
@@ -102,7 +104,10 @@ void openChangeTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
 }
 
 void substitute(TutorialPopup& popup, PlayerProfilePopup& profile) {
-    profile.checkSubstitution(popup.lent(0).tag());
+    const int playerId = popup.lent(0).tag();
+    // A card that a damaged answer left without a player cannot take the place: the page steps aside.
+    if (playerId < 1) return popup.closePopup();
+    profile.checkSubstitution(playerId);
 }
 
 void openSkillTab(TutorialPopup& popup, PlayerProfilePopup& profile) {

@@ -33,13 +33,15 @@ TEST(LadderRules, BallsFillForwardsAndDrainBackwards) {
     EXPECT_THAT(stepsOf({3, 3}), ElementsAre());
 }
 
-TEST(LadderRules, OnlyTheFirstTwoGroupsCanBeJoined) {
+TEST(LadderRules, OnlyTheFirstTwoGroupsCanBeJoinedAndNoneDuringMaintenance) {
     Ladder ladder;
     for (const char* code : {"A", "B", "C"}) ladder.groups.emplace_back(JSONNode::object({{"ladderGroupCode", code}}));
     ladder.groups[2].joinable = true;
     EXPECT_EQ(groupToJoin(ladder), "");
     ladder.groups[1].joinable = true;
     EXPECT_EQ(groupToJoin(ladder), "B");
+    ladder.mode = "MAINTENANCE";
+    EXPECT_EQ(groupToJoin(ladder), "");
 }
 
 TEST(LadderRules, ALoneItemShowsItsAmountAndSeveralTheirNumber) {

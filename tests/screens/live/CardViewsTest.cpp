@@ -1,5 +1,7 @@
 #include "api/ApiServer.h"
 #include "base/Json.h"
+#include "screens/live/binder/PlayerUpgradePopup.h"
+#include "screens/live/binder/UpgradeEffectPopup.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/popups/OpenBoostPopup.h"
 #include "screens/live/popups/PlayerCardPopup.h"
@@ -54,13 +56,23 @@ TEST_F(CardViewsTest, ARefilledCardKeepsTheFaceItShows) {
     EXPECT_TRUE(Cards::getFrontPlayerCardNode(card).isVisible());
 }
 
+TEST_F(CardViewsTest, APopupWithNothingToShowNeverStands) {
+    show(make<Node>());
+    OpenBoostPopup::create(GetLivePlayerList(), "");
+    PlayerCardPopup::create(LivePlayerSet(), nullptr, 0);
+    openPopup<UpgradeEffectPopup>(LivePlayerSet(), 3, 3);
+    // A player of whom the user owns no copy has no page to show.
+    PlayerCards unowned{.kdxPlayerId = 7};
+    unowned.cards.add(setOf("B"));
+    openPopup<PlayerUpgradePopup>(unowned, UpgradeController(), LiveLineUp(), Callback<>());
+    runFrames(2);
+    EXPECT_EQ(Popup::topmost(), nullptr);
+    EXPECT_FALSE(NotTouchLayer::isBlocking());
+}
+
 TEST_F(CardViewsTest, APackLargerThanItsAnimationStillShowsEveryCard) {
     show(make<Node>());
     GetLivePlayerList pack;
-    OpenBoostPopup::create(pack, "");
-    PlayerCardPopup::create(LivePlayerSet(), nullptr, 0);
-    EXPECT_EQ(Popup::topmost(), nullptr);
-
     pack.playerGets.assign(12, obtained("S"));
     OpenBoostPopup::create(pack, "");
     runFrames(120);

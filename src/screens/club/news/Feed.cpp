@@ -1,5 +1,6 @@
 #include "screens/club/news/Feed.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "base/Json.h"
@@ -30,6 +31,18 @@ FeedData readData(const JSONNode& json) {
 FeedSelect::FeedSelect(const JSONNode& json)
     : replies{json["reply1"].asText("null"), json["reply2"].asText("null"), json["reply3"].asText("null")},
       replyCnt(json["replyCnt"].asInt()) {}
+
+bool FeedSelect::offersReply() const {
+    if (replyCnt != 2 && replyCnt != 3) return false;
+    return std::any_of(replies.begin(), replies.begin() + replyCnt,
+                       [](const std::string& reply) { return reply != "null"; });
+}
+
+bool Feed::offersReply() const {
+    if (std::holds_alternative<FeedButton>(data)) return true;
+    const auto* select = std::get_if<FeedSelect>(&data);
+    return select && select->offersReply();
+}
 
 FeedLink::Destination FeedLink::destination(int contextCode) const {
     const auto inContext = [&](int page) { return contextCode ? std::optional(page + contextCode) : std::nullopt; };

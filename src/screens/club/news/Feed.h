@@ -16,6 +16,9 @@ namespace pennant {
 struct FeedSelect {
     explicit FeedSelect(const JSONNode& json);
 
+    /// Whether at least one reply shows: the item takes two or three, and not every one is "null".
+    bool offersReply() const;
+
     /// "null" for one that is not on offer.
     std::array<std::string, 3> replies;
     int replyCnt = 0;
@@ -79,6 +82,9 @@ struct Feed {
     std::string msg;
     FeedData data;
     std::string feedType;
+
+    /// Whether the item shows a button that answers it.
+    bool offersReply() const;
 };
 
 /// A button's tag is its item's number times this, plus the choice.

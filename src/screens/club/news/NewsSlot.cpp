@@ -96,7 +96,7 @@ void applyButtons(View slot, const Feed& feed) {
     } else if (const auto* link = std::get_if<FeedLink>(&feed.data)) {
         applySlotBtn(slot.child(kFirstButton), tag, link->linkLabel);
     } else if (const auto* select = std::get_if<FeedSelect>(&feed.data)) {
-        if (select->replyCnt != 2 && select->replyCnt != 3) return;
+        if (!select->offersReply()) return;
         for (int i = 0; i < select->replyCnt; ++i) {
             const std::string& reply = select->replies[i];
             if (reply != "null") applySlotBtn(slot.child(kFirstButton + i), tag + i + 1, reply);

@@ -85,7 +85,10 @@ void SeasonRewardScene::applyBestPlayerInfo(const BestPlayer& best) {
 
 void SeasonRewardScene::applySeasonComment(const JSONNode& answer, const LeagueGrades& grade) {
     int comment = QorUserDefault::getIntegerForKey(SettingKeys::kSeasonRewardComment);
-    if (comment == kNoComment) return;
+    if (comment == kNoComment) {
+        comment_.setText("");
+        return;
+    }
     if (comment == kCommentUnchosen) {
         const std::vector<LeagueTeam> clubs = LeagueTeamList(answer["teams"]).teams;
         const auto own = std::ranges::find(clubs, MyTeam(answer["team"]).teamId, &LeagueTeam::teamId);

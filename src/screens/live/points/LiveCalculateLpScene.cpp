@@ -56,6 +56,7 @@ void LiveCalculateLpScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiBackgroundNode", background_);
     bind.member("pCcbiBtnOK", okButton_);
     bind.member("pCcbiBestPlayerCardNode", bestCard_);
+    bind.member("pCcbiBestSparkleNode", bestSparkles_);
     bind.member("pCcbiTotalNode", totalNode_);
     bind.member("pCcbiBetterTotalLpLabel", countedTotals_[0]);
     bind.member("pCcbiPitcherTotalLpLabel", countedTotals_[1]);
@@ -106,6 +107,7 @@ void LiveCalculateLpScene::applyCards() {
     }
     const std::optional<int> best = daily_.bestSlot();
     bestCard_.setVisible(best.has_value());
+    bestSparkles_.setVisible(best.has_value());
     if (best) LivePlayerCardController::setPlayerCard(bestCard_, daily_.cardOf(*best), LiveCardType::Big);
 }
 

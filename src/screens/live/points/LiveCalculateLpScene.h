@@ -42,6 +42,7 @@ private:
     View background_;
     View okButton_;
     View bestCard_;
+    View bestSparkles_;
     View totalNode_;
     /// The totals that are counted, for the batters and for the pitchers.
     std::array<View, 2> countedTotals_;

@@ -1,5 +1,7 @@
 #include "screens/live/shop/PackSlot.h"
 
+#include <algorithm>
+
 #include "services/GameContext.h"
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
@@ -7,6 +9,7 @@
 #include "shell/LayoutOwner.h"
 #include "stage/FontNames.h"
 #include "widget/QorClippingScrollNode.h"
+#include "widget/QorGridLayer.h"
 #include "widget/RichLabel.h"
 #include "widget/TeamController.h"
 
@@ -45,6 +48,12 @@ View richText(const std::string& markup, const TextLook& look, float width) {
 
 void refreshShelf(View grid) {
     constexpr int kSoldOutNote = 0;
+    // A shelf that does not fill the screen's width stands in its middle.
+    if (auto* shelf = grid.as<QorGridLayer>()) {
+        const auto count = static_cast<float>(grid.childCount());
+        const float row = count * shelf->getItemSize().width + std::max(count - 1, 0.f) * shelf->getGap().width;
+        shelf->setPadding({std::max(0.f, (grid.parent().size().width - row) / 2), 0});
+    }
     refreshList(grid);
     const View shelf = grid.parent().parent();
     shelf.child(kSoldOutNote).setVisible(grid.childCount() == 0);

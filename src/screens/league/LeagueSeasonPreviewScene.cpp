@@ -61,7 +61,13 @@ void LeagueSeasonPreviewScene::declareBindings(Bindings& bind) {
 void LeagueSeasonPreviewScene::checkCurrentLeague(const JSONNode& answer) {
     if (answer.has("checkDelay")) return waitAndPoll(answer["checkDelay"].asInt());
     if (answer.has("team")) team_ = MyTeam(answer["team"]);
-    if (League(answer["league"]).status != "CREATED") return requestCurrentLeague();
+    const std::string status = League(answer["league"]).status;
+    // A league that has moved past its creation (another visit proceeded it) would be asked about for ever: the
+    // league's own routing shows where it stands.
+    if (status != "CREATED" && status != "CREATING" && !status.empty()) {
+        return sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
+    }
+    if (status != "CREATED") return requestCurrentLeague();
 
     useSpinner();
     for (const View& panel : panels_) panel.show();

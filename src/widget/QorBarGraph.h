@@ -54,7 +54,6 @@ public:
     Rgba defaultBarColor() const { return Rgba::of(barColor, toChannel(barAlpha * 255)); }
     /// The left corner at the far end of a bar, or (-1, -1) when there is no such bar.
     Vec2 GetBarPosition(int index) const;
-    int edgeIndex() const { return edge_; }
 
     void onEnter() override;
     void update(float dt) override;

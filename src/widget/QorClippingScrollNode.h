@@ -43,7 +43,6 @@ public:
     void setPriority(int priority) { setTouchPriority(priority); }
     /// The id of the touch that drives the list; `std::nullopt` takes it away.
     void setScrollTouch(std::optional<int> id) { touch_ = id; }
-    std::optional<int> getScrollTouch() const { return touch_; }
     void setScrollCallback(Callback<void()> callback) { onScroll_ = std::move(callback); }
     /// Called when the list has been pulled past its bottom end.
     void setEndScrollCallback(Callback<void()> callback) { onEndOfScroll_ = std::move(callback); }

@@ -39,9 +39,6 @@ public:
     }
     void setMoveEndedCallback(Callback<void()> callback) { onMoveEnded_ = std::move(callback); }
 
-    /// The layer's own size unless set.
-    Size getPageSize() const { return pageSize_; }
-    void setPageSize(Size size) { pageSize_ = size; }
     /// Refuses touches outside any ancestor.
     void setCheckParent(bool check) { checkParent_ = check; }
     /// Whether a drag past the first or last page does nothing; on at first.

@@ -64,8 +64,13 @@ void applyPlayerStatValue(View row, int value, int base, int upCnt, bool showDif
 
     difference.setVisible(showDiff).setText(fmt::format("({:+})", std::int64_t{value} - base));
     setStatLabelColor(figure.setNumber(value), value);
-    for (const View& part : {row.child(kUpMark).setVisible(levelledUp), figure, difference})
-        setBlinking(part, levelledUp);
+    for (const View& part : {row.child(kUpMark).setVisible(levelledUp), figure, difference}) {
+        // The catalogue's rows have nothing to compare, and are shown plainly.
+        if (showDiff)
+            setBlinking(part, levelledUp);
+        else
+            part.stopAllActions().setOpacity(kOpaque);
+    }
 }
 
 void applyPlayerDefaultStatsProgress(View row, int exp, int prevExp, int maxExp, bool isMax) {

@@ -51,6 +51,10 @@ std::string getSubYear(int year) {
     return digits.size() > 2 ? "`" + digits.substr(2, 2) : std::string();
 }
 
+const std::string& fullNameOf(const Player& player) {
+    return player.fullName.empty() ? player.name : player.fullName;
+}
+
 bool isFielder(const Player& player) {
     return player.playerCategory == "FIELDER";
 }

@@ -50,6 +50,8 @@ void setStatLabelColor(View label, int value);
 std::string MakeB123to123B(const std::string& position);
 /// "`15" for 2015; empty for 0.
 std::string getSubYear(int year);
+/// His full name, or the short one when the answer lacks it.
+const std::string& fullNameOf(const Player& player);
 
 bool isFielder(const Player& player);
 /// The six abilities of his category, in the order of the rows.

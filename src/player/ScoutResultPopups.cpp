@@ -54,7 +54,7 @@ void SuccessScoutPlayerPopup::declareBindings(Bindings& bind) {
 }
 
 void SuccessScoutPlayerPopup::setUp() {
-    name_.setText(player_.fullName);
+    name_.setText(PlayerController::fullNameOf(player_));
     link_.setVisible(fromScouting_);
     PlayerCardController::setPlayerCard(card_.hide(), player_, CardType::Large, userClubCode());
     gradeSwitch_.select(PlayerController::gradeLetter(player_.playerType));
@@ -83,7 +83,7 @@ void ScoutFranchisePlayerPopup::declareBindings(Bindings& bind) {
 }
 
 void ScoutFranchisePlayerPopup::setUp() {
-    name_.setText(player_.fullName);
+    name_.setText(PlayerController::fullNameOf(player_));
     for (const View& card : cards_) PlayerCardController::setPlayerCard(card, player_, CardType::Large, userClubCode());
 }
 

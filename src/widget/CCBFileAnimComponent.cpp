@@ -7,9 +7,13 @@ namespace pennant::CCBFileAnimComponent {
 
 void runAnim(Node* node, std::string_view name, float delay, Callback<void()> done, bool keepOtherProperties,
              float speed) {
-    if (!node) return;
-    TimelinePlayer* player = node->timelines();
-    if (!player || !player->has(name)) return contentFault("{} has no timeline \"{}\"", node->describe(), name);
+    // Whoever waits for a timeline that is not there goes on at once, so that a damaged layout stalls nothing.
+    TimelinePlayer* player = node ? node->timelines() : nullptr;
+    if (!player || !player->has(name)) {
+        if (node) contentFault("{} has no timeline \"{}\"", node->describe(), name);
+        if (done) done();
+        return;
+    }
 
     player->setOnCompleted(std::move(done));
     player->setSpeed(speed);

@@ -14,7 +14,7 @@ namespace CCBFileAnimComponent {
 
 /// Plays a timeline of the layout whose root is `node`; `done` comes (delay + duration) / speed seconds later.
 /// The delay, the speed and `done` stay with the layout until the next call. An unknown timeline is a content
-/// fault and changes nothing.
+/// fault that changes nothing, and `done` comes at once, as it does for a layout that is not there.
 void runAnim(Node* node, std::string_view name, float delay = 0, Callback<void()> done = {},
              bool keepOtherProperties = false, float speed = 1);
 

@@ -1,3 +1,4 @@
+#include "stage/ControlButton.h"
 #include "stage/FileSearch.h"
 #include "stage/Label.h"
 #include "stage/ParticleSystem.h"
@@ -77,10 +78,32 @@ TEST_F(ReaderTest, OnlyPlainSpritesFollowTheLanguage) {
     EXPECT_EQ(localizedPath("a/local_ko/local_jp/c.png", 0), "a/local_en/local_en/c.png");
     addImage("x/local_en/a.png", {4, 4});
     addImage("x/local_jp/a.png", {4, 4});
-    load("<Stack><Sprite image='x/local_en/a.png'/><QorSprite image='x/local_en/a.png'/></Stack>");
-    const auto sprites = read("main.ccbi", 2)->childrenOfType<Sprite>();
+    addImage("x/local_en/b.png", {4, 4});
+    addImage("x/local_jp/b.png", {4, 4});
+    load(
+        "<Stack><Sprite id='plain' image='x/local_en/a.png'/><QorSprite id='own' image='x/local_en/a.png'/></Stack>"
+        "<timeline name='swap' target='plain own' image='0: x/local_en/b.png'/>");
+    Node* root = show(read("main.ccbi", 2));
+    const auto sprites = root->childrenOfType<Sprite>();
     EXPECT_EQ(sprites.at(0)->imagePath(), "x/local_jp/a.png");
     EXPECT_EQ(sprites.at(1)->imagePath(), "x/local_en/a.png");
+
+    root->timelines()->play("swap");
+    runFrames(2);
+    EXPECT_EQ(sprites.at(0)->imagePath(), "x/local_jp/b.png");
+    EXPECT_EQ(sprites.at(1)->imagePath(), "x/local_en/b.png");
+}
+
+TEST_F(ReaderTest, EveryTextFollowsTheLanguageOfTheLoad) {
+    write("test.texts", "hello | Hi | 안녕 | やあ | 嗨\n");
+    load("<Stack><Text text='hello'/><BitmapLabel text='hello'/><ControlButton title='hello'/></Stack>");
+    const Node* root = read("main.ccbi", 1);
+    ASSERT_TRUE(root);
+    const auto labels = root->childrenOfType<Label>();
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->text(), "안녕");
+    EXPECT_EQ(labels[1]->text(), "안녕");
+    EXPECT_EQ(root->childrenOfType<ControlButton>().at(0)->title().text(), "안녕");
 }
 
 TEST_F(ReaderTest, PropertiesThatATypeDoesNotTakeAreKeptAside) {

@@ -61,6 +61,12 @@ TEST(PlayerTexts, BandsYearsAndBases) {
     EXPECT_EQ(getSubYear(7), "");
     EXPECT_EQ(MakeB123to123B("b2"), "2B");
     EXPECT_EQ(MakeB123to123B("B4"), "B4");
+
+    Player player;
+    player.name = "N. Body";
+    EXPECT_EQ(fullNameOf(player), "N. Body");
+    player.fullName = "Noah Body";
+    EXPECT_EQ(fullNameOf(player), "Noah Body");
 }
 
 TEST(FranchiseBonus, ComesOffACopy) {

@@ -56,6 +56,11 @@ TEST_F(PresentersTest, AbilityRowsShowGainAndExperience) {
     EXPECT_EQ(row.label(1, 1, 0).text(), "(-2)");
     PlayerController::applyPlayerStatValue(row, 70, 70, 0, true);
     EXPECT_EQ(row.label(1, 1, 0).text(), "(+0)");
+    EXPECT_EQ(row.label(1, 0).node()->opacity(), 225);
+    // A catalogue row compares nothing: no gain, and no dimming left from the player shown before.
+    PlayerController::applyPlayerStatValue(row, 70, 0, 0, false);
+    EXPECT_FALSE(row.label(1, 1, 0).isVisible());
+    EXPECT_EQ(row.label(1, 0).node()->opacity(), 255);
     PlayerController::applyPlayerDefaultStatsProgress(row, 30, 20, 0, false);
     EXPECT_EQ(row.label(4).text(), "0%");
     PlayerController::applyPlayerDefaultStatsProgress(row, 30, 20, 40, false);

@@ -67,6 +67,34 @@ TEST_F(TextWidgetsTest, WrapsByWordsOrByCharacters) {
     EXPECT_EQ(linesOf(rich("あいうえおかきくけこさ", 85)), (Lines{"あいうえ", "おかき", "くけこ", "さ"}));
 }
 
+TEST_F(TextWidgetsTest, EveryScriptIsDrawnInItsStyle) {
+    const char* texts[] = {"@{B,22,240,102,46,255}Gulls@{} win 5-3", "@{B,22,240,102,46,255}갈매기@{} 5대 3 승리",
+                           "@{B,22,240,102,46,255}カモメ@{}が5対3で勝利", "@{B,22,240,102,46,255}海鷗@{}以5比3獲勝"};
+    std::vector<RichLabel*> labels;
+    for (int i = 0; i < 4; ++i) {
+        RichLabel* label = show(rich(texts[i]));
+        label->setPosition(100, 560 - 120.f * static_cast<float>(i));
+        labels.push_back(label);
+    }
+    render();
+    for (const RichLabel* label : labels) {
+        const Rect bounds = label->worldBounds();
+        const auto pieces = label->childAt(0)->childrenOfType<Label>();
+        ASSERT_EQ(pieces.size(), 2u);
+        int clay = 0, chalk = 0;
+        for (float x = bounds.x; x < bounds.right(); ++x) {
+            for (float y = bounds.y; y < bounds.top(); ++y) {
+                const uint32_t pixel = pixelAt(x, y);
+                clay += testing::Matches(IsColor(0xF0662Eu))(pixel);
+                chalk += testing::Matches(IsColor(0xFFFFFFu))(pixel);
+            }
+        }
+        EXPECT_GT(clay, 20) << pieces[0]->text();
+        EXPECT_GT(chalk, 20) << pieces[1]->text();
+    }
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
 TEST_F(TextWidgetsTest, AFieldTakesLimitedInputWhileItIsBeingEdited) {
     std::vector<bool> switches;
     keyboard.setKeyboardSwitch([&](bool open, const Rect&) { switches.push_back(open); });

@@ -73,6 +73,13 @@ TEST_F(Timelines, ALaterRunReplacesTheCallbackButAnUnknownNameChangesNothing) {
     EXPECT_THAT(log_, ElementsAre("new:"));
 }
 
+TEST_F(Timelines, WhoWaitsForAMissingTimelineOrLayoutGoesOnAtOnce) {
+    view_.play("missing", note("card"));
+    View().play("in", note("nothing"));
+    EXPECT_THAT(log_, ElementsAre("card:", "nothing:"));
+    EXPECT_THAT(takeFaults(), ElementsAre("card.ccbi has no timeline \"missing\""));
+}
+
 TEST_F(Timelines, ACallbackKeyMayRestartItsTimelineOrRemoveItsLayout) {
     int calls = 0;
     halfway_ = {this, [&](View sender) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "base/Utf8.h"
 #include "model/MyFranchiseList.h"
 #include "platform/Activity.h"
 #include "platform/PlayGames.h"
@@ -35,6 +36,8 @@ constexpr SoundId kRegistered{153};
 
 /// The step of the registration tutorial that ends in the profile.
 constexpr int kRegisterStep = 2;
+/// The farewell message box takes no more bytes than this.
+constexpr std::size_t kFarewellBytes = 255;
 
 int recoveryCost(const JSONNode& price) {
     return price["apUse"].asBool() ? price["ap"].asInt() : price["cashUse"].asBool() ? price["cash"].asInt() : 0;
@@ -50,6 +53,16 @@ bool offersEveryTerm(const JSONNode& prices) {
 }
 
 }  // namespace
+
+std::string cutAtCharacter(const std::string& text, std::size_t maxBytes) {
+    std::size_t end = 0;
+    for (std::size_t offset = 0; offset < text.size();) {
+        utf8::next(text, offset);
+        if (offset > maxBytes) break;
+        end = offset;
+    }
+    return text.substr(0, end);
+}
 
 CommonPlayerProfile::CommonPlayerProfile(std::shared_ptr<TeamPlayer> player, PlayerProfileType type,
                                          std::string clubCode, std::shared_ptr<TeamRoster> roster)
@@ -185,9 +198,8 @@ void CommonPlayerProfile::processRegisterFranchise(const JSONNode& answer) {
     sceneMgr().onPlayerChanged.reset();
 
     const auto reward = answer.has("reward") ? std::optional(Reward(answer["reward"])) : std::nullopt;
-    showMessage(text(kRetired, player_->name))->setCloseCallback({this, [this, reward] {
-                                                                      confirmRegisterFranchisePlayer(reward);
-                                                                  }});
+    showMessage(cutAtCharacter(text(kRetired, player_->name), kFarewellBytes))
+        ->setCloseCallback({this, [this, reward] { confirmRegisterFranchisePlayer(reward); }});
     setVisible(false);
 }
 

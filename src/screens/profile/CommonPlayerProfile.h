@@ -13,6 +13,9 @@
 
 namespace pennant {
 
+/// At most `maxBytes` of UTF-8, never ending inside a character.
+std::string cutAtCharacter(const std::string& text, std::size_t maxBytes);
+
 /// The card of a player's profile and the actions under it: recover, renew, retire, release and register.
 /// What they change is reported through `sceneMgr().onPlayerChanged`, with the answer kept.
 class CommonPlayerProfile : public Popup {

@@ -74,7 +74,7 @@ void setPlayerProfile(View profile, const TeamPlayer& player) {
     profile.child(kBackground, 0).select(grade);
     profile.child(kNamePlate).select(grade);
     profile.label(kPosition).setText(PlayerController::MakeB123to123B(player.playerPos));
-    profile.label(kNameLine, kName).setText(player.fullName);
+    profile.label(kNameLine, kName).setText(PlayerController::fullNameOf(player));
     profile.label(kNameLine, kYear).setText(PlayerController::getSubYear(player.peakYear));
     profile.child(kThrowHand).select(player.throwHand);
     profile.child(kBattingHand).select(player.battingHand);

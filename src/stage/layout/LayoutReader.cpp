@@ -91,7 +91,7 @@ private:
 
     Node* create(const NodeLoader& loader, const LayoutNode& source, Size parentSize) {
         Node* node = loader.create();
-        PropertyContext context{parentSize};
+        PropertyContext context{.parentSize = parentSize, .textLanguage = language_};
         // Only these two classes follow the language; types derived from them count as English.
         if (source.className == "Sprite") static_cast<Sprite*>(node)->setLanguageIndex(context.language = language_);
         if (source.className == "Label") static_cast<Label*>(node)->setLanguageIndex(context.language = language_);
@@ -106,7 +106,8 @@ private:
         return buildFile(readLayout(*path), *path, declaredSize(source, parentSize), [&](Node& root) {
             for (const Property& property : source.properties) {
                 if (property.name != "path" && property.name != "size")
-                    apply(*library_.find("Node"), root, property, {parentSize});
+                    apply(*library_.find("Node"), root, property,
+                          {.parentSize = parentSize, .textLanguage = language_});
             }
         });
     }
@@ -141,7 +142,9 @@ private:
                 if (node.scale().x != 0) scale.x *= node.scale().x;
                 if (node.scale().y != 0) scale.y *= node.scale().y;
             } else if (track.property == AnimatedProperty::Image) {
-                key.value = localizedPath(std::get<std::string>(key.value), language_);
+                // Image keys follow the animated node's own language, as its image property does.
+                const auto* sprite = dynamic_cast<const Sprite*>(&node);
+                key.value = localizedPath(std::get<std::string>(key.value), sprite ? sprite->languageIndex() : 0);
             }
         }
         return track;

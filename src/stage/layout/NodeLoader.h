@@ -82,11 +82,11 @@ public:
                                     return Size{value.x.resolve(at.parentSize), value.y.resolve(at.parentSize)};
                                 });
     }
-    /// A text in four languages; the setter gets the one of the node's language.
+    /// A text in four languages; the setter gets the one of the load's language.
     PropertyTable& text(std::string name, auto set) {
         return add<Translations>(
             std::move(name), PropertyKind::Text, set,
-            [](const Translations& value, const PropertyContext& at) { return value.at(at.language); });
+            [](const Translations& value, const PropertyContext& at) { return value.at(at.textLanguage); });
     }
     /// An image path; the setter gets it localized.
     PropertyTable& image(std::string name, auto set) {

@@ -59,7 +59,8 @@ struct Property {
 /// What a property's value depends on while it is applied.
 struct PropertyContext {
     Size parentSize;
-    int language = 0;  ///< the node's own layout language index
+    int language = 0;      ///< the node's own layout language index, which its images follow
+    int textLanguage = 0;  ///< the load's language index, which every text follows
 };
 
 /// Points every "/local_xx/" folder of an image path at the folder of a layout language index.

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "model/MyFranchiseList.h"
+#include "screens/profile/CommonPlayerProfile.h"
 #include "screens/profile/ManagerDetailPopup.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/ProfileFigures.h"
@@ -45,6 +46,16 @@ TEST(ProfileFigures, FranchiseProgressNamesTheFirstObstacle) {
     EXPECT_EQ(progress.state, UnderWay);
     EXPECT_EQ(progress.playingTime.current, 6);
     EXPECT_EQ(progress.playingTime.goal, 20);
+}
+
+TEST(ProfileFigures, AFarewellIsCutBetweenCharacters) {
+    EXPECT_EQ(cutAtCharacter("short", 255), "short");
+    EXPECT_EQ(cutAtCharacter(std::string(300, 'a'), 255), std::string(255, 'a'));
+    // 85 characters of three bytes fill 255; one more would cross the limit.
+    std::string korean;
+    for (int n = 0; n < 90; ++n) korean += "\uc120";
+    EXPECT_EQ(cutAtCharacter(korean, 255).size(), 255u);
+    EXPECT_EQ(cutAtCharacter("a" + korean, 255).size(), 253u);
 }
 
 TEST(ManagerProfile, OffersAContractOnlyWhenOneCanBeSigned) {

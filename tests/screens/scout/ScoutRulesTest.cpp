@@ -41,6 +41,10 @@ TEST(Draft, OptionsKeepOneOfEachPairAndSetThePrice) {
 
     options.toggle(kOptionPremium);
     EXPECT_EQ(DraftOptions::stored().applyOptionRequiredCash(draft), 1807);
+
+    // A button of a layout that carries another tag changes nothing.
+    for (const int tag : {-1, int{kDraftOptionCount}}) options.toggle(tag);
+    EXPECT_EQ(DraftOptions::stored().applyOptionRequiredCash(draft), 1807);
 }
 
 TEST(Draft, APlatinumCardHoldsTheNextOneBack) {

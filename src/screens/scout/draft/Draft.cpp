@@ -68,6 +68,8 @@ DraftOptions DraftOptions::stored() {
 }
 
 void DraftOptions::toggle(int option) {
+    // The tag comes from a downloaded layout.
+    if (option < 0 || option >= kDraftOptionCount) return;
     if (option != kOptionPremium && on_[option] && !on_[kPartners[option]]) return;
     on_[option] = !on_[option];
     QorUserDefault::setBoolForKey(kOptionKeys[option], on_[option] != DraftOptions().on_[option]);

@@ -121,7 +121,7 @@ void FAMarketController::showScoutReturnConfirmPopup(int marketId, const std::op
                                                      int ap, const Callback<>& onClosed) {
     const FAPlayer* entry = market.find(marketId);
     if (!entry || !entry->teamPlayer) return;
-    const std::string& name = entry->teamPlayer->fullName;
+    const std::string& name = PlayerController::fullNameOf(*entry->teamPlayer);
     if (entry->result != FAPlayer::Result::Won) {
         showMessage(text(kBidReturned, name, MakeComma(ap)), onClosed);
         return;

@@ -125,7 +125,7 @@ void TradeController::showBoxCell(View cell, std::size_t index) {
     if (!cell.setVisible(index < selection_.inBox.size()).isVisible()) return;
     const Player& player = trade_.boxPlayers.at(selection_.inBox[index]);
     dressCard(cell.child(kBoxCard), player);
-    cell.label(kBoxName).setText(player.fullName);
+    cell.label(kBoxName).setText(PlayerController::fullNameOf(player));
     cell.label(kBoxPosition).setText(keywordText(MakeB123to123B(player.playerPos)));
     showRating(cell.child(kBoxRating), player);
     cell.child(kBoxButton).button().setTag(player.playerId);

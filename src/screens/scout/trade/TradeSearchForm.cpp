@@ -29,6 +29,8 @@ void showClub(View item) {
 
 void TradeSearchForm::PagedChoice::bind(Bindings& bind, const char* tabButton, const char* itemButton) {
     bind.button(tabButton, [this](Node* tab) {
+        // The tag comes from a downloaded layout.
+        if (tab->tag() < 0 || tab->tag() >= std::ssize(chosen)) return;
         page = tab->tag();
         pages.select(page);
     });

@@ -43,7 +43,6 @@ public:
     void setPriority(int priority) { setTouchPriority(priority); }
     /// The id of the touch that drives the list; `std::nullopt` takes it away.
     void setScrollTouch(std::optional<int> id) { touch_ = id; }
-    void setScrollCallback(Callback<void()> callback) { onScroll_ = std::move(callback); }
     /// Called when the list has been pulled past its bottom end.
     void setEndScrollCallback(Callback<void()> callback) { onEndOfScroll_ = std::move(callback); }
 
@@ -74,7 +73,6 @@ private:
     void placeScrollBar();
 
     Weak<QorScrollBar> bar_;
-    Callback<void()> onScroll_;
     Callback<void()> onEndOfScroll_;
     std::optional<int> touch_;
     Vec2 lastPoint_;

@@ -96,7 +96,7 @@ void QorClippingScrollNode::resetScrollBar() {
                                 : Vec2{width() - bar->width() - kBarInset, height()});
     addChild(bar, kBarOrder);
     bar_ = bar;
-    bar->setVisible(barAllowed_ && barShownAtFirst_);
+    bar->setVisible(barAllowed_);
     if (bar->isVisible()) bar->hide();
     placeScrollBar();
 }

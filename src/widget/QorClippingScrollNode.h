@@ -38,8 +38,6 @@ public:
     /// With the lock, `reset` puts a horizontal list at its left edge; without, the list keeps its x.
     void setResetPositionLock(bool lock) { resetPositionLock_ = lock; }
     void setScrollBarVisible(bool allowed);
-    /// Whether a new scroll bar shows itself for a moment.
-    void setInitScrollBarVisible(bool shown) { barShownAtFirst_ = shown; }
     void setPriority(int priority) { setTouchPriority(priority); }
     /// The id of the touch that drives the list; `std::nullopt` takes it away.
     void setScrollTouch(std::optional<int> id) { touch_ = id; }
@@ -83,7 +81,6 @@ private:
     bool coasting_ = false;
     bool resetPositionLock_ = false;
     bool barAllowed_ = true;
-    bool barShownAtFirst_ = true;
 };
 
 }  // namespace pennant

@@ -37,6 +37,7 @@ namespace TutorialController {
 
 /// As a result, "none is left"; as an argument, "the next one".
 constexpr int kNoStep = -1;
+constexpr int kFirstStep = 1;
 
 /// kNoStep for an id without steps.
 int getTutorialMaxStep(int id);

@@ -68,6 +68,9 @@ function(pennant_program name)
     set_target_properties(${name} PROPERTIES POSITION_INDEPENDENT_CODE OFF)
     target_compile_options(${name} PRIVATE -fPIC) # As the precompiled header was built.
     pennant_set_up_target(${name} ${ARGN})
+    if(PENNANT_SANITIZE)
+        target_sources(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tools/sanitize/LeakChecking.cpp)
+    endif()
 endfunction()
 
 # A package's own flags can rule a precompiled header out; such a file compiles without it.

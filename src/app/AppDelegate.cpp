@@ -15,6 +15,8 @@ namespace pennant {
 namespace {
 
 constexpr Size kBaseDesignSize{960, 640};
+/// A window resized after launch shows the night of the bars around the design area.
+constexpr Color kWindowEdge = Color::hex(0x0B1626);
 
 }  // namespace
 
@@ -30,6 +32,7 @@ void AppDelegate::launch(const Environment& environment) {
     FileSearch::GetInstance()->setFolders(environment.packageFolder, environment.writableFolder);
     director().setFrameSize(environment.frameSize);
     director().setDesignSize(fitDesignSize(environment.frameSize));
+    director().setEdgeColor(kWindowEdge);
     director().setAudio(environment.audio);
     Random::shared().seed(static_cast<std::uint64_t>(Clock::nowMs() / kMsPerSecond));
 

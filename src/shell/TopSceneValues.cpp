@@ -24,6 +24,7 @@ namespace {
 using enum TopSceneType;
 
 constexpr TextId kDays{827};
+constexpr TextId kExpOfMax{2411};
 constexpr SoundId kApGained{3};
 constexpr SoundId kCashGained{4};
 
@@ -133,7 +134,7 @@ void TopScene::showValue(TopSceneType type) {
 }
 
 void TopScene::showExp(float fillSeconds) {
-    expToolTip_.label(0).setText(fmt::format("EXP {} / {}", team_->exp, team_->maxExp));
+    expToolTip_.label(0).setText(text(kExpOfMax, team_->exp, team_->maxExp));
     const float fraction = team_->maxExp > 0 ? static_cast<float>(team_->exp) / static_cast<float>(team_->maxExp) : 0;
     expBar_.setProgress(std::clamp(fraction, 0.f, 1.f) * 100, fillSeconds);
 }

@@ -43,6 +43,9 @@ public:
     /// The screen in pixels.
     Size frameSize() const { return frameSize_; }
     void setFrameSize(Size size) { frameSize_ = size; }
+    /// What the window shows around the design area when their shapes differ; black until set.
+    Color edgeColor() const { return edgeColor_; }
+    void setEdgeColor(Color color) { edgeColor_ = color; }
     /// The pixels that show the design area: as large as fits the frame, centred.
     Rect viewport() const;
     /// From a pixel (origin top left) to world points.
@@ -74,6 +77,7 @@ private:
     Ref<Scene> overlay_;
     Size designSize_{960, 640};
     Size frameSize_{960, 640};
+    Color edgeColor_ = kBlack;
     std::uint64_t frameCount_ = 0;
     bool paused_ = false;
     bool quit_ = false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "stage/Blend.h"
+#include "stage/Geometry.h"
 #include "stage/Image.h"
 
 namespace pennant {
@@ -99,6 +100,8 @@ struct DrawList {
     static constexpr int kMaxQuadsPerBatch = 16384;
 
     PixelSize screen;
+    /// The screen's colour before anything is drawn.
+    Color background = kBlack;
     bool usesStencil = false;
     /// Four for each quad, in order round its edge.
     std::vector<Vertex> vertices;

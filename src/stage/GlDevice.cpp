@@ -85,10 +85,12 @@ void setUniform(GLuint program, const Shader::Uniform& uniform) {
     kSetters[uniform.values.size() - 1](glGetUniformLocation(program, uniform.name.c_str()), 1, uniform.values.data());
 }
 
-void clearTarget(float alpha, bool withStencil) {
+void clearTarget(Color color, float alpha, bool withStencil) {
+    constexpr float kFull = 255;
     glDisable(GL_SCISSOR_TEST);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glClearColor(0, 0, 0, alpha);
+    glClearColor(static_cast<float>(color.r) / kFull, static_cast<float>(color.g) / kFull,
+                 static_cast<float>(color.b) / kFull, alpha);
     glClear(GL_COLOR_BUFFER_BIT | (withStencil ? GL_STENCIL_BUFFER_BIT : 0));
 }
 
@@ -145,7 +147,7 @@ void GlDevice::draw(const DrawList& list) {
     });
     GLint screenFramebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
-    clearTarget(1, list.usesStencil);
+    clearTarget(list.background, 1, list.usesStencil);
 
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -157,7 +159,7 @@ void GlDevice::draw(const DrawList& list) {
         const PixelSize targetSize = batch.target ? batch.target->size : list.screen;
         glBindFramebuffer(GL_FRAMEBUFFER, batch.target ? framebufferOf(batch.target) : screenFramebuffer);
         glViewport(0, 0, targetSize.width, targetSize.height);
-        if (batch.clearsTarget) clearTarget(0, list.usesStencil);
+        if (batch.clearsTarget) clearTarget(kBlack, 0, list.usesStencil);
         if (batch.quadCount == 0) continue;
 
         if (batch.texture) bindTexture(batch.texture);

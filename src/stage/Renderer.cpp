@@ -54,6 +54,7 @@ void Renderer::record(Director& director) {
     list_.batches.clear();
     list_.usesStencil = false;
     list_.screen = {pixelEdge(director.frameSize().width), pixelEdge(director.frameSize().height)};
+    list_.background = director.edgeColor();
     atlas_.collect();
 
     const Rect viewport = director.viewport();

@@ -87,6 +87,13 @@ bool QorCoverPageScroll::onTouchBegan(const Touch& touch) {
     return true;
 }
 
+bool QorCoverPageScroll::onWheel(const Wheel& wheel) {
+    const float notches = wheel.notches.y - wheel.notches.x;
+    if (notches == 0 || !containsWorldPoint(wheel.location) || !isWithinReach(*this, wheel.location)) return false;
+    requestPage(notches > 0 ? -1 : 1);
+    return true;
+}
+
 void QorCoverPageScroll::onTouchMoved(const Touch& touch) {
     if (!dragging_ && std::abs(touch.location.x - touch.start.x) >= kMinimumDrag) {
         dragging_ = true;

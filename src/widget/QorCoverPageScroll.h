@@ -46,6 +46,8 @@ public:
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;
     void onTouchCancelled(const Touch& touch) override;
+    /// A notch of the wheel turns the carousel by a page, towards the earlier pages when turned away from the user.
+    bool onWheel(const Wheel& wheel) override;
     void onTouchesLost() override;
 
 private:

@@ -53,17 +53,44 @@ std::vector<std::string> splitByWords(std::string_view text, const RichLabelStyl
     return pieces;
 }
 
+/// Each character alone, except that a run of Latin letters and figures stays one piece.
+std::vector<std::string> unbreakablePieces(std::string_view text) {
+    std::vector<std::string> pieces;
+    bool inWord = false;
+    for (const char32_t codePoint : utf8::decode(text)) {
+        const bool latin = codePoint < 0x80 && codePoint != U' ';
+        if (latin && inWord) {
+            pieces.back() += utf8::encode(codePoint);
+        } else {
+            pieces.push_back(utf8::encode(codePoint));
+        }
+        inWord = latin;
+    }
+    return pieces;
+}
+
 std::vector<std::string> splitByCharacters(std::string_view text, const RichLabelStyle& style, float x, float limit) {
     std::vector<std::string> pieces(1);
-    for (const char32_t codePoint : utf8::decode(text)) {
-        const std::string character = utf8::encode(codePoint);
-        const float width = widthOf(character, style);
+    const auto place = [&](const std::string& unit, float width) {
         if ((x += width) <= limit) {
-            pieces.back() += character;
-        } else {
-            pieces.push_back(character);
+            pieces.back() += unit;
+        } else if (unit != " ") {
+            if (pieces.back().ends_with(' ')) pieces.back().pop_back();
+            pieces.push_back(unit);
             // Continuation lines end one character early.
-            x = 2 * width;
+            x = width + widthOf(utf8::encode(utf8::decode(unit).front()), style);
+        }
+    };
+    for (const std::string& unit : unbreakablePieces(text)) {
+        const float width = widthOf(unit, style);
+        if (width <= limit || utf8::decode(unit).size() == 1) {
+            place(unit, width);
+            continue;
+        }
+        // A word wider than the line is broken where it must be.
+        for (const char32_t codePoint : utf8::decode(unit)) {
+            const std::string character = utf8::encode(codePoint);
+            place(character, widthOf(character, style));
         }
     }
     return pieces;

@@ -119,6 +119,16 @@ TEST_F(CarouselTest, RequestsStopAtTheEndsUnlessItLoops) {
     EXPECT_THAT(stops, ElementsAre(0, 4, 0));
 }
 
+TEST_F(CarouselTest, AWheelNotchOverItTurnsOnePage) {
+    director().input().wheel({400, 100}, {0, -1});
+    runSeconds(1);
+    director().input().wheel({400, 500}, {0, -1});
+    runSeconds(1);
+    director().input().wheel({400, 100}, {0, 1});
+    runSeconds(1);
+    EXPECT_THAT(stops, ElementsAre(1, 0));
+}
+
 TEST_F(CarouselTest, StartingAgainKeepsThePageOrderAndReportsOpacity) {
     std::map<int, int> opacities;
     carousel->setOpacityCallbackO({this, [&](Node* page, int opacity) { opacities[page->tag()] = opacity; }});

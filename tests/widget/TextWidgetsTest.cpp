@@ -65,6 +65,9 @@ TEST_F(TextWidgetsTest, WrapsByWordsOrByCharacters) {
     EXPECT_EQ(linesOf(rich("unbreakable", 50)), (Lines{"", "unbreakable"}));
     LanguageController::setCurrentLanguage("JA");
     EXPECT_EQ(linesOf(rich("あいうえおかきくけこさ", 85)), (Lines{"あいうえ", "おかき", "くけこ", "さ"}));
+    // Latin words inside such a text are not broken, unless one is wider than the line.
+    EXPECT_EQ(linesOf(rich("so far away", 60)), (Lines{"so far", "away"}));
+    EXPECT_EQ(linesOf(rich("unbreakable", 50)), (Lines{"unbr", "eak", "abl", "e"}));
 }
 
 TEST_F(TextWidgetsTest, EveryScriptIsDrawnInItsStyle) {

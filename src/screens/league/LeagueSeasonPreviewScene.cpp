@@ -28,12 +28,15 @@ View gridIn(View divisionCase) {
 }
 
 /// So many rows fill the grid's list, unless there are too many to fit.
+/// Rows share the panel, but a short list keeps rows of a list's height rather than tall empty bands.
+constexpr float kTallestRow = 58;
+
 void stretchRows(View gridView, std::size_t rows) {
     auto* grid = gridView.as<QorGridLayer>();
     if (!grid || rows == 0) return;
     const float gap = grid->getGap().height;
     const float share = (gridView.parent().size().height + gap) / static_cast<float>(rows) - gap;
-    grid->setItemSize({grid->getItemSize().width, std::max(share, grid->getItemSize().height)});
+    grid->setItemSize({grid->getItemSize().width, std::max(std::min(share, kTallestRow), grid->getItemSize().height)});
 }
 
 void useSpinner() {
@@ -58,7 +61,13 @@ void LeagueSeasonPreviewScene::declareBindings(Bindings& bind) {
 void LeagueSeasonPreviewScene::checkCurrentLeague(const JSONNode& answer) {
     if (answer.has("checkDelay")) return waitAndPoll(answer["checkDelay"].asInt());
     if (answer.has("team")) team_ = MyTeam(answer["team"]);
-    if (League(answer["league"]).status != "CREATED") return requestCurrentLeague();
+    const std::string status = League(answer["league"]).status;
+    // A league that has moved past its creation (another visit proceeded it) would be asked about for ever: the
+    // league's own routing shows where it stands.
+    if (status != "CREATED" && status != "CREATING" && !status.empty()) {
+        return sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
+    }
+    if (status != "CREATED") return requestCurrentLeague();
 
     useSpinner();
     for (const View& panel : panels_) panel.show();

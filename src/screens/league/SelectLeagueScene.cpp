@@ -22,6 +22,7 @@ constexpr std::pair<int, const char*> kCardMembers[] = {
 enum CardTag { kState, kMenu, kMatchCount };
 
 constexpr TextId kConfirmLeague{820};
+constexpr TextId kGameCount{2412};
 
 }  // namespace
 
@@ -50,7 +51,7 @@ void SelectLeagueScene::showCard(int grade, const LeagueCardLook& look) {
     card.child(kMenu).setTouchEnabled(look.enabled).button().setTag(grade);
     if (!look.timeline.empty()) card.play(look.timeline);
     if (const auto listed = grades_.byGrade.find(grade); listed != grades_.byGrade.end()) {
-        card.label(kMatchCount).setText(fmt::format("{} MATCH", listed->second.maxRoundNo));
+        card.label(kMatchCount).setText(text(kGameCount, listed->second.maxRoundNo));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/offseason/PlayerContractPopup.h"
 
+#include <algorithm>
+
 #include "api/GameApi.h"
 #include "platform/PlayGames.h"
 #include "services/Texts.h"
@@ -28,8 +30,9 @@ void PlayerContractPopup::setUp() {
         seasons += kSeasonsStep;
     }
     offer(text(kOffer, player_.teamPlayer.name), kShortestTerm, prices);
-    // His first contract was no renewal.
-    renewalLabel_.setText(fillText(renewalLabel_.text(), player_.teamPlayer.contractCnt - std::int64_t{1}));
+    // His first contract was no renewal; a club that sent no count has renewed nothing.
+    renewalLabel_.setText(
+        fillText(renewalLabel_.text(), std::max<std::int64_t>(player_.teamPlayer.contractCnt - 1, 0)));
 }
 
 void PlayerContractPopup::onAppeared() {

@@ -6,6 +6,7 @@
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfileController.h"
+#include "services/Texts.h"
 #include "stage/DefaultTimeline.h"
 
 namespace pennant {
@@ -16,6 +17,7 @@ enum FigureTag { kAbility, kPlus };
 enum BonusColumnTag { kFixedBonus = 1, kRandomBonus = 2 };
 enum OverallTag { kOverallBefore, kOverallAfter };
 constexpr int kBonusNumber = 0;
+constexpr TextId kGradeTitle{2410};
 
 constexpr std::array kNumerals{"I", "II", "III", "IV", "V"};
 constexpr float kStarInterval = 0.2f;
@@ -102,7 +104,7 @@ void RegistFranchisePlayerPopup::declareRandomBonusCues(Bindings& bind) {
 
 void RegistFranchisePlayerPopup::setUp() {
     const bool hasNumeral = grade_ >= 1 && grade_ <= std::ssize(kNumerals);
-    title_.setText(fmt::format("FRANCHISE GRADE {}", hasNumeral ? kNumerals[grade_ - 1] : ""));
+    title_.setText(text(kGradeTitle, hasNumeral ? kNumerals[grade_ - 1] : ""));
     for (const View& part : {playerNode_, statBox_, plusStatEffect_, randomStartEffect_, overallEffect_}) part.hide();
     okButton_.setVisible(grade_ < 1);
     applyStatSide();

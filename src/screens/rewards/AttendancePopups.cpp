@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "screens/rewards/ClearDailyMissionPopup.h"
+#include "services/LanguageController.h"
 #include "services/QorUtils.h"
+#include "services/Texts.h"
 #include "shell/TopScene.h"
 #include "stage/FontNames.h"
 #include "stage/Opacity.h"
@@ -16,9 +18,15 @@ namespace {
 constexpr int kAttendanceHelp = 16;
 constexpr int kCalendarCells = 31;
 constexpr int kLastSpecialDay = 27;
+constexpr TextId kNthDay{803};
 
 enum SlotTag { kDay, kImage, kReceived, kCaptionShadow, kCaption, kRookieReceived };
 enum DayCase { kSpecialDay = 1, kPlainDay };
+
+/// "12th" in English, the language's own count of days elsewhere.
+std::string dayCaption(int day) {
+    return LanguageController::getCurrentLanguage() == "EN" ? QorUtils::MakeNumUnit(day) : text(kNthDay, day);
+}
 
 /// Anything else is left to the popups of the reward chain.
 bool deservesSummary(const Reward& reward) {
@@ -26,7 +34,7 @@ bool deservesSummary(const Reward& reward) {
 }
 
 void fillRookieSlot(View slot, const AttendanceNewUserReward& entry, int today) {
-    slot.label(kDay).setText(QorUtils::MakeNumUnit(entry.day));
+    slot.label(kDay).setText(dayCaption(entry.day));
     replaceImage(slot.child(kImage), entry.itemPath);
     for (const auto& [tag, ink] : {std::pair(kCaptionShadow, kBlack), std::pair(kCaption, kWhite)}) {
         slot.child(tag).add(RichLabel::create(entry.descr, kBoldFont, 18, Rgba::of(ink, kOpaque), 18, 0, 0,
@@ -96,7 +104,7 @@ void AttendancePopup::setUp() {
     for (int day = 1; day <= std::min(attendance_.maxDay, kCalendarCells); ++day) {
         const View slot = addRow(grid_, "server/ccbi/popup/attendance/attendance_slot.ccbi");
         const bool isSpecial = day % 3 == 0 && day <= kLastSpecialDay;
-        slot.child(kDay).select(isSpecial ? kSpecialDay : kPlainDay).label(0).setText(QorUtils::MakeNumUnit(day));
+        slot.child(kDay).select(isSpecial ? kSpecialDay : kPlainDay).label(0).setText(dayCaption(day));
         replaceImage(slot.child(kImage), attendance_.imageOf(day));
         slot.child(kReceived).setVisible(day <= attendance_.day);
         if (day == attendance_.day) slot.play("check");

@@ -8,6 +8,7 @@
 #include "services/LiveGameContext.h"
 #include "services/QorUtils.h"
 #include "services/SimpleDate.h"
+#include "services/Texts.h"
 #include "widget/QorBarGraph.h"
 
 namespace pennant::BackPlayerCardController {
@@ -32,6 +33,7 @@ enum PlayerCardBackTag {
 };
 
 constexpr int kGraphHeadroom = 50;
+constexpr TextId kSeasonRankText = liveText(999, 36);
 
 void setLastLp(View group, const std::optional<LastLp>& last) {
     group.label(kLastPoints).setText(pointsText(last ? last->lp : kNoPoints));
@@ -59,7 +61,8 @@ void setBigBack(View back, const LivePlayerSet& set) {
     }
     setPoints(back, set.stats, BarLabels::PointsAndDayBelow);
     const auto& rank = set.stats.seasonRank;
-    back.label(kSeasonGroup, kSeasonRank).setText("Rank " + (rank ? QorUtils::getLocalizeRank(rank->rank) : "-"));
+    back.label(kSeasonGroup, kSeasonRank)
+        .setText(text(kSeasonRankText, rank ? QorUtils::getLocalizeRank(rank->rank) : "-"));
 
     const std::string position = set.kdxPlayer ? set.kdxPlayer->playerPos : "";
     const auto& season = set.stats.seasonStat;

@@ -148,7 +148,7 @@ SpecRow Spec::rowOf(const DetailStats& game, SpecType type) const {
     }
 }
 
-SpecTotals Spec::totalsOf(const DetailStats& game) const {
+SpecTotals Spec::totalsOf(const DetailStats& game, std::string (*nameOf)(SpecType)) const {
     SpecTotals totals;
     const SpecColumns columns = specColumnsFor(game.playerPos);
     for (const auto& column : columns.defense) {
@@ -158,7 +158,7 @@ SpecTotals Spec::totalsOf(const DetailStats& game) const {
         if (game.count(feat) <= 0) continue;
         const std::int64_t points = *rowOf(game, feat).points;
         totals.bonus += points;
-        totals.bonusText += fmt::format("{} {:+} ", getSpecName(feat), points);
+        totals.bonusText += fmt::format("{} {:+} ", nameOf(feat), points);
     }
     totals.main = game.lp - totals.bonus - totals.fielding;
     return totals;

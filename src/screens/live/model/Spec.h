@@ -83,7 +83,8 @@ struct Spec {
 
     const DetailStats* findGame(int dateId, int gameNo) const;
     SpecRow rowOf(const DetailStats& game, SpecType type) const;
-    SpecTotals totalsOf(const DetailStats& game) const;
+    /// `nameOf` words the bonus line; by default in English.
+    SpecTotals totalsOf(const DetailStats& game, std::string (*nameOf)(SpecType) = &getSpecName) const;
 
     std::vector<DetailStats> gameStats;
     SpecPoint statPoints;

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "api/LiveGameApi.h"
+#include "base/Find.h"
 #include "screens/live/cards/PointGraph.h"
 #include "services/LiveGameContext.h"
 #include "services/SimpleDate.h"
@@ -24,6 +25,20 @@ constexpr TextId kFielding = liveText(26, 5);
 constexpr TextId kBatting = liveText(26, 6);
 constexpr TextId kPitching = liveText(26, 7);
 constexpr TextId kPointUnit = liveText(999, 28);
+
+/// Labels that are words rather than abbreviations.
+constexpr std::pair<SpecType, TextId> kWordLabels[] = {
+    {SpecType::BatFc, liveText(999, 40)},      {SpecType::BatPickoff, liveText(999, 41)},
+    {SpecType::FldPickoff, liveText(999, 41)}, {SpecType::PitBk, liveText(999, 42)},
+    {SpecType::FeatPg, liveText(999, 43)},     {SpecType::FeatNh, liveText(999, 44)},
+    {SpecType::FeatCh, liveText(999, 45)},     {SpecType::FeatGs, liveText(999, 46)},
+};
+
+/// A row's label in the player's language.
+std::string statName(SpecType type) {
+    const auto* word = findIf(kWordLabels, [&](const auto& entry) { return entry.first == type; });
+    return word ? text(word->second) : Spec::getSpecName(type);
+}
 
 }  // namespace
 
@@ -108,7 +123,7 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
         for (const SpecType type : types) {
             const View slot = addRow(grid, "server/ccbi/Live/Popup/record/Record_slot_1.ccbi");
             const SpecRow row = game ? report_.rowOf(*game, type) : SpecRow{"-", std::nullopt};
-            slot.label(kStatName).setText(Spec::getSpecName(type));
+            slot.label(kStatName).setText(statName(type));
             slot.label(kCount).setText(row.count);
             slot.label(kPoints).setText(row.points ? signedPointsText(*row.points) : "");
             slot.label(kPoints).setColor(pointsColor(row.points.value_or(0)));
@@ -122,7 +137,7 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
 }
 
 void PlayerSpecPopup::applyPlayerTotalPoint(const DetailStats* game) {
-    const SpecTotals totals = game ? report_.totalsOf(*game) : SpecTotals();
+    const SpecTotals totals = game ? report_.totalsOf(*game, &statName) : SpecTotals();
     bonusLine_.setVisible(totals.bonus > 0).label(kBonusText).setText(totals.bonusText);
 
     const int points = game ? game->lp : kNoPoints;

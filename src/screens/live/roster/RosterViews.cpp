@@ -42,7 +42,7 @@ void setSchdule(View cell, const ScheduleMatch& match) {
         TeamController::setTeamCodeSprite(cell.child(tags.logo), side->teamCode, TeamLogoType::XS);
     }
     const bool isAhead = isTime(match.status);
-    cell.label(kStatus).setText(isAhead ? getFilterTime(match.gameStarTime) : getSimpleGameStatus(match.status));
+    cell.label(kStatus).setText(isAhead ? getLocalStartTime(match.gameStarTime) : getSimpleGameStatus(match.status));
     cell.label(kTimeZone).setText(isAhead ? "ET" : "");
     setScoreVisible(cell, true);
 }

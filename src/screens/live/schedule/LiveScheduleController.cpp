@@ -35,6 +35,8 @@ constexpr int kStatusTexts = 4;
 constexpr TextId kToBeDecided = liveText(2, 5);
 constexpr TextId kInProgress = liveText(4, 9);
 constexpr TextId kInProgressShort = liveText(4, 10);
+constexpr TextId kMorning = liveText(999, 47);
+constexpr TextId kAfternoon = liveText(999, 48);
 
 std::string statusText(std::string_view status, int category, TextId inProgress) {
     const ScheduleTag tag = getScheduleTag(status);
@@ -92,6 +94,13 @@ std::string getFilterTime(const std::string& startTime) {
     if (time.size() < 2) return startTime;
     const int hour = numberOf(time[0]);
     return fmt::format("{}:{} {}", hour % 12 == 0 ? 12 : hour % 12, time[1], hour < 12 ? "AM" : "PM");
+}
+
+std::string getLocalStartTime(const std::string& startTime) {
+    const std::string shown = getFilterTime(startTime);
+    const bool isMorning = shown.ends_with(" AM");
+    if (!isMorning && !shown.ends_with(" PM")) return shown;
+    return text(isMorning ? kMorning : kAfternoon, shown.substr(0, shown.size() - 3));
 }
 
 void sortByStartTime(std::vector<ScheduleMatch>& games) {

@@ -33,6 +33,8 @@ std::string getStarterName(std::string_view status, const ScheduleTeam& side);
 bool isTBD(const std::string& shown);
 /// "1:05 PM" for "13:05", or "to be decided".
 std::string getFilterTime(const std::string& startTime);
+/// The same in the words of the player's language.
+std::string getLocalStartTime(const std::string& startTime);
 
 /// By start time, then by the visitors' code. Games without a time come first.
 void sortByStartTime(std::vector<ScheduleMatch>& games);

@@ -41,7 +41,7 @@ void applyScheduleSlotInfo(View slot, const ScheduleMatch& game, int number) {
     applyScheduleSlotTeamInfo(slot.child(kHome), game.status, home, away);
     const View score = slot.child(kScoreSwitch).select(isFinal(game.status) ? kScore : kNoScore);
     if (isFinal(game.status)) score.label(0).setText(fmt::format("{} - {}", away.score, home.score));
-    slot.label(kStatus).setText(isTime(game.status) ? getFilterTime(game.gameStarTime) + " ET"
+    slot.label(kStatus).setText(isTime(game.status) ? getLocalStartTime(game.gameStarTime) + " ET"
                                                     : getGameStatus(game.status));
     slot.child(kStripe).select(number % 2);
 }

@@ -19,6 +19,7 @@ namespace {
 constexpr TextId kDoubles{210}, kTriples{211}, kHomeRuns{212}, kRunsBattedIn{213}, kSacrificeFlies{214};
 constexpr TextId kDoublePlays{215}, kTwoOutRuns{216}, kScoringPosition{217}, kLeftOnBase{218}, kSteals{219};
 constexpr TextId kCaughtStealing{220}, kBattersFaced{221}, kHitBatters{222}, kGroundAndFlyOuts{223};
+constexpr TextId kBattingNotes{224}, kPitchingNotes{225};
 
 constexpr Color kOwnClubColor{253, 215, 43};
 constexpr Color kOtherClubColor = kWhite;
@@ -64,8 +65,8 @@ public:
         add("line");
     }
 
-    void addNotes(const char* heading, std::initializer_list<Note> notes) {
-        addNote(heading, "");
+    void addNotes(TextId heading, std::initializer_list<Note> notes) {
+        addNote(text(heading), "");
         for (const Note& note : notes) {
             if (!note.line.empty()) addNote(text(note.title) + " : ", note.line);
         }
@@ -103,21 +104,21 @@ void applyBoxScoreList(LayoutOwner& owner, View flow, const GameResult& result, 
     ClubSheet sheet(owner, flow, side);
 
     sheet.addTable(battingTable(club));
-    sheet.addNotes("BATTING", {{kDoubles, write.getRecord2B3B(stats.hit2bs)},
-                               {kTriples, write.getRecord2B3B(stats.hit3bs)},
-                               {kHomeRuns, write.getRecordHR(stats.hrs)},
-                               {kRunsBattedIn, write.getRecordRbi(stats.rbis)},
-                               {kSacrificeFlies, write.getRecordDefault(stats.sfs)},
-                               {kDoublePlays, write.getRecordDefault(stats.gidps)},
-                               {kTwoOutRuns, write.getRecordDefault(stats.out2Rbis)},
-                               {kSteals, write.getRecordSBCS(stats.sbs, Steal::Safe)},
-                               {kCaughtStealing, write.getRecordSBCS(stats.css, Steal::Caught)},
-                               {kScoringPosition, write.getRecordTeamRISP(stats.teamRisp)},
-                               {kLeftOnBase, std::to_string(stats.teamLobCnt)}});
+    sheet.addNotes(kBattingNotes, {{kDoubles, write.getRecord2B3B(stats.hit2bs)},
+                                   {kTriples, write.getRecord2B3B(stats.hit3bs)},
+                                   {kHomeRuns, write.getRecordHR(stats.hrs)},
+                                   {kRunsBattedIn, write.getRecordRbi(stats.rbis)},
+                                   {kSacrificeFlies, write.getRecordDefault(stats.sfs)},
+                                   {kDoublePlays, write.getRecordDefault(stats.gidps)},
+                                   {kTwoOutRuns, write.getRecordDefault(stats.out2Rbis)},
+                                   {kSteals, write.getRecordSBCS(stats.sbs, Steal::Safe)},
+                                   {kCaughtStealing, write.getRecordSBCS(stats.css, Steal::Caught)},
+                                   {kScoringPosition, write.getRecordTeamRISP(stats.teamRisp)},
+                                   {kLeftOnBase, std::to_string(stats.teamLobCnt)}});
     sheet.addTable(pitchingTable(club));
-    sheet.addNotes("PITCHING", {{kBattersFaced, write.getRecordDefault(stats.bfs)},
-                                {kHitBatters, write.getRecordHBP(stats.hbps)},
-                                {kGroundAndFlyOuts, write.getRecordGOutFOut(stats.gfOuts)}});
+    sheet.addNotes(kPitchingNotes, {{kBattersFaced, write.getRecordDefault(stats.bfs)},
+                                    {kHitBatters, write.getRecordHBP(stats.hbps)},
+                                    {kGroundAndFlyOuts, write.getRecordGOutFOut(stats.gfOuts)}});
     refreshList(flow);
 }
 

@@ -138,7 +138,8 @@ private:
             world.setOutsideTime(options.now());
             response = routes.answer(world, request, isApiCall);
             if (isApiCall) {
-                if (response->status == 404) pennant::logWarning("no route for {} {}", request.method, request.path);
+                if (response->status == Response::kNotFound)
+                    pennant::logWarning("no route for {} {}", request.method, request.path);
                 saveWorld();
             }
             tamper(request, response->body, isApiCall);

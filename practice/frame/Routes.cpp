@@ -94,7 +94,7 @@ Response Routes::answer(World& world, Request request, bool isApiCall) const {
             placeholders = std::move(*fields);
         }
     }
-    if (!best) return {404, "no such route"};
+    if (!best) return {Response::kNotFound, "no such route"};
     for (auto& [name, value] : placeholders) request.fields[name] = std::move(value);
     return best->handler(world, request);
 }

@@ -57,7 +57,10 @@ struct Refusal {
 };
 
 struct Response {
-    int status = 200;
+    static constexpr int kOk = 200;
+    static constexpr int kNotFound = 404;
+
+    int status = kOk;
     std::string body;
 };
 

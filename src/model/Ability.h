@@ -12,10 +12,6 @@ class JSONNode;
 /// The six abilities of a batter, then the six of a pitcher.
 enum class Ability { Con, Pow, Eye, Spd, Clu, FldBat, Mov, Loc, Stu, Men, Sta, FldPit };
 
-inline constexpr std::array kBatterAbilities{Ability::Con, Ability::Pow, Ability::Eye,
-                                             Ability::Spd, Ability::Clu, Ability::FldBat};
-inline constexpr std::array kPitcherAbilities{Ability::Mov, Ability::Loc, Ability::Stu,
-                                              Ability::Men, Ability::Sta, Ability::FldPit};
 inline constexpr std::array kAllAbilities{Ability::Con, Ability::Pow,    Ability::Eye, Ability::Spd,
                                           Ability::Clu, Ability::FldBat, Ability::Mov, Ability::Loc,
                                           Ability::Stu, Ability::Men,    Ability::Sta, Ability::FldPit};

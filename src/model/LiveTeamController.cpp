@@ -25,10 +25,6 @@ std::string getTeamLogoImgPath(const std::string& teamCode, TeamLogoType size) {
     return index < kSizes.size() ? fmt::format("{}LiveTeamCode/Logo{}/{}.png", kImages, kSizes[index], teamCode) : "";
 }
 
-std::string getXSmallSpecialLogoImgPath(const std::string& categoryCode) {
-    return getTeamLogoImgPath(categoryCode, TeamLogoType::XS);
-}
-
 std::string getCostFrameImgPath(const std::string& teamCode, LiveCardType card) {
     return framePath("t", teamCode, card);
 }

@@ -14,8 +14,6 @@ namespace LiveTeamController {
 
 /// Empty for a value that is no size.
 std::string getTeamLogoImgPath(const std::string& teamCode, TeamLogoType size);
-/// The logo of a category of special cards, which lies among the clubs' logos.
-std::string getXSmallSpecialLogoImgPath(const std::string& categoryCode);
 
 // The three frames of a normal card's front, and the background of every front.
 std::string getCostFrameImgPath(const std::string& teamCode, LiveCardType card);

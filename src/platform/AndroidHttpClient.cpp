@@ -45,10 +45,6 @@ HttpRequestPtr AndroidHttpClient::getFinishedRequest() {
     return entry ? withResponse(std::move(entry.mapped()), exchange->status, std::move(exchange->body)) : nullptr;
 }
 
-bool AndroidHttpClient::hasWaitRequests() const {
-    return !waiting_.empty() || !refused_.empty();
-}
-
 std::unique_ptr<HttpClient> HttpClientFactory::newInstance(int connectTimeoutMs, int readTimeoutMs) {
     return std::make_unique<AndroidHttpClient>(connectTimeoutMs, readTimeoutMs);
 }

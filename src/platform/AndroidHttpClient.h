@@ -15,7 +15,6 @@ public:
     void start() override;
     void send(HttpRequestPtr request) override;
     HttpRequestPtr getFinishedRequest() override;
-    bool hasWaitRequests() const override;
 
 private:
     int connectTimeoutMs_;

@@ -17,8 +17,6 @@ public:
     virtual void send(HttpRequestPtr request) = 0;
     /// One finished request with its response attached, or null when there is none.
     virtual HttpRequestPtr getFinishedRequest() = 0;
-    /// Whether a request has been sent and not yet collected.
-    virtual bool hasWaitRequests() const = 0;
 };
 
 namespace HttpClientFactory {

@@ -43,7 +43,6 @@ public:
     /// Nothing is going on, so the next play may start.
     bool isCanPlay() const;
     bool isPlayBall() const { return isPlayBall_; }
-    bool isLeadState() const { return isLeadState_; }
     bool isStealPlay() const { return pitch_.kind == PitchKind::Steal; }
     /// The ball is over the fence and the runners are still circling the bases.
     bool isHomeRun() const { return isHomeRunPending_; }
@@ -59,7 +58,6 @@ public:
     /// Marks a base as worth a throw; anything but a base is ignored.
     void setCanOutBase(int base, bool canOut);
     void setPlayFlag(PlayFlag flag) { flag_ = flag; }
-    int getStrFlagToIntFlag() const { return static_cast<int>(flag_); }
     void startPitcherFire(const Pitch& pitch);
     /// The infield takes its places for a bunt, then the pitch follows.
     void startBunt(FieldPoint aim, float ballSpeed);
@@ -80,7 +78,6 @@ public:
     bool isBaseRunner(int base) const;
     /// The fielder who plays the batted ball, and how he gets to it.
     int getMyBallId() const { return myBallId_; }
-    HitBallType getHitBallType() const { return hitBallType_; }
     /// The base that the fielder with the ball means to throw to.
     int getThrowBase() const { return throwBase_; }
 

@@ -49,10 +49,6 @@ const Posts& postsOf(int fielder) {
     return kPosts[fielder];
 }
 
-std::string_view getMyBallIdToDefenderPos(int fielder) {
-    return fielder >= 0 && fielder < kFielderCount ? kPosts[fielder].label : std::string_view{};
-}
-
 std::array<FieldPoint, kFenceCornerCount> createFence(float line, float gap, float centre) {
     constexpr float kHeight = 6;
     constexpr float kCos45 = 0.70710677f;

@@ -66,9 +66,6 @@ struct Posts {
 };
 const Posts& postsOf(int fielder);
 
-/// "SP", "C", "B1" and so on; empty for an index that is no fielder.
-std::string_view getMyBallIdToDefenderPos(int fielder);
-
 /// The fence's corners for the distances down the lines, in the gaps and to centre field.
 std::array<FieldPoint, kFenceCornerCount> createFence(float line, float gap, float centre);
 

@@ -1,7 +1,5 @@
 #include "player/ManagerController.h"
 
-#include <fmt/format.h>
-
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/LayoutOwner.h"
@@ -59,7 +57,7 @@ void applyRecords(View layout, const MyManager& manager) {
 }
 
 void applyServiceTime(View label, const MyManager& manager) {
-    label.setText(fmt::format("{} / {}", manager.playSeason, manager.contractServiceTime));
+    label.setText(QorUtils::outOf(manager.playSeason, manager.contractServiceTime));
 }
 
 void applyRenewalCount(View label, const MyManager& manager) {

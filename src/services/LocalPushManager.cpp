@@ -110,10 +110,6 @@ void LocalPushManager::registerDormancyUserPush() {
     if (isLocalPushEnabled()) schedule(kComeBack, kComeBackDelay);
 }
 
-void LocalPushManager::unregisterDraftPush() {
-    vnt::unregisterLocalPush(kDraft.id);
-}
-
 void LocalPushManager::unregisterTradePush() {
     vnt::unregisterLocalPush(kTrade.id);
 }

@@ -30,7 +30,6 @@ public:
     /// The reminder to come back, 15 days from now at whatever hour.
     void registerDormancyUserPush();
 
-    void unregisterDraftPush();
     void unregisterTradePush();
     /// Cancels those of general-manager mode; the free pack's and the reminder stay.
     void unregisterAllPushes();

@@ -35,6 +35,10 @@ std::string addCommas(std::string digits, char separator, int groupSize) {
     return digits;
 }
 
+std::string outOf(std::int64_t part, std::int64_t whole) {
+    return fmt::format("{} / {}", part, whole);
+}
+
 std::string MakeNumUnit(int number) {
     constexpr std::array kSuffixes{"th", "st", "nd", "rd"};
     const int lastDigit = number % 10;

@@ -20,6 +20,8 @@ namespace QorUtils {
 std::string MakeComma(std::int64_t number);
 /// Puts the separator between groups counted from the right.
 std::string addCommas(std::string digits, char separator, int groupSize);
+/// "3 / 10": a count out of its whole, such as seasons played out of those contracted.
+std::string outOf(std::int64_t part, std::int64_t whole);
 /// The English ordinal: "1st", "12th", "23rd".
 std::string MakeNumUnit(int number);
 /// A rank as the current language writes it.

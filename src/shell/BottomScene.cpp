@@ -16,6 +16,7 @@ constexpr int kActionTag = 1234;
 constexpr int kActionZOrder = 3;
 
 enum PlaceTag { kVariants, kBackButton };
+enum DebugButtonTag { kDebugButton, kDebugCaption };
 /// In a tab, after its looks.
 constexpr int kBadgeTag = 100;
 
@@ -123,8 +124,8 @@ void BottomScene::addDebugButtons() {
     for (const DebugButton& debug : kDebugButtons) {
         const View button = screen_.loadInto(root, "server/ccbi/common_02/ui_debug_btn.ccbi");
         button.setPosition({root.size().width / 2 + debug.shift * button.size().width, button.position().y});
-        button.label(1).setText(debug.caption);
-        button.child(0).setTag(debug.tag);
+        button.label(kDebugCaption).setText(debug.caption);
+        button.child(kDebugButton).setTag(debug.tag);
     }
 }
 

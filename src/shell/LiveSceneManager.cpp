@@ -154,10 +154,6 @@ void LiveSceneManager::saveLastMode(ModeType mode) {
     QorUserDefault::setIntegerForKey(SettingKeys::kLastMode, static_cast<int>(mode));
 }
 
-ModeType LiveSceneManager::getSavedLastMode() const {
-    return static_cast<ModeType>(QorUserDefault::getIntegerForKey(SettingKeys::kLastMode));
-}
-
 void LiveSceneManager::requestDeepLink() {
     if (!DeepLink::getCoupon().empty()) openers().redeemDeepLink();
 }

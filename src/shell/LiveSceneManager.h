@@ -42,7 +42,6 @@ public:
     void requestSelectMode(bool onlyRefreshInBox);
     /// Makes it the current mode and stores it.
     void saveLastMode(ModeType mode);
-    ModeType getSavedLastMode() const;
     /// Sends the coupon that the game was opened with, if one is waiting.
     void requestDeepLink();
 

@@ -30,10 +30,6 @@ void NotTouchLayer::closeFirst() {
     if (const auto all = blockers(); !all.empty()) all.front()->closePopup();
 }
 
-void NotTouchLayer::closeLast() {
-    if (const auto all = blockers(); !all.empty()) all.back()->closePopup();
-}
-
 bool NotTouchLayer::isBlocking() {
     return !blockers().empty();
 }

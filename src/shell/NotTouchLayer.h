@@ -9,9 +9,8 @@ class NotTouchLayer : public Layer {
 public:
     /// Covers `scene`, or the running scene.
     static NotTouchLayer* create(Node* scene = nullptr, bool dim = false);
-    /// Close the oldest and the newest blocker of the running scene, if there is one.
+    /// Closes the oldest blocker of the running scene, if there is one.
     static void closeFirst();
-    static void closeLast();
     static bool isBlocking();
 
     void closePopup() { removeFromParent(); }

@@ -5,8 +5,6 @@
 #include "services/GameContext.h"
 #include "services/LocalPushManager.h"
 #include "services/QorUtils.h"
-#include "services/Texts.h"
-#include "shell/CommonPopup.h"
 #include "shell/CommonScene.h"
 #include "shell/LiveSceneManager.h"
 #include "shell/NotTouchLayer.h"
@@ -18,8 +16,6 @@
 
 namespace pennant {
 namespace {
-
-constexpr TextId kGameMustClose = packagingText(7);
 
 /// These screens, and the top bar's level-up check on them, read the kept answer again later.
 bool keepsAnswer(SceneIndex index) {
@@ -147,10 +143,6 @@ void SceneMgr::logOut() {
 void SceneMgr::exitGame() {
     LocalPushManager::sharedManager()->registerRefillablePushes();
     QorUtils::quit();
-}
-
-void SceneMgr::showQuitGamePopup() {
-    CommonPopup::createPopup(text(kGameMustClose), {.exits = true});
 }
 
 }  // namespace pennant

@@ -71,7 +71,6 @@ public:
     void logOut();
     /// Schedules the refill notifications and ends the game.
     void exitGame();
-    void showQuitGamePopup();
 
     BackStack backStack;
     /// The answer that the next screen is built from, or that a popup leaves for its screen or the top bar.

@@ -130,10 +130,6 @@ void TopScene::SetTopTouchEnable(bool on) {
     for (const View& menu : buttons()) menu.setTouchEnabled(on);
 }
 
-void TopScene::SetTopTeamNameTouchEnable(bool on) {
-    homeButton_.setTouchEnabled(on);
-}
-
 bool TopScene::saveRosterFirst(void (TopScene::*pressAgain)()) {
     g_Grobal* named = g_Grobal::sharedGrobal();
     if (!named->has(NamedCallback::RosterBottomObj)) return false;
@@ -180,11 +176,6 @@ void TopScene::setDraftAnimValue() {
     if (!draftRefreshAnim_ && sceneMgr().nextDraftRefreshTime <= GameContext::getInstance()->time) {
         setDraftRefreshAnim(true);
     }
-}
-
-void TopScene::setLevelUpData(const JSONNode& answer) {
-    team_->maxLv = answer["team"]["maxLv"].asBool();
-    team_->lvUp = answer["team"]["lvUp"].asBool();
 }
 
 bool TopScene::afterExpIsCounted(Callback<> next) {

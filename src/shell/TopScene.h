@@ -47,7 +47,6 @@ public:
     void UpdateData();
     /// Shows and returns the answer's "overall" or "teamOverall"; without either, the one known.
     int getTeamOverall(const JSONNode& answer);
-    void SetTopSceneTeamName(const std::string& name);
 
     /// Unread news, from an answer's "feedCnt".
     void setFeedCnt(const JSONNode& answer);
@@ -59,7 +58,6 @@ public:
     /// Whether the buttons that lead to the shop can be pressed.
     void SetShopButtonMode(bool on);
     void SetTopTouchEnable(bool on);
-    void SetTopTeamNameTouchEnable(bool on);
     void callHomeBtn();
     void callCashBtn();
     void callApBtn();
@@ -75,8 +73,6 @@ public:
     /// Turns that on once the draft's refresh time has come.
     void setDraftAnimValue();
 
-    /// Takes "maxLv" and "lvUp" from the answer's club.
-    void setLevelUpData(const JSONNode& answer);
     /// Counts to the club of a reward's answer. When that gains experience, blocks touches until it is counted,
     /// checks for a level-up then, and returns true.
     bool callCheckLevelUp(const JSONNode& answer);

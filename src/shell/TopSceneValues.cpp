@@ -112,11 +112,6 @@ int TopScene::getTeamOverall(const JSONNode& answer) {
     return overall_;
 }
 
-void TopScene::SetTopSceneTeamName(const std::string& name) {
-    team_->teamName = name;
-    teamName_.setText(name);
-}
-
 void TopScene::UpdateData() {
     if (!built_) return;
     TeamController::setTeamCodeSprite(logo_, team_->teamCode, TeamLogoType::XS);

@@ -37,6 +37,7 @@ namespace TutorialController {
 
 /// As a result, "none is left"; as an argument, "the next one".
 constexpr int kNoStep = -1;
+constexpr int kFirstStep = 1;
 
 /// kNoStep for an id without steps.
 int getTutorialMaxStep(int id);
@@ -61,13 +62,10 @@ bool checkTutorial(int id);
 void showTutorial(int id, int step);
 /// Unless `step` is done, marks the next step and shows the one after it.
 void checkTutorialNextStep(int id, int step);
-/// Turns an overlay that advances in place to the page of the id's next step.
-void nextTutorialStep(View pageSwitch, int id);
 /// Whether the registration tutorial waits for the player's profile.
 bool checkTutorialPlayerRegister();
 /// The profile popup calls it whenever it has opened or changed.
 void checkTutorialProfile();
-void checkAchievementTutorial();
 
 enum class IndicateHandTag { AtPoint = 0, BottomLeft = 2, BottomRight = 3 };
 /// Adds the pointing hand to `addTo`, or else to `parent`.

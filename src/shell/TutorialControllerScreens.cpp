@@ -18,8 +18,6 @@ constexpr int kBoostStep = 1;
 constexpr int kProfileSubstituteStep = 2;
 constexpr int kProfileSkillStep = 4;
 constexpr int kProfileMountStep = 5;
-/// The league overlay's page for the second step of match loading.
-constexpr int kStartMatchPage = 4;
 
 /// From the screen's lower corner to the hand's.
 constexpr Vec2 kHandMargin{70, 30};
@@ -45,11 +43,6 @@ void checkTutorialNextStep(int id, int step) {
     checkTutorial(id);
 }
 
-void nextTutorialStep(View pageSwitch, int id) {
-    const int step = getTutorialStep(id);
-    if (step != kNoStep) pageSwitch.select(id == kTutorialGameLoading && step == 2 ? kStartMatchPage : step);
-}
-
 bool checkTutorialPlayerRegister() {
     return getTutorialStep(kTutorialPlayerRegister) == kRegisterProfileStep;
 }
@@ -61,10 +54,6 @@ void checkTutorialProfile() {
     if (step == kNoStep || step > kProfileMountStep) return;
     if (step >= kProfileSkillStep) openers().closeTutorialPopup(kTutorialProfile);
     showTutorial(kTutorialProfile, step);
-}
-
-void checkAchievementTutorial() {
-    if (getTutorialStep(kTutorialAchievement) == 1) showTutorial(kTutorialAchievement, 1);
 }
 
 View createIndicateHand(LayoutOwner& parent, IndicateHandTag place, View addTo, Vec2 point) {

@@ -11,10 +11,6 @@ constexpr float toRadians(float degrees) {
     return degrees * std::numbers::pi_v<float> / 180;
 }
 
-constexpr float toDegrees(float radians) {
-    return radians * 180 / std::numbers::pi_v<float>;
-}
-
 /// A point or an offset in design points; y grows upwards.
 struct Vec2 {
     float x = 0;

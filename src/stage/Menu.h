@@ -26,7 +26,6 @@ public:
 
     /// The callback receives the item.
     void setCallback(Callback<void(Node*)> callback) { callback_ = std::move(callback); }
-    bool hasCallback() const { return static_cast<bool>(callback_); }
     /// The name by which the layout's owner binds the callback.
     const std::string& callbackName() const { return callbackName_; }
     void setCallbackName(std::string name) { callbackName_ = std::move(name); }

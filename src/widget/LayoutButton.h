@@ -10,7 +10,6 @@ namespace pennant {
 /// enter the stage; their action is bound by `callbackName`; and a tap makes a click.
 class LayoutButton : public MenuItem {
 public:
-    const std::string& getClickEffect() const { return clickEffect_; }
     void setClickEffect(std::string path) { clickEffect_ = std::move(path); }
     /// Unlike `setEnabled`, this lasts through entering the stage, and shows the disabled look if there is one.
     virtual void setUsable(bool usable);

@@ -17,7 +17,6 @@ constexpr float kLabelSize = 24;
 }  // namespace
 
 void Qor3DNode::calc3DPosition(const zbvec& eye, float screen, float depth) {
-    projected_ = object;
     if (const float distance = object.y - eye.y; distance != 0) {
         const float t = (object.y - screen) / distance;
         screenPoint_ = {object.x - (object.x - eye.x) * t, object.z - (object.z - eye.z) * t};

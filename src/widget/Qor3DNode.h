@@ -10,25 +10,18 @@ class Qor3DNode : public Node {
 public:
     /// The position in the world.
     zbvec object;
-    /// Kept for the owner; the projection uses neither.
-    zbvec translation3D;
-    zbvec rotation3D;
 
     void set3DObject(float x, float y, float z) { object = {x, y, z}; }
-    void set3DTranslation(float x, float y, float z) { translation3D = {x, y, z}; }
-    void set3DRotation(float x, float y, float z) { rotation3D = {x, y, z}; }
 
     /// Places the node where the line from `object` to the eye meets the plane y = `screen`, and scales it by
     /// depth within its world's limits.
     void calc3DPosition(const zbvec& eye, float screen, float depth);
-    /// The last point projected, and where it fell in the centred 960 x 640 design area.
-    const zbvec& projectedPoint() const { return projected_; }
+    /// Where the last projected point fell in the centred 960 x 640 design area.
     Vec2 screenPoint() const { return screenPoint_; }
     /// Shows or hides the node's coordinate label.
     void setGridVisible(bool visible);
 
 private:
-    zbvec projected_;
     Vec2 screenPoint_;
     Weak<Node> label_;
 };

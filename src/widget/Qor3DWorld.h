@@ -30,7 +30,6 @@ public:
     void project(Qor3DNode& node) const { node.calc3DPosition(eye_, screen_, gridDepth); }
     void calc3DChild();
     void setGridVisible(bool visible);
-    bool isGridVisible() const { return gridVisible_; }
 
     // The world's own nodes; null until `initGrid` has run, as it does on entering the stage.
 
@@ -39,7 +38,6 @@ public:
     /// First, second and third base, and the fence posts, for the owner to place.
     const std::array<Ref<Qor3DNode>, 3>& baseNodes() const { return bases_; }
     const std::array<Ref<Qor3DNode>, 10>& fenceNodes() const { return fences_; }
-    const std::array<Ref<Qor3DNode>, 8>& cornerNodes() const { return corners_; }
 
     void onEnter() override;
 

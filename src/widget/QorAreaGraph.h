@@ -47,7 +47,6 @@ public:
     void SetCallBack_ClickPoint(PointCallback callback) { onClickPoint_ = std::move(callback); }
     void setPriority(int priority) { setTouchPriority(priority); }
 
-    int selectedIndex() const { return selected_; }
     /// The part of the curve that shows; while it grows, its last point lies between two of the data.
     std::vector<Vec2> visibleCurve() const;
 

@@ -122,12 +122,8 @@ void QorBarGraph::update(float) {
 
     const int old = std::exchange(edge_, alignsRight ? barCount() - 1 - bars : bars);
     if (old == edge_) return;
-    if (markEdge_) {
-        markEdge_(old, edge_, this);
-    } else {
-        SetBarColor(old, defaultBarColor());
-        SetBarColor(edge_, Rgba::of(kWhite));
-    }
+    SetBarColor(old, defaultBarColor());
+    SetBarColor(edge_, Rgba::of(kWhite));
     onEdgeChanged_(edge_);
 }
 

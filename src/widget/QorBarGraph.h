@@ -43,8 +43,6 @@ public:
     void SetBarColor(int index, Rgba color);
     /// Replaces the plain value labels; called by `Reset`.
     void SetBarLabelFun(Callback<void(QorBarGraph*)> label) { labelBars_ = std::move(label); }
-    /// Replaces the white highlight of the bar at the edge; the old index is -1 at first.
-    void SetIsChangedFun(Callback<void(int oldIndex, int newIndex, QorBarGraph*)> mark) { markEdge_ = std::move(mark); }
     /// Called with the new index after another bar has come to the edge.
     void setIsChanged(Callback<void(int index)> callback) { onEdgeChanged_ = std::move(callback); }
     void setPriority(int priority) { setTouchPriority(priority); }
@@ -54,7 +52,6 @@ public:
     Rgba defaultBarColor() const { return Rgba::of(barColor, toChannel(barAlpha * 255)); }
     /// The left corner at the far end of a bar, or (-1, -1) when there is no such bar.
     Vec2 GetBarPosition(int index) const;
-    int edgeIndex() const { return edge_; }
 
     void onEnter() override;
     void update(float dt) override;
@@ -81,7 +78,6 @@ private:
     std::vector<Rgba> colors_;
     std::vector<Ref<Node>> valueLabels_;
     Callback<void(QorBarGraph*)> labelBars_;
-    Callback<void(int, int, QorBarGraph*)> markEdge_;
     Callback<void(int)> onEdgeChanged_;
     int maximum_ = 0;
     int minimum_ = 0;

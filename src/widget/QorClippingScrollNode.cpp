@@ -96,7 +96,7 @@ void QorClippingScrollNode::resetScrollBar() {
                                 : Vec2{width() - bar->width() - kBarInset, height()});
     addChild(bar, kBarOrder);
     bar_ = bar;
-    bar->setVisible(barAllowed_ && barShownAtFirst_);
+    bar->setVisible(barAllowed_);
     if (bar->isVisible()) bar->hide();
     placeScrollBar();
 }
@@ -160,7 +160,6 @@ void QorClippingScrollNode::onTouchMoved(const Touch& touch) {
         velocity_ = step * resistance(*child);
         child->setPosition(child->position() + onAxis(velocity_));
     }
-    onScroll_();
 }
 
 void QorClippingScrollNode::onTouchEnded(const Touch& touch) {
@@ -233,7 +232,6 @@ void QorClippingScrollNode::coast(Node& child) {
         coasting_ = false;
         finishScroll();
     }
-    onScroll_();
 }
 
 void QorClippingScrollNode::finishScroll() {
@@ -244,7 +242,6 @@ void QorClippingScrollNode::finishScroll() {
     if (rest != from) child->runAction(actions::eased(Ease::ExponentialOut, actions::moveTo(animationTime, rest)));
     if (from.y > rest.y) onEndOfScroll_();
     if (auto* bar = bar_.get(); bar && bar->isVisible()) bar->hide();
-    onScroll_();
 }
 
 void QorClippingScrollNode::visitContent(Renderer& renderer) {

@@ -38,13 +38,9 @@ public:
     /// With the lock, `reset` puts a horizontal list at its left edge; without, the list keeps its x.
     void setResetPositionLock(bool lock) { resetPositionLock_ = lock; }
     void setScrollBarVisible(bool allowed);
-    /// Whether a new scroll bar shows itself for a moment.
-    void setInitScrollBarVisible(bool shown) { barShownAtFirst_ = shown; }
     void setPriority(int priority) { setTouchPriority(priority); }
     /// The id of the touch that drives the list; `std::nullopt` takes it away.
     void setScrollTouch(std::optional<int> id) { touch_ = id; }
-    std::optional<int> getScrollTouch() const { return touch_; }
-    void setScrollCallback(Callback<void()> callback) { onScroll_ = std::move(callback); }
     /// Called when the list has been pulled past its bottom end.
     void setEndScrollCallback(Callback<void()> callback) { onEndOfScroll_ = std::move(callback); }
 
@@ -75,7 +71,6 @@ private:
     void placeScrollBar();
 
     Weak<QorScrollBar> bar_;
-    Callback<void()> onScroll_;
     Callback<void()> onEndOfScroll_;
     std::optional<int> touch_;
     Vec2 lastPoint_;
@@ -86,7 +81,6 @@ private:
     bool coasting_ = false;
     bool resetPositionLock_ = false;
     bool barAllowed_ = true;
-    bool barShownAtFirst_ = true;
 };
 
 }  // namespace pennant

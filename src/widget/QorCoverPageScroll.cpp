@@ -58,7 +58,6 @@ void QorCoverPageScroll::update(float dt) {
     const CarouselWheel::Events events = wheel_.step(dt);
     if (events.turned || placeAll_) placePages();
     if (events.moveStarted) onMoveStarted_();
-    if (events.pageChanged) onPageChanged_(FrontCur());
     if (events.moveEnded) {
         dragging_ = dragging_ && touch_;
         onMoveEnded_(FrontCur());

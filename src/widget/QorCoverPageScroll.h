@@ -39,8 +39,6 @@ public:
     void setCallback(Callback<void(int page)> callback) { onMoveEnded_ = std::move(callback); }
     /// Called with a page's opacity, 0..255, whenever the page moves. The carousel dims nothing itself.
     void setOpacityCallbackO(Callback<void(Node* page, int opacity)> callback);
-    /// Called whenever another page comes to the front.
-    void SetCallBack_IsChanged(Callback<void(int page)> callback) { onPageChanged_ = std::move(callback); }
 
     void onEnter() override;
     void update(float dt) override;
@@ -60,7 +58,6 @@ private:
     Callback<void()> onMoveStarted_;
     Callback<void(int)> onMoveEnded_;
     Callback<void(Node*, int)> onOpacity_;
-    Callback<void(int)> onPageChanged_;
     std::optional<int> touch_;
     bool dragging_ = false;
     bool placeAll_ = true;

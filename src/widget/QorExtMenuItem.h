@@ -10,7 +10,6 @@ namespace pennant {
 class QorExtMenuItem : public LayoutButton {
 public:
     /// A button with an id clicks but calls no callback.
-    const std::string& getBtnId() const { return btnId_; }
     void setBtnId(std::string id) { btnId_ = std::move(id); }
 
     void setNormalNode(Node* node);

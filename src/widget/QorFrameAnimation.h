@@ -12,7 +12,6 @@ public:
 
     void play() { playing_ = true; }
     void stop() { playing_ = false; }
-    bool isPlay() const { return playing_; }
     /// Plays from the first frame.
     void restart();
     /// Hides every frame.

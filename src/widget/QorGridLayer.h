@@ -28,11 +28,9 @@ public:
     /// Shifts the area that a recycling list keeps filled, upwards or to the right.
     float margin = 0;
 
-    int getRow() const { return rows_; }
     void setRow(int rows) { rows_ = rows; }
     int getCol() const { return columns_; }
     void setCol(int columns) { columns_ = columns; }
-    bool getIsAutoResize() const { return autoResize_; }
     void setIsAutoResize(bool resizes) { autoResize_ = resizes; }
     Vec2 getPadding() const { return padding_; }
     void setPadding(Vec2 padding) { padding_ = padding; }

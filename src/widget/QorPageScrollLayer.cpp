@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "stage/Actions.h"
-#include "stage/Director.h"
 #include "widget/TouchReach.h"
 
 namespace pennant {
@@ -12,10 +11,13 @@ namespace pennant {
 namespace {
 
 constexpr float kSnapSeconds = 0.3f;
+/// How far a drag goes before the layer slides, and before a slide changes the page.
+constexpr float kLengthToSlide = 30;
+constexpr float kLengthToChangePage = 100;
 
 }  // namespace
 
-QorPageScrollLayer::QorPageScrollLayer() : marginOffset_(director().designSize().width) {
+QorPageScrollLayer::QorPageScrollLayer() {
     setTouchPriority(kScrollTouchPriority);
     setSwallowsTouches(false);
     setTouchEnabled(true);
@@ -114,7 +116,7 @@ bool QorPageScrollLayer::onTouchBegan(const Touch& touch) {
 void QorPageScrollLayer::onTouchMoved(const Touch& touch) {
     if (touch_ != touch.id) return;
     const float dragged = touch.location.x - startX_;
-    Vec2 target = positionForPageWithNumber(current_) + Vec2{dragged, 0};
+    const Vec2 target = positionForPageWithNumber(current_) + Vec2{dragged, 0};
     const int nearest = pageNumberForPosition(position());
     const float over = target.x - positionForPageWithNumber(nearest).x;
     const bool pastEdge = (nearest == 0 && over > 0) || (nearest == getTotalScreens() - 1 && over < 0);
@@ -122,13 +124,12 @@ void QorPageScrollLayer::onTouchMoved(const Touch& touch) {
     if (edgeMoveStop_ && pastEdge) {
         if (nearest == current_ || sliding_) hold(positionForPageWithNumber(nearest));
     } else if (sliding_) {
-        if (pastEdge) target.x -= over * (1 - marginOffset_ / director().designSize().width);
         hold(target);
-    } else if (std::abs(dragged) >= lengthToSlide_) {
+    } else if (std::abs(dragged) >= kLengthToSlide) {
         sliding_ = true;
         startX_ = touch.location.x;
         hold(positionForPageWithNumber(current_));
-        if (stealTouches_) stealTouch(touch);
+        stealTouch(touch);
     }
 }
 
@@ -138,7 +139,7 @@ void QorPageScrollLayer::onTouchEnded(const Touch& touch) {
     if (!sliding_) return;
 
     const float dragged = touch.location.x - startX_;
-    if (std::abs(dragged) < lengthToChangePage_) {
+    if (std::abs(dragged) < kLengthToChangePage) {
         moveToPage(current_);
     } else if (const int nearest = pageNumberForPosition(position()); nearest != current_) {
         moveToPage(nearest);

@@ -39,18 +39,10 @@ public:
     }
     void setMoveEndedCallback(Callback<void()> callback) { onMoveEnded_ = std::move(callback); }
 
-    /// The layer's own size unless set.
-    Size getPageSize() const { return pageSize_; }
-    void setPageSize(Size size) { pageSize_ = size; }
     /// Refuses touches outside any ancestor.
     void setCheckParent(bool check) { checkParent_ = check; }
     /// Whether a drag past the first or last page does nothing; on at first.
     void setEdgeMoveStop(bool stop) { edgeMoveStop_ = stop; }
-    void setStealTouches(bool steal) { stealTouches_ = steal; }
-    void setMinimumTouchLengthToSlide(float points) { lengthToSlide_ = points; }
-    void setMinimumTouchLengthToChangePage(float points) { lengthToChangePage_ = points; }
-    /// How far a drag across the whole screen pulls the layer past an end.
-    void setMarginOffset(float points) { marginOffset_ = points; }
 
     void onEnter() override;
     bool onTouchBegan(const Touch& touch) override;
@@ -70,15 +62,11 @@ private:
     Size pageSize_;
     float baseX_ = 0;
     float startX_ = 0;
-    float lengthToSlide_ = 30;
-    float lengthToChangePage_ = 100;
-    float marginOffset_;
     int current_ = 0;
     /// Counts placements, so that a slide that was overtaken stops moving the layer but still reports its end.
     int placement_ = 0;
     bool measured_ = false;
     bool sliding_ = false;
-    bool stealTouches_ = true;
     bool checkParent_ = false;
     bool edgeMoveStop_ = true;
 };

@@ -12,14 +12,10 @@ public:
     void setPriority(int priority) { setTouchPriority(priority); }
     /// Refuses touches outside any ancestor. What a list or clipping node hides is refused in any case.
     void setCheckParent(bool check) { checkParent_ = check; }
-    bool getCheckParent() const { return checkParent_; }
     /// Whether a tap on the tab that is already chosen does nothing; on at first.
     void setRadioNotDoubleTouch(bool ignore) { radioNotDoubleTouch_ = ignore; }
-    bool getRadioNotDoubleTouch() const { return radioNotDoubleTouch_; }
     /// Live mode: the highlight stays when the finger slides off, and the last activated item is remembered.
     void setTouchMovedLive(bool live) { touchMovedLive_ = live; }
-    bool getTouchMovedLive() const { return touchMovedLive_; }
-    void setCurrentItem(MenuItem* item) { current_ = item; }
 
     /// The chosen tab, or null.
     QorExtRadioButton* getRadioChildItem() const;

@@ -22,8 +22,6 @@ public:
     /// Sets the text and the placeholder; before the field has entered it does nothing.
     void setText(std::string_view text);
     void closeKeyboard();
-    /// Null before the field has entered.
-    EditBox* editBox() const { return editBox_; }
 
     void onEnter() override;
 

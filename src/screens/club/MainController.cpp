@@ -16,6 +16,8 @@ constexpr int kStatus = 0;
 enum PanelState { kTakingPart = 1, kNotJoined = 2, kOffSeason = 3 };
 enum LeagueTag { kStage, kStanding, kRound, kGrade };
 enum LadderTag { kSeason, kNoticeDot };
+enum RoundTag { kRoundNo, kRoundCount };
+enum SeasonTag { kSeasonNo, kSeasonEnd };
 
 constexpr TextId kWins{856};
 constexpr TextId kLosses{857};
@@ -27,8 +29,8 @@ void showPennantRace(View state, const PenantRaceInfo& race) {
     state.label(kStage).setText(race.leagueCode + " " + keywordText(race.divisionCode)).show();
     state.label(kStanding).setText(QorUtils::getLocalizeRank(race.divisionRank)).show();
     const View round = state.child(kRound).setVisible(race.roundNo <= race.maxRoundNo);
-    round.label(0).setNumber(race.roundNo);
-    round.label(1).setText(fmt::format("/ {}", race.maxRoundNo));
+    round.label(kRoundNo).setNumber(race.roundNo);
+    round.label(kRoundCount).setText(fmt::format("/ {}", race.maxRoundNo));
 }
 
 void showPostSeason(View state, const PostSeasonInfo& series) {
@@ -59,8 +61,8 @@ View MainController::applyLadder(View panel, View tierSwitch) const {
     const View state = panel.child(kStatus).select(ladder ? kTakingPart : kNotJoined);
     if (!ladder || !ladder->seasonInfo) return {};
     const View season = state.child(kSeason).show();
-    season.label(0).setNumber(ladder->seasonInfo->no);
-    season.label(1).setText(QorUtils::getRemainDaysLeftStr(ladder->seasonInfo->endDate));
+    season.label(kSeasonNo).setNumber(ladder->seasonInfo->no);
+    season.label(kSeasonEnd).setText(QorUtils::getRemainDaysLeftStr(ladder->seasonInfo->endDate));
     state.child(kNoticeDot).setVisible(ladder->existNoti);
     return LadderGradeInfo::setLadderTierNewNode(
         tierSwitch.show(), LadderGradeInfo::getChangeGrade(ladder->ladderGradeCode), ladder->subGrade);

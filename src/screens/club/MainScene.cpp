@@ -97,7 +97,7 @@ void MainScene::scheduleGreetings() {
 void MainScene::checkAttendanceNewUser() {
     greetingBlock_.lift();
     const bool isNewClub = sceneMgr().tutorialState == "TEAM_CREATED";
-    if (isNewClub) TutorialController::showTutorial(kTutorialLobby, 1);
+    if (isNewClub) TutorialController::showTutorial(kTutorialLobby, TutorialController::kFirstStep);
     const bool tutorialShown = isNewClub || TutorialController::checkTutorial(kTutorialLobby);
 
     if (controller_.summary.attendanceNuAvailable && !tutorialShown) {

@@ -25,7 +25,6 @@ public:
 
     /// Extends the trail to the point; the node itself stays where it is.
     void setPosition(Vec2 point);
-    void tintWithColor(Color color) { setColor(color); }
     void reset() { points_.clear(); }
 
     void draw(Renderer& renderer) override;

@@ -8,6 +8,11 @@
 #include "widget/QorGridLayer.h"
 
 namespace pennant::CommonLadderController {
+namespace {
+
+enum ScoreTag { kLeftRuns, kRightRuns };
+
+}  // namespace
 
 void applyLadderTitle(const LadderSeasonInfo& season, View year, View number, View daysLeft, View secondDaysLeft) {
     const std::string remaining = "(" + QorUtils::getRemainDaysLeftStr(season.endDate) + ")";
@@ -29,8 +34,8 @@ void applyTier(View node, const std::string& gradeCode, int subGrade) {
 
 void applyScore(View score, int left, int right, bool isRightWinner) {
     const View runs = score.select(isRightWinner);
-    runs.label(0).setNumber(left);
-    runs.label(1).setNumber(right);
+    runs.label(kLeftRuns).setNumber(left);
+    runs.label(kRightRuns).setNumber(right);
 }
 
 void centerInOneRow(View grid, int columns) {

@@ -45,7 +45,7 @@ void LadderEnterScene::onOpened() {
 
 void LadderEnterScene::tutorialPopOpen() {
     block_.lift();
-    if (!TutorialController::getTutorialStepStatus(kTutorialLadder, 1))
+    if (!TutorialController::getTutorialStepStatus(kTutorialLadder, TutorialController::kFirstStep))
         TutorialController::checkTutorial(kTutorialLadder);
 }
 

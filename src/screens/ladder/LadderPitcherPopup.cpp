@@ -10,6 +10,8 @@ namespace pennant {
 
 namespace {
 
+enum SkillCell { kFirstSkill, kSecondSkill };
+
 void showSkill(View cell, const Skill* skill) {
     const View button = cell.child(0).setVisible(skill != nullptr);
     if (skill) SkillComponent::applySkillImg(button, skill->imgPath);
@@ -49,8 +51,8 @@ void LadderPitcherPopup::showSide(const Side& side, const GameLoadingSide& club)
 
     const auto& pitcher = club.startingPitcher;
     side.card.hide();
-    showSkill(side.skills.child(0), pitcher ? pitcher->skill1.get() : nullptr);
-    showSkill(side.skills.child(1), pitcher ? pitcher->skill2.get() : nullptr);
+    showSkill(side.skills.child(kFirstSkill), pitcher ? pitcher->skill1.get() : nullptr);
+    showSkill(side.skills.child(kSecondSkill), pitcher ? pitcher->skill2.get() : nullptr);
     if (!pitcher) return PlayerCardController::setEmptyCard(side.card);
 
     PlayerCardController::setPlayerCard(side.card, *pitcher, CardType::Small, clubCode);

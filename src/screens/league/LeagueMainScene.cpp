@@ -33,7 +33,7 @@ bool checkTutorials(int leagueGrade) {
         checkTutorial(kTutorialLadderUnlocked);
         return true;
     }
-    if (leagueGrade != kGradeAAA || getTutorialStep(kTutorialDualRoster) != 1) return false;
+    if (leagueGrade != kGradeAAA || getTutorialStep(kTutorialDualRoster) != kFirstStep) return false;
     checkTutorial(kTutorialDualRoster);
     return true;
 }

@@ -115,7 +115,7 @@ std::vector<int> GameLoadingScene::chosenBoosts() const {
 
 void GameLoadingScene::ccbEndCallback() {
     opening_.lift();
-    if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, 1) &&
+    if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, TutorialController::kFirstStep) &&
         boostGrid_.childCount() == kTutorialBoostCount) {
         sceneMgr().tutorialNodes = {Ref<Node>(boostGrid_.at(kTutorialBoostCount - 1).node())};
     }

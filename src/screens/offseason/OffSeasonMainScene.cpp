@@ -62,7 +62,8 @@ void OffSeasonMainScene::onOpened() {
     opening_.block();
     after(0, [this] {
         opening_.lift();
-        if (step_ == kStepOwnerVisit && TutorialController::getTutorialStep(kTutorialOffSeason) == 1) {
+        if (step_ == kStepOwnerVisit &&
+            TutorialController::getTutorialStep(kTutorialOffSeason) == TutorialController::kFirstStep) {
             sceneMgr().targetTutorial = this;
             TutorialController::checkTutorial(kTutorialOffSeason);
         }

@@ -9,6 +9,7 @@
 #include "player/Roster.h"
 #include "screens/profile/ProfileFigures.h"
 #include "screens/profile/StatsGraph.h"
+#include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/LayoutOwner.h"
 #include "widget/QorClippingScrollNode.h"
@@ -66,7 +67,7 @@ struct RecordGroup {
 };
 
 void applyServiceTime(View label, int played, int covered) {
-    label.setText(fmt::format("{} / {}", played, covered));
+    label.setText(QorUtils::outOf(played, covered));
     label.setColor(played == covered ? kLastSeasonColor : played > covered ? kRed : kWhite);
 }
 
@@ -109,7 +110,7 @@ void setFranchiseStakInfo(View panel, const FranchiseProgress& progress) {
     const View shown = panel.select(progress.state);
     if (progress.state != FranchiseProgress::State::UnderWay) return;
     const auto showGoal = [&](GoalTag tag, FranchiseProgress::Goal goal) {
-        shown.label(tag).setText(fmt::format("{} / {}", goal.current, goal.goal));
+        shown.label(tag).setText(QorUtils::outOf(goal.current, goal.goal));
         shown.label(tag + 1).setText(text(goal.current >= goal.goal ? kGoalReached : kGoalOpen));
     };
     showGoal(kSeasonGoal, progress.seasons);

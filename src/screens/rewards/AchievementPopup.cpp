@@ -37,7 +37,8 @@ void AchievementPopup::declareBindings(Bindings& bind) {
 }
 
 void AchievementPopup::setUp() {
-    tab_ = list_.openingCategory(TutorialController::getTutorialStepStatus(kTutorialAchievement, 1));
+    tab_ = list_.openingCategory(
+        TutorialController::getTutorialStepStatus(kTutorialAchievement, TutorialController::kFirstStep));
     if (auto* tab = tabs_.child(tab_).as<QorExtRadioButton>()) tab->setSelected(true);
     AchievementController::applyTabBadges(tabs_, list_);
     applyAchievement();

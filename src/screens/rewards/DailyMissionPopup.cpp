@@ -5,6 +5,7 @@
 #include "api/GameApi.h"
 #include "screens/rewards/Cascade.h"
 #include "screens/rewards/ClearDailyMissionPopup.h"
+#include "services/QorUtils.h"
 #include "services/Sounds.h"
 #include "services/Texts.h"
 #include "shell/TopScene.h"
@@ -60,7 +61,7 @@ void DailyMissionPopup::fillSlot(View slot, const Mission& mission) {
     showMissionReward(slot.child(kReward), mission.reward);
     slot.child(kProgress, kGauge, 0).setScaleX(mission.clear ? 1 : shareOfGoal(mission.currCnt, mission.goalCnt));
     slot.label(kProgress, kCount)
-        .setText(isClaimable ? text(kReadyToClaim) : fmt::format("{} / {}", mission.currCnt, mission.goalCnt));
+        .setText(isClaimable ? text(kReadyToClaim) : QorUtils::outOf(mission.currCnt, mission.goalCnt));
     slot.child(kClaimButton).setVisible(!isClaimed).setEnabled(isClaimable).button().setTag(mission.group);
     slot.child(kClaimedMark).setVisible(mission.clear && isClaimed);
 }

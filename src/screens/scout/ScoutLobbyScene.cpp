@@ -20,7 +20,7 @@ constexpr const char* kTradeOpenKey = "tradeOpen";
 constexpr const char* kMarketOpenKey = "faOpen";
 
 bool isTradeTutorialAtStart() {
-    return TutorialController::getTutorialStep(kTutorialTrade) == 1;
+    return TutorialController::getTutorialStep(kTutorialTrade) == TutorialController::kFirstStep;
 }
 
 bool isFirstRunOver() {

@@ -33,7 +33,7 @@ void signPlayer(TutorialPopup& popup) {
 void showAchievement(TutorialPopup& popup) {
     if (sceneMgr().tutorialNodes.size() != 1) {
         popup.closePopup();
-        return checkTutorialNextStep(kTutorialAchievement, 1);
+        return checkTutorialNextStep(kTutorialAchievement, kFirstStep);
     }
     popup.after(0, [] { TutorialPopup::lent(0).play("clear"); });
 }

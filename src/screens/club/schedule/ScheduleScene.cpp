@@ -5,6 +5,7 @@
 #include "base/Json.h"
 #include "model/League.h"
 #include "screens/club/schedule/Schedule.h"
+#include "services/QorUtils.h"
 #include "widget/QorGridLayer.h"
 
 namespace pennant {
@@ -58,7 +59,7 @@ void ScheduleScene::setUp(const JSONNode& answer) {
     const League league(answer["league"]);
     const GradeInfo grade(answer["league"]["leagueGradeInfo"]);
     grade_.select(grade.leagueGrade);
-    round_.label(0).setText(fmt::format("{} / {}", league.nextRoundNo, grade.maxRoundNo));
+    round_.label(0).setText(QorUtils::outOf(league.nextRoundNo, grade.maxRoundNo));
     applySchedule(answer, league.nextDayNo);
     cascadeBlock_.block();
 }

@@ -5,6 +5,7 @@
 #include "player/PlayerCardController.h"
 #include "screens/club/team/TeamModels.h"
 #include "services/GameContext.h"
+#include "services/QorUtils.h"
 #include "widget/QorGridLayer.h"
 #include "widget/QorPageScrollLayer.h"
 
@@ -43,7 +44,7 @@ void FranchiseScene::declareBindings(Bindings& bind) {
 void FranchiseScene::setUp(const JSONNode& answer) {
     addHelpButton(kHelpTopic);
     const auto players = listOf<FranchisePlayer>(answer["fchisePlayers"]);
-    count_.setText(fmt::format("{} / {}", players.size(), GameContext::getInstance()->limitRegistFranchiseCnt));
+    count_.setText(QorUtils::outOf(std::ssize(players), GameContext::getInstance()->limitRegistFranchiseCnt));
     const View shown = typeSwitch_.select(players.empty() ? kNoPlayers : kPages);
     if (players.empty()) return;
     dots_ = shown.child(kDots);

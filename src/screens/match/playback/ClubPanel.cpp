@@ -18,6 +18,8 @@ enum OrderTag { kRows, kFoldSwitch };
 enum RowTag { kRowColor, kGrade, kNumber, kName = 4 };
 
 enum Figures { kPitching = 1, kBatting = 2 };
+/// The three boxes of either page of figures.
+enum FigureTag { kRateFigure, kHomeRunsOrWins, kRunsBattedInOrLosses };
 enum NameLook { kPlain = 1, kOpponentUp = 2, kOwnUp = 3 };
 constexpr int kOpen = 1;
 constexpr int kSkillsPerPlayer = 2;
@@ -81,9 +83,9 @@ void ClubPanel::applyPlayerSkill(int slot, const std::string& code) {
 void ClubPanel::applyPlayerRecord(int playerId) {
     const PlayerRecords& season = match_.side(club_).seasonStatsOf(playerId);
     const View figures = panel_.child(kPlayer, kFigures, 0).select(isBatting() ? kBatting : kPitching);
-    figures.label(0, 0).setText(isBatting() ? season.batAvgStr : season.pitEraStr);
-    figures.label(1, 0).setNumber(isBatting() ? season.batHr : season.pitW);
-    figures.label(2, 0).setNumber(isBatting() ? season.batRbi : season.pitL);
+    figures.label(kRateFigure, 0).setText(isBatting() ? season.batAvgStr : season.pitEraStr);
+    figures.label(kHomeRunsOrWins, 0).setNumber(isBatting() ? season.batHr : season.pitW);
+    figures.label(kRunsBattedInOrLosses, 0).setNumber(isBatting() ? season.batRbi : season.pitL);
 }
 
 void ClubPanel::animPitcherChange() {

@@ -17,7 +17,6 @@ namespace pennant {
 class GamePlayScene : public CommonScene {
 public:
     /// While the flag is set the match stands still.
-    bool getTouchedAndroidBackBtn() const { return isPaused_; }
     void setTouchedAndroidBackBtn(bool isPaused) { isPaused_ = isPaused; }
 
     void update(float dt) override;

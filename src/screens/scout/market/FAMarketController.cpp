@@ -20,6 +20,7 @@ using QorUtils::MakeComma;
 
 /// Children of an auction entry.
 enum EntryTag { kCard = 1, kButtonSwitch, kApCaptionSwitch, kAp, kBidders, kBiddersCaption };
+enum SkillButton { kFirstSkill, kSecondSkill };
 
 constexpr TextId kPlayerSigned{53};
 constexpr TextId kBidReturned{54};
@@ -112,8 +113,8 @@ void FAMarketController::applyRegisterPlayerSkill(View skills, const TeamPlayer&
         SkillComponent::applySkillImg(button, skill && usable ? skill->imgPath : SkillComponent::kEmptySkillImage);
         button.setEnabled(usable).setTouchEnabled(false);
     };
-    show(skills.child(0), player.skill1.get(), true);
-    show(skills.child(1), player.skill2.get(), player.playerType == "P");
+    show(skills.child(kFirstSkill), player.skill1.get(), true);
+    show(skills.child(kSecondSkill), player.skill2.get(), player.playerType == "P");
 }
 
 void FAMarketController::showScoutReturnConfirmPopup(int marketId, const std::optional<TeamPlayer>& signedPlayer,

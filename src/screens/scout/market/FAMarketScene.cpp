@@ -1,7 +1,5 @@
 #include "screens/scout/market/FAMarketScene.h"
 
-#include <fmt/format.h>
-
 #include "api/GameApi.h"
 #include "base/Random.h"
 #include "model/Reading.h"
@@ -227,7 +225,7 @@ void FAMarketScene::showCandidate() {
                                               PlayerController::removeFranchisePlusStat(*player));
     FAMarketController::applyRegisterPlayerSkill(stats.member("skills"), *player);
     panel.member("growth").setText(keywordText(player->growState));
-    panel.member("contract").setText(fmt::format("{} / {}", player->playSeason, player->contractServiceTime));
+    panel.member("contract").setText(QorUtils::outOf(player->playSeason, player->contractServiceTime));
 }
 
 void FAMarketScene::showCurrentSale(const FAPlayer& sale) {

@@ -26,6 +26,7 @@ constexpr int kLeastBoxRows = 2;
 enum BoxCellTag { kBoxCard, kBoxName, kBoxPosition, kBoxRating, kBoxButton };
 
 enum SlotState { kFilled = 1, kEmpty };
+enum RatingTag { kOverall, kPotential };
 constexpr int kSlotCard = 3;
 
 enum OfferTag { kOfferButton = 1, kOfferPosition, kOfferRating, kOfferName, kOfferStatus, kOfferGrade, kOfferMark };
@@ -39,8 +40,8 @@ constexpr SoundId kTradeAgreed{151};
 constexpr const char* kPlayerAppearedKey = "animTradeAppearPlayer";
 
 void showRating(View line, const Player& player) {
-    line.label(0).setNumber(player.overall);
-    line.label(1).setText(fmt::format("/{}", player.potentialOverall));
+    line.label(kOverall).setNumber(player.overall);
+    line.label(kPotential).setText(fmt::format("/{}", player.potentialOverall));
 }
 
 /// Fills as many of the four slots as there are players and empties the rest; gives the filled ones' cards.

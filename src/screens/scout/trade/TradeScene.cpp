@@ -43,6 +43,8 @@ enum Backdrop { kPlain = 0, kSearching = 1, kCelebration = 4 };
 /// Values of the order switch besides the steps from the negotiation on.
 enum OrderState { kStepButtons = 0, kAwaitingAnswer = 7 };
 enum ConfirmState { kNext = 0, kNegotiate = 3 };
+/// The tags of the bar's two ways to sign the player found.
+enum ScoutButton { kSign = 0, kPayAndSign = 1 };
 /// In an order button, after its two looks.
 constexpr int kCurrentStepMark = 2;
 
@@ -268,7 +270,7 @@ void TradeScene::processQuickComplete(const JSONNode& answer) {
 
 void TradeScene::onClickedScout(Node* sender) {
     const auto& negotiation = controller_.trade().negotiation;
-    if (sender->tag() == 0) {
+    if (sender->tag() == kSign) {
         GooglePlayGameServiceController::unLockOrIncrementAchievement(AchievementTag::TradeScout);
         requestScout();
     } else if (negotiation) {

@@ -112,6 +112,10 @@ void TitleScene::processStartUp(const JSONNode& answer) {
 }
 
 void TitleScene::checkConfirmResourceDownload() {
+    if (!resources_ && getMaxResourceVersion() == 0) {
+        // A device that has never downloaded has no screens to go on with: ask for the list again.
+        return showDownloadFailure(1, {this, [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); }});
+    }
     if (!resources_ || resources_->resources().version == getResourceVersionByLanguage(languageToDownload())) {
         return finishedResourceDownload();
     }

@@ -1,6 +1,7 @@
 #include "stage/ImageLoader.h"
 
 #include <utility>
+#include <vector>
 
 namespace pennant {
 
@@ -20,14 +21,26 @@ ImageLoader& ImageLoader::shared() {
     return loader;
 }
 
-std::future<LoadedImage> ImageLoader::load(std::string bytes, size_t halvings) {
-    std::packaged_task<LoadedImage()> task([bytes = std::move(bytes), halvings] {
-        LoadedImage loaded{Image::decode(bytes), halvings};
-        if (!loaded.image || halvings == 0) return loaded;
-        loaded.halved = loaded.image->halved();
-        for (size_t i = 1; i < halvings; ++i) loaded.halved = loaded.halved.halved();
-        return loaded;
-    });
+std::future<LoadedImage> ImageLoader::load(std::string bytes, PixelSize size, size_t halvings) {
+    Image image(size.width, size.height);
+    std::vector<Image> levels;
+    for (size_t i = 0; i < halvings; ++i) {
+        size = {(size.width + 1) / 2, (size.height + 1) / 2};
+        levels.emplace_back(size.width, size.height);
+    }
+    std::packaged_task<LoadedImage()> task(
+        [bytes = std::move(bytes), image = std::move(image), levels = std::move(levels), halvings]() mutable {
+            LoadedImage loaded{std::nullopt, halvings};
+            if (!Image::decode(bytes, image)) return loaded;
+            const Image* larger = &image;
+            for (Image& level : levels) {
+                larger->halveInto(level);
+                larger = &level;
+            }
+            if (!levels.empty()) loaded.halved = std::move(levels.back());
+            loaded.image = std::move(image);
+            return loaded;
+        });
     std::future<LoadedImage> result = task.get_future();
     {
         const std::scoped_lock lock(mutex_);

@@ -14,7 +14,7 @@ namespace pennant {
 
 /// An image file decoded, and the copy of it that is to be drawn.
 struct LoadedImage {
-    /// Nothing if the file is damaged.
+    /// Nothing if the file is damaged or not of the size expected.
     std::optional<Image> image;
     /// The image halved so many times; left empty when that is none.
     size_t halvings = 0;
@@ -32,8 +32,9 @@ public:
     /// The one that textures share.
     static ImageLoader& shared();
 
-    /// What `Image::decode` makes of the bytes, and that halved, once the requests before it are done.
-    std::future<LoadedImage> load(std::string bytes, size_t halvings);
+    /// What `Image::decode` makes of the bytes of an image that size, and that halved, once the requests before it
+    /// are done. The pixels are allocated by the caller's thread, which keeps them in the caller's memory pool.
+    std::future<LoadedImage> load(std::string bytes, PixelSize size, size_t halvings);
 
 private:
     void work();

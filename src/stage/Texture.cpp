@@ -91,7 +91,8 @@ void Texture::prefetch(float pixelsPerPoint) {
     if (std::ranges::any_of(levels_, [](const Level& level) { return holdsPixels(level.region); })) return;
     // A missing file is reported by the drawing that needs it.
     if (std::optional<std::string> bytes = FileSearch::GetInstance()->read(path_)) {
-        decoding_ = ImageLoader::shared().load(std::move(*bytes), smooth_ ? halvingsFor(pixelsPerPoint) : 0);
+        decoding_ =
+            ImageLoader::shared().load(std::move(*bytes), pixelSize_, smooth_ ? halvingsFor(pixelsPerPoint) : 0);
     }
 }
 
@@ -105,6 +106,8 @@ int64_t Texture::heldPixels() const {
 
 Image Texture::decode(size_t halvings) {
     if (source_.pixels.empty()) {
+        // What is decoded ahead is coming into view, and may be growing or shrinking into place.
+        keepsLargeSource_ = decoding_.valid();
         LoadedImage loaded = decoding_.valid()
                                  ? decoding_.get()
                                  : LoadedImage{Image::decode(FileSearch::GetInstance()->read(path_).value_or(""))};
@@ -112,10 +115,12 @@ Image Texture::decode(size_t halvings) {
         source_ = loaded.image ? std::move(*loaded.image) : Image(1, 1);
         if (loaded.image && halvings > 0 && loaded.halvings == halvings) return std::move(loaded.halved);
     }
+    const bool isLarge = !Atlas::accepts(pixelSize_);
     // At full size a large image has no finer copy to come, and is not worth holding twice.
-    if (halvings == 0) return Atlas::accepts(pixelSize_) ? source_ : std::exchange(source_, {});
+    if (halvings == 0) return isLarge ? std::exchange(source_, {}) : source_;
     Image image = source_.halved();
     for (size_t i = 1; i < halvings; ++i) image = image.halved();
+    if (isLarge && !keepsLargeSource_) source_ = {};
     return image;
 }
 

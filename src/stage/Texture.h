@@ -71,8 +71,9 @@ private:
     bool smooth_ = true;
     std::array<Level, 6> levels_;
     /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start; for a
-    /// larger one only until it has been drawn a while at one size, as it may be growing or shrinking into place.
+    /// larger one that was decoded ahead, only until it has been drawn a while at one size.
     Image source_;
+    bool keepsLargeSource_ = false;
     /// Drawings since the last level was made.
     int steadyDrawings_ = 0;
     /// Set while `prefetch` has the file decoded.

@@ -57,7 +57,9 @@ void ResourceController::processFinishedRequests() {
         if (!entry) continue;
         const HttpResponse& response = *request->response;
         Arrival arrival{entry.mapped(), response.isOk() ? response.body : std::string()};
-        if (!arrival.bytes.empty()) arrival.decoding = ImageLoader::shared().load(arrival.bytes, 0);
+        if (const std::optional<PixelSize> size = Image::measure(arrival.bytes)) {
+            arrival.decoding = ImageLoader::shared().load(arrival.bytes, *size, 0);
+        }
         arrivals_.push_back(std::move(arrival));
     }
 }

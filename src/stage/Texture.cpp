@@ -98,6 +98,8 @@ void Texture::prefetch(float pixelsPerPoint) {
 
 int64_t Texture::heldPixels() const {
     int64_t pixels = source_.width * source_.height;
+    // What was decoded ahead and never drawn is held all the same.
+    if (decoding_.valid()) pixels += int64_t{pixelSize_.width} * pixelSize_.height;
     for (const Level& level : levels_) {
         if (level.ownSurface) pixels += level.ownSurface->size.width * level.ownSurface->size.height;
     }

@@ -1,5 +1,7 @@
 #include "app/AppDelegate.h"
 
+#include <malloc.h>
+
 #include "app/Features.h"
 #include "base/Random.h"
 #include "base/TimeUnits.h"
@@ -17,6 +19,10 @@ namespace {
 constexpr Size kBaseDesignSize{960, 640};
 /// A window resized after launch shows the night of the bars around the design area.
 constexpr Color kWindowEdge = Color::hex(0x0B1626);
+/// Pictures take megabytes each and come and go with the screens. Buffers this large are mapped from the system
+/// and handed back whole when freed; left to itself, the allocator raises that line as such buffers are freed and
+/// then serves later pictures from a heap that keeps the size of its busiest moment.
+constexpr int kMappedAllocationBytes = 1 << 20;
 
 }  // namespace
 
@@ -28,6 +34,9 @@ Size AppDelegate::fitDesignSize(Size frameSize) {
 }
 
 void AppDelegate::launch(const Environment& environment) {
+#ifdef M_MMAP_THRESHOLD
+    mallopt(M_MMAP_THRESHOLD, kMappedAllocationBytes);
+#endif
     Clock::setSource(environment.clock);
     FileSearch::GetInstance()->setFolders(environment.packageFolder, environment.writableFolder);
     director().setFrameSize(environment.frameSize);

@@ -114,6 +114,14 @@ std::optional<Image> decodeWith(std::string_view bytes) {
     return image;
 }
 
+template <class Reader>
+bool decodeWith(std::string_view bytes, Image& image) {
+    Reader reader;
+    const auto size = reader.readHeader(bytes);
+    if (!size || *size != PixelSize{image.width, image.height}) return false;
+    return reader.readPixels(image);
+}
+
 }  // namespace
 
 Image::Image(int imageWidth, int imageHeight)
@@ -121,6 +129,10 @@ Image::Image(int imageWidth, int imageHeight)
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     return isJpeg(bytes) ? decodeWith<JpegReader>(bytes) : decodeWith<PngReader>(bytes);
+}
+
+bool Image::decode(std::string_view bytes, Image& image) {
+    return isJpeg(bytes) ? decodeWith<JpegReader>(bytes, image) : decodeWith<PngReader>(bytes, image);
 }
 
 std::optional<PixelSize> Image::measure(std::string_view bytes) {
@@ -144,6 +156,11 @@ std::string Image::encodePng() const {
 
 Image Image::halved() const {
     Image half((width + 1) / 2, (height + 1) / 2);
+    halveInto(half);
+    return half;
+}
+
+void Image::halveInto(Image& half) const {
     uint8_t* out = half.pixels.data();
     for (int y = 0; y < height; y += 2) {
         const uint8_t* upper = at(0, y);
@@ -156,7 +173,6 @@ Image Image::halved() const {
             }
         }
     }
-    return half;
 }
 
 }  // namespace pennant

@@ -26,6 +26,8 @@ struct Image {
 
     /// Decodes PNG or JPEG, told apart by content; nothing for any other, truncated or corrupt data.
     static std::optional<Image> decode(std::string_view bytes);
+    /// Decodes into an image made beforehand at the size that the data declares; false if it has another size.
+    static bool decode(std::string_view bytes, Image& image);
     /// The size that a PNG or JPEG file declares, without decoding it.
     static std::optional<PixelSize> measure(std::string_view bytes);
 
@@ -33,6 +35,8 @@ struct Image {
     std::string encodePng() const;
     /// The image at half the size, rounded up.
     Image halved() const;
+    /// Writes the image at half the size into one made at that size.
+    void halveInto(Image& half) const;
 
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -70,7 +70,8 @@ void Label::invalidate() {
 }
 
 void Label::draw(Renderer& renderer) {
-    if (text_.empty() || layout().glyphs.empty()) return;
+    // Text is rasterised when it shows, at the size it shows at.
+    if (text_.empty() || layout().glyphs.empty() || renderer.isLookingAhead()) return;
     const Rect& bounds = textBounds();
     const float overhang = layout().fontSize / 2;
     if (!renderer.shows(

@@ -1,6 +1,7 @@
 #include "stage/Renderer.h"
 
 #include <glm/matrix.hpp>
+#include <limits>
 
 #include "stage/Director.h"
 #include "stage/GlDevice.h"
@@ -50,12 +51,33 @@ Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float
 }
 
 void Renderer::record(Director& director) {
+    atlas_.collect();
+    begin(director);
+    director.draw(*this);
+    // After the drawing, so that the loader is left only what is not shown yet.
+    Node* const scene = director.runningScene();
+    if (scene && (scene != lookedAtScene_.get() || scene->children().size() != lookedAtLayers_)) {
+        lookAhead(director);
+        lookedAtScene_ = scene;
+        lookedAtLayers_ = scene->children().size();
+    }
+}
+
+void Renderer::lookAhead(Director& director) {
+    DrawList drawn = std::move(list_);
+    lookingAhead_ = true;
+    begin(director);
+    director.draw(*this);
+    lookingAhead_ = false;
+    list_ = std::move(drawn);
+}
+
+void Renderer::begin(Director& director) {
     list_.vertices.clear();
     list_.batches.clear();
     list_.usesStencil = false;
     list_.screen = {pixelEdge(director.frameSize().width), pixelEdge(director.frameSize().height)};
     list_.background = director.edgeColor();
-    atlas_.collect();
 
     const Rect viewport = director.viewport();
     const float scale = viewport.height / director.designSize().height;
@@ -66,7 +88,6 @@ void Renderer::record(Director& director) {
               .clip = {0, 0, list_.screen.width, list_.screen.height},
               .vanishingPoint = viewport.center()};
     clipTo(Rect::of({}, director.designSize()));
-    director.draw(*this);
 }
 
 void Renderer::submit() {
@@ -266,6 +287,14 @@ std::array<uint8_t, 4> Renderer::shade(Rgba color) const {
 }
 
 const Region& Renderer::regionOf(const Paint& paint) {
+    static const Region kNowhere;
+    if (lookingAhead_) {
+        // A shader samples the whole image at full size.
+        const float detail =
+            paint.shader ? std::numeric_limits<float>::infinity() : pixelsPerPoint() * paint.magnification;
+        if (paint.texture) paint.texture->prefetch(detail);
+        return kNowhere;
+    }
     if (!paint.texture) return atlas_.white(list_.batches.empty() ? nullptr : list_.batches.back().texture.get());
     if (paint.shader) return paint.texture->soleRegion();
     return paint.texture->region(atlas_, pixelsPerPoint() * paint.magnification);

@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 
+#include "base/Trackable.h"
 #include "stage/Atlas.h"
 #include "stage/DrawList.h"
 #include "stage/Geometry.h"
@@ -14,6 +15,7 @@ namespace pennant {
 
 class Director;
 class GlDevice;
+class Node;
 class Texture;
 
 /// A corner of a shape, in the node's space.
@@ -47,7 +49,8 @@ public:
 
     // A frame
 
-    /// Visits the director's scene.
+    /// Visits the director's scene. When it or its popups have changed, it also has the images decoded that it
+    /// holds on the screen but does not show yet, as what fades in would otherwise stall the frame it appears in.
     void record(Director& director);
     /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer.
     void submit();
@@ -98,7 +101,9 @@ public:
     /// Shows what follows from a viewpoint swung round the pivot, as `OrbitCamera` describes.
     void orbit(Vec2 pivot, float angleZ, float angleX);
     /// True when all that follows would be clipped away or fully transparent.
-    bool isBlank() const { return state_.clip.isEmpty() || (state_.alpha <= 0 && !isMasking()); }
+    bool isBlank() const { return state_.clip.isEmpty() || (state_.alpha <= 0 && !isMasking() && !lookingAhead_); }
+    /// Whether this visit only looks for what will be drawn, and draws nothing.
+    bool isLookingAhead() const { return lookingAhead_; }
 
     /// Shows `content` only where `mask` draws pixels more opaque than the threshold; at 1, wherever it draws at all.
     void drawMasked(float alphaThreshold, const std::function<void()>& mask, const std::function<void()>& content);
@@ -125,6 +130,10 @@ private:
     using Quad = std::array<DrawList::Vertex, 4>;
 
     bool isMasking() const { return pass_.stencil != DrawList::Stencil::Test; }
+    /// Starts a visit of the director's scene.
+    void begin(Director& director);
+    /// Visits transparent nodes too, and has their images decoded ahead, into a list that is thrown away.
+    void lookAhead(Director& director);
     Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
@@ -143,6 +152,10 @@ private:
     float eyeDistance_ = 1;
     /// The pixels that the mask now being drawn has touched.
     PixelBox maskBounds_;
+    bool lookingAhead_ = false;
+    /// What the last look ahead saw: the scene and how many layers it had.
+    Weak<Node> lookedAtScene_;
+    std::size_t lookedAtLayers_ = 0;
 };
 
 class Renderer::Scope {

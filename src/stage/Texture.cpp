@@ -15,6 +15,8 @@ namespace {
 constexpr float kMaxShrink = 2.1f;
 /// How many pixels the textures that nothing shows may have between them.
 constexpr int64_t kIdlePixelBudget = 12'000'000;
+/// A large image drawn this often at one size has come to rest, and its decoded pixels are let go.
+constexpr int kSteadyDrawings = 60;
 
 /// False once the atlas has been cleared, or the GL context that held the pixels has gone.
 bool holdsPixels(const Region& region) {
@@ -28,6 +30,10 @@ Texture::Texture(std::string path, PixelSize pixelSize)
       pixelSize_(pixelSize),
       size_{pixelSize.width / kPixelsPerPoint, pixelSize.height / kPixelsPerPoint} {}
 
+Texture::Texture(std::string path, Image image) : Texture(std::move(path), PixelSize{image.width, image.height}) {
+    source_ = std::move(image);
+}
+
 void Texture::setSmooth(bool smooth) {
     if (std::exchange(smooth_, smooth) != smooth) levels_ = {};
 }
@@ -36,6 +42,23 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
     if (path_.empty()) return levels_[0].region;
     if (!smooth_) return soleRegion();
 
+    const size_t halvings = halvingsFor(pixelsPerPoint);
+    Level& level = levels_[halvings];
+    if (!holdsPixels(level.region)) {
+        Image image = decode(halvings);
+        steadyDrawings_ = 0;
+        if (Atlas::accepts({image.width, image.height})) {
+            level.region = atlas.add(image);
+        } else {
+            keepAlone(level, std::move(image));
+        }
+    } else if (++steadyDrawings_ == kSteadyDrawings && !Atlas::accepts(pixelSize_)) {
+        source_ = {};
+    }
+    return level.region;
+}
+
+size_t Texture::halvingsFor(float pixelsPerPoint) const {
     // A large image is halved sooner, which saves more memory and filling time than it costs in sharpness.
     const float maxShrink = Atlas::accepts(pixelSize_) ? kMaxShrink : 1.6f;
     size_t halvings = 0;
@@ -43,16 +66,7 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
          texels /= 2) {
         ++halvings;
     }
-    Level& level = levels_[halvings];
-    if (!holdsPixels(level.region)) {
-        Image image = decode(halvings);
-        if (Atlas::accepts({image.width, image.height})) {
-            level.region = atlas.add(image);
-        } else {
-            keepAlone(level, std::move(image));
-        }
-    }
-    return level.region;
+    return halvings;
 }
 
 const Region& Texture::soleRegion() {
@@ -72,8 +86,20 @@ const std::shared_ptr<Surface>& Texture::resizeCanvas(PixelSize pixelSize) {
     return level.ownSurface;
 }
 
+void Texture::prefetch(float pixelsPerPoint) {
+    if (path_.empty() || decoding_.valid() || !source_.pixels.empty()) return;
+    if (std::ranges::any_of(levels_, [](const Level& level) { return holdsPixels(level.region); })) return;
+    // A missing file is reported by the drawing that needs it.
+    if (std::optional<std::string> bytes = FileSearch::GetInstance()->read(path_)) {
+        decoding_ =
+            ImageLoader::shared().load(std::move(*bytes), pixelSize_, smooth_ ? halvingsFor(pixelsPerPoint) : 0);
+    }
+}
+
 int64_t Texture::heldPixels() const {
-    int64_t pixels = smallImage_.width * smallImage_.height;
+    int64_t pixels = source_.width * source_.height;
+    // What was decoded ahead and never drawn is held all the same.
+    if (decoding_.valid()) pixels += int64_t{pixelSize_.width} * pixelSize_.height;
     for (const Level& level : levels_) {
         if (level.ownSurface) pixels += level.ownSurface->size.width * level.ownSurface->size.height;
     }
@@ -81,14 +107,22 @@ int64_t Texture::heldPixels() const {
 }
 
 Image Texture::decode(size_t halvings) {
-    Image image = smallImage_;
-    if (image.pixels.empty()) {
-        auto decoded = Image::decode(FileSearch::GetInstance()->read(path_).value_or(""));
-        if (!decoded) missingAsset("The image {} is damaged", path_);
-        image = decoded ? std::move(*decoded) : Image(1, 1);
-        if (Atlas::accepts({image.width, image.height})) smallImage_ = image;
+    if (source_.pixels.empty()) {
+        // What is decoded ahead is coming into view, and may be growing or shrinking into place.
+        keepsLargeSource_ = decoding_.valid();
+        LoadedImage loaded = decoding_.valid()
+                                 ? decoding_.get()
+                                 : LoadedImage{Image::decode(FileSearch::GetInstance()->read(path_).value_or(""))};
+        if (!loaded.image) missingAsset("The image {} is damaged", path_);
+        source_ = loaded.image ? std::move(*loaded.image) : Image(1, 1);
+        if (loaded.image && halvings > 0 && loaded.halvings == halvings) return std::move(loaded.halved);
     }
-    for (size_t i = 0; i < halvings; ++i) image = image.halved();
+    const bool isLarge = !Atlas::accepts(pixelSize_);
+    // At full size a large image has no finer copy to come, and is not worth holding twice.
+    if (halvings == 0) return isLarge ? std::exchange(source_, {}) : source_;
+    Image image = source_.halved();
+    for (size_t i = 1; i < halvings; ++i) image = image.halved();
+    if (isLarge && !keepsLargeSource_) source_ = {};
     return image;
 }
 
@@ -115,6 +149,12 @@ TexturePtr TextureCache::load(std::string_view path) {
     TexturePtr texture = find(path);
     if (!texture) missingAsset("The image {} is missing or unreadable", path);
     return texture;
+}
+
+void TextureCache::offer(std::string_view path, Image image) {
+    if (entries_.contains(path)) return;
+    trim();
+    entries_.emplace(path, Entry{std::make_shared<Texture>(std::string(path), std::move(image)), ++requests_});
 }
 
 void TextureCache::purgeUnused() {

@@ -9,12 +9,13 @@
 #include "base/Singleton.h"
 #include "stage/DrawList.h"
 #include "stage/Geometry.h"
+#include "stage/ImageLoader.h"
 
 namespace pennant {
 
 class Atlas;
 
-/// An image that nodes can show. Its size is known at once; it is decoded when it is first drawn.
+/// An image that nodes can show. Its size is known at once; it is decoded when it is first drawn, or ahead of that.
 class Texture {
 public:
     /// Image files have this many pixels to a design point.
@@ -22,6 +23,8 @@ public:
 
     /// The image file of that name, which has that size. `TextureCache` makes these.
     Texture(std::string path, PixelSize pixelSize);
+    /// The image file of that name, already decoded into these pixels.
+    Texture(std::string path, Image image);
     /// A canvas for `Renderer::drawInto`, so many points large.
     explicit Texture(Size size) : size_(size) {}
 
@@ -39,6 +42,9 @@ public:
     const Region& region(Atlas& atlas, float pixelsPerPoint);
     /// The whole image at full size, alone on its surface.
     const Region& soleRegion();
+    /// Has the file decoded on the loader's thread, and made ready for a drawing like `region`'s, if none of it is
+    /// held yet; so drawing it need not wait.
+    void prefetch(float pixelsPerPoint);
     /// Gives a canvas that many pixels; returns its surface.
     const std::shared_ptr<Surface>& resizeCanvas(PixelSize pixelSize);
 
@@ -54,6 +60,8 @@ private:
 
     /// What it holds in memory, the atlas aside.
     int64_t heldPixels() const;
+    /// How many times it is halved for a drawing with so many screen pixels to a point of the texture.
+    size_t halvingsFor(float pixelsPerPoint) const;
     Image decode(size_t halvings);
     void keepAlone(Level& level, Image image) const;
 
@@ -62,8 +70,14 @@ private:
     Size size_;
     bool smooth_ = true;
     std::array<Level, 6> levels_;
-    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start.
-    Image smallImage_;
+    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start; for a
+    /// larger one that was decoded ahead, only until it has been drawn a while at one size.
+    Image source_;
+    bool keepsLargeSource_ = false;
+    /// Drawings since the last level was made.
+    int steadyDrawings_ = 0;
+    /// Set while `prefetch` has the file decoded.
+    std::future<LoadedImage> decoding_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;
@@ -75,6 +89,8 @@ public:
     TexturePtr find(std::string_view path);
     /// Like `find`, but failure is a content fault.
     TexturePtr load(std::string_view path);
+    /// Gives the file of that name, if it has no texture yet, one made of its pixels that a caller has decoded.
+    void offer(std::string_view path, Image image);
     /// Forgets the textures that nothing shows, so that files changed since are read afresh.
     void purgeUnused();
 

@@ -8,6 +8,7 @@
 #include "stage/FileSearch.h"
 #include "stage/Image.h"
 #include "stage/Sprite.h"
+#include "stage/Texture.h"
 #include "widget/ArrangingNodes.h"
 
 namespace pennant {
@@ -50,20 +51,30 @@ void ResourceController::releaseResource(const Sprite* sprite) {
 }
 
 void ResourceController::processFinishedRequests() {
+    for (Arrival& arrival : std::exchange(arrivals_, {})) onPhoto(arrival);
     while (const HttpRequestPtr request = client_->getFinishedRequest()) {
-        if (const auto entry = requested_.extract(request->url)) onPhoto(entry.mapped(), *request->response);
+        const auto entry = requested_.extract(request->url);
+        if (!entry) continue;
+        const HttpResponse& response = *request->response;
+        Arrival arrival{entry.mapped(), response.isOk() ? response.body : std::string()};
+        if (const std::optional<PixelSize> size = Image::measure(arrival.bytes)) {
+            arrival.decoding = ImageLoader::shared().load(arrival.bytes, *size, 0);
+        }
+        arrivals_.push_back(std::move(arrival));
     }
 }
 
-void ResourceController::onPhoto(const std::string& path, const HttpResponse& response) {
-    const bool saved =
-        response.isOk() && Image::decode(response.body) && FileSearch::GetInstance()->write(path, response.body);
+void ResourceController::onPhoto(Arrival& arrival) {
+    std::optional<Image> image = arrival.decoding.valid() ? arrival.decoding.get().image : std::nullopt;
+    const bool saved = image && FileSearch::GetInstance()->write(arrival.path, arrival.bytes);
     if (scene_.get() != director().runningScene()) return releaseResource();
 
-    const auto waiters = waiting_.extract(path);
+    const auto waiters = waiting_.extract(arrival.path);
     if (!saved || !waiters) return;
+    // Its pixels are at hand, so drawing it need not decode it again.
+    TextureCache::GetInstance()->offer(arrival.path, std::move(*image));
     for (const Weak<Sprite>& waiter : waiters.mapped()) {
-        if (Sprite* sprite = waiter.get()) showPhoto(*sprite, path);
+        if (Sprite* sprite = waiter.get()) showPhoto(*sprite, arrival.path);
     }
 }
 

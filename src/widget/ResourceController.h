@@ -1,5 +1,6 @@
 #pragma once
 
+#include <future>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,13 +8,13 @@
 
 #include "base/Object.h"
 #include "base/Singleton.h"
+#include "stage/ImageLoader.h"
 
 namespace pennant {
 
 class HttpClient;
 class Node;
 class Sprite;
-struct HttpResponse;
 
 /// Fetches people's photos on demand and shows each in the sprites that wait for it.
 /// `getFullImgPath` in model/ImagePath.h finds one that has been fetched before.
@@ -32,17 +33,25 @@ public:
 
     static std::string getPersonResourceUrl(const std::string& path);
 
-    /// Called once a frame.
+    /// Called once a frame. A photo that has come is decoded on the loader's thread, and shown a frame later.
     void processFinishedRequests();
 
 private:
-    void onPhoto(const std::string& path, const HttpResponse& response);
+    /// A photo that has come and is being decoded.
+    struct Arrival {
+        std::string path;
+        std::string bytes;
+        std::future<LoadedImage> decoding;
+    };
+
+    void onPhoto(Arrival& arrival);
 
     std::unique_ptr<HttpClient> client_;
     /// The paths on their way, by URL.
     std::map<std::string, std::string> requested_;
     /// By path.
     std::map<std::string, std::vector<Weak<Sprite>>> waiting_;
+    std::vector<Arrival> arrivals_;
     /// The scene that asked last.
     Weak<Node> scene_;
 };

@@ -247,6 +247,25 @@ TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {
     EXPECT_TRUE(picture().pixels == before.pixels);
 }
 
+TEST_F(DrawingTest, ImagesDecodedAheadWhileTransparentShowWhenTheyGrowIntoPlace) {
+    addImage("banner.png", {640, 320}, [](Vec2 p) { return opaque(p.x < 320 ? kRed : kBlue); });
+    Sprite* banner = show(sprite("banner.png", {0, 0, 320, 160}));
+    Sprite* flag = show(sprite("flag.png", {400, 0, 80, 40}));
+    for (Sprite* grown : {banner, flag}) {
+        grown->setOpacity(0);
+        grown->setScale(0.3f);
+    }
+    expectPicture({{160, 80, kDark}, {440, 20, kDark}});
+
+    for (Sprite* grown : {banner, flag}) {
+        grown->setOpacity(255);
+        grown->setScale(0.5f);
+    }
+    expectPicture({{130, 80, kRed}, {190, 80, kBlue}, {425, 16, kBlue}});
+    for (Sprite* grown : {banner, flag}) grown->setScale(1);
+    expectPicture({{10, 80, kRed}, {310, 80, kBlue}, {410, 30, kRed}, {470, 30, kGreen}, {440, 5, kBlue}});
+}
+
 TEST_F(DrawingTest, ThePictureSurvivesANewRenderer) {
     addImage("backdrop.png", {300, 300}, Color::hex(kBlue));
     show(sprite("backdrop.png", {0, 0, 600, 600}));

@@ -38,6 +38,8 @@ protected:
     void answer(std::string body, int status = 200) {
         fake.answerLast(status, std::move(body));
         runFrames(3);
+        // A photo is decoded on the loader's thread, and taken up the frame after it came.
+        ResourceController::GetInstance()->processFinishedRequests();
         ResourceController::GetInstance()->processFinishedRequests();
     }
 

@@ -1,19 +1,29 @@
 #include "stage/ImageLoader.h"
 
+#include <algorithm>
 #include <utility>
-#include <vector>
 
 namespace pennant {
+namespace {
 
-ImageLoader::ImageLoader() : thread_([this] { work(); }) {}
+/// Enough to decode a screen's pictures while the game goes on, and to share its first frame's with the game.
+constexpr unsigned kMostLoaders = 2;
+
+}  // namespace
+
+ImageLoader::ImageLoader() {
+    const unsigned spareCores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
+    for (unsigned loader = 0; loader < std::min(kMostLoaders, spareCores); ++loader)
+        threads_.emplace_back([this] { work(); });
+}
 
 ImageLoader::~ImageLoader() {
     {
         const std::scoped_lock lock(mutex_);
         stopping_ = true;
     }
-    woken_.notify_one();
-    thread_.join();
+    woken_.notify_all();
+    for (std::thread& thread : threads_) thread.join();
 }
 
 ImageLoader& ImageLoader::shared() {
@@ -21,14 +31,20 @@ ImageLoader& ImageLoader::shared() {
     return loader;
 }
 
-std::future<LoadedImage> ImageLoader::load(std::string bytes, PixelSize size, size_t halvings) {
+LoadedImage ImageLoader::Pending::take() {
+    if (loader_->withdraw(task_)) (*task_)();
+    task_.reset();
+    return result_.get();
+}
+
+ImageLoader::Pending ImageLoader::load(std::string bytes, PixelSize size, size_t halvings) {
     Image image(size.width, size.height);
     std::vector<Image> levels;
     for (size_t i = 0; i < halvings; ++i) {
         size = {(size.width + 1) / 2, (size.height + 1) / 2};
         levels.emplace_back(size.width, size.height);
     }
-    std::packaged_task<LoadedImage()> task(
+    auto task = std::make_shared<Task>(
         [bytes = std::move(bytes), image = std::move(image), levels = std::move(levels), halvings]() mutable {
             LoadedImage loaded{std::nullopt, halvings};
             if (!Image::decode(bytes, image)) return loaded;
@@ -41,18 +57,29 @@ std::future<LoadedImage> ImageLoader::load(std::string bytes, PixelSize size, si
             loaded.image = std::move(image);
             return loaded;
         });
-    std::future<LoadedImage> result = task.get_future();
+    Pending pending;
+    pending.loader_ = this;
+    pending.result_ = task->get_future();
+    pending.task_ = task;
     {
         const std::scoped_lock lock(mutex_);
         queue_.push_back(std::move(task));
     }
     woken_.notify_one();
-    return result;
+    return pending;
+}
+
+bool ImageLoader::withdraw(const std::shared_ptr<Task>& task) {
+    const std::scoped_lock lock(mutex_);
+    const auto queued = std::ranges::find(queue_, task);
+    if (queued == queue_.end()) return false;
+    queue_.erase(queued);
+    return true;
 }
 
 void ImageLoader::work() {
     for (;;) {
-        std::packaged_task<LoadedImage()> task;
+        std::shared_ptr<Task> task;
         {
             std::unique_lock lock(mutex_);
             woken_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
@@ -61,7 +88,7 @@ void ImageLoader::work() {
             task = std::move(queue_.front());
             queue_.pop_front();
         }
-        task();
+        (*task)();
     }
 }
 

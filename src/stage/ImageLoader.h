@@ -3,10 +3,12 @@
 #include <condition_variable>
 #include <deque>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "stage/Image.h"
 
@@ -21,9 +23,26 @@ struct LoadedImage {
     Image halved;
 };
 
-/// Decodes image files on a thread of its own, so that a screen can have its pictures ready before it shows them.
+/// Decodes image files on threads of its own, so that a screen can have its pictures ready before it shows them.
 class ImageLoader {
+    using Task = std::packaged_task<LoadedImage()>;
+
 public:
+    /// An image on its way.
+    class Pending {
+    public:
+        bool valid() const { return result_.valid(); }
+        /// The image, at once if it is ready; decoded on this thread if no loader has started on it yet, which
+        /// spares the caller the wait behind what was asked for before it.
+        LoadedImage take();
+
+    private:
+        friend class ImageLoader;
+        ImageLoader* loader_ = nullptr;
+        std::shared_ptr<Task> task_;
+        std::future<LoadedImage> result_;
+    };
+
     ImageLoader();
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;
@@ -34,16 +53,18 @@ public:
 
     /// What `Image::decode` makes of the bytes of an image that size, and that halved, once the requests before it
     /// are done. The pixels are allocated by the caller's thread, which keeps them in the caller's memory pool.
-    std::future<LoadedImage> load(std::string bytes, PixelSize size, size_t halvings);
+    Pending load(std::string bytes, PixelSize size, size_t halvings);
 
 private:
     void work();
+    /// Takes the task out of the queue; false if a loader has it already.
+    bool withdraw(const std::shared_ptr<Task>& task);
 
     std::mutex mutex_;
     std::condition_variable woken_;
-    std::deque<std::packaged_task<LoadedImage()>> queue_;
+    std::deque<std::shared_ptr<Task>> queue_;
     bool stopping_ = false;
-    std::thread thread_;
+    std::vector<std::thread> threads_;
 };
 
 }  // namespace pennant

@@ -52,15 +52,16 @@ Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float
 
 void Renderer::record(Director& director) {
     atlas_.collect();
-    begin(director);
-    director.draw(*this);
-    // After the drawing, so that the loader is left only what is not shown yet.
+    // Before the drawing, so that the loaders decode a new screen's pictures beside it; the drawing takes over
+    // those that no loader has started on.
     Node* const scene = director.runningScene();
     if (scene && (scene != lookedAtScene_.get() || scene->children().size() != lookedAtLayers_)) {
         lookAhead(director);
         lookedAtScene_ = scene;
         lookedAtLayers_ = scene->children().size();
     }
+    begin(director);
+    director.draw(*this);
 }
 
 void Renderer::lookAhead(Director& director) {

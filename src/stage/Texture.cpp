@@ -111,7 +111,7 @@ Image Texture::decode(size_t halvings) {
         // What is decoded ahead is coming into view, and may be growing or shrinking into place.
         keepsLargeSource_ = decoding_.valid();
         LoadedImage loaded = decoding_.valid()
-                                 ? decoding_.get()
+                                 ? decoding_.take()
                                  : LoadedImage{Image::decode(FileSearch::GetInstance()->read(path_).value_or(""))};
         if (!loaded.image) missingAsset("The image {} is damaged", path_);
         source_ = loaded.image ? std::move(*loaded.image) : Image(1, 1);

@@ -77,7 +77,7 @@ private:
     /// Drawings since the last level was made.
     int steadyDrawings_ = 0;
     /// Set while `prefetch` has the file decoded.
-    std::future<LoadedImage> decoding_;
+    ImageLoader::Pending decoding_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -65,7 +65,7 @@ void ResourceController::processFinishedRequests() {
 }
 
 void ResourceController::onPhoto(Arrival& arrival) {
-    std::optional<Image> image = arrival.decoding.valid() ? arrival.decoding.get().image : std::nullopt;
+    std::optional<Image> image = arrival.decoding.valid() ? arrival.decoding.take().image : std::nullopt;
     const bool saved = image && FileSearch::GetInstance()->write(arrival.path, arrival.bytes);
     if (scene_.get() != director().runningScene()) return releaseResource();
 

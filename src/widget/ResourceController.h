@@ -41,7 +41,7 @@ private:
     struct Arrival {
         std::string path;
         std::string bytes;
-        std::future<LoadedImage> decoding;
+        ImageLoader::Pending decoding;
     };
 
     void onPhoto(Arrival& arrival);

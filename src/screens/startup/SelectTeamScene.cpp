@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "platform/PlatformPopups.h"
 #include "screens/startup/ClubNames.h"
 #include "screens/startup/SelectTeamConfirmPopup.h"
 #include "services/Sounds.h"
+#include "shell/SceneMgr.h"
 #include "widget/QorCoverPageScroll.h"
 
 namespace pennant {
@@ -38,6 +40,13 @@ void SelectTeamScene::setUp(const JSONNode& answer) {
     carousel_->setOpacityCallbackO({this, [](Node* page, int opacity) { View(page).setOpacity(opacity); }});
     carousel_->Start();
     describeClub(carousel_->currentIndex());
+    if (clubs_.empty()) {
+        // An answer that names no club of ours leaves nothing to choose from: sign in again for a fresh list.
+        after(0, [this] {
+            PlatformPopups::GetInstance()->networkError(
+                1, {this, [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); }});
+        });
+    }
 }
 
 void SelectTeamScene::checkStartMove() {

@@ -112,7 +112,7 @@ void TitleScene::processStartUp(const JSONNode& answer) {
 }
 
 void TitleScene::checkConfirmResourceDownload() {
-    if (!resources_ && getMaxResourceVersion() == 0) {
+    if ((!resources_ || resources_->resources().files.empty()) && getMaxResourceVersion() == 0) {
         // A device that has never downloaded has no screens to go on with: ask for the list again.
         return showDownloadFailure(1, {this, [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); }});
     }

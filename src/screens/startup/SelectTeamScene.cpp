@@ -2,11 +2,10 @@
 
 #include <utility>
 
-#include "platform/PlatformPopups.h"
 #include "screens/startup/ClubNames.h"
 #include "screens/startup/SelectTeamConfirmPopup.h"
+#include "screens/startup/ServerStatePopups.h"
 #include "services/Sounds.h"
-#include "shell/SceneMgr.h"
 #include "widget/QorCoverPageScroll.h"
 
 namespace pennant {
@@ -42,10 +41,7 @@ void SelectTeamScene::setUp(const JSONNode& answer) {
     describeClub(carousel_->currentIndex());
     if (clubs_.empty()) {
         // An answer that names no club of ours leaves nothing to choose from: sign in again for a fresh list.
-        after(0, [this] {
-            PlatformPopups::GetInstance()->networkError(
-                1, {this, [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); }});
-        });
+        after(0, [this] { offerFreshSignIn(this); });
     }
 }
 

@@ -1,5 +1,7 @@
 #include "screens/startup/ServerStatePopups.h"
 
+#include "base/Trackable.h"
+#include "platform/PlatformPopups.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/SceneMgr.h"
@@ -15,11 +17,19 @@ namespace {
 // The packaged copy, because a session can be refused before the other packs are there.
 constexpr TextId kSignedInElsewhere = packagingText(13);
 
+/// The popup's wording for a first failure, not one of several in a row.
+constexpr int kFirstFailure = 1;
+
 constexpr float kNoticeFontSize = 22;
 constexpr float kNoticeLineHeight = 24;
 constexpr float kNoticeLineGap = 10;
 
 }  // namespace
+
+void offerFreshSignIn(Trackable* owner) {
+    PlatformPopups::GetInstance()->networkError(
+        kFirstFailure, {owner, [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); }});
+}
 
 ServerNoticePopup::ServerNoticePopup(Kind kind, std::string notice)
     : Popup("packaging/ccbi/popup/ScrollPopup.ccbi"), kind_(kind), notice_(std::move(notice)) {}

@@ -6,8 +6,13 @@
 
 namespace pennant {
 
+class Trackable;
 struct CheckServer;
 struct UpdateInfo;
+
+/// For an answer so damaged that the screen cannot go on: the connection-error popup, whose Retry signs in afresh
+/// from the title. It lapses with `owner`.
+void offerFreshSignIn(Trackable* owner);
 
 /// A scrolling notice from the server, after which the game cannot go on.
 class ServerNoticePopup : public Popup {

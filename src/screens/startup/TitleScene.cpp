@@ -6,6 +6,7 @@
 #include "platform/PlayGames.h"
 #include "screens/startup/KeshController.h"
 #include "screens/startup/ResourceUpdateController.h"
+#include "screens/startup/ServerStatePopups.h"
 #include "screens/startup/SignInModels.h"
 #include "services/ClientVersion.h"
 #include "services/LanguageController.h"
@@ -114,7 +115,7 @@ void TitleScene::processStartUp(const JSONNode& answer) {
 void TitleScene::checkConfirmResourceDownload() {
     if ((!resources_ || resources_->resources().files.empty()) && getMaxResourceVersion() == 0) {
         // A device that has never downloaded has no screens to go on with: ask for the list again.
-        return showDownloadFailure(1, {this, [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); }});
+        return offerFreshSignIn(this);
     }
     if (!resources_ || resources_->resources().version == getResourceVersionByLanguage(languageToDownload())) {
         return finishedResourceDownload();

@@ -183,7 +183,7 @@ void setStatUp(View card, const TeamPlayer& player) {
 
 void setFranchise(View card, int stars, const std::string& grade) {
     fillHolder(part(card, kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P").play(kDefaultTimeline);
-    fillFranchiseStars(card.child(kStarGrid), stars, grade);
+    fillFranchiseStars(card.child(kStarGrid), grade == "P" ? std::min(stars, kMaxStars) : 0);
     part(card, kFranchiseLine).setVisible(stars == kMaxStars);
 }
 
@@ -276,11 +276,10 @@ std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag) {
     return tag == FranchiseStarAnimTag::Shown ? "Default" : tag == FranchiseStarAnimTag::In ? "in" : kDefaultTimeline;
 }
 
-void fillFranchiseStars(View grid, int stars, const std::string& grade) {
+void fillFranchiseStars(View grid, int count) {
     auto* cells = grid.as<QorGridLayer>();
     if (!cells) return;
     cells->clear();
-    const int count = grade == "P" ? std::min(stars, kMaxStars) : 0;
     for (int star = 1; star <= count; ++star)
         addLayout(grid, "fast/pc_franchise_star", cells->getItemSize()).setTag(star).play(kDefaultTimeline);
     cells->setCol(std::max(count, 1));

@@ -134,7 +134,7 @@ void setFranchiseEffect(View profile, int stars) {
 }
 
 void setFranchiseStar(View profile, int stars) {
-    PlayerCardController::fillFranchiseStars(profile.child(kStarGrid), stars, "P");
+    PlayerCardController::fillFranchiseStars(profile.child(kStarGrid), stars);
     PlayerCardController::animFranchiseStars(profile.child(kStarGrid), FranchiseStarAnimTag::Shown);
 }
 

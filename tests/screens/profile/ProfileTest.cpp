@@ -123,6 +123,12 @@ TEST_F(ProfileTest, TheTypeDecidesFiguresStarsAndButtons) {
     }
 }
 
+TEST_F(ProfileTest, AProfileShowsEveryFranchiseStarWhereACardStopsAtFive) {
+    player->fchiseBuff = 7;
+    const View root = openPopup<PlayerProfilePopup>(player, PROFILE_LEAGUE_OTHER_TEAM, "HC")->root();
+    EXPECT_EQ(root.member("pCcbiFranchiseStarGrid").childCount(), 7);
+}
+
 TEST_F(ProfileTest, OnlyTheMarketCountsTheSeasonsOfAPhase) {
     player->growState = "GOLDEN";
     player->totalPlaySeason = 9;

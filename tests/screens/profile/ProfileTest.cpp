@@ -2,6 +2,7 @@
 
 #include "model/MyFranchiseList.h"
 #include "screens/profile/CommonPlayerProfile.h"
+#include "screens/profile/InjuryPopup.h"
 #include "screens/profile/ManagerDetailPopup.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/ProfileFigures.h"
@@ -127,6 +128,24 @@ TEST_F(ProfileTest, AProfileShowsEveryFranchiseStarWhereACardStopsAtFive) {
     player->fchiseBuff = 7;
     const View root = openPopup<PlayerProfilePopup>(player, PROFILE_LEAGUE_OTHER_TEAM, "HC")->root();
     EXPECT_EQ(root.member("pCcbiFranchiseStarGrid").childCount(), 7);
+}
+
+TEST_F(ProfileTest, TheInjuryPopupAsksYesOrNoAndEachAnswerReachesItsCallback) {
+    player->injuryType = "HEAVY";
+    player->tiredness = 40;
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        std::string answered;
+        const Ref<Popup> popup(openPopup<InjuryPopup>(*player, 1500, Callback<>(this, [&] { answered = "yes"; }),
+                                                      Callback<>(this, [&] { answered = "no"; })));
+        const View root = popup->root();
+        EXPECT_EQ(root.member("pCcbiApLabel").text(), "1,500");
+        EXPECT_EQ(root.member("pCcbiBtnModeSwitch").selectedCase(), root.member("pCcbiYesNoBtn").parent());
+        EXPECT_TRUE(root.member("pCcbiPopupContentLabel").parent().isVisible());
+        root.member("pCcbiYesNoBtn").at(yes ? 1 : 0).as<MenuItem>()->activate();
+        EXPECT_EQ(answered, yes ? "yes" : "no");
+        EXPECT_FALSE(popup->isOpen());
+    }
 }
 
 TEST_F(ProfileTest, OnlyTheMarketCountsTheSeasonsOfAPhase) {

@@ -117,8 +117,8 @@ void animFranchise(View card, FranchiseStarAnimTag stars = FranchiseStarAnimTag:
 
 // For cards and profiles alike
 
-/// The player's club as a colour and a logo; an unknown club has no logo.
-void showClub(View field, View logo, const std::string& playerClubCode, const std::string& clubCode);
+/// The logo of the player's club; an unknown club has none.
+void showClub(View logo, const std::string& playerClubCode, const std::string& clubCode);
 void showOverall(View label, int overall, bool isOutOfContract);
 /// The timeline of a franchise glow.
 std::string getFranchiseEffectAnimName(int stars);

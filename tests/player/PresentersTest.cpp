@@ -48,6 +48,14 @@ TEST_F(PresentersTest, ACardKeepsNothingOfThePlayerBefore) {
     EXPECT_EQ(stars.childCount(), 0);
     EXPECT_FALSE(getConditionNode(card));
     EXPECT_THAT(getPlayerNode(card).child(3, 0).as<Sprite>()->imagePath(), testing::EndsWith("person/0.png"));
+    // Every card has its feeling layout, which shows nothing while the feeling is unknown.
+    EXPECT_EQ(getPlayerNode(card).child(5).childCount(), 1);
+
+    // Without a width reference the name is set as it is.
+    getPlayerNode(card).child(1000).node()->removeFromParent();
+    odd.name = "Bartholomew Featherstonehaugh-Smythe";
+    dressCard(card, odd);
+    EXPECT_EQ(getPlayerNode(card).label(10, 10).text(), odd.name);
 }
 
 TEST_F(PresentersTest, AbilityRowsShowGainAndExperience) {

@@ -12,7 +12,6 @@ namespace pennant::PlayerProfileController {
 namespace {
 
 enum ProfileTag {
-    kClubField = 0,
     kPhoto = 2,
     kBackground = 3,
     kNamePlate = 4,
@@ -81,7 +80,7 @@ void setPlayerProfile(View profile, const TeamPlayer& player) {
 }
 
 void setTeamCode(View profile, const std::string& playerClubCode, const std::string& clubCode) {
-    PlayerCardController::showClub(profile.child(kClubField), profile.child(kLogo), playerClubCode, clubCode);
+    PlayerCardController::showClub(profile.child(kLogo), playerClubCode, clubCode);
 }
 
 void setOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {

@@ -65,10 +65,19 @@ TEST_F(PresentersTest, AbilityRowsShowGainAndExperience) {
     PlayerController::applyPlayerStatValue(row, 70, 70, 0, true);
     EXPECT_EQ(row.label(1, 1, 0).text(), "(+0)");
     EXPECT_EQ(row.label(1, 0).node()->opacity(), 225);
-    // A catalogue row compares nothing: no gain, and no dimming left from the player shown before.
+    // A gain blinks the row's name and figures, and never hides a part of the row.
+    PlayerController::applyPlayerStatValue(row, 72, 70, 1, true);
+    for (const View& part : {row.child(0), row.label(1, 0), row.label(1, 1, 0)}) {
+        EXPECT_TRUE(part.isVisible());
+        EXPECT_EQ(part.node()->runningActionCount(), 1);
+    }
+    PlayerController::applyPlayerStatValue(row, 70, 70, 0, true);
+    EXPECT_TRUE(row.child(0).isVisible());
+    EXPECT_EQ(row.child(0).node()->opacity(), 225);
+    // A catalogue row compares nothing, and leaves the rest of the row as it was.
     PlayerController::applyPlayerStatValue(row, 70, 0, 0, false);
     EXPECT_FALSE(row.label(1, 1, 0).isVisible());
-    EXPECT_EQ(row.label(1, 0).node()->opacity(), 255);
+    EXPECT_EQ(row.label(1, 0).node()->opacity(), 225);
     PlayerController::applyPlayerDefaultStatsProgress(row, 30, 20, 0, false);
     EXPECT_EQ(row.label(4).text(), "0%");
     PlayerController::applyPlayerDefaultStatsProgress(row, 30, 20, 40, false);

@@ -4,6 +4,7 @@
 #include "player/PlayerController.h"
 #include "player/SkillComponent.h"
 #include "shell/LayoutOwner.h"
+#include "stage/Label.h"
 #include "stage/Sprite.h"
 #include "tests/support/ContentTest.h"
 
@@ -106,6 +107,59 @@ TEST_F(PresentersTest, SkillsMoveBetweenGridAndSlot) {
     EXPECT_TRUE(unMountSkillNew(*owner, grid, slot, list, findSkillVecIndexById(list, 2)));
     EXPECT_FALSE(unMountSkillNew(*owner, grid, slot, list, findSkillVecIndexById(list, 2)));
     EXPECT_THAT(shownIds(), testing::ElementsAre(2, 0, 3));
+}
+
+TEST_F(PresentersTest, BothFormsOfSlotShowASkillAndWrapItsDescriptionAsTheLanguageDoes) {
+    using namespace SkillComponent;
+    const View page = load("server/ccbi/gallery/players.ccbi");
+    const View switched = page.member("slot"), beside = page.member("preview");
+    const Skill latin(
+        JSONNode::parse(
+            R"({"title": "Eagle Eye", "descr": "Eye +6 with two strikes, and more when the bases are loaded late in a close game."})")
+            .value());
+    const Skill japanese(
+        JSONNode::parse(
+            R"({"title": "選球眼", "descr": "ツーストライクから選球眼が6上がり、接戦の終盤に満塁ならさらに上がる Eagle Eye。"})")
+            .value());
+    const auto lines = [](View label) { return std::ranges::count(label.text(), '\n') + 1; };
+    const auto fits = [](View label, float width) {
+        std::string line;
+        for (const char character : label.text() + '\n') {
+            if (character != '\n') {
+                line += character;
+                continue;
+            }
+            Label probe(line, label.as<Label>()->style());
+            probe.setSize({});
+            if (probe.width() > width) return false;
+            line.clear();
+        }
+        return true;
+    };
+
+    visibleSkillInfoNew(switched, &latin);
+    EXPECT_TRUE(switched.label(2).isVisible());
+    const View holder = switched.child(3).selectedCase().at(0);
+    EXPECT_GT(lines(holder.at(0)), 1);
+    EXPECT_TRUE(fits(holder.at(0), holder.size().width));
+    visibleSkillInfoNew(switched, nullptr);
+    EXPECT_FALSE(switched.label(2).isVisible());
+    EXPECT_NE(switched.child(3).selectedCase(), holder.parent());
+    EXPECT_EQ(holder.at(0).text(), "");
+
+    for (const Skill* skill : {&latin, &japanese}) {
+        if (skill == &japanese) useLanguage("JA");
+        visibleSkillInfoNew(beside, skill);
+        const View description = beside.label(1, 1);
+        EXPECT_GT(lines(description), 1);
+        EXPECT_TRUE(fits(description, 255));
+        // English breaks where a space was; Japanese between any two characters, inside a Latin word too.
+        std::string joined = description.text();
+        std::ranges::replace(joined, '\n', skill == &latin ? ' ' : '\x01');
+        std::erase(joined, '\x01');
+        EXPECT_EQ(joined, skill->descr);
+    }
+    useLanguage("EN");
 }
 
 TEST_F(PresentersTest, AManagerFromABadAnswerStillHasACard) {

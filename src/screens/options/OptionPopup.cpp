@@ -24,6 +24,10 @@ namespace {
 /// The tags of the switch rows and of their buttons.
 enum Row { kEffects, kMusic, kVibration, kLocalPush, kRemotePush, kNightPush };
 
+/// The close button is touched before the list, and the list before the other buttons.
+constexpr int kCloseOffset = -3;
+constexpr int kScrollOffset = -2;
+
 constexpr TextId kRemotePushOn = liveText(32, 0);
 constexpr TextId kRemotePushOff = liveText(32, 1);
 constexpr TextId kNightPushOn = liveText(32, 2);
@@ -61,6 +65,8 @@ void showTerms() {
 }  // namespace
 
 void OptionPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiPopupBtn", closeMenu_);
+    bind.member("pCcbiOptionScroll", scroll_);
     bind.member("pCcbiLanguage", language_);
     bind.member("pCcbiBtnGrid", soundGrid_);
     bind.member("pCcbiPushGrid", pushGrid_);
@@ -93,6 +99,8 @@ void OptionPopup::declareBindings(Bindings& bind) {
 
 void OptionPopup::setUp() {
     const GameContext& context = *GameContext::getInstance();
+    keepTouchOffset(closeMenu_, kCloseOffset);
+    keepTouchOffset(scroll_, kScrollOffset);
     language_.button().child(0).select(LanguageController::getCurrentLanguage());
     applyFacebookSwitch();
     initOptionButtonStatus();

@@ -16,6 +16,7 @@
 #include "services/VibrationPlayerUtils.h"
 #include "shell/LiveTutorialController.h"
 #include "shell/SceneMgr.h"
+#include "widget/ConditionalNodes.h"
 #include "widget/QorExtToggleButton.h"
 
 namespace pennant {
@@ -101,7 +102,9 @@ void OptionPopup::setUp() {
     const GameContext& context = *GameContext::getInstance();
     keepTouchOffset(closeMenu_, kCloseOffset);
     keepTouchOffset(scroll_, kScrollOffset);
-    language_.button().child(0).select(LanguageController::getCurrentLanguage());
+    for (const View& part : language_.button().children()) {
+        if (part.tryAs<vt_switch>()) part.select(LanguageController::getCurrentLanguage());
+    }
     applyFacebookSwitch();
     initOptionButtonStatus();
     loginSwitch_.select(context.authType);

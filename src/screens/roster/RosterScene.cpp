@@ -239,7 +239,7 @@ void RosterScene::completed(const PlayerChange& change) {
         case Renewed: lineUp_.setPlayerInfo(sceneMgr().keptAnswer, change.playerId); break;
         case RosterSaved: lineUp_.setRoster(sceneMgr().keptAnswer); break;
         case SkillsChanged:
-            CommonRosterController::takeMountedSkills(*lineUp_.getTeamRoster(), change.playerId, sceneMgr().keptAnswer);
+            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change, sceneMgr().keptAnswer);
             return SkillComponent::setSkillInfo(lineUp_.skillInfo, std::exchange(sceneMgr().keptAnswer, {}));
         case Retired: lineUp_.removeRetirePlayerForRoster(change.playerId); return refreshLineUp({});
         case ExchangeShown: return finishExchange();

@@ -53,7 +53,11 @@ void LeadersScene::setUp(const JSONNode& answer) {
 
 void LeadersScene::onOpened() {
     playOpening();
-    reveal_.start(grid_);
+    reveal_.start(grid_, {this, [this] {
+                              for (const View& cell : grid_.children()) {
+                                  PlayerCardController::animBackEffect(cell.child(kBlock, kCard));
+                              }
+                          }});
 }
 
 void LeadersScene::changeLeadersType(LeaderType type) {
@@ -72,6 +76,7 @@ void LeadersScene::applyTopRankInfo(View block, int category) {
     const RankCategory& ranking = ranks_.of(type_)[category];
     const RankType& leader = *ranking.leader();
     showLeaderCard(block.child(kCard), leader, CardType::Small);
+    PlayerCardController::animFranchise(block.child(kCard));
     block.label(kFigure).setText(leader.statStr);
     showLeaderCaption(block.child(kCaptions), type_, category);
     showClubName(block.child(kClub), leader.teamCode, leader.teamName, leader.myPlayer);

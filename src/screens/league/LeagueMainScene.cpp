@@ -72,10 +72,12 @@ void LeagueMainScene::setUp(const JSONNode& answer) {
 void LeagueMainScene::onOpened() {
     playOpening();
     revealStandings({this, &LeagueMainScene::endCheckAni});
+    if (!next_.restDay) matchUp_.animFranchise();
 }
 
 void LeagueMainScene::endCheckAni() {
     if (next_.restDay) return;
+    matchUp_.animBackEffect();
     root().playWith("play", {.keepOtherProperties = true});
     if (checkTutorials(team_.leagueGrade)) return;
     if (showReviewPopup_) {

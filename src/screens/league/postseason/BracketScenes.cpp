@@ -113,7 +113,10 @@ void PostSeasonMatchScene::setUp(const JSONNode& answer) {
 
     for (int i = 0; i < std::ssize(slots_); ++i) applyPlayerSlot(slots_[i].setOpacity(0), bracket_.clubInSlot(i + 1));
     for (const int series : {1, 2}) applyMatch(grids_[series - 1], answer["games"]["DS"], series);
-    if (bracket_.league.psMode == "CS") applyMatch(grids_.back(), answer["games"]["CS"], 1);
+    // The league's final shows from its first game on; its numbered columns go with it.
+    const std::string& mode = bracket_.league.psMode;
+    if (mode == "CS") applyMatch(grids_.back(), answer["games"]["CS"], 1);
+    if (mode == "CS" || mode == "DS") grids_.back().parent().setVisible(mode == "CS");
     for (const View& grid : grids_) {
         for (const View& cell : grid.children()) cell.setOpacity(0);
     }

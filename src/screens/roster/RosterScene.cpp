@@ -42,11 +42,18 @@ constexpr int kDualHitterStep = 2;
 constexpr int kDualAfterProfileStep = 3;
 
 /// A handed-over int is the view itself, a context code, or (view + 1) × 10000 plus a context code.
+constexpr int kLargestPlainView = 1000;
+constexpr int kViewUnit = 10000;
+
 RosterView viewOf(int handedOver) {
-    constexpr int kLargestPlainView = 1000;
-    constexpr int kViewUnit = 10000;
     const int view = handedOver <= kLargestPlainView ? handedOver : handedOver / kViewUnit - 1;
     return view == 1 ? RosterView::Staff : RosterView::Field;
+}
+
+/// The bar's context in a handed-over int; 0 for a view alone.
+int contextOf(int handedOver) {
+    if (handedOver <= kLargestPlainView) return 0;
+    return handedOver < kViewUnit ? handedOver : handedOver % kViewUnit;
 }
 
 void trackTutorial(const std::string& label) {
@@ -88,6 +95,7 @@ bool RosterScene::isOwnClub() const {
 void RosterScene::setUp(const JSONNode& answer) {
     lineUp_.setRoster(answer);
     const TeamRoster& roster = *lineUp_.getTeamRoster();
+    if (const std::optional<int> handed = handedInt()) bottomBar().setBottomPlag(contextOf(*handed));
     setTouchEnabled(true);
 
     bottomBar().setTabsVisible(isOwnClub());

@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "platform/Activity.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/RegistFranchisePlayerPopup.h"
 #include "screens/roster/PlayerRow.h"
 #include "shell/Grobal.h"
+#include "shell/Openers.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
@@ -148,6 +150,10 @@ void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
                                   topBar().team().teamCode);
 }
 
+void PlayerRegisterScene::openTutorialPlayer() {
+    if (!slots_.empty() && slots_.front().tag() != Node::kNoTag) onClickedPlayerCard(slots_.front().node());
+}
+
 void PlayerRegisterScene::requestRegist() {
     // The profile stays open when the registration is refused, and its button has to work again.
     g_Grobal::sharedGrobal()->store(NamedCallback::FromPlayerRegist_Regist,
@@ -161,6 +167,13 @@ void PlayerRegisterScene::requestDismiss() {
 
 void PlayerRegisterScene::processRegist(const JSONNode& answer) {
     box_ = PlayerRegister(answer);
+    // Only a registration that the server took ends the tutorial's step: after a refusal the page stays.
+    if (TutorialController::checkTutorialPlayerRegister()) {
+        ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedPlayerActivated", 1, topBar().team().lv);
+        TutorialController::markNextStep(kTutorialPlayerRegister);
+        openers().closeTutorialPopup(kTutorialPlayerRegister);
+        sceneMgr().tutorialNodes.clear();
+    }
     Popup::closeFirst<PlayerProfilePopup>();
     const Callback<> sign{this, [this] { finishedRegisterPlayer("sign"); }};
     const auto player = box_.teamPlayer;

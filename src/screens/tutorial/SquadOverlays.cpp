@@ -92,6 +92,13 @@ void openBoxPlayer(TutorialPopup& popup, PlayerRegisterScene& box) {
     box.applyPlayerRegister();
 }
 
+/// The page belongs over the player's profile. Over the bare box, the profile opens again and brings its own page.
+void findProfileToRegister(TutorialPopup& popup) {
+    if (popup.lent(0).tryAs<PlayerProfilePopup>()) return;
+    popup.closePopup();
+    if (auto* box = popup.target<PlayerRegisterScene>()) box->openTutorialPlayer();
+}
+
 void registerPlayer(TutorialPopup& popup) {
     if (auto* profile = popup.lent(0).tryAs<PlayerProfilePopup>()) profile->onClickedRegist();
 }
@@ -115,12 +122,25 @@ void openSkillTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
     profile.onClickedSkillTab();
 }
 
+// A skill that a damaged answer left without a code cannot be chosen or mounted: these pages step aside, as the
+// substitution's does, and come back when the profile changes.
+
 void chooseSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    if (!profile.canChooseSkill(popup.lent(0).tag())) {
+        takeLent(popup);
+        return popup.closePopup();
+    }
     popup.mark();
     profile.onClickedSkill(takeLent(popup));
 }
 
-void mountSkill(TutorialPopup&, PlayerProfilePopup& profile) {
+void stepAsideWithoutSkill(TutorialPopup& popup) {
+    auto* profile = popup.target<PlayerProfilePopup>();
+    if (profile && !profile->hasChosenSkill()) popup.closePopup();
+}
+
+void mountSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    if (!profile.hasChosenSkill()) return popup.closePopup();
     profile.onClickedMountSkill();
 }
 
@@ -175,7 +195,10 @@ std::span<const Overlay> squadOverlays() {
          "player_register",
          {
              {.button = "onClickedPlayer", .borrows = {0}, .press = drive<PlayerRegisterScene, openBoxPlayer>},
-             {.button = "onClickedRegist", .control = {"onClickedRegist"}, .press = registerPlayer},
+             {.button = "onClickedRegist",
+              .control = {"onClickedRegist"},
+              .prepare = findProfileToRegister,
+              .press = registerPlayer},
              {.button = "onClickedLineUp",
               .control = {"onClickedBottomBtn", kBarRoster},
               .press = markAndMove<SceneIndex::Roster>},
@@ -187,7 +210,10 @@ std::span<const Overlay> squadOverlays() {
              {.button = "onClickedChangePlayer", .borrows = {0}, .press = drive<Profile, substitute>},
              {.button = "onClickedSkillTab", .control = {"onClickedSkillTab"}, .press = drive<Profile, openSkillTab>},
              {.button = "onClickedSkill", .borrows = {0}, .press = drive<Profile, chooseSkill>},
-             {.button = "onClickedMountSkill", .control = {"onClickedMountSkill"}, .press = drive<Profile, mountSkill>},
+             {.button = "onClickedMountSkill",
+              .control = {"onClickedMountSkill"},
+              .prepare = stepAsideWithoutSkill,
+              .press = drive<Profile, mountSkill>},
              {.control = {"pCcbiSkillBoxBtn1"}, .press = drive<Profile, finishProfile>},
          }},
         {kTutorialPlayerLevelUp, "player_levelup", {{.press = leaveLevelUp}}},

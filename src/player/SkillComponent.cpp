@@ -27,9 +27,6 @@ enum SlotTag { kSocket, kInfo, kEmptyMark };
 enum SocketTag { kMounted, kManual };
 enum InfoTag { kTitle, kDescription };
 
-/// The step of the profile's tutorial that has the player pick a skill.
-constexpr int kPickSkillStep = 4;
-
 bool isShown(const PlayerSkill& entry) {
     return entry.cnt > 0 && entry.skill->mountable;
 }
@@ -104,7 +101,7 @@ void sortSkills(SkillInfo& list) {
         return std::tie(b.skill->grade, a.skill->id) < std::tie(a.skill->grade, b.skill->id);
     });
     const std::string& tutorialCode = sceneMgr().tutorialSkillCode;
-    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kPickSkillStep) return;
+    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kProfileSkillStep) return;
     if (const int index = findSkillIndexByCode(list, tutorialCode); index > 0)
         std::rotate(list.skills.begin(), list.skills.begin() + index, list.skills.begin() + index + 1);
 }

@@ -18,10 +18,9 @@ constexpr int kMountPrice = 1000;
 constexpr int kMinimumRows = 3;
 
 void continueTutorial() {
-    const int mountStep = TutorialController::getTutorialMaxStep(kTutorialProfile) - 1;
-    if (!TutorialController::getTutorialStepStatus(kTutorialProfile, mountStep))
+    if (!TutorialController::getTutorialStepStatus(kTutorialProfile, kProfileMountStep))
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedSkillEquipment", 1, topBar().team().lv);
-    TutorialController::checkTutorialNextStep(kTutorialProfile, mountStep);
+    TutorialController::checkTutorialNextStep(kTutorialProfile, kProfileMountStep);
 }
 
 }  // namespace

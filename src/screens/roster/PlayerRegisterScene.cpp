@@ -27,7 +27,6 @@ constexpr int kSlotsPerPage = 10;
 constexpr int kLargestBox = 100;
 /// An answer's limit is not trusted with the memory.
 constexpr int kMostPages = 50;
-constexpr int kTutorialPickStep = 1;
 
 constexpr Color kOverLimitColor{255, 0, 0};
 constexpr Color kCountColor{252, 200, 24};
@@ -103,7 +102,7 @@ void PlayerRegisterScene::applyPlayerRegister() {
     refreshList(pages_);
     showCounts();
 
-    if (tutorialStep == kTutorialPickStep && !box_.boxPlayers.empty())
+    if (tutorialStep == kRegisterPickStep && !box_.boxPlayers.empty())
         sceneMgr().tutorialNodes = {Ref<Node>(slots_.front().node())};
 }
 

@@ -12,8 +12,6 @@ namespace {
 
 /// The places of the two cards that the roster lends.
 enum LentCard { kLeftFielder, kRightFielder };
-constexpr int kRosterProfileStep = 2;
-constexpr int kRosterPickStep = 4;
 
 /// Calls `kPress` with the overlay's target, if that is a `Target`. Over any other screen the page has nothing to
 /// drive, so it steps aside and comes back when its screen asks again.
@@ -41,12 +39,12 @@ void openLeftFielder(TutorialPopup& popup, RosterScene& roster) {
 
 void enterChangeMode(TutorialPopup& popup, RosterScene& roster) {
     markAndClose(popup);
-    roster.onClickedMode(View(make<Node>()).setTag(RosterScene::kChangeMode).node());
+    roster.enterChangeMode();
 }
 
 void pickFirstCard(TutorialPopup& popup, RosterScene&) {
     popup.closePopup();
-    checkTutorialNextStep(kTutorialRoster, kRosterPickStep);
+    checkTutorialNextStep(kTutorialRoster, kRosterFirstCardStep);
 }
 
 void showFirstCardPicked(TutorialPopup& popup) {
@@ -146,7 +144,7 @@ void mountSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
 
 void finishProfile(TutorialPopup& popup, PlayerProfilePopup& profile) {
     popup.mark();
-    setTutorialStepStatus(kTutorialRoster, kRosterProfileStep, true);
+    setTutorialStepStatus(kTutorialRoster, kRosterLeftFielderStep, true);
     profile.closePopup();
     if (profile.isOpen()) return;
     // With no substitute to save, no answer will carry the tutorial on.

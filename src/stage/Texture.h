@@ -93,6 +93,9 @@ public:
     void offer(std::string_view path, Image image);
     /// Forgets the textures that nothing shows, so that files changed since are read afresh.
     void purgeUnused();
+    /// Forgets every texture, as a fresh start would: what is shown keeps its own, and the next request of any file
+    /// reads and decodes it again.
+    void forgetAll() { entries_.clear(); }
 
 private:
     /// Frees the longest unrequested textures that nothing shows, down to the memory budget.

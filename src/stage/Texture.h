@@ -15,7 +15,8 @@ namespace pennant {
 
 class Atlas;
 
-/// An image that nodes can show. Its size is known at once; it is decoded when it is first drawn, or ahead of that.
+/// An image that nodes can show. Its size is known at once; it is decoded by the loaders when it is first drawn, or
+/// ahead of that, and is left out of the drawings until it is ready.
 class Texture {
 public:
     /// Image files have this many pixels to a design point.
@@ -62,6 +63,9 @@ private:
     int64_t heldPixels() const;
     /// How many times it is halved for a drawing with so many screen pixels to a point of the texture.
     size_t halvingsFor(float pixelsPerPoint) const;
+    /// Whether its file is still being decoded for a drawing like `region`'s; a first drawing sets that going, so
+    /// that no frame waits for a picture.
+    bool isStillDecoding(float pixelsPerPoint);
     Image decode(size_t halvings);
     void keepAlone(Level& level, Image image) const;
 

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "hosts/desktop/GameOptions.h"
+#include "tests/bench/DrawFigures.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/ScreenSurvey.h"
 
@@ -38,6 +39,8 @@ int main(int argc, char** argv) {
         report.set("crowded_scene", crowdedScene());
         report.set("replay_speed", replaySpeed());
         report.set("growth_kb", growthKb(roundTrips));
+        report.set("idle_draws", idleDraws());
+        report.set("long_lists", longLists());
         ScreenSurvey survey;
         for (const fs::path& journey : journeys.empty() ? allJourneys() : journeys) survey.replay(journey);
         report.set("peak_rss_mb", peakRssMb());

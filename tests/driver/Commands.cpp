@@ -202,6 +202,12 @@ void serverPatch(const Context& context, Words& words) {
     tamperWithServer(context).patchNext(method, path, words.json());
 }
 
+void serverPatchEverywhere(const Context& context, Words& words) {
+    const std::string method = words.text();
+    const std::string path = words.route();
+    tamperWithServer(context).patchEverywhereNext(method, path, words.json());
+}
+
 void serverMangle(const Context& context, Words& words) {
     tamperWithServer(context).mangle(words.number<std::uint64_t>());
     context.pilot.toleratesMissingAssets = true;
@@ -304,6 +310,7 @@ const Command kCommands[] = {
     {"server advance",
      [](const Context& context, Words& words) { serverOf(context).advance(words.number<std::int64_t>()); }, kAnyTime},
     {"server answer", serverAnswer, kAnyTime},
+    {"server patch everywhere", serverPatchEverywhere, kAnyTime},
     {"server patch", serverPatch, kAnyTime},
     {"server mangle", serverMangle, kAnyTime},
     {"account answer", accountAnswer, kAnyTime},

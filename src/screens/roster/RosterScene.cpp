@@ -136,7 +136,7 @@ void RosterScene::setRosterType(RosterView view) {
 
 void RosterScene::applyOverallPlayerCategory() {
     const TeamRoster& roster = *lineUp_.getTeamRoster();
-    const int overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
+    const std::int64_t overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
     overallSwitch_.select(view_).label(0).setText(QorUtils::MakeComma(overall));
 }
 

@@ -309,6 +309,7 @@ void finishCard(View card, const std::string& grade, const CardDressing& dressin
     if (dressing.stars) setFranchise(card, *dressing.stars, grade);
     if (dressing.tag) setBtnTag(card, *dressing.tag);
     if (dressing.onTap) onTap(card, dressing.onTap);
+    if (!dressing.animates) return animNone(card);
     animBackEffect(card);
     animFranchise(card);
 }

@@ -144,6 +144,8 @@ struct CardDressing {
     std::optional<int> stars = {};
     std::optional<int> tag = {};
     Callback<void(Node*)> onTap = {};
+    /// Off for a card whose gleam, glow and stars its screen starts later, once the card is in sight.
+    bool animates = true;
 };
 
 /// The code of the user's club; empty before sign-in.
@@ -151,7 +153,7 @@ std::string userClubCode();
 /// The second half of `dressCard`, for a card that has its face.
 void finishCard(View card, const std::string& grade, const CardDressing& dressing);
 
-/// Fills a card from any player model and starts its gleam, glow and stars.
+/// Fills a card from any player model and starts its gleam, glow and stars, unless told not to.
 template <class Model>
 void dressCard(View card, const Model& player, const CardDressing& dressing = {}) {
     const std::string clubCode = dressing.clubCode.value_or(userClubCode());

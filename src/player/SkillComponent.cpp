@@ -36,9 +36,6 @@ enum SocketTag { kMounted, kManual };
 /// How wide the description of a slot without a switch may run.
 constexpr float kDescriptionWidth = 255;
 
-/// The step of the profile's tutorial that has the player pick a skill.
-constexpr int kPickSkillStep = 4;
-
 bool isShown(const PlayerSkill& entry) {
     return entry.cnt > 0 && entry.skill->mountable;
 }
@@ -129,7 +126,7 @@ void sortSkills(SkillInfo& list) {
         return std::tie(b.skill->grade, a.skill->id) < std::tie(a.skill->grade, b.skill->id);
     });
     const std::string& tutorialCode = sceneMgr().tutorialSkillCode;
-    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kPickSkillStep) return;
+    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kProfileSkillStep) return;
     if (const int index = findSkillIndexByCode(list, tutorialCode); index > 0)
         std::rotate(list.skills.begin(), list.skills.begin() + index, list.skills.begin() + index + 1);
 }

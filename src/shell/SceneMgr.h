@@ -71,6 +71,8 @@ public:
     /// The retry of the network-error popup.
     void networkErrorCallback();
     void logOut();
+    /// Once the platform has signed out: forgets the account's club, counters and badges.
+    void forgetAccount();
     /// Schedules the refill notifications and ends the game.
     void exitGame();
 

@@ -5,7 +5,6 @@
 #include "api/GameApi.h"
 #include "base/Utf8.h"
 #include "model/MyFranchiseList.h"
-#include "platform/Activity.h"
 #include "platform/PlayGames.h"
 #include "player/PlayerController.h"
 #include "player/RewardPopup.h"
@@ -34,8 +33,6 @@ constexpr TextId kAskRegister{113};
 constexpr TextId kAskDismiss{115};
 constexpr SoundId kRegistered{153};
 
-/// The step of the registration tutorial that ends in the profile.
-constexpr int kRegisterStep = 2;
 /// The farewell message box takes no more bytes than this.
 constexpr std::size_t kFarewellBytes = 255;
 
@@ -247,12 +244,6 @@ void CommonPlayerProfile::registOk() {
     g_Grobal* named = g_Grobal::sharedGrobal();
     if (!named->has(NamedCallback::FromPlayerRegist_Regist)) return;
     playSound(kRegistered);
-    if (!TutorialController::getTutorialStepStatus(kTutorialPlayerRegister, kRegisterStep)) {
-        ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedPlayerActivated", 1, topBar().team().lv);
-        TutorialController::markNextStep(kTutorialPlayerRegister);
-        openers().closeTutorialPopup(kTutorialPlayerRegister);
-        sceneMgr().tutorialNodes.clear();
-    }
     named->call(NamedCallback::FromPlayerRegist_Regist);
 }
 

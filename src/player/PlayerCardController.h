@@ -117,14 +117,14 @@ void animFranchise(View card, FranchiseStarAnimTag stars = FranchiseStarAnimTag:
 
 // For cards and profiles alike
 
-/// The player's club as a colour and a logo; an unknown club has no logo.
-void showClub(View field, View logo, const std::string& playerClubCode, const std::string& clubCode);
+/// The logo of the player's club; an unknown club has none.
+void showClub(View logo, const std::string& playerClubCode, const std::string& clubCode);
 void showOverall(View label, int overall, bool isOutOfContract);
 /// The timeline of a franchise glow.
 std::string getFranchiseEffectAnimName(int stars);
 std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag);
-/// Fills a grid with one star per franchise star, five at most; only the grade "P" has any.
-void fillFranchiseStars(View grid, int stars, const std::string& grade);
+/// Fills a grid with `count` stars. A card shows five at most, a profile every one.
+void fillFranchiseStars(View grid, int count);
 /// Plays a grid's stars from the last to the first; with `In`, `interval` seconds apart.
 void animFranchiseStars(View grid, FranchiseStarAnimTag tag, float interval = 0.2f);
 

@@ -12,7 +12,6 @@ private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
     void onOpened() override;
-    bool barReplacesScreen() const override { return true; }
 
     void changeLeadersType(LeaderType type);
     void applyTopRankInfo(View block, int category);

@@ -11,7 +11,6 @@ private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
     void onOpened() override;
-    bool barReplacesScreen() const override { return true; }
 
     void endCheckAni();
     void onClickedStartBtn();

@@ -13,7 +13,6 @@ class BracketScene : public CommonScene {
 protected:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
-    bool barReplacesScreen() const override { return true; }
     /// Whether OK leads to the trophy.
     virtual bool isTitleWon(const LeagueTeam& ownClub) const = 0;
 

@@ -15,6 +15,8 @@ private:
 
     void changeLeadersType(LeaderType type);
     void applyTopRankInfo(View block, int category);
+    /// The user's best player of each category of the type shown, in that category's cell.
+    void applyMyRanks();
 
     TopRanks ranks_;
     LeaderType type_ = LeaderType::Batting;

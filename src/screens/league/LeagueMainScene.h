@@ -17,6 +17,8 @@ private:
     void processRest(const JSONNode& answer);
     bool processRestError(const std::string& code, const JSONNode& params);
     void pollAfterDelay();
+    /// Ends the wait that the start button opened on a rest day, once.
+    void endRestWait();
     void processReview(const JSONNode& answer);
 
     LeagueMainInfo next_;
@@ -24,6 +26,7 @@ private:
     bool showVoskPopup_ = false;
     /// Seconds between the polls of a rest day.
     int checkDelay_ = 1;
+    bool isWaiting_ = false;
 
     View statusSwitch_;
     std::vector<View> roundLabels_;

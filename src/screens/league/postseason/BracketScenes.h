@@ -43,8 +43,6 @@ private:
     bool endsWithLeague_ = false;
     View leagueSwitch_;
     std::array<View, 4> slots_;
-    std::array<View, 2> finalists_;
-    View champion_;
     /// Both division series', then the league's.
     std::array<View, 3> grids_;
 };

@@ -150,7 +150,7 @@ void PlayerListScene::completed(const PlayerChange& change) {
         case Retired:
             if (list_.removePlayer(change.playerId)) rebuildRowsInPlace();
             return;
-        case SkillsChanged: return CommonRosterController::takeMountedSkills(*list_.roster(), change.playerId, answer);
+        case SkillsChanged: return CommonRosterController::takeMountedSkill(*list_.roster(), change, answer);
         case ExchangeShown: return;
     }
 }

@@ -161,6 +161,9 @@ TEST_F(TestSceneTest, TheStreakStaysAndStopsGrowingWhenFull) {
     render();
     EXPECT_THAT(pixelAt(150, 100), IsColor(0x00FF00));
     EXPECT_THAT(pixelAt(250, 100), IsColor(0x000000));
+    streak->tintWithColor({255, 0, 0});
+    render();
+    EXPECT_THAT(pixelAt(150, 100), IsColor(0xFF0000));
 }
 
 TEST_F(TestSceneTest, TheBlurSpreadsWithItsSize) {

@@ -116,12 +116,12 @@ bool CommonPlayerProfile::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void CommonPlayerProfile::report(Change kind, int playerId, const JSONNode& answer) {
+void CommonPlayerProfile::report(Change kind, int playerId, const JSONNode& answer, int skillSlot) {
     sceneMgr().keptAnswer = answer;
     const bool hasLeft = kind == Change::Released || kind == Change::Retired;
     // A copy, as the screen may store another listener while it is told.
     const auto listener = hasLeft ? sceneMgr().onPlayerChanged.take() : sceneMgr().onPlayerChanged;
-    listener({kind, playerId});
+    listener({kind, playerId, skillSlot});
 }
 
 Callback<> CommonPlayerProfile::stepAside() {

@@ -114,6 +114,7 @@ void PlayerProfilePopup::processMountSkill(const JSONNode& answer) {
     topBar().SetTopSceneData(-kMountPrice, TopSceneType::Ap, true);
 
     const TeamPlayer changed(answer["teamPlayer"]);
+    const int mountedSlot = selectedSlot_ + 1;
     skillInSelectedSlot() = selectedSlot_ == 0 ? changed.skill1 : changed.skill2;
     SkillComponent::setSkillInfo(skills_, answer);
     SkillComponent::removeSkillNew(skillPreview_);
@@ -123,7 +124,7 @@ void PlayerProfilePopup::processMountSkill(const JSONNode& answer) {
     applySkill();
     if (player_->playerType == "P") selectedSlot_ = 1;
     changePopup(Tab::Skill);
-    report(PlayerChange::Kind::SkillsChanged, player_->playerId, answer);
+    report(PlayerChange::Kind::SkillsChanged, player_->playerId, answer, mountedSlot);
 
     NotTouchLayer::closeFirst();
     closeProfileTutorial();

@@ -35,11 +35,18 @@ constexpr std::array<std::string_view, 4> kSilentAutoErrors{"ONLY_FIRST_PLAYER",
 enum OtherClubTag { kClubName, kClubOverall };
 
 /// A handed-over int is the view itself, a context code, or (view + 1) × 10000 plus a context code.
+constexpr int kLargestPlainView = 1000;
+constexpr int kViewUnit = 10000;
+
 RosterView viewOf(int handedOver) {
-    constexpr int kLargestPlainView = 1000;
-    constexpr int kViewUnit = 10000;
     const int view = handedOver <= kLargestPlainView ? handedOver : handedOver / kViewUnit - 1;
     return view == 1 ? RosterView::Staff : RosterView::Field;
+}
+
+/// The bar's context in a handed-over int; 0 for a view alone.
+int contextOf(int handedOver) {
+    if (handedOver <= kLargestPlainView) return 0;
+    return handedOver < kViewUnit ? handedOver : handedOver % kViewUnit;
 }
 
 void trackTutorial(const std::string& label) {
@@ -81,6 +88,7 @@ bool RosterScene::isOwnClub() const {
 void RosterScene::setUp(const JSONNode& answer) {
     lineUp_.setRoster(answer);
     const TeamRoster& roster = *lineUp_.getTeamRoster();
+    if (const std::optional<int> handed = handedInt()) bottomBar().setBottomPlag(contextOf(*handed));
     setTouchEnabled(true);
 
     bottomBar().setTabsVisible(isOwnClub());
@@ -128,7 +136,7 @@ void RosterScene::setRosterType(RosterView view) {
 
 void RosterScene::applyOverallPlayerCategory() {
     const TeamRoster& roster = *lineUp_.getTeamRoster();
-    const int overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
+    const std::int64_t overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
     overallSwitch_.select(view_).label(0).setText(QorUtils::MakeComma(overall));
 }
 
@@ -232,7 +240,7 @@ void RosterScene::completed(const PlayerChange& change) {
         case Renewed: lineUp_.setPlayerInfo(sceneMgr().keptAnswer, change.playerId); break;
         case RosterSaved: lineUp_.setRoster(sceneMgr().keptAnswer); break;
         case SkillsChanged:
-            CommonRosterController::takeMountedSkills(*lineUp_.getTeamRoster(), change.playerId, sceneMgr().keptAnswer);
+            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change, sceneMgr().keptAnswer);
             return SkillComponent::setSkillInfo(lineUp_.skillInfo, std::exchange(sceneMgr().keptAnswer, {}));
         case Retired: lineUp_.removeRetirePlayerForRoster(change.playerId); return refreshLineUp({});
         case ExchangeShown: return finishExchange();

@@ -135,7 +135,8 @@ void TutorialPopup::onClosed() {
 }
 
 void TutorialPopup::onBackKey() {
-    if (TutorialController::checkInitOrUnitTutorial(overlay_.id)) closePopup();
+    // The league's overlay also shows tutorials outside the first run, which the back key never closes.
+    if (TutorialController::checkInitOrUnitTutorial(id_)) closePopup();
 }
 
 const TutorialPage& TutorialPopup::page() const {

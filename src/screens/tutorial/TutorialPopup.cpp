@@ -135,8 +135,7 @@ void TutorialPopup::onClosed() {
 }
 
 void TutorialPopup::onBackKey() {
-    // The league's overlay also shows tutorials outside the first run, which the back key never closes.
-    if (TutorialController::checkInitOrUnitTutorial(id_)) closePopup();
+    if (TutorialController::checkInitOrUnitTutorial(overlay_.id)) closePopup();
 }
 
 const TutorialPage& TutorialPopup::page() const {

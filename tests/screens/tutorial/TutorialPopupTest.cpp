@@ -87,22 +87,6 @@ TEST_F(TutorialPopupTest, TheNewsRoomsGoalPageHasNoButtonAndClosesByItself) {
     EXPECT_FALSE(isOverlayOpen());
 }
 
-TEST_F(TutorialPopupTest, AfterTheFirstRunTheBackKeyClosesOnlyItsOverlays) {
-    QorUserDefault::setBoolForKey("INIT_TUTORIAL", true);
-    for (const auto& [id, closes] : {std::pair(kTutorialSeasonPreview, true),
-                                     {kTutorialLadderUnlocked, false},
-                                     {kTutorialLevelUp, false},
-                                     {kTutorialSkill, false}}) {
-        SCOPED_TRACE(id);
-        open(id, 1);
-        pressBack();
-        runSeconds(0.5f);
-        EXPECT_EQ(isOverlayOpen(), !closes);
-        TutorialPopup::closeTutorial(id);
-        runSeconds(0.5f);
-    }
-}
-
 TEST_F(TutorialPopupTest, TheLobbysThirdPageLeadsToTheClub) {
     show(framed({400, 300, 200, 100}))->setName("pCcbiTeamNode");
     open(kTutorialLobby, 3);

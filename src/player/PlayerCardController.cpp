@@ -227,7 +227,8 @@ View getBackground(View card) {
 }
 
 View getPlayerBtn(View card) {
-    return part(card, kButton);
+    const View button = part(card, kButton);
+    return button.as<QorPriorityMenu>() ? button : View();
 }
 
 View getConditionNode(View card) {

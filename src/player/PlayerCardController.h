@@ -101,6 +101,7 @@ View cardOf(View button);
 View getPlayerNode(View card);
 /// The frame's layout, which has the timeline "ladder_in".
 View getBackground(View card);
+/// The card's button menu; empty when the card has none, or another kind of node in its place.
 View getPlayerBtn(View card);
 /// Empty while the card shows no condition.
 View getConditionNode(View card);

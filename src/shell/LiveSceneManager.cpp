@@ -3,6 +3,7 @@
 #include "api/LiveGameApi.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"
+#include "services/CCBFileController.h"
 #include "services/GameContext.h"
 #include "services/LiveGameContext.h"
 #include "services/SettingKeys.h"
@@ -29,6 +30,8 @@ void LiveSceneManager::moveSceneByRequestServer(LiveSceneIndex index) {
         keptAnswer = answer;
         moveScene(index);
     });
+    // The answer takes a while; the screen's pictures are decoded meanwhile.
+    CCBFileController::GetInstance()->prefetchScene(index);
     using enum LiveSceneIndex;
     switch (index) {
         case SelectMode:
@@ -59,6 +62,7 @@ void LiveSceneManager::requestSelectMode(bool onlyRefreshInBox) {
         if (answer.has("giftBadgeNum")) LiveGameContext::GetInstance()->inBoxBadgeCnt = answer["giftBadgeNum"].asInt();
         if (!onlyRefreshInBox) moveScene(LiveSceneIndex::SelectMode);
     };
+    if (!onlyRefreshInBox) CCBFileController::GetInstance()->prefetchScene(LiveSceneIndex::SelectMode);
     LiveGameApi::getSelectMode({this, process});
 }
 

@@ -30,8 +30,6 @@ void LiveSceneManager::moveSceneByRequestServer(LiveSceneIndex index) {
         keptAnswer = answer;
         moveScene(index);
     });
-    // The answer takes a while; the screen's pictures are decoded meanwhile.
-    CCBFileController::GetInstance()->prefetchScene(index);
     using enum LiveSceneIndex;
     switch (index) {
         case SelectMode:
@@ -48,8 +46,10 @@ void LiveSceneManager::moveSceneByRequestServer(LiveSceneIndex index) {
         case LeaderBoard: LiveGameApi::getLeaderBoard(keepAndMove); break;
         case Help:
         case Standing: LiveGameApi::getStanding(keepAndMove); break;
-        default: moveScene(index);
+        default: return moveScene(index);
     }
+    // The answer takes a while; the screen's pictures are decoded meanwhile.
+    CCBFileController::GetInstance()->prefetchScene(index);
 }
 
 void LiveSceneManager::processSelectModeForMain() {
@@ -62,8 +62,8 @@ void LiveSceneManager::requestSelectMode(bool onlyRefreshInBox) {
         if (answer.has("giftBadgeNum")) LiveGameContext::GetInstance()->inBoxBadgeCnt = answer["giftBadgeNum"].asInt();
         if (!onlyRefreshInBox) moveScene(LiveSceneIndex::SelectMode);
     };
-    if (!onlyRefreshInBox) CCBFileController::GetInstance()->prefetchScene(LiveSceneIndex::SelectMode);
     LiveGameApi::getSelectMode({this, process});
+    if (!onlyRefreshInBox) CCBFileController::GetInstance()->prefetchScene(LiveSceneIndex::SelectMode);
 }
 
 void LiveSceneManager::processMain(const JSONNode& answer) {

@@ -106,10 +106,10 @@ bool SceneMgr::hasFetch(SceneIndex index) {
 }
 
 void SceneMgr::sendFetch(SceneIndex index) {
-    // The answer takes a while; the screen's pictures are decoded meanwhile.
-    CCBFileController::GetInstance()->prefetchScene(index);
     const auto onSuccess = index == SceneIndex::Main ? &SceneMgr::processHome : &SceneMgr::process;
     kFetches.at(index)({this, onSuccess, &SceneMgr::processError});
+    // The answer takes a while; the screen's pictures are decoded meanwhile.
+    CCBFileController::GetInstance()->prefetchScene(index);
 }
 
 }  // namespace pennant

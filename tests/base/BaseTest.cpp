@@ -108,6 +108,26 @@ TEST(MessageBus, DeliversOnceToThoseSubscribedWhenPublishingBegan) {
     resetSingletons();
 }
 
+TEST(MessageBus, DelayedMessagesWaitForTheNextFrameInTheirOrder) {
+    struct Listener : MsgListenerProtocol {
+        void process(const Msg& message) override {
+            heard.push_back(message.id);
+            if (message.id == kMsgWaitBegins) MsgManager::getInstance()->publishDelayed({kMsgWaitBegins});
+        }
+        std::vector<int> heard;
+    } listener;
+    MsgManager* bus = MsgManager::getInstance();
+    bus->subscribe({kMsgWaitBegins, kMsgWaitEnds}, &listener);
+    bus->publishDelayed({kMsgWaitEnds});
+    bus->publishDelayed({kMsgWaitBegins});
+    EXPECT_TRUE(listener.heard.empty());
+    bus->processDelayMsgs();
+    EXPECT_EQ(listener.heard, (std::vector<int>{kMsgWaitEnds, kMsgWaitBegins}));
+    bus->processDelayMsgs();
+    EXPECT_EQ(listener.heard.size(), 3U);
+    resetSingletons();
+}
+
 TEST(Text, FillsOnlyItsOwnPlaceholders) {
     EXPECT_EQ(fillText("%s has %d", "Ada", 3), "Ada has 3");
     EXPECT_EQ(fillText("%2$s, %1$s", "a", "b"), "%2$s, %1$s");

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 
 #include "hosts/desktop/GameOptions.h"
+#include "tests/bench/DrawFigures.h"
 #include "tests/bench/Figures.h"
 #include "tests/bench/OpenFigures.h"
 #include "tests/bench/ScreenSurvey.h"
@@ -41,6 +42,8 @@ int main(int argc, char** argv) {
         report.set("growth_kb", growthKb(roundTrips));
         report.set("json_ratio", jsonRatio());
         report.set("list_growth", listGrowth());
+        report.set("idle_draws", idleDraws());
+        report.set("long_lists", longLists());
         if (journeys.empty()) journeys = allJourneys();
         ScreenSurvey survey;
         for (const fs::path& journey : journeys) survey.replay(journey);

@@ -44,6 +44,7 @@ Pilot::Pilot(GameOptions options)
     : size_(options.size), startMs_(options.server.empty() ? kVirtualStartMs : systemClock().now()) {
     if (options.dataDir.empty()) options.dataDir = temporaryFolder_.path = makeTemporaryFolder();
     if (options.language.empty()) options.language = "EN";
+    dataFolder_ = options.dataDir;
     game_ = std::make_unique<DesktopGame>(std::move(options), hooks());
     launch();
 }

@@ -14,7 +14,7 @@ constexpr const char* kRowLayout = "server/ccbi/ui_league_robby/leagueRobbySlot_
 /// A table longer than any league's is made only as far as it shows.
 constexpr std::size_t kMostBuiltRows = 100;
 
-enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton, kWinRate };
+enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton };
 /// The wild-card case of the table switch holds a switch of its own.
 constexpr int kWildCardSwitch = 0;
 enum class WildCardState { Table = 0, NotInThisGrade = 1, NotYet = 2 };
@@ -25,7 +25,6 @@ void fillRow(View row, const LeagueTeam& club, int rank, float gamesBehind) {
     showClubName(row.child(kClub), club.teamCode, club.teamName, isOwnClub);
     row.label(kWins).setNumber(club.winCnt);
     row.label(kLosses).setNumber(club.loseCnt);
-    row.label(kWinRate).setText(club.winRate);
     row.label(kGamesBehind).setText(fmt::format("{:.1f}", gamesBehind));
     row.child(kOwnClubMark).setVisible(isOwnClub);
     row.find(kTeamButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);

@@ -235,8 +235,10 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
     addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
     show(sprite("park.png", {0, 0, 960, 640}));
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
+    ImageLoader::shared().hold(true);
     renderer().record(director());
     const int withoutPicture = renderer().stats().quads;
+    ImageLoader::shared().hold(false);
     ImageLoader::shared().waitUntilIdle();
     renderer().record(director());
     EXPECT_EQ(renderer().stats().quads, withoutPicture + 1);

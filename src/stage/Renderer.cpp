@@ -158,8 +158,26 @@ void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
 }
 
 bool Renderer::shows(const Rect& rect) const {
+    if (isBlank()) return false;
     Quad quad;
-    return !isBlank() && !project(cornersOf(rect), quad).intersected(state_.clip).isEmpty();
+    // Snapping to the pixel grid may move an edge by up to a pixel.
+    const PixelBox box = project(cornersOf(rect), quad);
+    return !PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersected(state_.clip).isEmpty();
+}
+
+Rect Renderer::shownArea() const {
+    const glm::mat3& m = state_.toPixels;
+    if (isBlank()) return {};
+    if (m[0].z != 0 || m[1].z != 0 || m[2].z <= 0) return kEverywhere;
+    const Affine toPixels{m[0].x / m[2].z, m[0].y / m[2].z, m[1].x / m[2].z,
+                          m[1].y / m[2].z, m[2].x / m[2].z, m[2].y / m[2].z};
+    const float determinant = toPixels.a * toPixels.d - toPixels.b * toPixels.c;
+    if (!std::isnormal(determinant)) return kEverywhere;
+    // A pixel more all round, as `shows` allows for snapping.
+    const PixelBox& clip = state_.clip;
+    const Rect pixels{static_cast<float>(clip.left - 2), static_cast<float>(clip.bottom - 2),
+                      static_cast<float>(clip.right - clip.left + 4), static_cast<float>(clip.top - clip.bottom + 4)};
+    return toPixels.inverse().apply(pixels);
 }
 
 float Renderer::pixelsPerPoint() const {

@@ -78,6 +78,8 @@ public:
 
     /// Whether anything drawn in the rectangle could be seen.
     bool shows(const Rect& rect) const;
+    /// An upright rectangle in the node's space out of which nothing can be seen; `kEverywhere` if not known.
+    Rect shownArea() const;
     /// Pixels to a point of the node, along its more stretched axis.
     float pixelsPerPoint() const;
     /// Pixels to a point of the world.

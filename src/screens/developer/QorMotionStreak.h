@@ -28,6 +28,7 @@ public:
     void reset() { points_.clear(); }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     std::size_t capacity_;

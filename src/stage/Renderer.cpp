@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
 
@@ -62,6 +63,11 @@ void Renderer::record(Director& director) {
     }
     begin(director);
     director.draw(*this);
+    // Pixels that are still to reach a surface change the picture too.
+    const auto awaitsPixels = [](const DrawList::Batch& batch) {
+        return (batch.texture && !batch.texture->uploads.empty()) || (batch.target && !batch.target->uploads.empty());
+    };
+    changed_ = !drawsAlike(list_, picture_) || std::ranges::any_of(list_.batches, awaitsPixels);
 }
 
 void Renderer::lookAhead(Director& director) {
@@ -93,8 +99,56 @@ void Renderer::begin(Director& director) {
 
 bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
+    if (!changed_) return false;
     device_->draw(list_);
+    picture_.screen = list_.screen;
+    picture_.background = list_.background;
+    picture_.usesStencil = list_.usesStencil;
+    picture_.vertices = list_.vertices;
+    picture_.batches.clear();
+    for (const DrawList::Batch& batch : list_.batches) {
+        DrawList::Batch look = batch;
+        look.target = look.texture = nullptr;
+        look.shader = nullptr;
+        picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
+    }
+    changed_ = false;
     return true;
+}
+
+bool Renderer::drawsAlike(const DrawList& list, const Picture& picture) {
+    if (list.screen != picture.screen || list.background != picture.background ||
+        list.usesStencil != picture.usesStencil || list.batches.size() != picture.batches.size() ||
+        list.vertices.size() != picture.vertices.size()) {
+        return false;
+    }
+    // A surface that has gone since is not one that the list holds.
+    const auto same = [](const auto& held, const auto& seen) {
+        return !held.owner_before(seen) && !seen.owner_before(held) && (held != nullptr) == !seen.expired();
+    };
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawList::Batch& batch = list.batches[index];
+        const Picture::Batch& seen = picture.batches[index];
+        const auto sameLook = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+            return a.blend == b.blend && a.scissor == b.scissor && a.stencil == b.stencil &&
+                   a.stencilLevel == b.stencilLevel && a.alphaThreshold == b.alphaThreshold &&
+                   a.clearsTarget == b.clearsTarget && a.quadCount == b.quadCount;
+        };
+        if (!same(batch.target, seen.target) || !same(batch.texture, seen.texture) ||
+            !same(batch.shader, seen.shader) || !sameLook(batch, seen.look)) {
+            return false;
+        }
+    }
+    static_assert(sizeof(DrawList::Vertex) == 6 * 4, "a vertex has no padding to compare");
+    return list.vertices.empty() || std::memcmp(list.vertices.data(), picture.vertices.data(),
+                                                list.vertices.size() * sizeof(DrawList::Vertex)) == 0;
+}
+
+void Renderer::forgetPicture() {
+    picture_.screen = {};
+    picture_.vertices.clear();
+    picture_.batches.clear();
+    changed_ = true;
 }
 
 Image Renderer::readPixels() const {

@@ -33,6 +33,7 @@ double rounded(double value) {
 }
 
 FrameCost drawFrame(Renderer& renderer, double stepMs) {
+    renderer.forgetPicture();
     const Stopwatch watch;
     renderer.record(director());
     const double cpuMs = stepMs + watch.ms();

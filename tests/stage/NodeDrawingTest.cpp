@@ -71,6 +71,33 @@ TEST_F(NodeDrawing, AnImageChangesAtItsKeyframe) {
     EXPECT_THAT(renderedAt(50, 50), IsColor(0x0000FFu));
 }
 
+TEST_F(NodeDrawing, NothingIsDrawnAgainUntilSomethingChangesThePicture) {
+    auto* sprite = show(framed<Sprite>({0, 0, 100, 100}, "red.png"));
+    const auto draws = [&] {
+        runFrames();
+        renderer().record(director());
+        return renderer().submit();
+    };
+    render();
+    EXPECT_FALSE(draws());
+    sprite->setX(10);
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+
+    sprite->runAction(actions::fadeTo(0.1f, 128));
+    for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(draws()) << "frame " << frame;
+    runFrames(10);
+    sprite->setImage("blue.png");
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    renderer().forgetPicture();
+    EXPECT_TRUE(draws());
+
+    // What was not drawn again is still there to be read.
+    render();
+    EXPECT_THAT(pixelAt(30, 50), IsColor(0x000080u));
+}
+
 /// A square that counts how often it is drawn.
 struct Tally : Node {
     Tally() { setSize({10, 10}); }

@@ -13,6 +13,8 @@ namespace {
 
 /// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
 constexpr int kLargeQuadArea = 200'000;
+/// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
+constexpr int kLargeImageArea = 50'000;
 /// Keeps far-flung coordinates within what an int holds.
 constexpr float kFarPixel = 30'000;
 
@@ -160,8 +162,12 @@ Image Renderer::readPixels() const {
 }
 
 FrameStats Renderer::stats() const {
-    const auto draws = std::ranges::count_if(list_.batches, [](const auto& batch) { return batch.quadCount > 0; });
-    return {static_cast<int>(draws), static_cast<int>(list_.vertices.size() / 4)};
+    FrameStats stats{.quads = static_cast<int>(list_.vertices.size() / 4)};
+    for (const DrawList::Batch& batch : list_.batches) {
+        if (batch.quadCount > 0) ++stats.drawCalls;
+        if (batch.blend == kBlendReplace) stats.unblendedQuads += batch.quadCount;
+    }
+    return stats;
 }
 
 void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint) {
@@ -172,7 +178,14 @@ void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const
     if (!region.isPlaced()) return;
     mapCorners(quad, region.u(source.x), region.v(source.y), region.u(source.right()), region.v(source.top()));
     quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    append(quad, bounds, region.surface, paint);
+    append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
+}
+
+Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const {
+    if (!region.isOpaque || paint.blend != kBlendNormal || paint.shader || isMasking()) return paint.blend;
+    if (!std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; })) return paint.blend;
+    const PixelBox shown = bounds.intersected(state_.clip);
+    return (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeImageArea ? kBlendReplace : paint.blend;
 }
 
 void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
@@ -199,6 +212,10 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
     const PixelBox shown = bounds.intersected(state_.clip);
     const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 &&
                                  (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeQuadArea;
+    if (paint.texture) {
+        return append(quad, bounds, region.surface,
+                      {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
+    }
     if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint);
 
     const bool isOpaque = std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
@@ -381,6 +398,9 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
         for (DrawList::Vertex& vertex : quad) vertex.color[3] = 0;
         blend = kBlendNormal;
     }
+    // A quad of no colour at all leaves the normal blend's target as it was.
+    const auto isClear = [](const DrawList::Vertex& vertex) { return vertex.color == std::array<uint8_t, 4>{}; };
+    if (blend == kBlendNormal && !paint.shader && !isMasking() && std::ranges::all_of(quad, isClear)) return;
     if (pass_.stencil == DrawList::Stencil::Raise) maskBounds_ = maskBounds_.united(bounds.intersected(state_.clip));
 
     if (!continuesBatch(bounds, surface, blend, paint.shader.get())) {

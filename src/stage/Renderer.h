@@ -38,6 +38,8 @@ struct Paint {
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
+    /// Those drawn without blending.
+    int unblendedQuads = 0;
 };
 
 /// Draws the stage in two steps: `record` makes a draw list and needs no GL, `submit` plays it.
@@ -145,6 +147,8 @@ private:
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
+    /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
+    Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
     void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
 

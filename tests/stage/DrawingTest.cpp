@@ -225,6 +225,8 @@ TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) 
         }
     }
     renderer().record(director());
+    ImageLoader::shared().waitUntilIdle();
+    renderer().record(director());
     EXPECT_LE(renderer().stats().drawCalls, 3);
     EXPECT_EQ(renderer().stats().quads, 3 * 2 * 4);
 }
@@ -237,6 +239,18 @@ TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
     expectPicture({{50, 50, kBlue}, {350, 250, kGreen}, {200, 450, kLight}, {10, 310, kDark}});
     EXPECT_EQ(renderer().stats().unblendedQuads, 1);
     EXPECT_EQ(renderer().stats().quads, 3);
+}
+
+TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
+    addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
+    show(sprite("park.png", {0, 0, 960, 640}));
+    show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
+    renderer().record(director());
+    const int withoutPicture = renderer().stats().quads;
+    ImageLoader::shared().waitUntilIdle();
+    renderer().record(director());
+    EXPECT_EQ(renderer().stats().quads, withoutPicture + 1);
+    expectPicture({{100, 300, kRed}, {800, 300, kBlue}});
 }
 
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {

@@ -30,6 +30,7 @@ public:
     void tintWithColor(Color color) { setColor(color); }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     std::size_t capacity_;

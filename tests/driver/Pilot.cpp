@@ -14,6 +14,7 @@
 #include "practice/Server.h"
 #include "stage/Director.h"
 #include "stage/FileSearch.h"
+#include "stage/ImageLoader.h"
 #include "stage/Renderer.h"
 #include "stage/TextInput.h"
 
@@ -209,6 +210,8 @@ Renderer& Pilot::renderer() {
 
 void Pilot::saveShot(const std::filesystem::path& file) {
     renderer().record(director());
+    // Pictures drawn for the first time are left out until the loaders have them.
+    if (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
     renderer().submit();
     if (!writeFile(file, renderer().readPixels().encodePng())) throw Failure("cannot write " + file.string());
 }

@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "stage/FileSearch.h"
+#include "stage/ImageLoader.h"
 #include "stage/Sprite.h"
 #include "stage/Zip.h"
 #include "tests/support/PictureTest.h"
@@ -92,6 +93,7 @@ TEST_F(LoadingTest, AMissingImageIsAFaultAndTheOldOneStays) {
     ASSERT_TRUE(files.write("b.png", noise().encodePng().substr(0, 200)));
     EXPECT_TRUE(sprite->setImage("b.png"));
     renderer().record(director());
+    ImageLoader::shared().waitUntilIdle();
     renderer().record(director());
     EXPECT_THAT(takeFaults(), SizeIs(1)) << "damage past the header shows when the image is first drawn";
 }

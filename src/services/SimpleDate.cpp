@@ -54,8 +54,10 @@ int getNextDateId(int dateId) {
     if (dateId <= 0) return 0;
     const int year = getYearByDateId(dateId);
     const int month = std::clamp(getMonthByDateId(dateId), 1, kLastMonth);
-    if (getDayByDateId(dateId) < lastDayOf(year, month)) return dateId + 1;
-    return getFormatDateId(year, month >= kFirstMonth && month < kLastMonth ? month + 1 : kFirstMonth, 1);
+    // The season's calendar has no days before March: any day of January or February leads to the next month.
+    const int length = month < kFirstMonth ? 0 : lastDayOf(year, month);
+    if (getDayByDateId(dateId) < length) return dateId + 1;
+    return getFormatDateId(year, month < kLastMonth ? month + 1 : kFirstMonth, 1);
 }
 
 year_month_day getTimeStructByDateId(int dateId) {

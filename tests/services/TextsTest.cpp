@@ -90,6 +90,9 @@ TEST_F(TextsTest, DatesFollowTheSeasonsCalendarAndTheLanguagesOrder) {
         EXPECT_EQ(getPrevDateId(next), day);
     }
     EXPECT_EQ(getPrevDateId(20240201), 20241231);
+    for (const auto& [day, next] : {std::pair(20240131, 20240201), {20240105, 20240201}, {20240215, 20240301}}) {
+        EXPECT_EQ(getNextDateId(day), next);
+    }
     EXPECT_EQ(getDateFormatStr(20240407, SimpleDateType::YearMonthDayWeek), "Sun April 7 2024");
     EXPECT_EQ(getDateFormatStr(20240407, static_cast<SimpleDateType>(10)), "");
     for (const int nonsense : {0, -1, 20249999, INT_MAX}) EXPECT_NE(getMonthDayWeekByDateId(nonsense), "");

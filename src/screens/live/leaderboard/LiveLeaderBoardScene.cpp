@@ -3,6 +3,7 @@
 #include "screens/live/lists/Paging.h"
 #include "screens/live/lists/SlotChain.h"
 #include "screens/live/ranking/RankViews.h"
+#include "services/QorUtils.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -71,6 +72,8 @@ void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
         const int count = std::min(static_cast<int>(players.size()), kTagsPerList);
         fillRankList(*this, view, kPlayerSlots, count, [&players, list](View slot, int index) {
             fillRankPlayer(slot, players[index], list * kTagsPerList + index, isOddRow(list, index));
+            // A card's season points run into the thousands here, so they are grouped.
+            slot.label(RankSlotTag::Points, RankSlotTag::Points).setText(QorUtils::MakeComma(players[index].point));
         });
         return;
     }

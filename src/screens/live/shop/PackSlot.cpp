@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "services/GameContext.h"
+#include "services/QorUtils.h"
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
 #include "shell/Countdown.h"
@@ -103,7 +104,7 @@ void PackSlot::setPaymentToBtn() {
     for (const View& view : slot().child(kBuyArea).children()) {
         for (const auto& [tag, price] : prices) {
             const View button = view.find(tag).button().setTag(item_.itemId);
-            if (button && price > 0) button.member("price").setNumber(price);
+            if (button && price > 0) button.member("price").setText(QorUtils::MakeComma(price));
         }
     }
 }

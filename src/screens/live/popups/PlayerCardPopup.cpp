@@ -102,9 +102,12 @@ void PlayerCardPopup::processPlayerCardBackInfo(const LiveStats& stats) {
 
 void PlayerCardPopup::processSubstitutionPlayers(const JSONNode& answer) {
     closePopup();
-    if (!answer["substitutePlayers"].isObject()) return;
-    LivePlayerListSet substitutes(answer["substitutePlayers"]);
-    substitutes.takeStatsOf(*rosterCards_);
+    // Without candidates the roster's own cards can still trade places.
+    LivePlayerListSet substitutes;
+    if (answer["substitutePlayers"].isObject()) {
+        substitutes = LivePlayerListSet(answer["substitutePlayers"]);
+        substitutes.takeStatsOf(*rosterCards_);
+    }
     onSubstitutes_(substitutes);
 }
 

@@ -36,14 +36,15 @@ constexpr int kGraphHeadroom = 50;
 constexpr TextId kSeasonRankText = liveText(999, 36);
 
 void setLastLp(View group, const std::optional<LastLp>& last) {
-    group.label(kLastPoints).setText(pointsText(last ? last->lp : kNoPoints));
+    group.label(kLastPoints).setText(groupedPointsText(last ? last->lp : kNoPoints));
     group.find(kLastDate).setText(last ? SimpleDate::getDateFormatStr(last->dateId, SimpleDateType::ShortMonthDay)
                                        : "");
 }
 
 void setPoints(View back, const LiveStats& stats, BarLabels labels) {
     setLastLp(back.child(kLastGroup), stats.lastLp);
-    back.label(kSeasonGroup, kSeasonPoints).setText(pointsText(stats.seasonRank ? stats.seasonRank->point : kNoPoints));
+    back.label(kSeasonGroup, kSeasonPoints)
+        .setText(groupedPointsText(stats.seasonRank ? stats.seasonRank->point : kNoPoints));
     if (auto* graph = back.child(kGraph).as<QorBarGraph>()) {
         const int lastDate = LiveGameContext::GetInstance()->liveRecentDateId;
         graph->setTouchEnabled(false);

@@ -90,7 +90,7 @@ void LiveMainScene::selectGraphPoint(int index, float x, bool showDay) {
 
 void LiveMainScene::applyMyPoint(int position) {
     const TeamPoint day = position >= 0 && position < std::ssize(days_) ? days_[position] : main_.current();
-    pointLabel_.setText(pointsText(day.point));
+    pointLabel_.setText(groupedPointsText(day.point));
     rankLabel_.setText(day.rank == LiveMain::kNoRank ? "-" : std::to_string(day.rank));
     dateLabel_.setText(pointsDateText(day.dateId));
 }

@@ -1,11 +1,16 @@
 #include "screens/live/model/LivePoints.h"
 
+#include "services/QorUtils.h"
 #include "services/SimpleDate.h"
 
 namespace pennant {
 
 std::string pointsText(std::int64_t points) {
     return points == kNoPoints ? "-" : std::to_string(points);
+}
+
+std::string groupedPointsText(std::int64_t points) {
+    return points == kNoPoints ? "-" : QorUtils::MakeComma(points);
 }
 
 std::string signedPointsText(std::int64_t points) {

@@ -13,6 +13,8 @@ constexpr int kNoPoints = -99999;
 
 /// The plain number, or "-" for `kNoPoints`.
 std::string pointsText(std::int64_t points);
+/// "12,345", or "-" for `kNoPoints`: a total that stands on its own.
+std::string groupedPointsText(std::int64_t points);
 /// "+12", "0", "-3", or "-" for `kNoPoints`.
 std::string signedPointsText(std::int64_t points);
 /// The day on which points were earned, to follow a heading.

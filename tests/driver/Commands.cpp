@@ -24,6 +24,8 @@ namespace pennant::driver {
 namespace {
 
 constexpr std::size_t kRequestsInReport = 8;
+/// The screen that a journey's points are written for.
+constexpr Size kJourneyScreen{1136, 640};
 
 /// The arguments of a line, taken from the left.
 class Words {
@@ -68,7 +70,14 @@ public:
         if (!(stream_ >> value)) throw Failure("expected a number");
         return value;
     }
-    Vec2 point() { return {number<float>(), number<float>()}; }
+    /// A point of the journey's screen, kept at its place from the centre on a screen of another
+    /// shape (screens and popups keep their content about the centre), and never off the screen.
+    Vec2 point() {
+        const Vec2 written{number<float>(), number<float>()};
+        const Size screen = director().designSize();
+        const Vec2 moved = written + screen.center() - kJourneyScreen.center();
+        return {std::clamp(moved.x, 0.f, screen.width), std::clamp(moved.y, 0.f, screen.height)};
+    }
     JSONNode json() {
         const std::optional<JSONNode> value = JSONNode::parse(rest());
         if (!value) throw Failure("expected JSON");

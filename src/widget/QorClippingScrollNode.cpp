@@ -81,8 +81,8 @@ void QorClippingScrollNode::fitWholeCells(Node& child) {
     const float whole = cells * pitch - gap + inset;
     const float shown = child.width() > laidOut && cells >= 1 ? whole : laidOut;
     if (shown == width()) return;
-    // The list keeps its leading edge, where its first cell stands.
-    setX(position().x - (width() - shown) * anchor().x);
+    // The list keeps its centre, so the cells stand between equal margins.
+    setX(position().x + (width() - shown) * (0.5f - anchor().x));
     setSize({shown, height()});
 }
 

@@ -224,8 +224,10 @@ void enterMode(const Context& context, Words& words) {
 }
 
 void drag(const Context& context, Words& words) {
-    const Vec2 from = words.point();
-    context.pilot.drag(from, words.point());
+    // From a named target, the finger holds first: it picks up what it names rather than moving the list under it.
+    const bool fromTarget = !std::isdigit(words.peek());
+    const Vec2 from = fromTarget ? context.pilot.aim(words.text()) : words.point();
+    context.pilot.drag(from, words.point(), fromTarget);
 }
 
 void shot(const Context& context, Words& words) {

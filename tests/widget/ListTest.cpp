@@ -215,19 +215,19 @@ TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndFadesWhereMoreLies) {
 
     fill(10);
     EXPECT_EQ(view->width(), 4 * 128 - 4) << "four whole cells and the gaps between them";
-    EXPECT_EQ(view->boundingBox().x, 100) << "the first cell stays where the layout put it";
+    EXPECT_EQ(view->boundingBox().x, 100 + (600 - 508) / 2) << "the cells stand between equal margins";
     // Each row is painted over the whole of its cell.
     for (Node* row : grid->children()) {
         add(row, make<ColorLayer>(Rgba{255, 0, 0}, Size{124, 300}))->setPosition(row->size().center() - Vec2{62, 150});
     }
     render();
-    EXPECT_THAT(pixelAt(102, 250), IsColor(0xFF0000)) << "nothing lies before the first cell";
-    EXPECT_THAT(pixelAt(100 + 508 - 1, 250), IsColor(0x14243B)) << "the end behind which more lies fades";
+    EXPECT_THAT(pixelAt(148, 250), IsColor(0xFF0000)) << "nothing lies before the first cell";
+    EXPECT_THAT(pixelAt(146 + 508 - 1, 250), IsColor(0x14243B)) << "the end behind which more lies fades";
 
     view->setScrollChildPos({-(10 * 128 - 4 - 508), 300});
     render();
-    EXPECT_THAT(pixelAt(100, 250), IsColor(0x14243B));
-    EXPECT_THAT(pixelAt(100 + 508 - 2, 250), IsColor(0xFF0000)) << "the last cell ends the list";
+    EXPECT_THAT(pixelAt(146, 250), IsColor(0x14243B));
+    EXPECT_THAT(pixelAt(146 + 508 - 2, 250), IsColor(0xFF0000)) << "the last cell ends the list";
 }
 
 using GridTest = StageTest;

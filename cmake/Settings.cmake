@@ -14,7 +14,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 # These misfire inside the standard library once GCC 12 has inlined it; the sanitizer build finds the real cases.
 add_compile_options(-Wno-restrict
     "$<$<CONFIG:Release>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds;-Wno-maybe-uninitialized>")
-add_link_options(-fuse-ld=mold)
+if(NOT ANDROID)
+    add_link_options(-fuse-ld=mold)
+endif()
 include_directories(${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")

@@ -77,6 +77,7 @@ public:
     World world;
     std::vector<Pending<Response>> answers;
     std::vector<Pending<JSONNode>> patches;
+    std::vector<Pending<JSONNode>> everywherePatches;
     std::optional<pennant::Random> mangler;
     std::vector<SeenRequest> seen;
 
@@ -150,13 +151,15 @@ private:
 
     void tamper(const Request& request, std::string& body, bool isApiCall) {
         const std::optional<JSONNode> patch = takeMatching(patches, request);
+        const std::optional<JSONNode> everywhere = takeMatching(everywherePatches, request);
         const bool mangles = mangler && isApiCall;
-        if (!patch && !mangles) return;
+        if (!patch && !everywhere && !mangles) return;
         std::optional<JSONNode> answer = JSONNode::parse(body);
         if (!answer) return;
         if (patch) {
             answer = mergePatch(*answer, !isApiCall || addressesEnvelope(*patch) ? *patch : object({{"data", *patch}}));
         }
+        if (everywhere) answer = patchedEverywhere(*answer, *everywhere);
         if (mangles) {
             for (const char* key : {"data", "errorParams"}) answer->set(key, mangled((*answer)[key], *mangler));
         }
@@ -198,6 +201,11 @@ void Server::answerNext(std::string method, std::string path, int status, std::s
 void Server::patchNext(std::string method, std::string path, JSONNode patch) {
     const std::lock_guard lock(impl_->mutex);
     impl_->patches.push_back({std::move(method), std::move(path), std::move(patch)});
+}
+
+void Server::patchEverywhereNext(std::string method, std::string path, JSONNode members) {
+    const std::lock_guard lock(impl_->mutex);
+    impl_->everywherePatches.push_back({std::move(method), std::move(path), std::move(members)});
 }
 
 void Server::mangle(uint64_t seed) {

@@ -65,6 +65,8 @@ public:
     void answerNext(std::string method, std::string path, int status, std::string bytes);
     /// The next such answer's envelope is merge-patched; a patch with none of the envelope's keys applies to "data".
     void patchNext(std::string method, std::string path, pennant::JSONNode patch);
+    /// The next such answer has every member that `members` names replaced, at whatever depth it lies.
+    void patchEverywhereNext(std::string method, std::string path, pennant::JSONNode members);
     /// From now on, random values of every answer's data are dropped, nulled, retyped or emptied.
     void mangle(uint64_t seed);
     /// Every request so far, oldest first.

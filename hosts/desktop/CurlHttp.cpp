@@ -211,8 +211,11 @@ void CurlHttp::run(const std::stop_token& stop) {
 void CurlHttp::finish(Transfer& transfer, int status) {
     curl_multi_remove_handle(multi_, transfer.easy);
     if (status == kFailed) transfer.body.clear();
+    // Read here, outside the lock, so that the rendering thread receives the answer ready to use.
+    std::optional<JSONNode> json = readAnswer(status, transfer.body);
     const std::scoped_lock lock(mutex_);
-    clients_.at(transfer.client).finished[transfer.id] = {transfer.id, status, std::move(transfer.body)};
+    clients_.at(transfer.client).finished[transfer.id] = {transfer.id, status, std::move(transfer.body),
+                                                          std::move(json)};
     if (--running_ == 0) allFinished_.notify_all();
 }
 

@@ -32,6 +32,19 @@ JSONNode mergePatch(JSONNode target, const JSONNode& patch) {
     return target;
 }
 
+JSONNode patchedEverywhere(const JSONNode& value, const JSONNode& members) {
+    JSONNode result = emptied(value);
+    if (value.isArray()) {
+        for (const JSONNode& element : value) result.push(patchedEverywhere(element, members));
+    } else if (value.isObject()) {
+        for (const auto& [key, member] : value.members())
+            result.set(key, members.has(key) ? members[key] : patchedEverywhere(member, members));
+    } else {
+        return value;
+    }
+    return result;
+}
+
 JSONNode mangled(const JSONNode& value, pennant::Random& random) {
     if (!value.isObject() && !value.isArray()) return value;
     const auto inner = [&](const JSONNode& child) {

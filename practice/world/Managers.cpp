@@ -41,7 +41,7 @@ int percentWon(int wins, int losses) {
 }  // namespace
 
 int ManagerInfo::price(int seasons) const {
-    if (!std::ranges::count(kTerms, seasons)) throw Refusal{"INVALID_PARAMETER"};
+    if (!std::ranges::count(kTerms, seasons)) throw Refusal{"INVALID_PARAMS"};
     // The longer the contract, the cheaper each season.
     return kPricePerGradeAndSeason * grade * (seasons + 1);
 }

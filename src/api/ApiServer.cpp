@@ -66,7 +66,7 @@ std::int64_t ApiServer::processFinishedRequests() {
             continue;
         }
         httpFailures_ = 0;
-        const JSONNode envelope = JSONNode::parse(finished->response->body).value_or(JSONNode());
+        const JSONNode envelope = finished->response->answer();
         if (envelope["resultCode"].asText().empty()) {
             if (delegate_) delegate_->onUnreadableAnswer();
             endWait();

@@ -37,7 +37,7 @@ void DeepLinkServer::processFinishedRequests() {
 void DeepLinkServer::processAnswer(const HttpRequest& request) {
     httpFailures_ = 0;
     if (!request.callback) return;
-    const JSONNode answer = JSONNode::parse(request.response->body).value_or(JSONNode());
+    const JSONNode answer = request.response->answer();
     const std::string code = answer["code"].asString();
     if (code == kRedeemed) {
         request.callback->success(answer);

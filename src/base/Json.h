@@ -95,6 +95,7 @@ public:
 
 private:
     struct Data;
+    class Builder;
 
     JSONNode(Type type, int64_t integer);
     const Data& data() const;

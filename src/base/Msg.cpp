@@ -1,6 +1,7 @@
 #include "base/Msg.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Singleton.h"
 
@@ -40,6 +41,10 @@ void MsgManager::publish(const Msg& message) {
     for (const auto& [subscriber, handler] : receivers) {
         if (subscriber && handler) (subscriber.get()->*handler)(message);
     }
+}
+
+void MsgManager::processDelayMsgs() {
+    for (const Msg& message : std::exchange(delayed_, {})) publish(message);
 }
 
 void beginWait() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <map>
 #include <vector>
 
@@ -41,6 +42,10 @@ public:
 
     /// Calls those who were subscribed when it began, in the order in which they subscribed.
     void publish(const Msg& message);
+    /// Publishes the message at the start of the next frame, after those queued before it.
+    void publishDelayed(const Msg& message) { delayed_.push_back(message); }
+    /// Called once a frame: publishes what was queued until now; what these queue waits for the next frame.
+    void processDelayMsgs();
 
 private:
     struct MsgListener {
@@ -53,6 +58,7 @@ private:
     };
 
     std::map<int, std::vector<MsgListener>> listeners_;
+    std::deque<Msg> delayed_;
 };
 
 /// Opens a wait, which the busy indicator covers until the matching `endWait`.

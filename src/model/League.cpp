@@ -1,18 +1,8 @@
 #include "model/League.h"
 
 #include "base/Json.h"
-#include "model/Figures.h"
 
 namespace pennant {
-
-namespace {
-
-std::string winRateOf(int wins, int losses) {
-    const float games = static_cast<float>(wins) + static_cast<float>(losses);
-    return averageText(wins < 1 || games <= 0 ? 0 : QorUtils::getRound(static_cast<float>(wins) / games, 3));
-}
-
-}  // namespace
 
 League::League(const JSONNode& json)
     : leagueCode(json["leagueCode"].asText()),
@@ -39,8 +29,7 @@ LeagueTeam::LeagueTeam(const JSONNode& json)
       wsRank(json["wsRank"].asInt()),
       gb(json["gb"].asFloat()),
       wildCardRank(json["wildCardRank"].asInt()),
-      wildCardGb(json["wildCardGb"].asFloat()),
-      winRate(winRateOf(winCnt, loseCnt)) {}
+      wildCardGb(json["wildCardGb"].asFloat()) {}
 
 LeagueTeamList::LeagueTeamList(const JSONNode& json) : teams(listOf<LeagueTeam>(json)) {
     for (const LeagueTeam& team : teams) rankByTeamId[team.teamId] = team.rank;

@@ -45,8 +45,6 @@ struct LeagueTeam {
     float gb = 0;
     int wildCardRank = 0;
     float wildCardGb = 0;
-    /// The winning percentage, such as ".667".
-    std::string winRate = ".000";
 };
 
 /// The standings in the order of the answer.

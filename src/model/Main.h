@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "base/Clamped.h"
+
 namespace pennant {
 
 class JSONNode;
@@ -85,7 +87,7 @@ struct Main {
     explicit Main(const JSONNode& json);
 
     /// What the side menu's buttons count; it has none for events.
-    int sideMenuBadgeCount() const { return missionBadgeNum + achvBadgeNum + friendBadgeNum; }
+    int sideMenuBadgeCount() const { return clampedSum(missionBadgeNum, achvBadgeNum, friendBadgeNum); }
 
     std::optional<LeagueSummary> leagueSummary;
     std::optional<LadderSummary> ladderSummary;

@@ -4,6 +4,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/Clamped.h"
 #include "base/Json.h"
 #include "model/Reading.h"
 #include "model/Skill.h"
@@ -90,13 +91,13 @@ TeamPlayer::TeamPlayer(const JSONNode& json)
       growthTime(json["growthTime"].asInt()),
       goldenTime(json["goldenTime"].asInt()),
       growState(json["growState"].asText()),
-      goldenStart(growthTime + 1, potentialOverall, GrowthKind::Golden),
-      declineStart(growthTime + 1 + goldenTime, potentialOverall, GrowthKind::Decline),
+      goldenStart(clampedSum(growthTime, 1), potentialOverall, GrowthKind::Golden),
+      declineStart(clampedSum(growthTime, 1, goldenTime), potentialOverall, GrowthKind::Decline),
       fchiseSeason(json["fchiseSeason"].asInt()),
       fchiseCnt(json["fchiseCnt"].asInt()),
       teamSpirit(json["teamSpirit"].asInt()) {
     condition = conditionOf(*this);
-    for (HistoryInfo& point : growHistories) point.overall += fchiseBuff;
+    for (HistoryInfo& point : growHistories) point.overall = clampedSum(point.overall, fchiseBuff);
     recordSeason(growHistories, {totalPlaySeason, nativeOverall, growthKindOf(growState)});
     fchiseStarInfo = optionalOf<FranchisePlayerInfo>(json["fchiseStarInfo"]);
 }

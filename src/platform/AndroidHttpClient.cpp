@@ -6,8 +6,9 @@ namespace pennant {
 
 namespace {
 
-HttpRequestPtr withResponse(HttpRequestPtr request, int status, std::string body) {
-    request->response = std::make_shared<HttpResponse>(HttpResponse{status, std::move(body)});
+HttpRequestPtr withResponse(HttpRequestPtr request, int status, std::string body,
+                            std::optional<JSONNode> json = std::nullopt) {
+    request->response = std::make_shared<HttpResponse>(HttpResponse{status, std::move(body), std::move(json)});
     return request;
 }
 
@@ -42,7 +43,9 @@ HttpRequestPtr AndroidHttpClient::getFinishedRequest() {
     std::optional<HostHttp::Exchange> exchange = host().http().poll(handle_);
     if (!exchange) return nullptr;
     auto entry = waiting_.extract(exchange->requestId);
-    return entry ? withResponse(std::move(entry.mapped()), exchange->status, std::move(exchange->body)) : nullptr;
+    if (!entry) return nullptr;
+    return withResponse(std::move(entry.mapped()), exchange->status, std::move(exchange->body),
+                        std::move(exchange->json));
 }
 
 std::unique_ptr<HttpClient> HttpClientFactory::newInstance(int connectTimeoutMs, int readTimeoutMs) {

@@ -19,4 +19,13 @@ void installHost(Host* host) {
     installedHost = host;
 }
 
+std::optional<JSONNode> HostHttp::readAnswer(int status, std::string_view body) {
+    constexpr int kOk = 200;
+    const std::size_t first = body.find_first_not_of(" \t\r\n");
+    if (status != kOk || first == std::string_view::npos || (body[first] != '{' && body[first] != '[')) {
+        return std::nullopt;
+    }
+    return JSONNode::parse(body).value_or(JSONNode());
+}
+
 }  // namespace pennant

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "base/Json.h"
+
 namespace pennant {
 
 /// Addresses and ids that differ from one deployment to the next. Addresses are "scheme://host[:port]".
@@ -36,8 +38,15 @@ public:
         int requestId = 0;
         int status = 0;
         std::string body;
+        /// The body read as JSON by the thread that received it, where the host does so (see `readAnswer`).
+        std::optional<JSONNode> json;
     };
     static constexpr int kFailed = -1;
+
+    /// What a host's own thread makes of a finished exchange, so that the game need not read large answers on
+    /// the rendering thread: the JSON of a successful body that begins like JSON, or the absent value if it is
+    /// damaged; nothing for any other body.
+    static std::optional<JSONNode> readAnswer(int status, std::string_view body);
 
     virtual ~HostHttp() = default;
     /// The handle of a new client, or 0 when there is none to be had.

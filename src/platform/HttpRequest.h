@@ -2,8 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
+
+#include "base/Json.h"
 
 namespace pennant {
 
@@ -21,8 +24,12 @@ struct HttpResponse {
     int status = 0;
     /// Any bytes, NUL included.
     std::string body;
+    /// The body as JSON, if the host's HTTP thread has read it already.
+    std::optional<JSONNode> json;
 
     bool isOk() const { return status == kOk; }
+    /// The body as JSON, read here if no other thread has; the absent value if it is none.
+    JSONNode answer() const { return json ? *json : JSONNode::parse(body).value_or(JSONNode()); }
 };
 
 /// One HTTP exchange: what to send and, once it has finished, what came back.

@@ -6,6 +6,7 @@
 #include "services/CCBFileController.h"
 #include "stage/Actions.h"
 #include "stage/Opacity.h"
+#include "widget/QorCompositeLabel.h"
 
 namespace pennant::PlayerController {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 constexpr const char* kFielderLayout = "server/ccbi/playerProfile/playerProfile/ProfileStatProgressFielder.ccbi";
 constexpr const char* kPitcherLayout = "server/ccbi/playerProfile/playerProfile/ProfileStatProgressPitcher.ccbi";
 
-enum RowTag { kUpMark, kFigures, kBars, kPercentShadow, kPercent };
+enum RowTag { kName, kFigures, kBars, kPercentShadow, kPercent };
 enum FigureTag { kValue, kDifference };
 enum BarTag { kTrack, kMaxMark, kExpBar, kPrevExpBar };
 
@@ -60,17 +61,15 @@ void applyPlayerDefaultStats(View abilityRows, const TeamPlayer& player) {
 void applyPlayerStatValue(View row, int value, int base, int upCnt, bool showDiff) {
     const View figure = row.label(kFigures, kValue);
     const View difference = row.label(kFigures, kDifference, 0);
-    const bool levelledUp = showDiff && upCnt > 0;
 
+    // The catalogue's rows have nothing to compare.
     difference.setVisible(showDiff).setText(fmt::format("({:+})", std::int64_t{value} - base));
     setStatLabelColor(figure.setNumber(value), value);
-    for (const View& part : {row.child(kUpMark).setVisible(levelledUp), figure, difference}) {
-        // The catalogue's rows have nothing to compare, and are shown plainly.
-        if (showDiff)
-            setBlinking(part, levelledUp);
-        else
-            part.stopAllActions().setOpacity(kOpaque);
+    // A row whose ability went up blinks its name and figures; the others rest a little dimmed.
+    if (showDiff && row.find(kName)) {
+        for (const View& part : {row.child(kName), figure, difference}) setBlinking(part, upCnt > 0);
     }
+    if (auto* figures = row.child(kFigures).as<QorCompositeLabel>()) figures->repaint();
 }
 
 void applyPlayerDefaultStatsProgress(View row, int exp, int prevExp, int maxExp, bool isMax) {

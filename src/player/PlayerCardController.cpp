@@ -41,11 +41,7 @@ enum PlayerNodeTag {
     kNameWidth = 1000,
 };
 enum NameTag { kYear = 0, kName = 10 };
-/// The child of a background that takes the club's colour.
-constexpr int kClubField = 0;
-
 constexpr int kMaxStars = 5;
-constexpr Color kNoClubColor = Color::hex(0x2F4A70);
 constexpr Color kContractFailedColor{255, 0, 0};
 constexpr int kEmptyCardOpacity = 110;
 
@@ -79,17 +75,22 @@ void setFrame(View card, CardType type, const CardFace& face) {
     fillHolder(part(card, kNameBackground), layout("n"));
 }
 
-/// A long name is squeezed a little before it is cut short.
+/// Within the card's width reference, a long name is squeezed a little before it is cut short; a card without one
+/// shows the name as it is.
 void setName(View card, const std::string& name, int year) {
     constexpr float kLongestUncut = 1.2f;
     const View line = part(card, kNameLine);
     const View nameLabel = line.label(kName);
     const float yearWidth = line.label(kYear).setText(PlayerController::getSubYear(year)).size().width;
-    const float room = part(card, kNameWidth).size().width;
-    QorUtils::wordWrap(nameLabel.as<Label>(), name, room * kLongestUncut - yearWidth, QorUtils::WrapMode::Ellipsis);
+    const View reference = getPlayerNode(card).find(kNameWidth);
+    const float room = reference.size().width;
+    if (reference)
+        QorUtils::wordWrap(nameLabel.as<Label>(), name, room * kLongestUncut - yearWidth, QorUtils::WrapMode::Ellipsis);
+    else
+        nameLabel.setText(name);
     if (auto* pieces = line.as<QorCompositeLabel>()) pieces->repaint();
     const float length = nameLabel.size().width + yearWidth;
-    line.setScaleX(length > room ? room / length : 1);
+    line.setScaleX(reference && length > room ? room / length : 1);
 }
 
 std::string getAppearEffectAnimNameByGrade(const std::string& grade) {
@@ -107,7 +108,7 @@ void setPlayerCard(View card, const CardFace& face, CardType type, const std::st
     setOverall(card, face.overall);
     setName(card, face.name, face.year);
     setPosition(card, face.position, face.grade);
-    showClub(getBackground(card).child(kClubField), part(card, kLogo), face.teamCode, clubCode);
+    showClub(part(card, kLogo), face.teamCode, clubCode);
 
     for (const PlayerNodeTag mark : {kTeamSpirit, kFeeling, kStatUp}) part(card, mark).removeAllChildren();
     setCondition(card, {});
@@ -172,7 +173,7 @@ void setCondition(View card, const std::string& condition) {
 }
 
 void setFeeling(View card, const std::string& feeling) {
-    fillHolder(part(card, kFeeling), "fast/pc_feeling", !feeling.empty()).child(0).select(feeling);
+    fillHolder(part(card, kFeeling), "fast/pc_feeling").child(0).select(feeling);
 }
 
 void setStatUp(View card, const TeamPlayer& player) {
@@ -183,7 +184,7 @@ void setStatUp(View card, const TeamPlayer& player) {
 
 void setFranchise(View card, int stars, const std::string& grade) {
     fillHolder(part(card, kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P").play(kDefaultTimeline);
-    fillFranchiseStars(card.child(kStarGrid), stars, grade);
+    fillFranchiseStars(card.child(kStarGrid), grade == "P" ? std::min(stars, kMaxStars) : 0);
     part(card, kFranchiseLine).setVisible(stars == kMaxStars);
 }
 
@@ -226,7 +227,8 @@ View getBackground(View card) {
 }
 
 View getPlayerBtn(View card) {
-    return part(card, kButton);
+    const View button = part(card, kButton);
+    return button.as<QorPriorityMenu>() ? button : View();
 }
 
 View getConditionNode(View card) {
@@ -256,9 +258,8 @@ void animFranchise(View card, FranchiseStarAnimTag stars) {
     animFranchiseStars(grid, stars);
 }
 
-void showClub(View field, View logo, const std::string& playerClubCode, const std::string& clubCode) {
+void showClub(View logo, const std::string& playerClubCode, const std::string& clubCode) {
     const Club* club = findClubEver(playerClubCode);
-    field.setColor(club ? club->color : kNoClubColor);
     logo.setVisible(club != nullptr);
     if (club) TeamController::setTeamCodeSprite(logo, TeamController::cardLogoName(clubCode, playerClubCode));
 }
@@ -276,11 +277,10 @@ std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag) {
     return tag == FranchiseStarAnimTag::Shown ? "Default" : tag == FranchiseStarAnimTag::In ? "in" : kDefaultTimeline;
 }
 
-void fillFranchiseStars(View grid, int stars, const std::string& grade) {
+void fillFranchiseStars(View grid, int count) {
     auto* cells = grid.as<QorGridLayer>();
     if (!cells) return;
     cells->clear();
-    const int count = grade == "P" ? std::min(stars, kMaxStars) : 0;
     for (int star = 1; star <= count; ++star)
         addLayout(grid, "fast/pc_franchise_star", cells->getItemSize()).setTag(star).play(kDefaultTimeline);
     cells->setCol(std::max(count, 1));
@@ -309,6 +309,7 @@ void finishCard(View card, const std::string& grade, const CardDressing& dressin
     if (dressing.stars) setFranchise(card, *dressing.stars, grade);
     if (dressing.tag) setBtnTag(card, *dressing.tag);
     if (dressing.onTap) onTap(card, dressing.onTap);
+    if (!dressing.animates) return animNone(card);
     animBackEffect(card);
     animFranchise(card);
 }

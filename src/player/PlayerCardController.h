@@ -101,6 +101,7 @@ View cardOf(View button);
 View getPlayerNode(View card);
 /// The frame's layout, which has the timeline "ladder_in".
 View getBackground(View card);
+/// The card's button menu; empty when the card has none, or another kind of node in its place.
 View getPlayerBtn(View card);
 /// Empty while the card shows no condition.
 View getConditionNode(View card);
@@ -117,14 +118,14 @@ void animFranchise(View card, FranchiseStarAnimTag stars = FranchiseStarAnimTag:
 
 // For cards and profiles alike
 
-/// The player's club as a colour and a logo; an unknown club has no logo.
-void showClub(View field, View logo, const std::string& playerClubCode, const std::string& clubCode);
+/// The logo of the player's club; an unknown club has none.
+void showClub(View logo, const std::string& playerClubCode, const std::string& clubCode);
 void showOverall(View label, int overall, bool isOutOfContract);
 /// The timeline of a franchise glow.
 std::string getFranchiseEffectAnimName(int stars);
 std::string getFranchiseStarAnimName(FranchiseStarAnimTag tag);
-/// Fills a grid with one star per franchise star, five at most; only the grade "P" has any.
-void fillFranchiseStars(View grid, int stars, const std::string& grade);
+/// Fills a grid with `count` stars. A card shows five at most, a profile every one.
+void fillFranchiseStars(View grid, int count);
 /// Plays a grid's stars from the last to the first; with `In`, `interval` seconds apart.
 void animFranchiseStars(View grid, FranchiseStarAnimTag tag, float interval = 0.2f);
 
@@ -143,6 +144,8 @@ struct CardDressing {
     std::optional<int> stars = {};
     std::optional<int> tag = {};
     Callback<void(Node*)> onTap = {};
+    /// Off for a card whose gleam, glow and stars its screen starts later, once the card is in sight.
+    bool animates = true;
 };
 
 /// The code of the user's club; empty before sign-in.
@@ -150,7 +153,7 @@ std::string userClubCode();
 /// The second half of `dressCard`, for a card that has its face.
 void finishCard(View card, const std::string& grade, const CardDressing& dressing);
 
-/// Fills a card from any player model and starts its gleam, glow and stars.
+/// Fills a card from any player model and starts its gleam, glow and stars, unless told not to.
 template <class Model>
 void dressCard(View card, const Model& player, const CardDressing& dressing = {}) {
     const std::string clubCode = dressing.clubCode.value_or(userClubCode());

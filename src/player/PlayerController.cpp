@@ -1,5 +1,6 @@
 #include "player/PlayerController.h"
 
+#include "base/Clamped.h"
 #include "base/Files.h"
 #include "base/Text.h"
 #include "model/ImagePath.h"
@@ -78,17 +79,19 @@ int checkScoutFranchisePlayerStar(int playerId, const std::string& grade) {
 }
 
 int getFranchiseRandomStat(const TeamPlayer& player) {
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const Ability ability : abilityRowsOf(player)) sum += player.franchiseBonus[ability];
-    return sum / 6;
+    return clampToInt(sum / 6);
 }
 
 TeamPlayer removeFranchisePlusStat(TeamPlayer player) {
-    const int overallBonus = player.fchiseBuff + getFranchiseRandomStat(player);
-    player.overall -= overallBonus;
-    player.potentialOverall -= overallBonus;
-    for (const Ability ability : kAllAbilities)
-        player.abilities[ability] -= player.fchiseBuff + player.franchiseBonus[ability];
+    const std::int64_t overallBonus = std::int64_t{player.fchiseBuff} + getFranchiseRandomStat(player);
+    player.overall = clampToInt(player.overall - overallBonus);
+    player.potentialOverall = clampToInt(player.potentialOverall - overallBonus);
+    for (const Ability ability : kAllAbilities) {
+        player.abilities[ability] =
+            clampToInt(std::int64_t{player.abilities[ability]} - player.fchiseBuff - player.franchiseBonus[ability]);
+    }
     return player;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,8 +47,9 @@ struct Roster {
     int nextSpNo = 0;
     int teamSpirit = 0;
     int playerCount = 0;
-    int fielderOverall = 0;
-    int pitcherOverall = 0;
+    /// Sums of the line-up's overalls, wide enough for any answer.
+    std::int64_t fielderOverall = 0;
+    std::int64_t pitcherOverall = 0;
 
     /// The player id in each slot.
     std::vector<int> rosterIds;

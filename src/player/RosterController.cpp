@@ -64,12 +64,12 @@ std::string getOrder(const std::vector<int>& order, const Roster& roster) {
     return order.size() == kOrderLength ? getResultOrder(order, roster) : std::string();
 }
 
-void takeMountedSkills(Roster& roster, int playerId, const JSONNode& answer) {
-    const auto player = roster.find(playerId);
+void takeMountedSkill(Roster& roster, const PlayerChange& change, const JSONNode& answer) {
+    const auto player = roster.find(change.playerId);
     if (!player || !answer["teamPlayer"].isObject()) return;
     const TeamPlayer changed(answer["teamPlayer"]);
-    player->skill1 = changed.skill1;
-    player->skill2 = changed.skill2;
+    if (change.skillSlot == 1) player->skill1 = changed.skill1;
+    if (change.skillSlot == 2) player->skill2 = changed.skill2;
 }
 
 bool requestRoster(const Roster& roster, const ApiCallback& callback) {

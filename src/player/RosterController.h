@@ -11,6 +11,8 @@
 
 namespace pennant {
 
+struct PlayerChange;
+
 /// The two halves of the roster screen. On the field, slot 9 stands for the next starting pitcher.
 enum class RosterView { Field, Staff };
 
@@ -28,8 +30,9 @@ std::string getRoster(const Roster& roster);
 std::string getResultOrder(const std::vector<int>& order, const Roster& roster);
 /// The same, but empty unless the order has nine entries.
 std::string getOrder(const std::vector<int>& order, const Roster& roster);
-/// Gives a player the skills of a mount answer. After a save, a profile and its screen each have a roster of their own.
-void takeMountedSkills(Roster& roster, int playerId, const JSONNode& answer);
+/// Gives a player the skill that a mount answer put in the changed slot; his other slot stays as it is. After a save,
+/// a profile and its screen each have a roster of their own.
+void takeMountedSkill(Roster& roster, const PlayerChange& change, const JSONNode& answer);
 /// Saves the line-up and both orders.
 bool requestRoster(const Roster& roster, const ApiCallback& callback);
 

@@ -5,9 +5,12 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "services/LanguageController.h"
+#include "services/QorUtils.h"
 #include "shell/LayoutOwner.h"
 #include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
+#include "stage/Label.h"
 #include "stage/Menu.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/QorGridLayer.h"
@@ -23,12 +26,15 @@ constexpr const char* kSlotButtonLayout = "server/ccbi/skill/bt_skill_80.ccbi";
 /// A cell holds its background and, when it shows a skill, the button.
 constexpr int kCellButtonIndex = 1;
 enum ButtonTag { kMenu, kCountShadow, kCount };
+/// A slot with its texts in one node, and the mark shown while it is empty.
 enum SlotTag { kSocket, kInfo, kEmptyMark };
-enum SocketTag { kMounted, kManual };
 enum InfoTag { kTitle, kDescription };
-
-/// The step of the profile's tutorial that has the player pick a skill.
-constexpr int kPickSkillStep = 4;
+/// A slot whose description and empty mark are the cases "0" and "1" of a switch.
+enum SwitchedSlotTag { kSwitchedSocket = 1, kSwitchedTitle = 2, kInfoSwitch = 3 };
+enum InfoCase { kInfoShown, kInfoHidden };
+enum SocketTag { kMounted, kManual };
+/// How wide the description of a slot without a switch may run.
+constexpr float kDescriptionWidth = 255;
 
 bool isShown(const PlayerSkill& entry) {
     return entry.cnt > 0 && entry.skill->mountable;
@@ -65,8 +71,24 @@ void fillCell(LayoutOwner& owner, View cell, const PlayerSkill& entry) {
     TutorialController::profileSelectedSkill(button);
 }
 
+bool isSwitched(View slot) {
+    return static_cast<bool>(slot.find(kInfoSwitch));
+}
+
+View socketOf(View slot) {
+    return isSwitched(slot) ? slot.child(kSwitchedSocket) : slot.child(kSocket);
+}
+
+/// Japanese and Chinese break between any two characters, the other languages between words.
+void setDescription(View label, const std::string& text, float width) {
+    const std::string language = LanguageController::getCurrentLanguage();
+    const bool byCharacters = language == "JA" || language == "TW";
+    QorUtils::wordWrap(label.as<Label>(), text, width,
+                       byCharacters ? QorUtils::WrapMode::Characters : QorUtils::WrapMode::Words);
+}
+
 View addSlotButton(LayoutOwner& owner, View slot, SocketTag tag, const Skill& skill) {
-    const View socket = slot.child(kSocket);
+    const View socket = socketOf(slot);
     socket.find(tag).remove();
     const View button = owner.loadInto(socket, kSlotButtonLayout).setTag(tag);
     applySkillImg(button.child(kMenu), skill.imgPath);
@@ -104,7 +126,7 @@ void sortSkills(SkillInfo& list) {
         return std::tie(b.skill->grade, a.skill->id) < std::tie(a.skill->grade, b.skill->id);
     });
     const std::string& tutorialCode = sceneMgr().tutorialSkillCode;
-    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kPickSkillStep) return;
+    if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kProfileSkillStep) return;
     if (const int index = findSkillIndexByCode(list, tutorialCode); index > 0)
         std::rotate(list.skills.begin(), list.skills.begin() + index, list.skills.begin() + index + 1);
 }
@@ -164,7 +186,7 @@ bool mountSkillNew(LayoutOwner& owner, View grid, View slot, SkillInfo& list, in
 
 bool unMountSkillNew(LayoutOwner& owner, View grid, View slot, SkillInfo& list, int index) {
     PlayerSkill* entry = entryAt(list, index);
-    if (!entry || !slot.child(kSocket).find(kMounted)) return false;
+    if (!entry || !socketOf(slot).find(kMounted)) return false;
     removeSkillNew(slot);
     entry->cnt = std::max(entry->cnt, 0) + 1;
     refreshSkillList(owner, grid, list);
@@ -172,7 +194,7 @@ bool unMountSkillNew(LayoutOwner& owner, View grid, View slot, SkillInfo& list, 
 }
 
 void removeSkillNew(View slot) {
-    slot.child(kSocket).removeAllChildren();
+    socketOf(slot).removeAllChildren();
     visibleSkillInfoNew(slot, nullptr);
 }
 
@@ -180,14 +202,24 @@ void setSkillManual(LayoutOwner& owner, View slot, const Skill* skill) {
     if (skill)
         addSlotButton(owner, slot, kManual, *skill).child(kMenu).setTouchEnabled(false);
     else
-        slot.child(kSocket).find(kManual).remove();
+        socketOf(slot).find(kManual).remove();
     visibleSkillInfoNew(slot, skill);
 }
 
 void visibleSkillInfoNew(View slot, const Skill* skill) {
+    const std::string title = skill ? skill->title : "";
+    const std::string description = skill ? skill->descr : "";
+    if (isSwitched(slot)) {
+        slot.label(kSwitchedTitle).setVisible(skill != nullptr).setText(title);
+        const View infoSwitch = slot.child(kInfoSwitch);
+        const View holder = infoSwitch.select(kInfoShown).at(0);
+        setDescription(holder.at(0), description, holder.size().width);
+        infoSwitch.select(skill ? kInfoShown : kInfoHidden);
+        return;
+    }
     const View info = slot.child(kInfo).setVisible(skill != nullptr);
-    info.label(kTitle).setText(skill ? skill->title : "");
-    info.label(kDescription).setText(skill ? skill->descr : "");
+    info.label(kTitle).setText(title);
+    setDescription(info.label(kDescription), description, kDescriptionWidth);
     slot.child(kEmptyMark).setVisible(!skill);
 }
 

@@ -21,6 +21,14 @@ enum class ModeType { None = 0, Live = 1, Manager = 2 };
 struct GameContext {
     static GameContext* getInstance() { return MySingleton<GameContext>::GetInstance(); }
 
+    /// After a log-out: nothing of the account stays, but the device's guest id and the clock.
+    void forgetAccount() {
+        GameContext fresh;
+        fresh.guestUdid = std::move(guestUdid);
+        fresh.time = time;
+        *this = std::move(fresh);
+    }
+
     // Who is signed in. The "kesh" ids are the account platform's, "did" is the device id that it reports.
     AuthType authType = AuthType::Platform;
     std::string keshUid;

@@ -62,7 +62,8 @@ std::string wrapWords(const std::string& text, LineFit& fit) {
 void wordWrap(Label* label, const std::string& text, float maxWidth, WrapMode mode) {
     if (!label) return;
     LineFit fit(*label, maxWidth);
-    if (!fit.overflows(text)) {
+    if (!fit.overflows(text) || mode > WrapMode::Words) {
+        // An unknown mode leaves the text as it is.
         label->setText(text);
     } else if (mode == WrapMode::Words) {
         label->setText(wrapWords(text, fit));

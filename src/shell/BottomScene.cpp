@@ -1,5 +1,7 @@
 #include "shell/BottomScene.h"
 
+#include <algorithm>
+
 #include "services/GameContext.h"
 #include "shell/LayoutOwner.h"
 #include "shell/Presenters.h"
@@ -17,7 +19,8 @@ constexpr int kActionZOrder = 3;
 
 enum PlaceTag { kVariants, kBackButton };
 enum DebugButtonTag { kDebugButton, kDebugCaption };
-/// In a tab, after its looks.
+/// A tab's normal and selected looks come first; each look's first child may be its badge.
+constexpr int kLooks = 2;
 constexpr int kBadgeTag = 100;
 
 struct DebugButton {
@@ -97,7 +100,10 @@ void BottomScene::setBackEnabled(bool enabled) {
 }
 
 void BottomScene::applyBadge(int tag, int count) {
-    showBadge(findTab(tag).child(kBadgeTag), count);
+    const View tab = findTab(tag);
+    for (int look = 0; look < std::min(kLooks, tab.childCount()); ++look) {
+        if (const View badge = tab.at(look).at(0); badge.tag() == kBadgeTag) showBadge(badge, count);
+    }
 }
 
 void BottomScene::applyNewsBadge() {

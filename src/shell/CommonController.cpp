@@ -2,6 +2,7 @@
 
 #include "api/ApiServer.h"
 #include "base/Clock.h"
+#include "base/Msg.h"
 #include "platform/KeshApiServer.h"
 #include "services/GameContext.h"
 #include "shell/CommonScene.h"
@@ -42,6 +43,7 @@ CommonController::CommonController() : previousFrameMs_(Clock::nowMs()) {
 }
 
 void CommonController::update(float) {
+    MsgManager::getInstance()->processDelayMsgs();
     const std::int64_t serverTime = ApiServer::getInstance()->processFinishedRequests();
     const std::int64_t now = Clock::nowMs();
     std::int64_t& gameTime = GameContext::getInstance()->time;

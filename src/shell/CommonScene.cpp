@@ -39,8 +39,6 @@ void CommonScene::onClickedBottomBtn(int tag) {
     bottomBar_.select(bottomBar_.currentTab());
     const SceneIndex next = bottomBar_.changeBottomToSceneIndex(tag);
     if (next == SceneIndex::NoScreen || sceneMgr().isMovePending()) return;
-    // Tapping the current tab again must not pile the screen up on the back stack.
-    if (barReplacesScreen() || tag == bottomBar_.currentTab()) sceneMgr().replaceCurrentOnNextMove();
     if (tag == kBarHub) {
         sceneMgr().ServerDataSetAndMoveScene(next);
     } else {

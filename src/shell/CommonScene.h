@@ -40,8 +40,6 @@ protected:
 
     /// Fetches and moves to a screen, handing on `code` plus the context code. Nothing while a move is pending.
     void leaveTo(SceneIndex scene, int code = 0);
-    /// True where the bar's buttons are tabs: the next screen takes this one's place on the back stack.
-    virtual bool barReplacesScreen() const { return false; }
     /// Puts the help button into the lower right corner.
     void addHelpButton(int topic);
 

@@ -12,7 +12,11 @@ namespace {
 
 enum PopupTag { kIndicatorLabel = 2, kGameTipLabel = 3 };
 
+constexpr const char* kAnimationKey = "start";
+
 constexpr int kDimOpacity = 178;
+/// The animation begins a moment after the indicator shows.
+constexpr float kStartDelay = 0.01f;
 constexpr float kSpinSeconds = 0.03f;
 constexpr float kSpinDegrees = 30;
 
@@ -59,18 +63,18 @@ void Indicator::onExit() {
 // The count may go below zero: the account platform ends some waits before it begins their successors.
 void Indicator::process(const Msg& message) {
     if (message.id == kMsgWaitBegins) {
-        if (waits_++ == 0) start();
+        if (waits_++ == 0) start(kStartDelay);
     } else if (--waits_ == 0) {
         stop();
     }
 }
 
 void Indicator::setType(Type type) {
-    if (type == type_) return;
+    if (type > Type::Popup || type == type_) return;
     type_ = type;
     if (!isVisible()) return;
     stop();
-    start();
+    start(0);
 }
 
 void Indicator::setIndicatorLabel(const std::string& line) {
@@ -81,19 +85,23 @@ void Indicator::setGameTipLabel(const std::string& line) {
     root().label(kGameTipLabel).setText(line).show();
 }
 
-void Indicator::start() {
+void Indicator::start(float delay) {
     const bool spins = type_ == Type::Spinner;
     setVisible(true);
     spinner_->setVisible(spins);
     dim_->setVisible(!spins);
     root().setVisible(!spins);
-    if (!spins) {
-        root().play(kDefaultTimeline);
-        return;
-    }
-    spinner_->setRotation(0);
-    spinner_->every(kSpinSeconds,
-                    [this] { spinner_->setRotation(std::fmod(spinner_->rotation() + kSpinDegrees, 360.f)); });
+    const auto animate = [this, spins] {
+        if (!spins) {
+            root().play(kDefaultTimeline);
+            return;
+        }
+        spinner_->setRotation(0);
+        spinner_->every(kSpinSeconds,
+                        [this] { spinner_->setRotation(std::fmod(spinner_->rotation() + kSpinDegrees, 360.f)); });
+    };
+    if (delay <= 0) return animate();
+    spinner_->after(delay, animate, kAnimationKey);
 }
 
 void Indicator::stop() {

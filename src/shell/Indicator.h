@@ -25,6 +25,7 @@ public:
 
     Indicator();
 
+    /// Takes effect at once while a wait is shown. Unknown types are ignored.
     void setType(Type type);
     /// The two lines of the popup form.
     void setIndicatorLabel(const std::string& line);
@@ -36,7 +37,8 @@ public:
     void process(const Msg& message) override;
 
 private:
-    void start();
+    /// Shows the indicator of the type; its animation begins after `delay` seconds.
+    void start(float delay);
     void stop();
 
     Type type_ = Type::Spinner;

@@ -7,6 +7,7 @@ namespace {
 
 constexpr int kLiveDim = 180;
 constexpr int kLastRetry = 2;
+constexpr int kCloseMenuOffset = -3;
 
 void closeThen(Popup& popup, const Callback<>& action) {
     popup.closePopup();
@@ -17,6 +18,8 @@ void closeThen(Popup& popup, const Callback<>& action) {
 
 LivePopup::LivePopup(std::string layoutPath, bool dim) : Popup(std::move(layoutPath), dim ? kLiveDim : kNoDim) {
     bindings().button("closePopup", [this] { closePopup(); });
+    bindings().optionalMember("pCcbiBtnClose", closeMenu_);
+    keepTouchOffset(closeMenu_, kCloseMenuOffset);
 }
 
 LiveOKPopup* LiveOKPopup::create(std::string message, Callback<> onOk, int retryCount) {

@@ -6,10 +6,16 @@
 
 namespace pennant {
 
-/// Base of the Live mode's popups. Buttons named "closePopup" close it.
+/// Base of the Live mode's popups. Buttons named "closePopup" close it, and its close menu is touched first.
 class LivePopup : public Popup {
 protected:
     explicit LivePopup(std::string layoutPath, bool dim = true);
+
+    /// A Live popup is tagged with its touch priority.
+    int stageTag() const override { return touchPriority(); }
+
+private:
+    View closeMenu_;
 };
 
 /// The Live message box. The back key closes it without calling back.

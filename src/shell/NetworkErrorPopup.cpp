@@ -13,18 +13,21 @@ constexpr int kZOrder = Indicator::kZOrder + 1;
 
 }  // namespace
 
-NetworkErrorPopup* NetworkErrorPopup::createPopup(int errorCount, Callback<> retry, std::string message) {
-    return openPopup<NetworkErrorPopup>(errorCount, std::move(retry), std::move(message));
+NetworkErrorPopup* NetworkErrorPopup::createPopup(int errorCount, Callback<> retry, std::string message,
+                                                  std::string title) {
+    return openPopup<NetworkErrorPopup>(errorCount, std::move(retry), std::move(message), std::move(title));
 }
 
-NetworkErrorPopup::NetworkErrorPopup(int errorCount, Callback<> retry, std::string message)
+NetworkErrorPopup::NetworkErrorPopup(int errorCount, Callback<> retry, std::string message, std::string title)
     : Popup(isManagerMode() ? "packaging/ccbi/popup/NetworkErrorPopup.ccbi"
                             : "packaging/ccbi/Live/Popup/LiveNetworkErrorPopup.ccbi"),
       errorCount_(errorCount),
       retry_(std::move(retry)),
-      message_(std::move(message)) {}
+      message_(std::move(message)),
+      title_(std::move(title)) {}
 
 void NetworkErrorPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiPopupTitle", titleLabel_);
     bind.member("ccbiPopupContentLabel", label_);
     bind.member("pCcbiPopupBtn", retryButtons_);
     bind.member("pCcbiBtnNetworkConfirm", confirmButton_);
@@ -36,6 +39,7 @@ void NetworkErrorPopup::declareBindings(Bindings& bind) {
 void NetworkErrorPopup::setUp() {
     setZOrder(kZOrder);
     label_.setText(message_);
+    if (!title_.empty()) titleLabel_.setText(title_);
 }
 
 int NetworkErrorPopup::buttonPriority() const {

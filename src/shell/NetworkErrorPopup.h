@@ -9,9 +9,10 @@ namespace pennant {
 /// Offers a retry after a failed exchange; from the fourth failure in a row it can only end the game.
 class NetworkErrorPopup : public Popup {
 public:
-    /// `errorCount` is 1 for the first failure.
-    static NetworkErrorPopup* createPopup(int errorCount, Callback<> retry, std::string message);
-    NetworkErrorPopup(int errorCount, Callback<> retry, std::string message);
+    /// `errorCount` is 1 for the first failure. Without a title, the popup says that there is no connection.
+    static NetworkErrorPopup* createPopup(int errorCount, Callback<> retry, std::string message,
+                                          std::string title = {});
+    NetworkErrorPopup(int errorCount, Callback<> retry, std::string message, std::string title);
 
     /// Retries, or ends the game when no retry is left.
     void closePopup() override;
@@ -26,6 +27,8 @@ private:
     int errorCount_;
     Callback<> retry_;
     std::string message_;
+    std::string title_;
+    View titleLabel_;
     View label_;
     View retryButtons_;
     View confirmButton_;

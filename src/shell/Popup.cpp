@@ -61,6 +61,7 @@ void Popup::open() {
     setTouchEnabled(true);
     if (dimOpacity_ != kNoDim) addChild(createDimmedLayer(dimOpacity_), 0, kDimTag);
     scene->addChild(this, kPopupZOrder);
+    setTag(stageTag());
 
     declareBindings(bindings());
     if (!loadRoot(layoutPath_)) {
@@ -71,6 +72,7 @@ void Popup::open() {
     setUp();
     // The set-up may have added lists and buttons that were made in code.
     for (Node* child : children()) liftTouches(*child, buttonPriority());
+    applyTouchOffsets();
     if (isOpen()) onOpened();
 }
 
@@ -83,7 +85,23 @@ void Popup::closePopup() {
 
 void Popup::linkButtons(View node) {
     LayoutOwner::linkButtons(node);
-    if (node) liftTouches(*node.node(), buttonPriority());
+    if (!node) return;
+    liftTouches(*node.node(), buttonPriority());
+    applyTouchOffsets();
+}
+
+void Popup::setTouchOffset(View node, int offset) const {
+    if (auto* layer = dynamic_cast<Layer*>(node.node())) layer->setTouchPriority(touchPriority() + offset);
+}
+
+void Popup::keepTouchOffset(const View& member, int offset) {
+    std::erase_if(touchOffsets_, [&](const auto& entry) { return entry.first == &member; });
+    touchOffsets_.emplace_back(&member, offset);
+    if (isOpen()) setTouchOffset(member, offset);
+}
+
+void Popup::applyTouchOffsets() const {
+    for (const auto& [member, offset] : touchOffsets_) setTouchOffset(*member, offset);
 }
 
 View Popup::createStartBtn(ActionFace face) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/BottomBarTable.h"
@@ -62,14 +63,25 @@ protected:
     virtual void onClosed() {}
     /// The touch priority of the popup's buttons; its lists come one before.
     virtual int buttonPriority() const { return touchPriority() - 1; }
+    /// The popup's tag on the scene: by default how many popups are open, this one included.
+    virtual int stageTag() const { return static_cast<int>(openPopups().size()); }
+
+    /// Gives a menu or list of the popup the popup's touch priority plus `offset` in place of the default
+    /// (buttons −1, lists −2); the lower, the sooner touched.
+    void setTouchOffset(View node, int offset) const;
+    /// The same for a member field of the popup, set again whenever a layout binds it.
+    void keepTouchOffset(const View& member, int offset);
 
     /// A copy of the screens' action button, for an overlay that points at it.
     View createStartBtn(ActionFace face);
 
 private:
+    void applyTouchOffsets() const;
+
     std::string layoutPath_;
     int dimOpacity_;
     Callback<> closeCallback_;
+    std::vector<std::pair<const View*, int>> touchOffsets_;
 };
 
 /// `openPopup<RewardPopup>(reward)->setCloseCallback({this, &Screen::onRewardSeen})`. Never null.

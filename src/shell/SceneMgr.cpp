@@ -3,6 +3,7 @@
 #include "api/ApiServer.h"
 #include "base/Singleton.h"
 #include "services/GameContext.h"
+#include "services/LiveGameContext.h"
 #include "services/LocalPushManager.h"
 #include "services/QorUtils.h"
 #include "shell/CommonScene.h"
@@ -138,6 +139,21 @@ void SceneMgr::networkErrorCallback() {
 void SceneMgr::logOut() {
     LocalPushManager::sharedManager()->unregisterAllPushes();
     openers().signOut();
+}
+
+void SceneMgr::forgetAccount() {
+    LocalPushManager::sharedManager()->unregisterAllPushes();
+    GameContext::getInstance()->forgetAccount();
+    ApiServer::getInstance()->memberToken.clear();
+    LiveGameContext* live = LiveGameContext::GetInstance();
+    live->isFirstUser = false;
+    live->inBoxBadgeCnt = 0;
+    keptAnswer = {};
+    otherTeamId = -1;
+    forceScene = friendMatch = debugEnabled = tutorialStart = false;
+    nextDraftRefreshTime = 0;
+    energyExtensionBonus = ticketExtensionBonus = 0;
+    tutorialState.clear();
 }
 
 void SceneMgr::exitGame() {

@@ -21,6 +21,8 @@ struct PlayerChange {
 
     Kind kind = Kind::Recovered;
     int playerId = 0;
+    /// Of `SkillsChanged`: the slot that took a skill, 1 or 2.
+    int skillSlot = 0;
 };
 
 /// Moves the general-manager mode from screen to screen, and holds what its screens pass to one another.
@@ -69,6 +71,8 @@ public:
     /// The retry of the network-error popup.
     void networkErrorCallback();
     void logOut();
+    /// Once the platform has signed out: forgets the account's club, counters and badges.
+    void forgetAccount();
     /// Schedules the refill notifications and ends the game.
     void exitGame();
 

@@ -19,12 +19,13 @@ TopBar::TopBar() {
 }
 
 void TopBar::setMyTeam(const JSONNode& answer) {
+    // What the answer lost or damaged stays as it was, rather than at 0 or blank until the next refresh.
     const JSONNode team = answer["team"];
-    setMyLp(team["lp"].asInt64());
-    setMyCash(team["cash"].asInt64());
-    setTeamName(team["teamName"].asText());
-    setTeamLogo(team["teamCode"].asText());
-    level_ = team["level"].asInt();
+    if (const JSONNode lp = team["lp"]; lp.isNumber()) setMyLp(lp.asInt64());
+    if (const JSONNode cash = team["cash"]; cash.isNumber()) setMyCash(cash.asInt64());
+    if (const JSONNode name = team["teamName"]; name.isString()) setTeamName(name.asText());
+    if (const JSONNode code = team["teamCode"]; code.isString()) setTeamLogo(code.asText());
+    if (const JSONNode level = team["level"]; level.isNumber()) level_ = level.asInt();
 }
 
 void TopBar::setMyLp(std::int64_t lp) {

@@ -10,6 +10,7 @@
 #include "shell/Openers.h"
 #include "shell/SceneMgr.h"
 #include "stage/DefaultTimeline.h"
+#include "stage/Menu.h"
 
 namespace pennant {
 namespace {
@@ -124,6 +125,8 @@ std::array<View, 7> TopScene::buttons() const {
 
 void TopScene::SetShopButtonMode(bool on) {
     for (const View& button : {apButton_, cashButton_, sideMenuButton_}) button.setEnabled(on);
+    // Shown pressed while it cannot be pressed.
+    if (auto* item = sideMenuButton_.button().tryAs<MenuItem>()) on ? item->unselected() : item->selected();
 }
 
 void TopScene::SetTopTouchEnable(bool on) {

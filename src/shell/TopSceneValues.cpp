@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Find.h"
+#include "base/Json.h"
 #include "base/TimeUnits.h"
 #include "services/GameContext.h"
 #include "services/LanguageController.h"
@@ -81,12 +82,29 @@ void fillToolTip(View toolTip, const RefillGauge& gauge, const ToolTipWording& w
     for (size_t i = 0; i < lines.size(); ++i) shown.label(i).setText(lines[i]);
 }
 
+/// The club's block with each figure that the answer lost or damaged taken from the club shown, so that a damaged
+/// answer leaves the bar's figures as they were rather than at 0 until the next refresh.
+JSONNode withFiguresKept(JSONNode block, const MyTeam& shown) {
+    const std::pair<const char*, int> figures[] = {
+        {"lv", shown.lv},         {"exp", shown.exp},
+        {"maxExp", shown.maxExp}, {"ap", shown.ap},
+        {"bp", shown.bp},         {"cash", shown.cash},
+        {"energy", shown.energy}, {"maxEnergy", shown.baseMaxEnergy},
+        {"ticket", shown.ticket}, {"maxTicketCnt", shown.baseMaxTicketCnt},
+    };
+    for (const auto& [key, value] : figures) {
+        if (!block[key].isNumber()) block.set(key, value);
+    }
+    return block;
+}
+
 }  // namespace
 
 bool TopScene::UpdateAllData(const JSONNode& answer, bool animate) {
     getTeamOverall(answer);
-    if (answer["team"].empty()) return false;
-    UpdateAllData(std::make_shared<MyTeam>(answer["team"]), animate);
+    const JSONNode block = answer["team"];
+    if (!block.isObject() || block.empty()) return false;
+    UpdateAllData(std::make_shared<MyTeam>(withFiguresKept(block, *team_)), animate);
     return true;
 }
 

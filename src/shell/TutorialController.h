@@ -32,6 +32,36 @@ enum TutorialId : int {
     kTutorialAchievement = 1021,
 };
 
+/// The steps of the tutorials that screens help along, by what the player does at each. They count from 1.
+enum LobbyStep : int { kLobbyLeagueStep = 1, kLobbyScoutStep };
+enum RosterStep : int {
+    kRosterRegisterStep = 1,
+    kRosterLeftFielderStep,
+    kRosterChangeModeStep,
+    kRosterFirstCardStep,
+    kRosterSecondCardStep,
+    kRosterSaveStep,
+};
+enum DualRosterStep : int {
+    kDualRosterIntroStep = 1,
+    kDualRosterHitterStep,
+    kDualRosterOrderTabStep,
+    kDualRosterOtherOrderStep,
+    kDualRosterLastStep,
+};
+enum PlayerRegisterStep : int { kRegisterPickStep = 1, kRegisterProfileStep, kRegisterLineUpStep };
+enum ProfileStep : int {
+    kProfileChangeTabStep = 1,
+    kProfileSubstituteStep,
+    kProfileSkillTabStep,
+    kProfileSkillStep,
+    kProfileMountStep,
+    kProfileDoneStep,
+};
+enum NewsStep : int { kNewsGoalStep = 1, kNewsFirstInterviewStep = 4 };
+enum LadderStep : int { kLadderJoinStep = 1, kLadderGradeStep };
+enum GameLoadingStep : int { kGameLoadingBoostStep = 1 };
+
 /// The progress of the general-manager tutorials, kept in the settings store. Steps count from 1.
 namespace TutorialController {
 

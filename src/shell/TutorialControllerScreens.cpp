@@ -9,16 +9,6 @@
 namespace pennant::TutorialController {
 namespace {
 
-// The steps at which a screen has to help its overlay.
-constexpr int kRosterPickFielderStep = 2;
-constexpr int kRosterExchangeStep = 4;
-constexpr int kRegisterProfileStep = 2;
-constexpr int kLadderGradeStep = 2;
-constexpr int kBoostStep = 1;
-constexpr int kProfileSubstituteStep = 2;
-constexpr int kProfileSkillStep = 4;
-constexpr int kProfileMountStep = 5;
-
 /// From the screen's lower corner to the hand's.
 constexpr Vec2 kHandMargin{70, 30};
 
@@ -74,7 +64,7 @@ View createIndicateHand(LayoutOwner& parent, IndicateHandTag place, View addTo, 
 
 void setGameLoadingToggleButtonStatus(View boostToggle) {
     auto* toggle = boostToggle.tryAs<QorExtToggleButton>();
-    if (!toggle || getTutorialStepStatus(kTutorialGameLoading, kBoostStep)) return;
+    if (!toggle || getTutorialStepStatus(kTutorialGameLoading, kGameLoadingBoostStep)) return;
     toggle->setOn(true);
     markNextStep(kTutorialGameLoading);
     openers().closeTutorialPopup(kTutorialGameLoading);
@@ -83,20 +73,20 @@ void setGameLoadingToggleButtonStatus(View boostToggle) {
 
 void setRosterLeftFielderNode(Node* screen, View card, Vec2& place) {
     sceneMgr().targetTutorial = screen;
-    if (!isAtRosterStep(kRosterPickFielderStep)) return;
+    if (!isAtRosterStep(kRosterLeftFielderStep)) return;
     place = card.position();
     lentNodes().clear();
     lend(card);
 }
 
 void setReturnRosterLeftFielder(View parent, Vec2 place) {
-    if (!isAtRosterStep(kRosterPickFielderStep) || lentNodes().empty()) return;
+    if (!isAtRosterStep(kRosterLeftFielderStep) || lentNodes().empty()) return;
     parent.add(View(lentNodes().front()).setPosition(place));
     lentNodes().clear();
 }
 
 void setRosterChangePosition(View first, View second) {
-    if (!isAtRosterStep(kRosterExchangeStep)) return;
+    if (!isAtRosterStep(kRosterFirstCardStep)) return;
     lentNodes().clear();
     lend(first);
     lend(second);

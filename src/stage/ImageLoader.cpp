@@ -1,6 +1,7 @@
 #include "stage/ImageLoader.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace pennant {
@@ -29,6 +30,18 @@ ImageLoader::~ImageLoader() {
 ImageLoader& ImageLoader::shared() {
     static ImageLoader loader;
     return loader;
+}
+
+bool ImageLoader::Pending::isReady() const {
+    return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+bool ImageLoader::waitUntilIdle() {
+    std::unique_lock lock(mutex_);
+    const bool hadWork = busy_ > 0 || !queue_.empty() || std::exchange(finishedSinceWait_, 0) > 0;
+    idle_.wait(lock, [this] { return busy_ == 0 && queue_.empty(); });
+    finishedSinceWait_ = 0;
+    return hadWork;
 }
 
 LoadedImage ImageLoader::Pending::take() {
@@ -87,8 +100,15 @@ void ImageLoader::work() {
             if (stopping_) return;
             task = std::move(queue_.front());
             queue_.pop_front();
+            ++busy_;
         }
         (*task)();
+        {
+            const std::scoped_lock lock(mutex_);
+            --busy_;
+            ++finishedSinceWait_;
+        }
+        idle_.notify_all();
     }
 }
 

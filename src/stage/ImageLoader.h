@@ -32,6 +32,8 @@ public:
     class Pending {
     public:
         bool valid() const { return result_.valid(); }
+        /// Whether `take` would return at once.
+        bool isReady() const;
         /// The image, at once if it is ready; decoded on this thread if no loader has started on it yet, which
         /// spares the caller the wait behind what was asked for before it.
         LoadedImage take();
@@ -54,6 +56,9 @@ public:
     /// What `Image::decode` makes of the bytes of an image that size, and that halved, once the requests before it
     /// are done. The pixels are allocated by the caller's thread, which keeps them in the caller's memory pool.
     Pending load(std::string bytes, PixelSize size, size_t halvings);
+    /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
+    /// the last wait. For pictures of the game that must show everything, such as tests.
+    bool waitUntilIdle();
 
 private:
     void work();
@@ -62,7 +67,10 @@ private:
 
     std::mutex mutex_;
     std::condition_variable woken_;
+    std::condition_variable idle_;
     std::deque<std::shared_ptr<Task>> queue_;
+    int busy_ = 0;
+    int finishedSinceWait_ = 0;
     bool stopping_ = false;
     std::vector<std::thread> threads_;
 };

@@ -12,7 +12,7 @@ namespace pennant {
 void InputDispatcher::touchBegan(int id, Vec2 location) {
     touchCancelled(id);
     const Touch touch = touches_[id] = {id, location, location, location};
-    for (const auto& handler : std::vector(handlers_)) {
+    for (const auto& handler : snapshot()) {
         const Ref<Layer> layer = handler->layer.get();
         if (!layer) continue;
         const bool observes = layer->touchMode() == TouchMode::Observing;
@@ -27,7 +27,7 @@ void InputDispatcher::touchMoved(int id, Vec2 location) {
     if (found == touches_.end()) return;
     found->second.previous = std::exchange(found->second.location, location);
     const Touch touch = found->second;
-    for (const auto& handler : std::vector(handlers_)) {
+    for (const auto& handler : snapshot()) {
         const Ref<Layer> layer = handler->layer.get();
         if (layer && std::ranges::count(handler->claimed, id) > 0) layer->onTouchMoved(touch);
     }
@@ -49,14 +49,14 @@ void InputDispatcher::steal(const Touch& touch, const Layer& thief) {
 }
 
 void InputDispatcher::releaseClaims(const Touch& touch, Notice notice, const Layer* spared) {
-    for (const auto& handler : std::vector(handlers_)) {
+    for (const auto& handler : snapshot()) {
         const Ref<Layer> layer = handler->layer.get();
         if (layer && layer.get() != spared && std::erase(handler->claimed, touch.id) > 0) (layer.get()->*notice)(touch);
     }
 }
 
 void InputDispatcher::wheel(Vec2 location, Vec2 notches) {
-    for (const auto& handler : std::vector(handlers_)) {
+    for (const auto& handler : snapshot()) {
         const Ref<Layer> layer = handler->layer.get();
         if (layer && layer->onWheel({location, notches})) return;
     }
@@ -71,28 +71,42 @@ void InputDispatcher::backKey() {
 
 std::vector<Layer*> InputDispatcher::touchLayers() const {
     std::vector<Layer*> layers;
-    for (const auto& handler : handlers_) {
+    for (const auto& [rank, handler] : handlers_) {
         if (Layer* layer = handler->layer.get()) layers.push_back(layer);
     }
     return layers;
 }
 
+std::vector<std::shared_ptr<InputDispatcher::Handler>> InputDispatcher::snapshot() {
+    std::vector<std::shared_ptr<Handler>> handlers;
+    handlers.reserve(handlers_.size());
+    for (auto entry = handlers_.begin(); entry != handlers_.end();) {
+        if (entry->second->layer.get()) {
+            handlers.push_back((entry++)->second);
+            continue;
+        }
+        const auto place = placeOf_.find(entry->second->key);
+        if (place != placeOf_.end() && place->second == entry) placeOf_.erase(place);
+        entry = handlers_.erase(entry);
+    }
+    return handlers;
+}
+
 std::shared_ptr<InputDispatcher::Handler> InputDispatcher::takeHandler(const Layer& layer) {
-    std::shared_ptr<Handler> taken;
-    std::erase_if(handlers_, [&](const auto& handler) {
-        if (handler->layer.get() == &layer) taken = handler;
-        return handler == taken || !handler->layer.get();
-    });
-    return taken;
+    const auto place = placeOf_.find(&layer);
+    if (place == placeOf_.end()) return nullptr;
+    std::shared_ptr<Handler> taken = std::move(place->second->second);
+    handlers_.erase(place->second);
+    placeOf_.erase(place);
+    // A dead layer's place may have gone to a new layer at the same address.
+    return taken->layer.get() == &layer ? taken : nullptr;
 }
 
 void InputDispatcher::addTouchLayer(Layer& layer) {
     auto handler = takeHandler(layer);
-    if (!handler) handler = std::make_shared<Handler>(Handler{&layer, {}});
-    const auto rank = [](const std::shared_ptr<Handler>& entry) {
-        return std::pair(entry->layer->touchMode(), entry->layer->touchPriority());
-    };
-    handlers_.insert(std::ranges::lower_bound(handlers_, rank(handler), {}, rank), handler);
+    if (!handler) handler = std::make_shared<Handler>(Handler{&layer, &layer, {}});
+    const Rank rank{static_cast<int>(layer.touchMode()), layer.touchPriority(), -++registrations_};
+    placeOf_[&layer] = handlers_.emplace(rank, std::move(handler)).first;
 }
 
 void InputDispatcher::removeTouchLayer(Layer& layer) {

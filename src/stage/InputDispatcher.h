@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "base/Object.h"
@@ -32,9 +35,14 @@ private:
 
     struct Handler {
         Weak<Layer> layer;
+        /// Where the layer was, to find its place once it is gone.
+        const Layer* key = nullptr;
         std::vector<int> claimed;
     };
     using Notice = void (Layer::*)(const Touch&);
+    /// Mode, then priority, then the latest registered first.
+    using Rank = std::tuple<int, int, std::int64_t>;
+    using Handlers = std::map<Rank, std::shared_ptr<Handler>>;
 
     /// Adds the layer, or moves it to the place of its new priority, keeping its claims.
     void addTouchLayer(Layer& layer);
@@ -43,10 +51,15 @@ private:
     void steal(const Touch& touch, const Layer& thief);
     /// Gives the notice to every layer that claimed the touch, but `spared`, and ends its claim.
     void releaseClaims(const Touch& touch, Notice notice, const Layer* spared = nullptr);
-    /// Takes the layer's handler, if any, out of the list, and drops those of dead layers.
+    /// Takes the layer's handler, if any, out of the list.
     std::shared_ptr<Handler> takeHandler(const Layer& layer);
+    /// The handlers in the order in which they are asked, once those of dead layers are dropped.
+    std::vector<std::shared_ptr<Handler>> snapshot();
 
-    std::vector<std::shared_ptr<Handler>> handlers_;
+    // A list of many rows registers each of them, so both finding and placing a layer cost little.
+    Handlers handlers_;
+    std::unordered_map<const Layer*, Handlers::iterator> placeOf_;
+    std::int64_t registrations_ = 0;
     std::vector<Weak<Layer>> backKeyLayers_;
     std::map<int, Touch> touches_;
 };

@@ -91,9 +91,10 @@ void Renderer::begin(Director& director) {
     clipTo(Rect::of({}, director.designSize()));
 }
 
-void Renderer::submit() {
+bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
     device_->draw(list_);
+    return true;
 }
 
 Image Renderer::readPixels() const {

@@ -52,8 +52,9 @@ public:
     /// Visits the director's scene. When it or its popups have changed, it also has the images decoded that it
     /// holds on the screen but does not show yet, as what fades in would otherwise stall the frame it appears in.
     void record(Director& director);
-    /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer.
-    void submit();
+    /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer. Returns
+    /// whether it drew.
+    bool submit();
     /// The picture that `submit` drew; ask before the buffers are swapped.
     Image readPixels() const;
     FrameStats stats() const;

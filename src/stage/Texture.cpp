@@ -1,6 +1,7 @@
 #include "stage/Texture.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -45,6 +46,7 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
     const size_t halvings = halvingsFor(pixelsPerPoint);
     Level& level = levels_[halvings];
     if (!holdsPixels(level.region)) {
+        if (isStillDecoding(pixelsPerPoint)) return level.region;
         Image image = decode(halvings);
         steadyDrawings_ = 0;
         if (Atlas::accepts({image.width, image.height})) {
@@ -71,8 +73,16 @@ size_t Texture::halvingsFor(float pixelsPerPoint) const {
 
 const Region& Texture::soleRegion() {
     Level& level = levels_[0];
-    if (!path_.empty() && !(level.ownSurface && holdsPixels(level.region))) keepAlone(level, decode(0));
+    if (path_.empty() || (level.ownSurface && holdsPixels(level.region))) return level.region;
+    if (!isStillDecoding(std::numeric_limits<float>::infinity())) keepAlone(level, decode(0));
     return level.region;
+}
+
+bool Texture::isStillDecoding(float pixelsPerPoint) {
+    if (!source_.pixels.empty()) return false;
+    // Nothing decoded ahead: the loaders take it now, and the drawing goes on without it for a frame or two.
+    if (!decoding_.valid()) prefetch(pixelsPerPoint);
+    return decoding_.valid() && !decoding_.isReady();
 }
 
 const std::shared_ptr<Surface>& Texture::resizeCanvas(PixelSize pixelSize) {

@@ -15,7 +15,8 @@ namespace pennant {
 
 class Atlas;
 
-/// An image that nodes can show. Its size is known at once; it is decoded when it is first drawn, or ahead of that.
+/// An image that nodes can show. Its size is known at once; it is decoded by the loaders when it is first drawn, or
+/// ahead of that, and is left out of the drawings until it is ready.
 class Texture {
 public:
     /// Image files have this many pixels to a design point.
@@ -62,6 +63,9 @@ private:
     int64_t heldPixels() const;
     /// How many times it is halved for a drawing with so many screen pixels to a point of the texture.
     size_t halvingsFor(float pixelsPerPoint) const;
+    /// Whether its file is still being decoded for a drawing like `region`'s; a first drawing sets that going, so
+    /// that no frame waits for a picture.
+    bool isStillDecoding(float pixelsPerPoint);
     Image decode(size_t halvings);
     void keepAlone(Level& level, Image image) const;
 
@@ -93,6 +97,9 @@ public:
     void offer(std::string_view path, Image image);
     /// Forgets the textures that nothing shows, so that files changed since are read afresh.
     void purgeUnused();
+    /// Forgets every texture, as a fresh start would: what is shown keeps its own, and the next request of any file
+    /// reads and decodes it again.
+    void forgetAll() { entries_.clear(); }
 
 private:
     /// Frees the longest unrequested textures that nothing shows, down to the memory budget.

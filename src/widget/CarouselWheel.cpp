@@ -154,7 +154,11 @@ std::vector<CarouselPose> CarouselWheel::poses() const {
         turn.rotate(static_cast<float>(slot) * stepAngle_ + offset_, 0, 1, 0);
         const zbvec on = turn * zbvec{0, 0, 1};
         const float scale = std::lerp(settings.minSize, settings.maxSize, on.z);
-        if (on.z < 0 || scale <= 0) continue;
+        // Out of sight the page stays parked, but it keeps its slot's depth.
+        if (on.z < 0 || scale <= 0) {
+            poses[page].depth = on.z;
+            continue;
+        }
         const float radius = settings.radius;
         poses[page] = {
             {on.x * radius, on.y * radius, on.z * radius}, scale, std::lerp(settings.minAlpha, 1.0f, on.z), on.z};

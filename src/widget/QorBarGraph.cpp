@@ -47,7 +47,6 @@ void QorBarGraph::Start() {
 void QorBarGraph::Reset() {
     scrollTo(homeOffset());
     SetBarColor(std::exchange(edge_, -1), defaultBarColor());
-    snapTo_ = 0;
     for (const Ref<Node>& label : std::exchange(valueLabels_, {})) label->removeFromParent();
     if (labelBars_) {
         labelBars_(this);
@@ -110,20 +109,29 @@ void QorBarGraph::onTouchMoved(const Touch& touch) {
 }
 
 void QorBarGraph::onTouchesLost() {
-    if (!std::exchange(touching_, false) || pitch() <= 0) return;
-    const float fromHome = alignsRight ? homeOffset() - offset_ : offset_;
-    snapTo_ = static_cast<int>((fromHome + static_cast<float>(gap)) / pitch() + 0.5f);
+    touching_ = false;
 }
 
+// Every frame without a finger on it, the graph snaps to the nearest whole bar. The bar at the edge is the one that
+// the whole part of the distance counts, so a graph let go past the middle of a bar names the bar it passed first,
+// and in the next frame the one it snapped to.
 void QorBarGraph::update(float) {
-    if (!snapTo_ || !scrolls || !started_ || touching_ || values_.empty()) return;
-    const int bars = std::clamp(*std::exchange(snapTo_, std::nullopt), 0, barCount() - 1);
-    scrollTo(homeOffset() + pitch() * static_cast<float>(alignsRight ? -bars : bars));
+    if (!scrolls || !started_ || touching_ || values_.empty() || pitch() <= 0) return;
+    const float fromHome = alignsRight ? homeOffset() - offset_ : offset_;
+    const float bars = (fromHome + static_cast<float>(gap)) / pitch();
+    const int snapped = std::clamp(static_cast<int>(bars + 0.5f), 0, barCount() - 1);
+    scrollTo(homeOffset() + pitch() * static_cast<float>(alignsRight ? -snapped : snapped));
 
-    const int old = std::exchange(edge_, alignsRight ? barCount() - 1 - bars : bars);
-    if (old == edge_) return;
-    SetBarColor(old, defaultBarColor());
-    SetBarColor(edge_, Rgba::of(kWhite));
+    const int passed = static_cast<int>(bars);
+    const int edge = alignsRight ? barCount() - 1 - passed : passed;
+    if (edge < 0 || edge >= barCount() || edge == edge_) return;
+    const int old = std::exchange(edge_, edge);
+    if (edgeChange_) {
+        edgeChange_(old, edge_, this);
+    } else {
+        SetBarColor(old, defaultBarColor());
+        SetBarColor(edge_, Rgba::of(kWhite));
+    }
     onEdgeChanged_(edge_);
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "base/Callback.h"
@@ -43,7 +42,12 @@ public:
     void SetBarColor(int index, Rgba color);
     /// Replaces the plain value labels; called by `Reset`.
     void SetBarLabelFun(Callback<void(QorBarGraph*)> label) { labelBars_ = std::move(label); }
-    /// Called with the new index after another bar has come to the edge.
+    /// Replaces what happens to the bars' colours when another bar comes to the edge: by default the old one takes
+    /// the graph's bar colour again and the new one turns white. The old index is -1 at first.
+    void SetIsChangedFun(Callback<void(int old, int now, QorBarGraph* graph)> function) {
+        edgeChange_ = std::move(function);
+    }
+    /// Called with the new index after another bar has come to the edge, once the change above has been made.
     void setIsChanged(Callback<void(int index)> callback) { onEdgeChanged_ = std::move(callback); }
     void setPriority(int priority) { setTouchPriority(priority); }
 
@@ -78,13 +82,12 @@ private:
     std::vector<Rgba> colors_;
     std::vector<Ref<Node>> valueLabels_;
     Callback<void(QorBarGraph*)> labelBars_;
+    Callback<void(int, int, QorBarGraph*)> edgeChange_;
     Callback<void(int)> onEdgeChanged_;
     int maximum_ = 0;
     int minimum_ = 0;
     float totalWidth_ = 0;
     float offset_ = 0;
-    /// How many bars from home the graph snaps to in the next frame.
-    std::optional<int> snapTo_;
     int edge_ = -1;
     bool touching_ = false;
     bool started_ = false;

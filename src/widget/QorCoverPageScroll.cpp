@@ -75,7 +75,7 @@ void QorCoverPageScroll::placePages() {
         page->setPosition(place);
         page->setScale(pose.scale);
         page->setZOrder(static_cast<int>(pose.depth * kOrdersPerDepth));
-        onOpacity_(page, toChannel(pose.opacity * 255));
+        onOpacity_(page, static_cast<int>(pose.opacity * 255));
     }
 }
 

@@ -30,13 +30,16 @@ void QorGridLayer::onEnter() {
     refresh();
 }
 
-void QorGridLayer::addNodes(const std::vector<Node*>& nodes) {
+void QorGridLayer::addNodes(const std::vector<Node*>& nodes, bool sort) {
+    std::vector<Node*> byArrival = childrenSnapshot();
     for (Node* node : nodes) {
         if (!node) break;
         node->setAnchor({0.5f, 0.5f});
         addChild(node);
+        byArrival.push_back(node);
     }
     refresh();
+    if (!sort && entryCount_ == 0) placeChildren(byArrival);
 }
 
 void QorGridLayer::clear() {
@@ -60,7 +63,7 @@ Size QorGridLayer::calculateSize() const {
 void QorGridLayer::refresh() {
     setSize(sizeLimit.applyTo(calculateSize()));
     if (entryCount_ == 0) {
-        placeChildren();
+        placeChildren(children());
         return;
     }
     for (const LiveCell& cell : liveCells_) {
@@ -89,14 +92,15 @@ Vec2 QorGridLayer::centerOfEntry(int entry) const {
     return growsSideways ? centerOf(entry, 0) : centerOf(0, entry);
 }
 
-void QorGridLayer::placeChildren() {
+void QorGridLayer::placeChildren(std::span<Node* const> cells) {
     const bool reversed = reverseOrder && !sizeLimit.limitsWidth && !sizeLimit.limitsHeight;
     const int perLine = std::max(growsSideways ? rows_ : columns_, 1);
-    for (int slot = 0; slot < childCount(); ++slot) {
+    const int count = static_cast<int>(cells.size());
+    for (int slot = 0; slot < count; ++slot) {
         const int line = slot / perLine;
         const int place = slot % perLine;
-        childAt(reversed ? childCount() - 1 - slot : slot)
-            ->setPosition(growsSideways ? centerOf(line, place) : centerOf(place, line));
+        cells[reversed ? count - 1 - slot : slot]->setPosition(growsSideways ? centerOf(line, place)
+                                                                             : centerOf(place, line));
     }
 }
 

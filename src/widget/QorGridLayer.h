@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "base/Callback.h"
@@ -39,8 +40,9 @@ public:
     Size getItemSize() const { return cell_; }
     void setItemSize(Size size) { cell_ = size; }
 
-    /// Adds the nodes, anchored at their centres, up to the first null; then refreshes.
-    void addNodes(const std::vector<Node*>& nodes);
+    /// Adds the nodes, anchored at their centres, up to the first null; then refreshes. With `sort` the cells follow
+    /// the children's z-order at once; without, this refresh places them in the order in which they were added.
+    void addNodes(const std::vector<Node*>& nodes, bool sort);
     /// Removes every cell and ends recycling.
     void clear();
     /// Sizes the grid and places its cells.
@@ -78,7 +80,7 @@ private:
     Size pitch() const { return {cell_.width + gap_.width, cell_.height + gap_.height}; }
     Vec2 centerOf(int column, int row) const;
     Vec2 centerOfEntry(int entry) const;
-    void placeChildren();
+    void placeChildren(std::span<Node* const> cells);
     int firstEntryInView() const;
 
     int rows_ = 1;

@@ -1,6 +1,7 @@
 #include "widget/RichLabel.h"
 
 #include <charconv>
+#include <utility>
 
 #include "base/Text.h"
 #include "base/Utf8.h"
@@ -53,46 +54,21 @@ std::vector<std::string> splitByWords(std::string_view text, const RichLabelStyl
     return pieces;
 }
 
-/// Each character alone, except that a run of Latin letters and figures stays one piece.
-std::vector<std::string> unbreakablePieces(std::string_view text) {
-    std::vector<std::string> pieces;
-    bool inWord = false;
-    for (const char32_t codePoint : utf8::decode(text)) {
-        const bool latin = codePoint < 0x80 && codePoint != U' ';
-        if (latin && inWord) {
-            pieces.back() += utf8::encode(codePoint);
-        } else {
-            pieces.push_back(utf8::encode(codePoint));
-        }
-        inWord = latin;
-    }
-    return pieces;
-}
-
+/// Any two characters may part, inside a Latin word too. Each test also counts the first character of the line that
+/// it is on, so that a continued line ends one character early.
 std::vector<std::string> splitByCharacters(std::string_view text, const RichLabelStyle& style, float x, float limit) {
-    std::vector<std::string> pieces(1);
-    const auto place = [&](const std::string& unit, float width) {
-        if ((x += width) <= limit) {
-            pieces.back() += unit;
-        } else if (unit != " ") {
-            if (pieces.back().ends_with(' ')) pieces.back().pop_back();
-            pieces.push_back(unit);
-            // Continuation lines end one character early.
-            x = width + widthOf(utf8::encode(utf8::decode(unit).front()), style);
-        }
-    };
-    for (const std::string& unit : unbreakablePieces(text)) {
-        const float width = widthOf(unit, style);
-        if (width <= limit || utf8::decode(unit).size() == 1) {
-            place(unit, width);
-            continue;
-        }
-        // A word wider than the line is broken where it must be.
-        for (const char32_t codePoint : utf8::decode(unit)) {
-            const std::string character = utf8::encode(codePoint);
-            place(character, widthOf(character, style));
+    std::vector<std::string> pieces;
+    std::string piece;
+    for (const char32_t codePoint : utf8::decode(text)) {
+        const std::string character = utf8::encode(codePoint);
+        if (x + widthOf(piece + character, style) > limit) {
+            pieces.push_back(std::exchange(piece, character));
+            x = widthOf(character, style);
+        } else {
+            piece += character;
         }
     }
+    if (!piece.empty()) pieces.push_back(piece);
     return pieces;
 }
 

@@ -36,10 +36,25 @@ TEST(Json, KeepsMemberOrderAndCopiesAreIndependent) {
 }
 
 TEST(Json, RefusesWhatIsNotJsonOrTooDeep) {
-    for (const std::string& text : {std::string(), std::string("<html>"), std::string("{\"a\":"),
-                                    std::string(100000, '[') + std::string(100000, ']')}) {
+    using namespace std::string_literals;
+    for (const std::string& text :
+         {""s, "<html>"s, "{\"a\":"s, std::string(100000, '[') + std::string(100000, ']'), "7\0"s, "{}\0"s, "[1] \0 "s,
+          "\"a\0\""s, "[1,]"s, "01"s, "1 2"s, "NaN"s, "\"\xff\""s, "\"\\udc00\""s, "\"\x01\""s}) {
         EXPECT_FALSE(JSONNode::parse(text)) << text.substr(0, 10);
     }
+    EXPECT_TRUE(JSONNode::parse(std::string(64, '[') + std::string(64, ']')));
+}
+
+TEST(Json, ReadsAndWritesNumbersAndTextsAsTheyAre) {
+    const JSONNode json = *JSONNode::parse(
+        "\xEF\xBB\xBF {\"id\":-9223372036854775808,\"max\":18446744073709551615,\"r\":[2.0,0.1,1e300,1.5e-7,1E5],"
+        "\"s\":\"\\u00e9\\n\\u0000\\ud83d\\ude00\\/\",\"k\":1,\"k\":2} ");
+    EXPECT_EQ(json["id"].asInt64(), INT64_MIN);
+    EXPECT_EQ(json["max"].asInt64(), INT64_MAX);
+    EXPECT_EQ(json.write(),
+              "{\"id\":-9223372036854775808,\"max\":9223372036854775807,"
+              "\"r\":[2.0,0.1,1e+300,1.5e-07,100000.0],\"s\":\"\xC3\xA9\\n\\u0000\xF0\x9F\x98\x80/\",\"k\":2}");
+    EXPECT_EQ(JSONNode(std::string_view("a\xff\"\x7f")).write(), "\"a\xEF\xBF\xBD\\\"\x7f\"");
 }
 
 struct Counter : Object {
@@ -90,6 +105,26 @@ TEST(MessageBus, DeliversOnceToThoseSubscribedWhenPublishingBegan) {
     endWait();
     EXPECT_EQ(first.heard, 2);
     EXPECT_EQ(second.heard, 1);
+    resetSingletons();
+}
+
+TEST(MessageBus, DelayedMessagesWaitForTheNextFrameInTheirOrder) {
+    struct Listener : MsgListenerProtocol {
+        void process(const Msg& message) override {
+            heard.push_back(message.id);
+            if (message.id == kMsgWaitBegins) MsgManager::getInstance()->publishDelayed({kMsgWaitBegins});
+        }
+        std::vector<int> heard;
+    } listener;
+    MsgManager* bus = MsgManager::getInstance();
+    bus->subscribe({kMsgWaitBegins, kMsgWaitEnds}, &listener);
+    bus->publishDelayed({kMsgWaitEnds});
+    bus->publishDelayed({kMsgWaitBegins});
+    EXPECT_TRUE(listener.heard.empty());
+    bus->processDelayMsgs();
+    EXPECT_EQ(listener.heard, (std::vector<int>{kMsgWaitEnds, kMsgWaitBegins}));
+    bus->processDelayMsgs();
+    EXPECT_EQ(listener.heard.size(), 3U);
     resetSingletons();
 }
 

@@ -15,7 +15,6 @@
 #include "playengine/Staging.h"
 #include "practice/match/Match.h"
 #include "stage/Director.h"
-#include "stage/FileSearch.h"
 #include "stage/Label.h"
 #include "stage/Sprite.h"
 #include "tests/bench/FrameTimer.h"
@@ -40,17 +39,6 @@ double msSinceProcessStart() {
     clock_gettime(CLOCK_BOOTTIME, &now);
     return (static_cast<double>(now.tv_sec) - ticks / static_cast<double>(sysconf(_SC_CLK_TCK))) * 1e3 +
            static_cast<double>(now.tv_nsec) / 1e6;
-}
-
-/// A sprite of an opaque grey picture with that many pixels.
-Sprite* greySprite(PixelSize size) {
-    const std::string name = fmt::format("bench/{}x{}.png", size.width, size.height);
-    if (!FileSearch::GetInstance()->exists(name)) {
-        Image image(size.width, size.height);
-        for (std::size_t byte = 0; byte < image.pixels.size(); ++byte) image.pixels[byte] = byte % 4 == 3 ? 255 : 128;
-        FileSearch::GetInstance()->write(name, image.encodePng());
-    }
-    return make<Sprite>(name);
 }
 
 /// The figures of a scene that `fill` puts in the game's place.

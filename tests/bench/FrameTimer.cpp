@@ -2,11 +2,18 @@
 
 #include <GLES2/gl2.h>
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "app/AppDelegate.h"
+#include "hosts/desktop/GameOptions.h"
 #include "stage/Director.h"
+#include "stage/FileSearch.h"
 #include "stage/Renderer.h"
+#include "stage/Sprite.h"
 
 namespace pennant::bench {
 namespace {
@@ -34,16 +41,71 @@ FrameCost drawFrame(Renderer& renderer, double stepMs) {
     return {cpuMs, stepMs + watch.ms(), renderer.stats().drawCalls};
 }
 
-FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& step) {
+Sprite* greySprite(PixelSize size) {
+    const std::string name = fmt::format("bench/{}x{}.png", size.width, size.height);
+    if (!FileSearch::GetInstance()->exists(name)) {
+        Image image(size.width, size.height);
+        for (std::size_t byte = 0; byte < image.pixels.size(); ++byte) image.pixels[byte] = byte % 4 == 3 ? 255 : 128;
+        FileSearch::GetInstance()->write(name, image.encodePng());
+    }
+    return make<Sprite>(name);
+}
+
+Floor::Floor() : sprite_(greySprite(GameOptions().size)) {
+    const Size screen = director().designSize();
+    sprite_->setScale(screen.width / sprite_->width());
+    sprite_->setPosition(screen.center());
+}
+
+FrameCost Floor::draw(Renderer& renderer) {
+    Scene* const scene = director().runningScene();
+    const bool sceneShows = scene && scene->isVisible();
+    if (sceneShows) scene->setVisible(false);
+    director().overlay().addChild(sprite_.get());
+    const FrameCost cost = drawFrame(renderer, 0);
+    sprite_->removeFromParent(Cleanup::No);
+    if (sceneShows) scene->setVisible(true);
+    return cost;
+}
+
+FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor) {
     // The first picture uploads images and glyphs, which belongs to opening a screen.
     drawFrame(renderer, 0);
+    std::optional<Floor> floor;
+    if (besideFloor) floor.emplace().draw(renderer);
     std::vector<FrameCost> costs;
-    for (int frame = 0; frame < kFrames; ++frame) costs.push_back(drawFrame(renderer, step()));
+    std::vector<FrameCost> floorCosts;
+    for (int frame = 0; frame < kFrames; ++frame) {
+        costs.push_back(drawFrame(renderer, step()));
+        if (floor) floorCosts.push_back(floor->draw(renderer));
+    }
     frameMsP50 = percentile(costs, &FrameCost::frameMs, 0.5);
     frameMsP99 = percentile(costs, &FrameCost::frameMs, 0.99);
     cpuMsP50 = percentile(costs, &FrameCost::cpuMs, 0.5);
     cpuMsP99 = percentile(costs, &FrameCost::cpuMs, 0.99);
     drawCalls = std::ranges::max(costs, {}, &FrameCost::drawCalls).drawCalls;
+    if (floor) floorMsP50 = percentile(floorCosts, &FrameCost::frameMs, 0.5);
+
+    // As the window's loop does it: a frame is drawn only if it shows something new.
+    drawFrame(renderer, 0);
+    for (int frame = 0; frame < AppDelegate::kFramesPerSecond; ++frame) {
+        step();
+        renderer.record(director());
+        idleDraws += renderer.submit() ? 1 : 0;
+    }
+}
+
+JSONNode FrameFigures::toJson() const {
+    JSONNode figures = JSONNode::object({{"frame_ms_p50", frameMsP50},
+                                         {"frame_ms_p99", frameMsP99},
+                                         {"cpu_ms_p50", cpuMsP50},
+                                         {"cpu_ms_p99", cpuMsP99},
+                                         {"draw_calls", drawCalls}});
+    if (floorMsP50 > 0) {
+        figures.set("floor_ms", floorMsP50);
+        figures.set("frame_to_floor", rounded(frameMsP50 / floorMsP50));
+    }
+    return figures.set("idle_draws", idleDraws);
 }
 
 }  // namespace pennant::bench

@@ -4,9 +4,14 @@
 #include <functional>
 #include <vector>
 
+#include "base/Json.h"
+#include "base/Object.h"
+#include "stage/Image.h"
+
 namespace pennant {
 class Renderer;
-}
+class Sprite;
+}  // namespace pennant
 
 namespace pennant::bench {
 
@@ -29,19 +34,40 @@ struct FrameCost {
     int drawCalls = 0;
 };
 
-/// Draws the stage, and adds the time that its step took.
+/// Draws the stage in full, even if nothing has changed, and adds the time that its step took.
 FrameCost drawFrame(Renderer& renderer, double stepMs);
+
+/// A sprite of an opaque grey picture with that many pixels.
+Sprite* greySprite(PixelSize size);
+
+/// The floor of a frame: one full-screen opaque picture, drawn in the game's place without stepping the game.
+class Floor {
+public:
+    Floor();
+    FrameCost draw(Renderer& renderer);
+
+private:
+    Ref<Sprite> sprite_;
+};
 
 /// Figures over two seconds of frames.
 struct FrameFigures {
-    /// `step` advances a frame and returns how long the game took for it.
-    FrameFigures(Renderer& renderer, const std::function<double()>& step);
+    /// `step` advances a frame and returns how long the game took for it. Beside the floor, a frame of the floor
+    /// follows each of the game's, so that both meet the same load of the machine.
+    FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor = false);
+
+    /// The screen's own figures, for the report.
+    JSONNode toJson() const;
 
     double frameMsP50 = 0;
     double frameMsP99 = 0;
     double cpuMsP50 = 0;
     double cpuMsP99 = 0;
     int drawCalls = 0;
+    /// The median floor frame among these; 0 unless measured beside the floor.
+    double floorMsP50 = 0;
+    /// How many frames a second after these the renderer drew, as the window would, when only needed.
+    int idleDraws = 0;
 };
 
 /// To a thousandth, for the report.

@@ -42,22 +42,21 @@ void ScreenSurvey::timeStep(driver::Pilot& pilot, const std::function<void()>& s
 void ScreenSurvey::measureIfNew(driver::Pilot& pilot) {
     std::optional<FrameFigures>& frames = screens_[driver::screenName()].frames;
     if (frames) return;
-    frames.emplace(pilot.renderer(), [&] {
-        pilot.frame();
-        return lastStepMs_;
-    });
+    frames.emplace(
+        pilot.renderer(),
+        [&] {
+            pilot.frame();
+            return lastStepMs_;
+        },
+        true);
 }
 
 JSONNode ScreenSurvey::toJson() const {
     JSONNode list = JSONNode::array();
     for (const auto& [name, figures] : screens_) {
         if (!figures.frames || !figures.openMs) continue;
-        list.push(JSONNode::object({{"name", name},
-                                    {"frame_ms_p50", figures.frames->frameMsP50},
-                                    {"frame_ms_p99", figures.frames->frameMsP99},
-                                    {"cpu_ms_p99", figures.frames->cpuMsP99},
-                                    {"draw_calls", figures.frames->drawCalls},
-                                    {"open_ms", rounded(*figures.openMs)}}));
+        JSONNode screen = JSONNode::object({{"name", name}, {"open_ms", rounded(*figures.openMs)}});
+        list.push(screen.merge(figures.frames->toJson()));
     }
     return list;
 }

@@ -2,7 +2,9 @@
 #include <CLI/CLI.hpp>
 
 #include "hosts/desktop/GameOptions.h"
+#include "tests/bench/DrawFigures.h"
 #include "tests/bench/Figures.h"
+#include "tests/bench/OpenFigures.h"
 #include "tests/bench/ScreenSurvey.h"
 
 using namespace pennant;
@@ -38,10 +40,17 @@ int main(int argc, char** argv) {
         report.set("crowded_scene", crowdedScene());
         report.set("replay_speed", replaySpeed());
         report.set("growth_kb", growthKb(roundTrips));
+        report.set("json_ratio", jsonRatio());
+        report.set("list_growth", listGrowth());
+        report.set("idle_draws", idleDraws());
+        report.set("long_lists", longLists());
+        if (journeys.empty()) journeys = allJourneys();
         ScreenSurvey survey;
-        for (const fs::path& journey : journeys.empty() ? allJourneys() : journeys) survey.replay(journey);
+        for (const fs::path& journey : journeys) survey.replay(journey);
         report.set("peak_rss_mb", peakRssMb());
-        fmt::print("{}\n", report.set("screens", survey.toJson()).write());
+        JSONNode screens = survey.toJson();
+        addFirstOpens(screens, journeys);
+        fmt::print("{}\n", report.set("screens", screens).write());
         return 0;
     });
 }

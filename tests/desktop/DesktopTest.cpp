@@ -75,6 +75,20 @@ TEST_F(CurlHttpTest, AFormArrivesWholeAndItsAnswerGoesToItsOwnClient) {
     EXPECT_EQ(exchange.body, name);
 }
 
+TEST_F(CurlHttpTest, AnAnswerIsReadAsJsonOnTheHttpThread) {
+    const int client = http->newClient(5000, 5000);
+    const auto answer = [&](const std::string& body, const std::string& token) {
+        http->post(client, url + "/echo", token.empty() ? HostHttp::Fields{} : HostHttp::Fields{{"memberToken", token}},
+                   {{"name", body}}, false);
+        return finished(client).json;
+    };
+    EXPECT_EQ(answer(R"( {"id":9007199254740993,"z":1,"a":[]})", "t"),
+              JSONNode::object({{"id", int64_t{9007199254740993}}, {"z", 1}, {"a", JSONNode::array()}}));
+    EXPECT_EQ(answer("{\"a\":1}\0"s, "t"), JSONNode());
+    EXPECT_EQ(answer("PK\3\4", "t"), std::nullopt);
+    EXPECT_EQ(answer("{}", ""), std::nullopt);
+}
+
 TEST_F(CurlHttpTest, WhatFailsOrIsUnsafeFinishesAsAFailure) {
     const int client = http->newClient(5000, 100);
     for (const std::string& address : {url + "/silent", "http://127.0.0.1:1/"s, "file:///etc/passwd"s}) {

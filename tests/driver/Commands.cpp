@@ -211,6 +211,12 @@ void serverPatch(const Context& context, Words& words) {
     tamperWithServer(context).patchNext(method, path, words.json());
 }
 
+void serverPatchEverywhere(const Context& context, Words& words) {
+    const std::string method = words.text();
+    const std::string path = words.route();
+    tamperWithServer(context).patchEverywhereNext(method, path, words.json());
+}
+
 void serverMangle(const Context& context, Words& words) {
     tamperWithServer(context).mangle(words.number<std::uint64_t>());
     context.pilot.toleratesMissingAssets = true;
@@ -249,6 +255,26 @@ void state(const Context& context, Words&) {
     context.pilot.waitForStillness();
     if (context.outFolder) fmt::print("{}\n", Sight().toJson().write());
     std::fflush(stdout);
+}
+
+/// Halves a file of the data folder, as a crash, a full disk or a bad card may leave it.
+void cutFile(const Context& context, Words& words) {
+    const auto file = safeJoin(context.pilot.dataFolder(), words.fileName());
+    require(file.has_value(), "that name leads out of the data folder");
+    std::error_code error;
+    std::filesystem::resize_file(*file, std::filesystem::file_size(*file, error) / 2, error);
+    require(!error, "cannot cut " + file->string());
+}
+
+void expectDataUnder(const Context& context, Words& words) {
+    const auto megabytes = words.number<std::uintmax_t>();
+    require(words.skip("MB"), "expected a size in MB");
+    std::uintmax_t bytes = 0;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(context.pilot.dataFolder(), error)) {
+        if (entry.is_regular_file(error)) bytes += entry.file_size(error);
+    }
+    require(bytes < megabytes << 20, fmt::format("the data folder holds {} MB", bytes >> 20));
 }
 
 void runMonkey(const Context& context, Words& words) {
@@ -290,9 +316,12 @@ const Command kCommands[] = {
     {"expect no request", expectNoRequest, kAnyTime},
     {"expect host", expectHost, kAnyTime},
     {"expect quit", expectQuit, kAnyTime},
+    {"expect data under", expectDataUnder, kAnyTime},
+    {"disk cut", cutFile, kAnyTime},
     {"server advance",
      [](const Context& context, Words& words) { serverOf(context).advance(words.number<std::int64_t>()); }, kAnyTime},
     {"server answer", serverAnswer, kAnyTime},
+    {"server patch everywhere", serverPatchEverywhere, kAnyTime},
     {"server patch", serverPatch, kAnyTime},
     {"server mangle", serverMangle, kAnyTime},
     {"account answer", accountAnswer, kAnyTime},

@@ -14,6 +14,7 @@
 #include "practice/Server.h"
 #include "stage/Director.h"
 #include "stage/FileSearch.h"
+#include "stage/ImageLoader.h"
 #include "stage/Renderer.h"
 #include "stage/TextInput.h"
 
@@ -45,6 +46,7 @@ Pilot::Pilot(GameOptions options)
     : size_(options.size), startMs_(options.server.empty() ? kVirtualStartMs : systemClock().now()) {
     if (options.dataDir.empty()) options.dataDir = temporaryFolder_.path = makeTemporaryFolder();
     if (options.language.empty()) options.language = "EN";
+    dataFolder_ = options.dataDir;
     game_ = std::make_unique<DesktopGame>(std::move(options), hooks());
     launch();
 }
@@ -216,6 +218,8 @@ Renderer& Pilot::renderer() {
 
 void Pilot::saveShot(const std::filesystem::path& file) {
     renderer().record(director());
+    // Pictures drawn for the first time are left out until the loaders have them.
+    if (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
     renderer().submit();
     if (!writeFile(file, renderer().readPixels().encodePng())) throw Failure("cannot write " + file.string());
 }

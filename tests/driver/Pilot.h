@@ -69,6 +69,8 @@ public:
     JSONNode visited() const;
 
     DesktopGame& game() { return *game_; }
+    /// Where the game keeps its settings, downloads and the practice world.
+    const std::filesystem::path& dataFolder() const { return dataFolder_; }
 
     /// What the game has sent, and what it has asked of the host, oldest first.
     std::vector<Request> requests;
@@ -99,6 +101,7 @@ private:
     ContentFaultRecorder faults_;
     TemporaryFolder temporaryFolder_;
     PixelSize size_;
+    std::filesystem::path dataFolder_;
     std::atomic<std::int64_t> frames_ = 0;
     std::int64_t startMs_;
     std::int64_t lastRequestFrame_ = 0;

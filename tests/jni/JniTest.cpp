@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstdio>
 #include <mutex>
 #include <thread>
@@ -175,11 +177,25 @@ TEST_F(JniTest, EveryAccountMethodIsFoundByItsSignature) {
                                          "socialRequest service path {} 6", "showDialog cafe 7"));
 }
 
+/// A folder of the test's own outside the build tree, removed with it.
+struct TemporaryFolder {
+    TemporaryFolder() {
+        std::string pattern = (std::filesystem::temp_directory_path() / "pennant-jni-XXXXXX").string();
+        if (!mkdtemp(pattern.data())) std::abort();
+        path = pattern;
+    }
+    ~TemporaryFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path, ignored);
+    }
+
+    std::filesystem::path path;
+};
+
 /// The shared library itself, loaded and driven by the Java stand-ins against a practice server.
 class JniLibraryTest : public JniTest {
 protected:
     JniLibraryTest() {
-        std::filesystem::remove_all(writable);
         std::filesystem::create_directories(writable);
         JSONNode achievements = JSONNode::array();
         for (int number = 2; number <= 36; ++number) achievements.push(std::to_string(number));
@@ -211,7 +227,8 @@ protected:
         return false;
     }
 
-    const std::filesystem::path writable = kProgramFolder / "../tests/jni/files";
+    TemporaryFolder folder;
+    const std::filesystem::path writable = folder.path / "files";
     practice::Server server{{.scenario = "season", .storageDir = kProgramFolder / "storage"}};
     Window window{{480, 320}, Window::Kind::Offscreen};
     JavaClass renderer{vm(), "com/pennant/host/GameRenderer"};

@@ -101,14 +101,6 @@ TEST(RewardTest, NamesTheFirstCurrencyAndSkipsEmptyEntries) {
     EXPECT_EQ(Reward(json(R"({"exp":50})")).rewardType, "");
 }
 
-TEST(LeagueTest, WritesWinningPercentages) {
-    const std::tuple<int, int, const char*> cases[] = {{0, 0, ".000"},  {0, 5, ".000"},  {1, 2, ".333"}, {2, 1, ".667"},
-                                                       {1, 15, ".063"}, {3, 0, "1.000"}, {3, -3, ".000"}};
-    for (const auto& [wins, losses, rate] : cases) {
-        EXPECT_EQ(LeagueTeam(JSONNode::object({{"winCnt", wins}, {"loseCnt", losses}})).winRate, rate);
-    }
-}
-
 TEST(PlayerRecordsTest, DerivesRatesAndTheirTexts) {
     const PlayerRecords line(
         json(R"({"batAvg":0.3336,"batObp":0.4,"batSlg":0.6,"batRisp":-1,"pitIp":20,"pitEr":3,"pitK":7})"));

@@ -2,6 +2,7 @@
 
 #include "practice/frame/Tampering.h"
 #include "practice/world/Answers.h"
+#include "practice/world/Managers.h"
 #include "practice/world/Reward.h"
 
 namespace practice {
@@ -51,6 +52,19 @@ TEST_F(PracticeWorld, EveryClubFieldsNineteenPlayersWhoCanPlayTheirSlots) {
         for (int slot = 0; slot < kSlotCount; ++slot) {
             if (slot == kDhSlot) continue;
             EXPECT_EQ(world.catalogue.player(club.slots[slot]).position, slotPosition(slot)) << club.id;
+        }
+    }
+}
+
+TEST_F(PracticeWorld, AManagerIsOfferedOnlyTheThreeTermsAndRefusesOthersInTheProtocolsWords) {
+    const ManagerInfo manager = managerInfo(world, kFirstManagerId);
+    for (const int seasons : {3, 5, 7}) EXPECT_GT(manager.price(seasons), 0) << seasons;
+    for (const int seasons : {0, 4, 8}) {
+        try {
+            manager.price(seasons);
+            ADD_FAILURE() << seasons;
+        } catch (const Refusal& refusal) {
+            EXPECT_EQ(refusal.code, "INVALID_PARAMS") << seasons;
         }
     }
 }

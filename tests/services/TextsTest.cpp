@@ -108,6 +108,7 @@ TEST_F(TextsTest, WordWrapBreaksAtWordsOrCharactersOrCutsShort) {
     EXPECT_EQ(wrapped("0000000", QorUtils::WrapMode::Characters), "00000\n00");
     EXPECT_EQ(wrapped("0000000", QorUtils::WrapMode::Ellipsis), "00000...");
     EXPECT_EQ(wrapped("0  0", QorUtils::WrapMode::Words), "0  0");
+    EXPECT_EQ(wrapped("0000000", static_cast<QorUtils::WrapMode>(3)), "0000000");
 }
 
 }  // namespace

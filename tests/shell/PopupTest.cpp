@@ -56,6 +56,20 @@ TEST_F(PopupTest, TheIndicatorHoldsUntilEveryWaitHasEnded) {
     EXPECT_THAT(notes, ElementsAre("ok"));
 }
 
+TEST_F(PopupTest, TheIndicatorChangesItsFormAtOnceAndIgnoresUnknownForms) {
+    Indicator* indicator = Indicator::sharedIndicator();
+    ASSERT_TRUE(indicator);
+    beginWait();
+    indicator->setType(static_cast<Indicator::Type>(2));
+    runFrames();
+    EXPECT_FALSE(indicator->root().isVisible());
+    indicator->setType(Indicator::Type::Popup);
+    EXPECT_TRUE(indicator->isVisible());
+    EXPECT_TRUE(indicator->root().isVisible());
+    endWait();
+    EXPECT_FALSE(indicator->isVisible());
+}
+
 TEST_F(PopupTest, ACountdownEndsOnceAndNotWhileARequestIsOpen) {
     std::vector<std::int64_t> ticks;
     startCountdown(&screen(), kNow + 1500, {this, [&](std::int64_t left) { ticks.push_back(left); }}, note("end"));

@@ -44,7 +44,23 @@ TEST_F(SceneMgrTest, StaysFreeToMoveWhenAFetchIsDroppedOrLeadsNowhere) {
     EXPECT_THAT(sceneMgr().backStack.entries(), ElementsAre(BackEntry{Main, Main}, BackEntry{TeamLobby, None}));
 }
 
-TEST_F(SceneMgrTest, ATabReplacesItsScreenOnlyWhenTheMoveSucceeds) {
+TEST_F(SceneMgrTest, EveryTabIsAStepOnTheWayBack) {
+    constexpr int kScheduleTab = 2;
+    constexpr int kLeadersTab = 4;
+    sceneMgr().ServerDataSetAndMoveScene(LeagueMain);
+    for (const int tab : {kScheduleTab, kLeadersTab}) {
+        screen().onClickedBottomBtn(tab);
+        succeed();
+    }
+    EXPECT_EQ(sceneMgr().currentScene(), Leaders);
+    for (const SceneIndex expected : {Schedule, LeagueMain}) {
+        sceneMgr().movedBackScene();
+        if (sceneMgr().isMovePending()) succeed();
+        EXPECT_EQ(sceneMgr().currentScene(), expected);
+    }
+}
+
+TEST_F(SceneMgrTest, AScreenTakesItsPredecessorsPlaceOnlyWhenTheMoveSucceeds) {
     sceneMgr().moveScene(TeamLobby);
     runFrames();
     for (const bool succeeds : {false, true}) {

@@ -28,6 +28,16 @@ TEST_F(TopSceneTest, CountsToNewValuesUnlessALaterAnswerOvertakesThem) {
     EXPECT_EQ(GameContext::getInstance()->team->ap, 1);
 }
 
+TEST_F(TopSceneTest, TheMatchLoadingShowsTheShopButtonPressedAndLocked) {
+    const auto* item = topBar().root().member("ccbiShopButton").button().as<MenuItem>();
+    for (const SceneIndex index : {SceneIndex::GameLoading, SceneIndex::TeamLobby}) {
+        sceneMgr().moveScene(index);
+        runFrames();
+        EXPECT_EQ(item->isSelected(), index == SceneIndex::GameLoading);
+        EXPECT_EQ(item->isEnabled(), index != SceneIndex::GameLoading);
+    }
+}
+
 TEST_F(TopSceneTest, EnergyRefillsFromTheMomentItStopsBeingFull) {
     topBar().SetTopSceneData(-2, TopSceneType::Energy, true, 0);
     pass(299);

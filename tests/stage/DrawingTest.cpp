@@ -225,8 +225,22 @@ TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) 
         }
     }
     renderer().record(director());
+    ImageLoader::shared().waitUntilIdle();
+    renderer().record(director());
     EXPECT_LE(renderer().stats().drawCalls, 3);
     EXPECT_EQ(renderer().stats().quads, 3 * 2 * 4);
+}
+
+TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
+    addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
+    show(sprite("park.png", {0, 0, 960, 640}));
+    show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
+    renderer().record(director());
+    const int withoutPicture = renderer().stats().quads;
+    ImageLoader::shared().waitUntilIdle();
+    renderer().record(director());
+    EXPECT_EQ(renderer().stats().quads, withoutPicture + 1);
+    expectPicture({{100, 300, kRed}, {800, 300, kBlue}});
 }
 
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {

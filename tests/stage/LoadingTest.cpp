@@ -6,6 +6,7 @@
 
 #include "base/Files.h"
 #include "stage/FileSearch.h"
+#include "stage/ImageLoader.h"
 #include "stage/Sprite.h"
 #include "stage/Zip.h"
 #include "tests/support/PictureTest.h"
@@ -13,6 +14,7 @@
 namespace pennant {
 namespace {
 
+using ::testing::IsEmpty;
 using ::testing::SizeIs;
 
 Image noise() {
@@ -91,6 +93,7 @@ TEST_F(LoadingTest, AMissingImageIsAFaultAndTheOldOneStays) {
     ASSERT_TRUE(files.write("b.png", noise().encodePng().substr(0, 200)));
     EXPECT_TRUE(sprite->setImage("b.png"));
     renderer().record(director());
+    ImageLoader::shared().waitUntilIdle();
     renderer().record(director());
     EXPECT_THAT(takeFaults(), SizeIs(1)) << "damage past the header shows when the image is first drawn";
 }
@@ -116,6 +119,33 @@ TEST_F(LoadingTest, ZipsUnpackOnlyInsideTheFolder) {
     EXPECT_TRUE(is_directory(files.writableFolder() / "empty"));
     EXPECT_FALSE(exists(folder() / "out"));
     EXPECT_EQ(extractZip(archive, files.writableFolder() / "a/b"), UnzipResult::Unwritable);
+}
+
+TEST_F(LoadingTest, RefusedZipsLeaveNothingOfThemselves) {
+    const std::string content(1000, 'x');
+    const std::string huge((64 << 20) + 1, '\0');
+    // Too large an entry is refused before the entries ahead of it are written.
+    EXPECT_EQ(extractZip(zipOf({{"a", content}, {"b", huge}}), files.writableFolder()), UnzipResult::Unreadable);
+    EXPECT_FALSE(files.exists("a"));
+
+    // A damaged entry takes back those written before it; a file it would have replaced is missing, not wrong.
+    ASSERT_TRUE(files.write("a", "older"));
+    std::string bytes = readFile(zipOf({{"a", content}, {"b", content}})).value();
+    const std::size_t second = bytes.find("PK\3\4", 1);
+    const auto lengthAt = [&](std::size_t at) {
+        return std::size_t(std::uint8_t(bytes[at])) | std::uint8_t(bytes[at + 1]) << 8;
+    };
+    bytes[second + 30 + lengthAt(second + 26) + lengthAt(second + 28) + 1] ^= 0x5A;
+    ASSERT_TRUE(writeFile(folder() / "archive.zip", bytes));
+    std::vector<UnpackedFile> unpacked;
+    EXPECT_EQ(extractZip(folder() / "archive.zip", files.writableFolder(), &unpacked), UnzipResult::Unreadable);
+    EXPECT_FALSE(files.exists("a"));
+    EXPECT_THAT(unpacked, IsEmpty());
+
+    EXPECT_EQ(extractZip(zipOf({{"d/", ""}, {"d/a", content}}), files.writableFolder(), &unpacked), UnzipResult::Done);
+    ASSERT_THAT(unpacked, SizeIs(1));
+    EXPECT_EQ(unpacked[0].name, "d/a");
+    EXPECT_EQ(unpacked[0].size, content.size());
 }
 
 TEST_F(LoadingTest, DamagedZipsNeverYieldWrongBytes) {

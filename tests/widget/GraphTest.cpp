@@ -18,6 +18,8 @@ TEST_F(GraphTest, AnAreaGraphGrowsAndReportsThePointUnderTheFinger) {
     graph->speed = 120;
     std::vector<int> touched;
     graph->SetCallBack_ClickPoint({this, [&](int index) { touched.push_back(index); }});
+    std::vector<std::pair<int, float>> drawn;
+    graph->SetCallBack_Drawing({this, [&](int count, float distance, float) { drawn.emplace_back(count, distance); }});
     graph->SetDefaultData(10, 0, {0, 10, 0, 10, 5});
     graph->Start();
 
@@ -28,6 +30,12 @@ TEST_F(GraphTest, AnAreaGraphGrowsAndReportsThePointUnderTheFinger) {
         ASSERT_LE(graph->visibleCurve().size(), 5u);
     }
     EXPECT_THAT(graph->visibleCurve().back(), IsAt(240, 70));
+    // The last call comes with the reveal complete, and none after it.
+    ASSERT_FALSE(drawn.empty());
+    EXPECT_EQ(drawn.back(), (std::pair{5, 240.f}));
+    const size_t calls = drawn.size();
+    runFrames(10);
+    EXPECT_EQ(drawn.size(), calls);
 
     for (const Vec2 point : {Vec2{225, 150}, {30, 150}, {390, 150}, {225, 290}, {60, 150}}) tap(point);
     EXPECT_THAT(touched, ElementsAre(2, 0));
@@ -60,12 +68,21 @@ TEST_F(GraphTest, ABarGraphSnapsToWholeBarsAndStartsAfreshEachTime) {
     EXPECT_THAT(graph->GetBarPosition(2), IsAt(155, 0));
     EXPECT_THAT(graph->GetBarPosition(4), IsAt(-1, -1));
 
-    for (const auto& [dragged, x] : {std::pair{50.f, 77.5f}, {600, 232.5f}, {-600, 0}}) {
+    // Let go 1.6 bars further, it first names the bar that it passed, then the one that it snapped to.
+    for (const auto& [dragged, x] : {std::pair{50.f, 77.5f}, {124, 232.5f}, {600, 232.5f}, {-600, 0}}) {
         drag({200, 150}, {200 + dragged, 150});
-        runFrames();
+        runFrames(2);
         EXPECT_FLOAT_EQ(graph->position().x, x);
     }
-    EXPECT_THAT(edges, ElementsAre(3, 3, 2, 0, 3));
+    EXPECT_THAT(edges, ElementsAre(3, 3, 2, 1, 0, 3));
+
+    // Another is-changed function takes the place of the colouring; the callback still follows it.
+    std::vector<std::pair<int, int>> changes;
+    graph->SetIsChangedFun({this, [&](int old, int now, QorBarGraph*) { changes.emplace_back(old, now); }});
+    graph->Start();
+    runFrames();
+    EXPECT_THAT(changes, ElementsAre(std::pair{-1, 3}));
+    EXPECT_EQ(edges.size(), 7u);
 
     graph->SetDefaultData(0, 0, {5});
     EXPECT_THAT(graph->GetBarPosition(0), IsAt(0, 20));

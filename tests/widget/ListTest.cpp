@@ -240,7 +240,7 @@ TEST_F(GridTest, PlacesItsCells) {
     grid->setPadding({10, 5});
     grid->setGap({4, 6});
     grid->setIsAutoResize(true);
-    for (int i = 0; i < 7; ++i) grid->addNodes({make<Node>()});
+    for (int i = 0; i < 7; ++i) grid->addNodes({make<Node>()}, false);
     EXPECT_EQ(grid->size(), (Size{328, 172}));
     EXPECT_THAT(grid->childAt(0)->position(), IsAt(60, 142));
     EXPECT_THAT(grid->childAt(4)->position(), IsAt(164, 86));
@@ -260,6 +260,26 @@ TEST_F(GridTest, PlacesItsCells) {
     grid->setCol(0);
     grid->refresh();
     EXPECT_EQ(grid->size(), (Size{260, 172}));
+}
+
+TEST_F(GridTest, AddedCellsFollowTheirZOrderOnlyWhenSorted) {
+    for (const bool sort : {false, true}) {
+        SCOPED_TRACE(sort);
+        auto* grid = make<QorGridLayer>();
+        grid->setCol(2);
+        grid->setItemSize({100, 50});
+        grid->setPadding({0, 0});
+        grid->setGap({0, 0});
+        grid->setSize({200, 50});
+        Node* back = make<Node>();
+        Node* front = make<Node>();
+        back->setZOrder(2);
+        front->setZOrder(1);
+        grid->addNodes({back, front, nullptr, make<Node>()}, sort);
+        EXPECT_EQ(grid->childCount(), 2);
+        EXPECT_THAT(back->position(), IsAt(sort ? 150 : 50, 25));
+        EXPECT_THAT(front->position(), IsAt(sort ? 50 : 150, 25));
+    }
 }
 
 }  // namespace

@@ -135,7 +135,12 @@ TEST_F(CarouselTest, StartingAgainKeepsThePageOrderAndReportsOpacity) {
     carousel->Start(9);
     EXPECT_EQ(carousel->pageAt(carousel->currentIndex())->tag(), 4);
     EXPECT_EQ(opacities[4], 255);
-    EXPECT_EQ(opacities[3], 167);
+    // 255 × (0.5 + 0.5 × cos 72°) is 166.9: the callback gets the whole part.
+    EXPECT_EQ(opacities[3], 166);
+    // Two slots away the page is behind the circle: parked, but as deep as its slot, cos 144°.
+    EXPECT_THAT(carousel->pageAt(2)->position(), IsAt(400 - 400 + 200, 900));
+    EXPECT_EQ(carousel->pageAt(2)->zOrder(), -80);
+    EXPECT_EQ(carousel->pageAt(3)->zOrder(), 30);
 
     carousel->removeAllChildren();
     carousel->Start();

@@ -65,9 +65,10 @@ TEST_F(TextWidgetsTest, WrapsByWordsOrByCharacters) {
     EXPECT_EQ(linesOf(rich("unbreakable", 50)), (Lines{"", "unbreakable"}));
     LanguageController::setCurrentLanguage("JA");
     EXPECT_EQ(linesOf(rich("あいうえおかきくけこさ", 85)), (Lines{"あいうえ", "おかき", "くけこ", "さ"}));
-    // Latin words inside such a text are not broken, unless one is wider than the line.
-    EXPECT_EQ(linesOf(rich("so far away", 60)), (Lines{"so far", "away"}));
+    // Latin words inside such a text break between any two letters too, and spaces count as characters.
+    EXPECT_EQ(linesOf(rich("so far away", 60)), (Lines{"so far ", "away"}));
     EXPECT_EQ(linesOf(rich("unbreakable", 50)), (Lines{"unbr", "eak", "abl", "e"}));
+    EXPECT_EQ(linesOf(rich("選手 Eagle Eye", 60)), (Lines{"選手 E", "agle ", "Eye"}));
 }
 
 TEST_F(TextWidgetsTest, EveryScriptIsDrawnInItsStyle) {

@@ -22,9 +22,6 @@ enum SeasonTag { kSeasonNo, kSeasonEnd };
 constexpr TextId kWins{856};
 constexpr TextId kLosses{857};
 
-/// At this step the lobby's tutorial points at the scout panel itself.
-constexpr int kScoutHintStep = 3;
-
 void showPennantRace(View state, const PenantRaceInfo& race) {
     state.label(kStage).setText(race.leagueCode + " " + keywordText(race.divisionCode)).show();
     state.label(kStanding).setText(QorUtils::getLocalizeRank(race.divisionRank)).show();
@@ -69,7 +66,8 @@ View MainController::applyLadder(View panel, View tierSwitch) const {
 }
 
 void MainController::applyScout(View panel) const {
-    const bool tutorialPointsHere = TutorialController::getTutorialStep(kTutorialLobby) == kScoutHintStep;
+    // At this step the lobby's tutorial points at the scout panel itself.
+    const bool tutorialPointsHere = TutorialController::getTutorialStep(kTutorialLobby) == kLobbyScoutStep;
     panel.child(kStatus).setVisible(!tutorialPointsHere && summary.scoutInfo &&
                                     summary.scoutInfo->needsAttention(GameContext::getInstance()->time));
 }

@@ -13,15 +13,12 @@
 namespace pennant {
 namespace {
 
-constexpr int kGoalStep = 1;
-constexpr int kFirstInterviewStep = 4;
-
 /// The item that the news tutorial waits for a reply to; one that offers none would lock the room for good.
 bool isTutorialTarget(const Feed& feed) {
     if (!feed.offersReply()) return false;
     const int step = TutorialController::getTutorialStep(kTutorialNews);
-    return (step == kGoalStep && feed.feedCode == "GOAL") ||
-           (step >= kFirstInterviewStep && feed.creator == "INTERVIEW");
+    return (step == kNewsGoalStep && feed.feedCode == "GOAL") ||
+           (step >= kNewsFirstInterviewStep && feed.creator == "INTERVIEW");
 }
 
 /// When the league or the ladder has sent the player here, going back asks it again where to go on.

@@ -21,7 +21,6 @@ public:
 private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
-    bool barReplacesScreen() const override { return true; }
 
     void applyManagerRoomList(const JSONNode& answer);
     void revealSlots();

@@ -50,7 +50,7 @@ std::string compareBody(const std::string& lockId, const std::string& hashList) 
 
 /// The answer's "data", or nothing unless the step succeeded.
 std::optional<JSONNode> dataOf(const HttpResponse& response, const char* step) {
-    const JSONNode answer = JSONNode::parse(response.body).value_or(JSONNode());
+    const JSONNode answer = response.answer();
     if (response.isOk() && answer["resultCode"].asText() == "SUCCESS") return answer["data"];
     logWarning("the layout server refused to {}", step);
     return std::nullopt;

@@ -11,7 +11,6 @@ class CommonFriendScene : public CommonScene {
 protected:
     void declareBindings(Bindings& bind) override;
     void fill(const JSONNode& answer) override;
-    bool barReplacesScreen() const override { return true; }
 
     /// Shows `counts_` above the list and on the bar's tabs.
     void applyCounts();

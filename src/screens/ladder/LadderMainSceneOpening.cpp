@@ -20,8 +20,6 @@ constexpr SoundId kBallWon{145};
 constexpr SoundId kBallLost{146};
 /// As many as the panel has room for.
 constexpr int kMostBalls = 10;
-constexpr int kTutorialJoinStep = 1;
-constexpr int kTutorialTierStep = 2;
 constexpr float kTutorialDelay = 0.3f;
 
 LadderTier rememberedTier() {
@@ -88,8 +86,8 @@ void LadderMainScene::ccbiFinishedOpenAnim() {
     using namespace TutorialController;
     sceneMgr().targetTutorial = this;
     nextBallAnim();
-    if (getTutorialStepStatus(kTutorialLadder, kTutorialTierStep)) return;
-    setCompleteTutorial(kTutorialLadder, true, kTutorialJoinStep);
+    if (getTutorialStepStatus(kTutorialLadder, kLadderGradeStep)) return;
+    setCompleteTutorial(kTutorialLadder, true, kLadderJoinStep);
     block_.block();
     after(kTutorialDelay, [this] {
         block_.lift();

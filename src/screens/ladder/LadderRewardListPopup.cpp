@@ -2,6 +2,7 @@
 
 #include "screens/ladder/LadderRules.h"
 #include "services/QorUtils.h"
+#include "stage/DefaultTimeline.h"
 #include "stage/Label.h"
 
 namespace pennant {
@@ -22,6 +23,7 @@ constexpr float kRowGap = 5;
 constexpr float kRowPadding = 10;
 constexpr float kWrapMargin = 5;
 constexpr float kBadgeScale = 0.46f;
+constexpr int kBeginnersNestedTier = 2;
 
 /// Gives a block or a row its height; the background grows with it and every part stays centred.
 void setHeight(View node, Tag background, float height) {
@@ -70,15 +72,25 @@ void LadderRewardListPopup::addTier(int tier) {
         height += row.size().height + kRowGap;
     }
     if (height <= block.size().height) {
+        // Rows too short for the block share its height; their labels sit a gap below their middles.
         height = block.size().height;
-        const float rowHeight = height / static_cast<float>(rows.childCount()) - kRowGap;
-        for (const View& row : rows.children()) setHeight(row, kRowBackground, rowHeight);
+        const float share = height / static_cast<float>(rows.childCount());
+        for (const View& row : rows.children()) {
+            setHeight(row, kRowBackground, share - kRowGap);
+            for (const RowTag label : {kRank, kReward}) {
+                row.child(label).setPosition({row.child(label).position().x, share / 2 - kRowGap});
+            }
+        }
     }
     refreshList(rows, false);
     setHeight(block, kBlockBackground, height);
 
     const std::string badgeLayout = getLadderTierCCBFilePath(groupCode_, tier);
-    if (!badgeLayout.empty()) loadInto(block.child(kBadge), badgeLayout).setScale(kBadgeScale).label(0).setNumber(1);
+    if (badgeLayout.empty()) return;
+    // The timeline starts from the layout's own look, so the badge is made smaller after it.
+    const View badge = loadInto(block.child(kBadge), badgeLayout).play(kDefaultTimeline).setScale(kBadgeScale);
+    // That one badge holds its number one level deeper.
+    (groupCode_ == "BEGINNER" && tier == kBeginnersNestedTier ? badge.label(0, 0) : badge.label(0)).setNumber(1);
 }
 
 }  // namespace pennant

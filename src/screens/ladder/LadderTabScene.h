@@ -9,9 +9,6 @@ class LadderTabScene : public CommonScene {
 protected:
     /// Shows the tabs of the flow that was handed over, or else of the season's state.
     void showLadderTabs();
-
-private:
-    bool barReplacesScreen() const override { return true; }
 };
 
 }  // namespace pennant

@@ -11,7 +11,7 @@ namespace {
 
 constexpr const char* kRowLayout = "server/ccbi/ui_league_robby/leagueRobbySlot_02.ccbi";
 
-enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton, kWinRate };
+enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton };
 /// The wild-card case of the table switch holds a switch of its own.
 constexpr int kWildCardSwitch = 0;
 enum class WildCardState { Table = 0, NotInThisGrade = 1, NotYet = 2 };
@@ -22,7 +22,6 @@ void fillRow(View row, const LeagueTeam& club, int rank, float gamesBehind) {
     showClubName(row.child(kClub), club.teamCode, club.teamName, isOwnClub);
     row.label(kWins).setNumber(club.winCnt);
     row.label(kLosses).setNumber(club.loseCnt);
-    row.label(kWinRate).setText(club.winRate);
     row.label(kGamesBehind).setText(fmt::format("{:.1f}", gamesBehind));
     row.child(kOwnClubMark).setVisible(isOwnClub);
     row.find(kTeamButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);

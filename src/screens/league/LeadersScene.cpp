@@ -10,9 +10,10 @@ namespace {
 
 constexpr const char* kCellLayout = "server/ccbi/record/ui_league_record_slot_01.ccbi";
 
-/// A cell's one child, so that the reveal can show every cell and an empty category still stay unseen.
-constexpr int kBlock = 0;
-enum BlockTag { kCard, kFigure, kCaptions, kClub, kMoreButton, kMyPlayer };
+/// The leader's block, so that the reveal can show every cell and an empty category still stay unseen, and the
+/// user's best in the category.
+enum CellTag { kBlock, kMyPlayer };
+enum BlockTag { kCard, kFigure, kCaptions, kClub, kMoreButton };
 enum MyPlayerTag { kMyName, kMyRank, kMyFigure };
 
 /// Added to a flag that is to be handed on without giving the bar its tabs.
@@ -53,7 +54,11 @@ void LeadersScene::setUp(const JSONNode& answer) {
 
 void LeadersScene::onOpened() {
     playOpening();
-    reveal_.start(grid_);
+    reveal_.start(grid_, {this, [this] {
+                              for (const View& cell : grid_.children()) {
+                                  PlayerCardController::animBackEffect(cell.child(kBlock, kCard));
+                              }
+                          }});
 }
 
 void LeadersScene::changeLeadersType(LeaderType type) {
@@ -66,16 +71,22 @@ void LeadersScene::changeLeadersType(LeaderType type) {
         hasLeader = true;
     }
     emptySwitch_.select(hasLeader);
+    applyMyRanks();
 }
 
 void LeadersScene::applyTopRankInfo(View block, int category) {
-    const RankCategory& ranking = ranks_.of(type_)[category];
-    const RankType& leader = *ranking.leader();
+    const RankType& leader = *ranks_.of(type_)[category].leader();
     showLeaderCard(block.child(kCard), leader, CardType::Small);
+    PlayerCardController::animFranchise(block.child(kCard));
     block.label(kFigure).setText(leader.statStr);
     showLeaderCaption(block.child(kCaptions), type_, category);
     showClubName(block.child(kClub), leader.teamCode, leader.teamName, leader.myPlayer);
-    applyMyRankInfo(block.child(kMyPlayer), ranking.myPlayer);
+}
+
+void LeadersScene::applyMyRanks() {
+    for (int category = 0; category < grid_.childCount(); ++category) {
+        applyMyRankInfo(grid_.at(category).child(kMyPlayer), ranks_.of(type_)[category].myPlayer);
+    }
 }
 
 }  // namespace pennant

@@ -12,10 +12,11 @@ private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
     void onOpened() override;
-    bool barReplacesScreen() const override { return true; }
 
     void changeLeadersType(LeaderType type);
     void applyTopRankInfo(View block, int category);
+    /// The user's best player of each category of the type shown, in that category's cell.
+    void applyMyRanks();
 
     TopRanks ranks_;
     LeaderType type_ = LeaderType::Batting;

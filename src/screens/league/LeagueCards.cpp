@@ -16,13 +16,14 @@ void showStartingPitcher(View card, const AwayHomeInfo& side, bool isOwnClub) {
                .feeling = side.pitcher->showFeeling,
                .stars = side.pitcher->fchiseBuff,
                .tag = side.team.teamId,
-               .onTap = {card.node(), openProfile}});
+               .onTap = {card.node(), openProfile},
+               .animates = false});
     if (isOwnClub) PlayerCardController::setCondition(card, side.pitcher->condition);
 }
 
 void showLeaderCard(View card, const RankType& leader, CardType type) {
     const int stars = leader.teamPlayer ? PlayerController::getFranchiseStar(leader.teamPlayer->playerId, true) : 0;
-    showHonouredPlayer(card, leader.teamPlayer, leader.teamCode, type, stars);
+    showHonouredPlayer(card, leader.teamPlayer, leader.teamCode, type, stars, false);
 }
 
 void showLeaderCaption(View caption, LeaderType type, int category) {
@@ -32,7 +33,7 @@ void showLeaderCaption(View caption, LeaderType type, int category) {
 }
 
 void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, const std::string& clubCode,
-                        CardType type, int stars) {
+                        CardType type, int stars, bool animates) {
     PlayerCardController::setBtn(card, player != nullptr);
     if (!player) return PlayerCardController::setEmptyCard(card, type);
     const auto openProfile = [=](Node*) { openPopup<PlayerProfilePopup>(player, PROFILE_LEAGUE_RECORD, clubCode); };
@@ -42,7 +43,8 @@ void showHonouredPlayer(View card, const std::shared_ptr<TeamPlayer>& player, co
                .teamSpirit = false,
                .stars = stars,
                .tag = player->playerId,
-               .onTap = {card.node(), openProfile}});
+               .onTap = {card.node(), openProfile},
+               .animates = animates});
 }
 
 }  // namespace pennant

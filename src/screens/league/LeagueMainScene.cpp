@@ -1,6 +1,7 @@
 #include "screens/league/LeagueMainScene.h"
 
 #include "api/GameApi.h"
+#include "base/Msg.h"
 #include "model/GameLoadingInfo.h"
 #include "model/MyFranchiseList.h"
 #include "screens/options/LeagueLoadingPopup.h"
@@ -72,10 +73,12 @@ void LeagueMainScene::setUp(const JSONNode& answer) {
 void LeagueMainScene::onOpened() {
     playOpening();
     revealStandings({this, &LeagueMainScene::endCheckAni});
+    if (!next_.restDay) matchUp_.animFranchise();
 }
 
 void LeagueMainScene::endCheckAni() {
     if (next_.restDay) return;
+    matchUp_.animBackEffect();
     root().playWith("play", {.keepOtherProperties = true});
     if (checkTutorials(team_.leagueGrade)) return;
     if (showReviewPopup_) {
@@ -93,7 +96,13 @@ void LeagueMainScene::processReview(const JSONNode& answer) {
 
 void LeagueMainScene::onClickedStartBtn() {
     if (next_.restDay) {
-        GameApi::restLeague({this, &LeagueMainScene::processRest});
+        // The wait lasts until the league begins its rest day; the busy indicator covers it.
+        if (isWaiting_) return;
+        isWaiting_ = true;
+        beginWait();
+        if (!GameApi::restLeague({this, &LeagueMainScene::processRest, &LeagueMainScene::processRestError})) {
+            endRestWait();
+        }
         return;
     }
     const TeamPlayer* starter = next_.game ? next_.game->sideOf(team_.teamId).pitcher.get() : nullptr;
@@ -105,6 +114,8 @@ void LeagueMainScene::onClickedStartBtn() {
 }
 
 void LeagueMainScene::processRest(const JSONNode& answer) {
+    // The first answer ends the start button's wait, whatever it holds, so that none is left open.
+    endRestWait();
     if (answer.has("checkDelay")) {
         checkDelay_ = answer["checkDelay"].asInt(checkDelay_);
         if (!Popup::findOpen<LeagueLoadingPopup>()) openers().leagueLoadingPopup(GameTip(answer).text);
@@ -119,8 +130,13 @@ void LeagueMainScene::processRest(const JSONNode& answer) {
 }
 
 bool LeagueMainScene::processRestError(const std::string&, const JSONNode&) {
+    endRestWait();
     Popup::closeFirst<LeagueLoadingPopup>();
     return false;
+}
+
+void LeagueMainScene::endRestWait() {
+    if (std::exchange(isWaiting_, false)) endWait();
 }
 
 void LeagueMainScene::pollAfterDelay() {

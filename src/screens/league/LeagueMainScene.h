@@ -11,13 +11,14 @@ private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
     void onOpened() override;
-    bool barReplacesScreen() const override { return true; }
 
     void endCheckAni();
     void onClickedStartBtn();
     void processRest(const JSONNode& answer);
     bool processRestError(const std::string& code, const JSONNode& params);
     void pollAfterDelay();
+    /// Ends the wait that the start button opened on a rest day, once.
+    void endRestWait();
     void processReview(const JSONNode& answer);
 
     LeagueMainInfo next_;
@@ -25,6 +26,7 @@ private:
     bool showVoskPopup_ = false;
     /// Seconds between the polls of a rest day.
     int checkDelay_ = 1;
+    bool isWaiting_ = false;
 
     View statusSwitch_;
     std::vector<View> roundLabels_;

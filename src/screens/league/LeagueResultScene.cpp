@@ -11,8 +11,6 @@ Color leagueRankColor(int rank) {
 
 void LeagueResultScene::declareBindings(Bindings& bind) {
     StandingsScene::declareBindings(bind);
-    bind.member("pCcbiRankLabel", rank_);
-    bind.member("pCcbiRecordLabel", record_);
     auto figure = figures_.begin();
     for (const char* name : {"Avg", "Era", "Hr", "So"}) {
         bind.member(fmt::format("pCcbi{}Label", name), figure->value);
@@ -27,8 +25,6 @@ void LeagueResultScene::declareBindings(Bindings& bind) {
 void LeagueResultScene::setUp(const JSONNode& answer) {
     showStandings(answer);
     const TeamStat stat(answer["teamStat"]);
-    rank_.setText(QorUtils::getLocalizeRank(stat.rank));
-    record_.setText(recordText(stat.winCnt, stat.loseCnt));
     const std::pair<std::string, int> values[] = {{stat.batAvg, stat.batAvgRank},
                                                   {stat.pitEra, stat.pitEraRank},
                                                   {std::to_string(stat.batHr), stat.batHrRank},

@@ -17,8 +17,6 @@ private:
     void onOpened() override;
     void onClickedOkBtn();
 
-    View rank_;
-    View record_;
     /// Batting average, earned run average, home runs, strikeouts.
     std::array<Figure, 4> figures_;
 };

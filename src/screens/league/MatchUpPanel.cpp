@@ -35,6 +35,14 @@ void MatchUpPanel::show(const std::optional<GameInfo>& game, int ownTeamId) cons
     showSide(home_, game->home, isAtHome);
 }
 
+void MatchUpPanel::animFranchise() const {
+    for (const Side* side : {&home_, &away_}) PlayerCardController::animFranchise(side->card);
+}
+
+void MatchUpPanel::animBackEffect() const {
+    for (const Side* side : {&away_, &home_}) PlayerCardController::animBackEffect(side->card);
+}
+
 void MatchUpPanel::showSide(const Side& side, const AwayHomeInfo& info, bool isOwnClub) {
     TeamController::setTeamCodeSprite(side.club.child(kLogo), info.team.teamCode, TeamLogoType::L);
     side.club.label(kName).setText(info.team.teamName);

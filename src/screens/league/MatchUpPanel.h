@@ -13,6 +13,10 @@ public:
     void declareBindings(Bindings& bind, const char* cardName);
     /// Stays empty without a game.
     void show(const std::optional<GameInfo>& game, int ownTeamId) const;
+    /// The franchise glow and stars of both pitchers, the home one first, as the screen comes in.
+    void animFranchise() const;
+    /// The gleam over both pitchers, the away one first, once the screen has come in.
+    void animBackEffect() const;
 
 private:
     struct Side {

@@ -25,7 +25,7 @@ LeagueCardLook SelectLeagueController::applyLeagueGrade(const LeagueGrades& grad
         return {.state = State::Playable, .enabled = true};
     }
     if (openedGrade == 0) openedGrade = grade.leagueGrade;
-    return {};
+    return {.isOpening = true};
 }
 
 }  // namespace pennant

@@ -19,6 +19,8 @@ struct LeagueCardLook {
     /// "clear", "trophy" or none.
     std::string_view timeline = {};
     bool enabled = false;
+    /// A grade that opens on this visit; it passes through every case of the switch.
+    bool isOpening = false;
 };
 
 /// Decides which card celebrates its title and which one opens; each does so on the first visit only.

@@ -19,10 +19,11 @@ constexpr std::pair<int, const char*> kCardMembers[] = {
     {60, "pCcbiAAALeague"},    {70, "pCcbiMLeague"},    {80, "pCcbi162League"},
 };
 
-enum CardTag { kState, kMenu, kMatchCount };
+enum CardTag { kState, kMenu };
+/// Each case of the state switch holds the match count.
+constexpr int kMatchCount = 0;
 
 constexpr TextId kConfirmLeague{820};
-constexpr TextId kGameCount{2412};
 
 }  // namespace
 
@@ -47,11 +48,16 @@ void SelectLeagueScene::setUp(const JSONNode& answer) {
 
 void SelectLeagueScene::showCard(int grade, const LeagueCardLook& look) {
     const View card = cards_[grade];
-    card.child(kState).select(look.state);
+    const View stateSwitch = card.child(kState);
+    const View shown = stateSwitch.select(look.state);
     card.child(kMenu).setTouchEnabled(look.enabled).button().setTag(grade);
     if (!look.timeline.empty()) card.play(look.timeline);
-    if (const auto listed = grades_.byGrade.find(grade); listed != grades_.byGrade.end()) {
-        card.label(kMatchCount).setText(text(kGameCount, listed->second.maxRoundNo));
+    const auto listed = grades_.byGrade.find(grade);
+    if (listed == grades_.byGrade.end()) return;
+    const std::string matches = fmt::format("{} MATCH", listed->second.maxRoundNo);
+    // A grade that opens now shows every case on the way, and each of them names the count.
+    for (const View& stateCase : look.isOpening ? stateSwitch.children() : std::vector{shown}) {
+        stateCase.label(kMatchCount).setText(matches);
     }
 }
 
@@ -85,7 +91,7 @@ void SelectLeagueScene::processSelectLeague(const JSONNode& answer) {
 
 bool SelectLeagueScene::processError(const std::string& code, const JSONNode&) {
     if (code != "EXIST_DOING_LEAGUE") return false;
-    sceneMgr().ServerDataSetAndMoveScene(SceneIndex::LeagueState);
+    GameApi::getCurrentLeague({this, [](const JSONNode&) {}, &SelectLeagueScene::processError});
     return true;
 }
 

@@ -2,15 +2,15 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "api/GameApi.h"
+#include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/Indicator.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
+#include "stage/Label.h"
 #include "widget/LadderGradeInfo.h"
 #include "widget/QorExtToggleButton.h"
 #include "widget/TeamController.h"
@@ -21,9 +21,9 @@ namespace {
 constexpr int kMatchHelp = 20;
 constexpr TextId kRating{798};
 constexpr int kDefaultCheckDelay = 3;
-constexpr int kLongestCheckDelay = 30;
 constexpr int kTutorialBoostCount = 3;
 constexpr float kBoostImageScale = 0.8f;
+constexpr float kDescriptionWidth = 260;
 
 /// The tags of the bottom bar's debug buttons.
 enum { kForceLoss = 998, kForceWin = 999 };
@@ -33,11 +33,6 @@ enum BoostLookTag { kImage, kName };
 enum BoostDetailsTag { kDescription = 1, kCashPrice, kApPrice };
 enum StandingTag { kBadge };
 
-/// The league tells the result only once, so it counts even where the status cannot be read.
-bool isLeagueMatchDone(const JSONNode& answer) {
-    return answer["league"]["status"].asString() == "DONE" || !answer["gameResult"].empty();
-}
-
 void fillBoost(View cell, const BoostItem& item) {
     cell.setTag(item.itemId);
     for (const View& look : cell.child(kToggle).button().setTag(item.itemId).children()) {
@@ -46,7 +41,11 @@ void fillBoost(View cell, const BoostItem& item) {
     }
 
     const View details = cell.child(kDetails);
-    details.label(kDescription).setText(QorUtils::adjustLineFeed(item.descr));
+    // Languages written without spaces break anywhere; the others between words.
+    const int language = LanguageController::getConvertStrToIntLanguage(LanguageController::getCurrentLanguage());
+    const bool breaksAnywhere = language == 1 || language == 8;
+    QorUtils::wordWrap(details.label(kDescription).as<Label>(), QorUtils::adjustLineFeed(item.descr), kDescriptionWidth,
+                       breaksAnywhere ? QorUtils::WrapMode::Characters : QorUtils::WrapMode::Words);
 
     const bool isAp = item.paymentType == "AP";
     details.child(isAp ? kCashPrice : kApPrice).hide();
@@ -146,11 +145,13 @@ void GameLoadingScene::process(const JSONNode& answer) {
             indicator->setIndicatorLabel(GameTip(answer).text);
             indicator->setGameTipLabel("");
         }
-        checkDelay_ = std::clamp(answer["checkDelay"].asInt(), 0, kLongestCheckDelay);
+        checkDelay_ = answer["checkDelay"].asInt();
         return schedulePoll();
     }
     if (checkDelay_ < 1) checkDelay_ = kDefaultCheckDelay;
-    const bool isFinished = isLeagueMatch() ? isLeagueMatchDone(answer) : answer["status"].asString() == "FINISHED";
+    // A league answer without its league is not the end either: the next poll asks again.
+    const bool isFinished =
+        isLeagueMatch() ? answer["league"]["status"].asString() == "DONE" : answer["status"].asString() == "FINISHED";
     isFinished ? onFinishedLoading(answer) : schedulePoll();
 }
 

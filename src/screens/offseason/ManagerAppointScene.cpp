@@ -129,7 +129,7 @@ void ManagerAppointScene::awaitContract() {
 }
 
 void ManagerAppointScene::confirmRelease() {
-    openPopup<ManagerAppointConfirmPopup>(ManagerAppointConfirmPopup::Type::Release, text(kAskRelease));
+    ManagerAppointConfirmPopup::create(ManagerAppointConfirmPopup::Type::Release, text(kAskRelease));
 }
 
 void ManagerAppointScene::onClickedDistractor(Node* button) {

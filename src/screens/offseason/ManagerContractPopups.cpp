@@ -29,10 +29,14 @@ void ManagerContractPopup::setUp() {
 
 void ManagerContractPopup::onChosen(int seasons) {
     using Type = ManagerAppointConfirmPopup::Type;
-    if (manager_.managerId < 0) return;
     const std::string question = extend_ ? text(kAskExtend, seasons) : text(kAskChange, manager_.name, seasons);
-    openPopup<ManagerAppointConfirmPopup>(extend_ ? Type::Extension : Type::Change, question, manager_.managerId,
-                                          seasons);
+    ManagerAppointConfirmPopup::create(extend_ ? Type::Extension : Type::Change, question, manager_.managerId, seasons);
+}
+
+ManagerAppointConfirmPopup* ManagerAppointConfirmPopup::create(Type type, std::string question, int managerId,
+                                                               int seasons) {
+    if (type != Type::Release && (seasons < 1 || managerId < 0)) return nullptr;
+    return openPopup<ManagerAppointConfirmPopup>(type, std::move(question), managerId, seasons);
 }
 
 ManagerAppointConfirmPopup::ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons)

@@ -24,8 +24,11 @@ class ManagerAppointConfirmPopup : public Popup {
 public:
     enum class Type { Release, Change, Extension };
 
-    /// A release needs neither an id nor seasons.
-    ManagerAppointConfirmPopup(Type type, std::string question, int managerId = -1, int seasons = 0);
+    /// A release needs neither an id nor seasons; a contract without a manager or a season opens nothing
+    /// and gives null.
+    static ManagerAppointConfirmPopup* create(Type type, std::string question, int managerId = -1, int seasons = 0);
+
+    ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons);
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -13,6 +13,7 @@
 namespace pennant {
 namespace {
 
+constexpr const char* kCardLayout = "server/ccbi/off_season/nontender_card.ccbi";
 constexpr TextId kAskLeaveUnsigned{82};
 constexpr TextId kAskToSign{805};
 constexpr TextId kNoSigningsLeft{821};
@@ -50,11 +51,8 @@ void NonTenderFAScene::declareBindings(Bindings& bind) {
 void NonTenderFAScene::setUp(const JSONNode& answer) {
     market_ = NonTenderFA(answer);
     emptyNote_.setVisible(market_.players.empty());
-    auto next = market_.players.begin();
-    for (const View& cell : grid_.children()) {
-        cell.setVisible(next != market_.players.end());
-        if (next != market_.players.end()) fillCell(cell, next++->second);
-    }
+    for (const auto& [playerId, agent] : market_.players) fillCell(addRow(grid_, kCardLayout), agent);
+    refreshList(grid_);
 }
 
 void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {

@@ -22,6 +22,8 @@ constexpr const char* kCardLayout = "server/ccbi/off_season/player_re_card_04.cc
 constexpr TextId kAskLeaveUndecided{81};
 constexpr TextId kAskRelease{83};
 constexpr TextId kPlayersLeft{824};
+/// The button that opens a group of records lies over the detail page's list and is touched before it.
+constexpr int kExtendButtonPriority = -132;
 
 enum CellTag { kToggle, kCard, kAceMark };
 enum ListState { kPlayersWait = 1, kAllDecided, kNobodyDue };
@@ -103,9 +105,11 @@ void PlayerRenewalScene::applyPlayerInfo(const RenewalPlayer& renewal) {
     PlayerController::applyPlayerDefaultStats(abilities_, player);
     PlayerProfileController::applySkill(skillBoxes_[0], skillBoxes_[1], player);
     for (const View& box : skillBoxes_) box.setTouchEnabled(false);
-    showProfileDetail(
-        *this, pages_, player,
-        {.leagueStats = &renewals_.leagueStats, .ladderStats = &renewals_.ladderStats, .ignoreContract = true});
+    showProfileDetail(*this, pages_, player,
+                      {.leagueStats = &renewals_.leagueStats,
+                       .ladderStats = &renewals_.ladderStats,
+                       .ignoreContract = true,
+                       .extendButtonPriority = kExtendButtonPriority});
 
     std::vector buttons{SubButton::Detail, SubButton::Contract};
     if (!renewal.isAce) buttons.push_back(SubButton::Release);

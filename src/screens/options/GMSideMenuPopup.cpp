@@ -26,9 +26,13 @@ GMSideMenuPopup::GMSideMenuPopup(Main summary)
     : Popup("server/ccbi/popup/gm_SideMenuPopup.ccbi"), summary_(std::move(summary)) {}
 
 void GMSideMenuPopup::declareBindings(Bindings& bind) {
-    bind.member("pCcbiMissionBadgeNode1", achievementBadge_);
-    bind.member("pCcbiDailyMissionBadgeNode1", missionBadge_);
-    bind.member("pCcbiFriendBadgeNode1", friendBadge_);
+    bind.member("pCcbiMissionBadgeNode1", achievementBadge_[0]);
+    bind.member("pCcbiDailyMissionBadgeNode1", missionBadge_[0]);
+    bind.member("pCcbiFriendBadgeNode1", friendBadge_[0]);
+    // A layout whose badge lies over both looks of its button has no second one.
+    bind.optionalMember("pCcbiMissionBadgeNode2", achievementBadge_[1]);
+    bind.optionalMember("pCcbiDailyMissionBadgeNode2", missionBadge_[1]);
+    bind.optionalMember("pCcbiFriendBadgeNode2", friendBadge_[1]);
     bind.timeline("ccbEndAniCallBack", [this] { block_.lift(); });
 
     bind.button("onClickedMission", [this] { GameApi::getAchievements(giveWayTo(this, openers().achievementPopup)); });
@@ -43,9 +47,12 @@ void GMSideMenuPopup::declareBindings(Bindings& bind) {
 }
 
 void GMSideMenuPopup::setUp() {
-    showBadge(achievementBadge_, summary_.achvBadgeNum);
-    showBadge(missionBadge_, summary_.missionBadgeNum);
-    showBadge(friendBadge_, summary_.friendBadgeNum);
+    const auto show = [](const std::array<View, 2>& badges, int count) {
+        for (const View& badge : badges) showBadge(badge, count);
+    };
+    show(achievementBadge_, summary_.achvBadgeNum);
+    show(missionBadge_, summary_.missionBadgeNum);
+    show(friendBadge_, summary_.friendBadgeNum);
     block_.block();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "model/Main.h"
 #include "shell/NotTouchLayer.h"
 #include "shell/Popup.h"
@@ -19,9 +21,10 @@ private:
     void onClickedFriend();
 
     Main summary_;
-    View achievementBadge_;
-    View missionBadge_;
-    View friendBadge_;
+    /// The badge of each look of the button.
+    std::array<View, 2> achievementBadge_;
+    std::array<View, 2> missionBadge_;
+    std::array<View, 2> friendBadge_;
     TouchBlock block_;
 };
 

@@ -8,6 +8,9 @@
 namespace pennant {
 namespace {
 
+/// The topic list and the pages' lists are touched with the buttons, not before them.
+constexpr int kListOffset = -1;
+
 void markTopic(View button, bool chosen) {
     button.setTouchEnabled(!chosen);
     if (auto* radio = button.tryAs<QorExtRadioButton>()) radio->setSelected(chosen);
@@ -27,6 +30,10 @@ void HelpPopup::declareBindings(Bindings& bind) {
 }
 
 void HelpPopup::setUp() {
+    keepTouchOffset(scroll_, kListOffset);
+    for (const View& page : pages_.children()) {
+        if (page.childCount() > 0 && page.at(0).tryAs<QorClippingScrollNode>()) setTouchOffset(page.at(0), kListOffset);
+    }
     refreshList(grid_);
     selectTopic(firstTopic_);
     scrollToTopic();

@@ -8,8 +8,9 @@ LeagueLoadingPopup::LeagueLoadingPopup(std::string tip)
     : Popup("server/ccbi/popup/LeagueRestLoadingPopup.ccbi"), tip_(std::move(tip)) {}
 
 void LeagueLoadingPopup::setUp() {
-    enum Tag { kPanel = 0, kMessage = 0 };
+    enum Tag { kPanel = 0, kMessage = 0, kTip = 1 };
     root().label(kPanel, kMessage).setText(tip_);
+    root().label(kPanel, kTip).setText("");
 }
 
 void LeagueLoadingPopup::onOpened() {

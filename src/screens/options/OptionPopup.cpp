@@ -16,6 +16,7 @@
 #include "services/VibrationPlayerUtils.h"
 #include "shell/LiveTutorialController.h"
 #include "shell/SceneMgr.h"
+#include "widget/ConditionalNodes.h"
 #include "widget/QorExtToggleButton.h"
 
 namespace pennant {
@@ -23,6 +24,10 @@ namespace {
 
 /// The tags of the switch rows and of their buttons.
 enum Row { kEffects, kMusic, kVibration, kLocalPush, kRemotePush, kNightPush };
+
+/// The close button is touched before the list, and the list before the other buttons.
+constexpr int kCloseOffset = -3;
+constexpr int kScrollOffset = -2;
 
 constexpr TextId kRemotePushOn = liveText(32, 0);
 constexpr TextId kRemotePushOff = liveText(32, 1);
@@ -61,6 +66,8 @@ void showTerms() {
 }  // namespace
 
 void OptionPopup::declareBindings(Bindings& bind) {
+    bind.member("pCcbiPopupBtn", closeMenu_);
+    bind.member("pCcbiOptionScroll", scroll_);
     bind.member("pCcbiLanguage", language_);
     bind.member("pCcbiBtnGrid", soundGrid_);
     bind.member("pCcbiPushGrid", pushGrid_);
@@ -93,7 +100,11 @@ void OptionPopup::declareBindings(Bindings& bind) {
 
 void OptionPopup::setUp() {
     const GameContext& context = *GameContext::getInstance();
-    language_.button().child(0).select(LanguageController::getCurrentLanguage());
+    keepTouchOffset(closeMenu_, kCloseOffset);
+    keepTouchOffset(scroll_, kScrollOffset);
+    for (const View& part : language_.button().children()) {
+        if (part.tryAs<vt_switch>()) part.select(LanguageController::getCurrentLanguage());
+    }
     applyFacebookSwitch();
     initOptionButtonStatus();
     loginSwitch_.select(context.authType);

@@ -29,6 +29,8 @@ private:
     /// A guest is led to link an account instead.
     void openMemberPage(void (KeshController::*show)());
 
+    View closeMenu_;
+    View scroll_;
     View language_;
     View soundGrid_;
     View pushGrid_;

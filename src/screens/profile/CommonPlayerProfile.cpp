@@ -5,7 +5,6 @@
 #include "api/GameApi.h"
 #include "base/Utf8.h"
 #include "model/MyFranchiseList.h"
-#include "platform/Activity.h"
 #include "platform/PlayGames.h"
 #include "player/PlayerController.h"
 #include "player/RewardPopup.h"
@@ -34,8 +33,6 @@ constexpr TextId kAskRegister{113};
 constexpr TextId kAskDismiss{115};
 constexpr SoundId kRegistered{153};
 
-/// The step of the registration tutorial that ends in the profile.
-constexpr int kRegisterStep = 2;
 /// The farewell message box takes no more bytes than this.
 constexpr std::size_t kFarewellBytes = 255;
 
@@ -119,12 +116,12 @@ bool CommonPlayerProfile::onTouchBegan(const Touch& touch) {
     return true;
 }
 
-void CommonPlayerProfile::report(Change kind, int playerId, const JSONNode& answer) {
+void CommonPlayerProfile::report(Change kind, int playerId, const JSONNode& answer, int skillSlot) {
     sceneMgr().keptAnswer = answer;
     const bool hasLeft = kind == Change::Released || kind == Change::Retired;
     // A copy, as the screen may store another listener while it is told.
     const auto listener = hasLeft ? sceneMgr().onPlayerChanged.take() : sceneMgr().onPlayerChanged;
-    listener({kind, playerId});
+    listener({kind, playerId, skillSlot});
 }
 
 Callback<> CommonPlayerProfile::stepAside() {
@@ -247,12 +244,6 @@ void CommonPlayerProfile::registOk() {
     g_Grobal* named = g_Grobal::sharedGrobal();
     if (!named->has(NamedCallback::FromPlayerRegist_Regist)) return;
     playSound(kRegistered);
-    if (!TutorialController::getTutorialStepStatus(kTutorialPlayerRegister, kRegisterStep)) {
-        ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedPlayerActivated", 1, topBar().team().lv);
-        TutorialController::markNextStep(kTutorialPlayerRegister);
-        openers().closeTutorialPopup(kTutorialPlayerRegister);
-        sceneMgr().tutorialNodes.clear();
-    }
     named->call(NamedCallback::FromPlayerRegist_Regist);
 }
 

@@ -41,7 +41,7 @@ protected:
     /// The question before a player of the box joins the roster.
     static void askToRegister(const Player& player, Callback<> onYes);
     bool isStarting() const { return roster_ && roster_->isInLineUp(player_->playerId); }
-    void report(PlayerChange::Kind kind, int playerId, const JSONNode& answer);
+    void report(PlayerChange::Kind kind, int playerId, const JSONNode& answer, int skillSlot = 0);
 
     /// Who gets an answer; an error clears the busy mark and goes on to the standard popup.
     template <class Profile>

@@ -9,8 +9,8 @@ struct TeamPlayer;
 /// Says why a player needs to recover and what that costs, and asks whether to pay.
 class InjuryPopup : public Popup {
 public:
-    /// The popup closes before it calls `onYes`.
-    InjuryPopup(const TeamPlayer& player, int cost, Callback<> onYes);
+    /// The popup closes before it calls `onYes`, or `onNo` when its close button is tapped.
+    InjuryPopup(const TeamPlayer& player, int cost, Callback<> onYes, Callback<> onNo = {});
 
 private:
     void declareBindings(Bindings& bind) override;
@@ -19,8 +19,8 @@ private:
     bool injured_;
     int tiredness_;
     int cost_;
-    Callback<> onYes_;
-    View message_, stateSwitch_, costLabel_;
+    Callback<> onYes_, onNo_;
+    View buttonSwitch_, message_, stateSwitch_, costLabel_;
 };
 
 }  // namespace pennant

@@ -12,7 +12,6 @@ namespace pennant::PlayerProfileController {
 namespace {
 
 enum ProfileTag {
-    kClubField = 0,
     kPhoto = 2,
     kBackground = 3,
     kNamePlate = 4,
@@ -81,7 +80,7 @@ void setPlayerProfile(View profile, const TeamPlayer& player) {
 }
 
 void setTeamCode(View profile, const std::string& playerClubCode, const std::string& clubCode) {
-    PlayerCardController::showClub(profile.child(kClubField), profile.child(kLogo), playerClubCode, clubCode);
+    PlayerCardController::showClub(profile.child(kLogo), playerClubCode, clubCode);
 }
 
 void setOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
@@ -134,7 +133,7 @@ void setFranchiseEffect(View profile, int stars) {
 }
 
 void setFranchiseStar(View profile, int stars) {
-    PlayerCardController::fillFranchiseStars(profile.child(kStarGrid), stars, "P");
+    PlayerCardController::fillFranchiseStars(profile.child(kStarGrid), stars);
     PlayerCardController::animFranchiseStars(profile.child(kStarGrid), FranchiseStarAnimTag::Shown);
 }
 

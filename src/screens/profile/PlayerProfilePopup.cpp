@@ -13,6 +13,8 @@ constexpr const char* kChangePageLayout = "server/ccbi/playerProfile/playerProfi
 constexpr const char* kSkillPageLayout = "server/ccbi/playerProfile/playerProfile/ProfileDetailSkill.ccbi";
 constexpr int kProfileHelp = 2;
 constexpr SoundId kOpened{154};
+/// The mount button lies over the skill list and is touched before it.
+constexpr int kMountButtonOffset = -3;
 
 }  // namespace
 
@@ -52,6 +54,7 @@ void PlayerProfilePopup::declareBindings(Bindings& bind) {
 }
 
 void PlayerProfilePopup::setUp() {
+    keepTouchOffset(mountButton_, kMountButtonOffset);
     sceneMgr().targetTutorial = this;
     sliding_.block();
     applyPlayerInfo(player_);

@@ -31,6 +31,9 @@ public:
     void checkSubstitution(int id);
     /// The button's tag is the skill's id.
     void onClickedSkill(Node* button);
+    /// Whether the skill of this id may be chosen: the club has a copy, with a code, that suits the player.
+    bool canChooseSkill(int id) const;
+    bool hasChosenSkill() const { return !chosenSkillCode_.empty(); }
     void onClickedMountSkill();
 
 private:

@@ -18,10 +18,9 @@ constexpr int kMountPrice = 1000;
 constexpr int kMinimumRows = 3;
 
 void continueTutorial() {
-    const int mountStep = TutorialController::getTutorialMaxStep(kTutorialProfile) - 1;
-    if (!TutorialController::getTutorialStepStatus(kTutorialProfile, mountStep))
+    if (!TutorialController::getTutorialStepStatus(kTutorialProfile, kProfileMountStep))
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedSkillEquipment", 1, topBar().team().lv);
-    TutorialController::checkTutorialNextStep(kTutorialProfile, mountStep);
+    TutorialController::checkTutorialNextStep(kTutorialProfile, kProfileMountStep);
 }
 
 }  // namespace
@@ -63,13 +62,20 @@ std::shared_ptr<Skill>& PlayerProfilePopup::skillInSelectedSlot() {
     return selectedSlot_ == 0 ? player_->skill1 : player_->skill2;
 }
 
-void PlayerProfilePopup::onClickedSkill(Node* button) {
-    if (!skills_) return;
-    // Taking the former choice back refills the grid, which may give this button another skill.
-    const int id = button->tag();
-    unMountSkill();
+bool PlayerProfilePopup::canChooseSkill(int id) const {
+    if (!skills_) return false;
     const int index = SkillComponent::findSkillVecIndexById(*skills_, id);
-    if (index < 0) return;
+    if (index < 0) return false;
+    const PlayerSkill& entry = skills_->skills[index];
+    return entry.cnt > 0 && entry.skill->mountable && !entry.skill->skillCode.empty();
+}
+
+void PlayerProfilePopup::onClickedSkill(Node* button) {
+    // Taking the former choice back refills the grid, which may give this button another skill.
+    const int id = button ? button->tag() : Node::kNoTag;
+    unMountSkill();
+    if (!canChooseSkill(id)) return;
+    const int index = SkillComponent::findSkillVecIndexById(*skills_, id);
     const std::string code = skills_->skills[index].skill->skillCode;
     if (!SkillComponent::mountSkillNew(*this, skillGrid_, skillPreview_, *skills_, index)) return;
     chosenSkillCode_ = code;
@@ -92,8 +98,14 @@ void PlayerProfilePopup::onClickedMountSkill() {
 
 void PlayerProfilePopup::startMountSkill() {
     if (chosenSkillCode_.empty()) return;
-    busy_ = GameApi::mountSkill(player_->playerId, selectedSlot_ + 1, chosenSkillCode_,
-                                answerTo(&PlayerProfilePopup::processMountSkill));
+    // A skill that the server refuses to mount cannot take the tutorial on: its page steps aside.
+    busy_ =
+        GameApi::mountSkill(player_->playerId, selectedSlot_ + 1, chosenSkillCode_,
+                            {this, &PlayerProfilePopup::processMountSkill, [this](const std::string&, const JSONNode&) {
+                                 busy_ = false;
+                                 closeProfileTutorial();
+                                 return false;
+                             }});
 }
 
 void PlayerProfilePopup::processMountSkill(const JSONNode& answer) {
@@ -102,6 +114,7 @@ void PlayerProfilePopup::processMountSkill(const JSONNode& answer) {
     topBar().SetTopSceneData(-kMountPrice, TopSceneType::Ap, true);
 
     const TeamPlayer changed(answer["teamPlayer"]);
+    const int mountedSlot = selectedSlot_ + 1;
     skillInSelectedSlot() = selectedSlot_ == 0 ? changed.skill1 : changed.skill2;
     SkillComponent::setSkillInfo(skills_, answer);
     SkillComponent::removeSkillNew(skillPreview_);
@@ -111,7 +124,7 @@ void PlayerProfilePopup::processMountSkill(const JSONNode& answer) {
     applySkill();
     if (player_->playerType == "P") selectedSlot_ = 1;
     changePopup(Tab::Skill);
-    report(PlayerChange::Kind::SkillsChanged, player_->playerId, answer);
+    report(PlayerChange::Kind::SkillsChanged, player_->playerId, answer, mountedSlot);
 
     NotTouchLayer::closeFirst();
     closeProfileTutorial();

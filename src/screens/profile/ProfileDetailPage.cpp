@@ -64,6 +64,7 @@ struct RecordGroup {
     Page page;
     View boxes;
     std::optional<PlayerRecords> records;
+    std::optional<int> buttonPriority;
 };
 
 void applyServiceTime(View label, int played, int covered) {
@@ -148,6 +149,8 @@ void showStatBoxes(LayoutOwner& owner, const RecordGroup& group, bool extended) 
     }
     const View button = owner.addRow(group.boxes, kExtendButtonLayout);
     button.child(kExtendArrow).select(extended);
+    auto* menu = dynamic_cast<Layer*>(button.child(kExtendButton).node());
+    if (menu && group.buttonPriority) menu->setTouchPriority(*group.buttonPriority);
     button.child(kExtendButton).onTap({&owner, [&owner, group, extended] {
                                            showStatBoxes(owner, group, !extended);
                                            reflow(group.page.rows());
@@ -162,8 +165,14 @@ std::optional<PlayerRecords> recordsOf(const std::map<int, PlayerRecords>* stats
 void applyClubRows(LayoutOwner& owner, const Page& page, const TeamPlayer& player, const ProfileDetail& detail) {
     // Each button gets a handler of its own.
     owner.bindings().button("onClickedExtend", [] {});
-    showStatBoxes(owner, {page, page.member("LeagueFlowLayer"), recordsOf(detail.leagueStats, player.playerId)}, false);
-    showStatBoxes(owner, {page, page.member("LadderFlowLayer"), recordsOf(detail.ladderStats, player.playerId)}, false);
+    showStatBoxes(owner,
+                  {page, page.member("LeagueFlowLayer"), recordsOf(detail.leagueStats, player.playerId),
+                   detail.extendButtonPriority},
+                  false);
+    showStatBoxes(owner,
+                  {page, page.member("LadderFlowLayer"), recordsOf(detail.ladderStats, player.playerId),
+                   detail.extendButtonPriority},
+                  false);
     setGraph(page.rows(), player);
     setFranchiseStakInfo(
         page.root.member(page.isFielder ? "pCcbiFranchiseInfoSwitch" : "pCcbiPitcherFranchiseInfoSwitch"),

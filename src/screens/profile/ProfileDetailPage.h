@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "model/PlayerRecords.h"
 #include "model/TeamPlayer.h"
@@ -25,6 +26,8 @@ struct ProfileDetail {
     const std::map<int, PlayerRecords>* ladderStats = nullptr;
     /// Shows the franchise goals even though his contract has run out.
     bool ignoreContract = false;
+    /// The touch priority of the buttons that open and close the records; by default the owner's buttons'.
+    std::optional<int> extendButtonPriority;
 };
 
 /// Turns a `<ProfilePages>` to a page, which is loaded on first use, and returns the page's root.

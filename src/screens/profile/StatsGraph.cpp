@@ -19,11 +19,14 @@ constexpr int kSeasonsInView = 21;
 constexpr int kCellOverall = 10;
 constexpr int kCellSeason = 2;
 constexpr int kLabelCount = 10;
-constexpr float kPointSize = 5;
-constexpr float kLineWidth = 1;
+// Thick enough to read on the dark panel.
+constexpr float kPointSize = 9;
+constexpr float kLineWidth = 3;
 
-/// By `GrowthKind`.
-constexpr std::array<Color, 3> kPhaseColors{{{255, 255, 0}, {255, 0, 0}, {0, 0, 255}}};
+/// By `GrowthKind`: the gold, red and sky of the game's colours, which keep their hues on navy.
+constexpr std::array<Color, 3> kPhaseColors{{Color::hex(0xF2C14E), Color::hex(0xE5484D), Color::hex(0x4DA8F0)}};
+/// The labels of seasons to come.
+constexpr Color kChalk = Color::hex(0xF4F1E8);
 
 std::optional<Color> colorOf(GrowthKind kind) {
     if (kind == GrowthKind::Unknown) return std::nullopt;
@@ -78,7 +81,7 @@ void StatsGraph::labelSeasons(const std::vector<HistoryInfo>& history) const {
         if (history.empty()) {
             label.setText("");
         } else if (index >= std::ssize(history)) {
-            label.setNumber(std::int64_t{history[beginViewIndex_].seasonNo} + kCellSeason * number).setColor(kWhite);
+            label.setNumber(std::int64_t{history[beginViewIndex_].seasonNo} + kCellSeason * number).setColor(kChalk);
         } else {
             label.setNumber(history[index].seasonNo);
             if (const auto color = colorOf(history[index].kind)) label.setColor(*color);
@@ -99,7 +102,7 @@ void StatsGraph::stretchPhaseBars(const std::vector<HistoryInfo>& history) const
 }
 
 void StatsGraph::plot(const std::vector<HistoryInfo>& history) {
-    Color color = kWhite;
+    Color color = kChalk;
     for (std::size_t index = 0; index < history.size(); ++index) {
         const Vec2 point = pointAt(index, history[index].overall);
         if (index > 0)
@@ -111,7 +114,7 @@ void StatsGraph::plot(const std::vector<HistoryInfo>& history) {
 
 void StatsGraph::plotMark(const HistoryInfo& mark, int firstSeason) {
     const float seasons = static_cast<float>(mark.seasonNo) - firstSeason;
-    const Rgba color = Rgba::of(colorOf(mark.kind).value_or(kWhite), kOpaque);
+    const Rgba color = Rgba::of(colorOf(mark.kind).value_or(kChalk), kOpaque);
     addLine(pointAt(seasons, kMarkFoot), pointAt(seasons, kMarkHead), kLineWidth, color);
     addDot(pointAt(seasons, mark.overall), kPointSize / 2, color);
 }

@@ -16,6 +16,7 @@ namespace {
 
 enum CardTag { kFace = 0, kClaimButton = 10 };
 enum FaceTag { kStars, kTitle, kDescription, kCount, kAp, kExp, kGauge, kClaimHint };
+enum GaugeTag { kGaugeFill, kGaugeHead };
 constexpr int kTabBadge = 10;
 
 void fillFace(View face, const Achievement& achievement) {
@@ -24,7 +25,12 @@ void fillFace(View face, const Achievement& achievement) {
     face.label(kDescription).setText(achievement.descr);
     const int count = std::max(0, std::min(achievement.currCnt, achievement.goalCnt));
     face.label(kCount).setText(fmt::format("{}/{}", count, achievement.goalCnt));
-    face.child(kGauge, 0).setScaleX(shareOfGoal(count, achievement.goalCnt));
+    const View gauge = face.child(kGauge);
+    const float share = shareOfGoal(count, achievement.goalCnt);
+    gauge.child(kGaugeFill).setScaleX(share);
+    gauge.child(kGaugeHead)
+        .setVisible(count > 0 && count < achievement.goalCnt)
+        .setPosition({gauge.size().width * share, gauge.size().height / 2});
     face.label(kAp).setText(QorUtils::MakeComma(achievement.ap));
     face.label(kExp).setText(QorUtils::MakeComma(achievement.exp));
 }

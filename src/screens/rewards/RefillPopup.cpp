@@ -99,7 +99,14 @@ bool RefillPopup::processError() {
 
 void RefillPopup::requestReset() {
     if (std::exchange(refreshedFor_, offer_.resetDate) == offer_.resetDate) return;
-    GameApi::refreshFullCharge(chargeType(), {this, &RefillPopup::processReset});
+    GameApi::refreshFullCharge(chargeType(), {this, &RefillPopup::processReset, &RefillPopup::processResetError});
+}
+
+bool RefillPopup::processResetError() {
+    // The offer stays open and asks again in the next frame.
+    refreshedFor_.reset();
+    applyFullCharge();
+    return false;
 }
 
 void RefillPopup::processReset(const JSONNode& answer) {

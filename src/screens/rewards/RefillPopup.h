@@ -41,6 +41,7 @@ private:
     bool processError();
     void requestReset();
     void processReset(const JSONNode& answer);
+    bool processResetError();
 
     Refill offer_;
     RefillType type_;

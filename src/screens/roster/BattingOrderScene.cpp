@@ -16,14 +16,13 @@ namespace {
 
 constexpr int kHelpTopic = 5;
 constexpr TextId kSecondOrderLocked{101};
-constexpr int kTutorialOtherOrderStep = 4;
 constexpr const char* kRowLayout = "server/ccbi/ui_batting_order/ui_batting_order_list_btn_03.ccbi";
 
 constexpr int kRowPlace = kRowFirstExtra;
 enum FigureTag { kAverage, kContact, kPower, kHomeRuns, kRunsBattedIn };
 
 bool tutorialShowsOtherOrder() {
-    return TutorialController::getTutorialStep(kTutorialDualRoster) == kTutorialOtherOrderStep;
+    return TutorialController::getTutorialStep(kTutorialDualRoster) == kDualRosterOtherOrderStep;
 }
 
 void fillBatter(View row, const TeamPlayer& batter, const TeamRoster& roster, bool withDh) {

@@ -90,9 +90,14 @@ int firstSortKey(bool pitchers, ColumnSet set) {
     return kColumns[(pitchers ? kSetsPerCategory : 0) + static_cast<int>(set)].firstKey;
 }
 
-int columnOfSortKey(int key) {
-    const Columns* set = columnsWithKey(key);
-    return set ? key - set->firstKey : -1;
+std::string sortMarkOf(int key) {
+    // The six sets, with the four spare keys that follow each category's sets.
+    constexpr int kGroupStarts[] = {3, 9, 15, 21, 25, 31, 37, 43, 47};
+    for (std::size_t group = 0; group + 1 < std::size(kGroupStarts); ++group) {
+        if (key >= kGroupStarts[group] && key < kGroupStarts[group + 1])
+            return std::to_string(key - kGroupStarts[group]);
+    }
+    return "";
 }
 
 PlayerFigure figureOf(int sortKey, const TeamPlayer& player, const PlayerRecords& records) {

@@ -26,8 +26,8 @@ PlayerRecords recordsOf(const TeamRoster& roster, int playerId, PlayerInfoType t
 
 /// The sort key of a set's first column; those of the other five follow it.
 int firstSortKey(bool pitchers, ColumnSet set);
-/// Which of the six columns has the key; -1 for a key of none.
-int columnOfSortKey(int key);
+/// Where the sort mark goes for a key: the key's place in its group of columns, or "" for a key of no group.
+std::string sortMarkOf(int key);
 /// The figure in the column of a sort key; the overall for a key of none.
 PlayerFigure figureOf(int sortKey, const TeamPlayer& player, const PlayerRecords& records);
 

@@ -28,7 +28,8 @@ void PlayerListScene::declareBindings(Bindings& bind) {
     bind.member("ccbiPitcherInfoSwitch", pitcherColumns_);
     bind.member("pCcbiPlayerInfoTypeSwitch", pageTitle_);
     bind.member("pCcbiSelectedSwitch", sortMark_);
-    bind.member("pCcbiAllPlayerLabel1", count_);
+    bind.member("pCcbiAllPlayerLabel1", counts_[0]);
+    bind.member("pCcbiAllPlayerLabel2", counts_[1]);
     bind.member("pCcbiEmptyNode", empty_);
 
     bind.button("onClickedPlayerType", [this](Node* sender) {
@@ -60,11 +61,14 @@ void PlayerListScene::onOpened() {
 }
 
 void PlayerListScene::slideIn() {
-    reveal_.start(grid_.show(), {}, kRowsSlidIn);
     opening_.lift();
+    grid_.show();
+    // Once a visit; the lists built after it show at once.
+    if (!std::exchange(hasSlidIn_, true)) reveal_.start(grid_, {}, kRowsSlidIn);
 }
 
 void PlayerListScene::showPlayerType(bool pitchers) {
+    reveal_.cancel();
     list_.changePlayerType(pitchers);
     categorySwitch_.select(pitchers ? "PITCHER" : "FIELDER");
     showPage();
@@ -78,7 +82,8 @@ void PlayerListScene::showPage() {
 }
 
 void PlayerListScene::showCounts() {
-    showHeadCount(count_, list_.roster()->playerCount, list_.roster()->playerRegister.rosterLimit);
+    for (const View& count : counts_)
+        showHeadCount(count, list_.roster()->playerCount, list_.roster()->playerRegister.rosterLimit);
     empty_.setVisible(list_.listed().empty());
 }
 
@@ -109,7 +114,7 @@ void PlayerListScene::refillRows() {
 }
 
 void PlayerListScene::onClickedSort(Node* sender) {
-    sortMark_.select(columnOfSortKey(sender->tag()));
+    sortMark_.select(sortMarkOf(sender->tag()));
     list_.sortPlayer(sender->tag());
     refillRows();
 }
@@ -145,7 +150,7 @@ void PlayerListScene::completed(const PlayerChange& change) {
         case Retired:
             if (list_.removePlayer(change.playerId)) rebuildRowsInPlace();
             return;
-        case SkillsChanged: return CommonRosterController::takeMountedSkills(*list_.roster(), change.playerId, answer);
+        case SkillsChanged: return CommonRosterController::takeMountedSkill(*list_.roster(), change, answer);
         case ExchangeShown: return;
     }
 }

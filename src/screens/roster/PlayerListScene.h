@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "screens/roster/PlayerListController.h"
 #include "shell/CommonScene.h"
 #include "shell/StagedReveal.h"
@@ -32,7 +34,9 @@ class PlayerListScene : public CommonScene {
     StagedReveal reveal_;
     TouchBlock opening_;
 
-    View grid_, categorySwitch_, fielderColumns_, pitcherColumns_, pageTitle_, sortMark_, count_, empty_;
+    View grid_, categorySwitch_, fielderColumns_, pitcherColumns_, pageTitle_, sortMark_, empty_;
+    std::array<View, 2> counts_;
+    bool hasSlidIn_ = false;
 };
 
 }  // namespace pennant

@@ -5,12 +5,14 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "platform/Activity.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/RegistFranchisePlayerPopup.h"
 #include "screens/roster/PlayerRow.h"
 #include "shell/Grobal.h"
+#include "shell/Openers.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
@@ -25,7 +27,6 @@ constexpr int kSlotsPerPage = 10;
 constexpr int kLargestBox = 100;
 /// An answer's limit is not trusted with the memory.
 constexpr int kMostPages = 50;
-constexpr int kTutorialPickStep = 1;
 
 constexpr Color kOverLimitColor{255, 0, 0};
 constexpr Color kCountColor{252, 200, 24};
@@ -101,7 +102,7 @@ void PlayerRegisterScene::applyPlayerRegister() {
     refreshList(pages_);
     showCounts();
 
-    if (tutorialStep == kTutorialPickStep && !box_.boxPlayers.empty())
+    if (tutorialStep == kRegisterPickStep && !box_.boxPlayers.empty())
         sceneMgr().tutorialNodes = {Ref<Node>(slots_.front().node())};
 }
 
@@ -148,6 +149,10 @@ void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
                                   topBar().team().teamCode);
 }
 
+void PlayerRegisterScene::openTutorialPlayer() {
+    if (!slots_.empty() && slots_.front().tag() != Node::kNoTag) onClickedPlayerCard(slots_.front().node());
+}
+
 void PlayerRegisterScene::requestRegist() {
     // The profile stays open when the registration is refused, and its button has to work again.
     g_Grobal::sharedGrobal()->store(NamedCallback::FromPlayerRegist_Regist,
@@ -161,6 +166,13 @@ void PlayerRegisterScene::requestDismiss() {
 
 void PlayerRegisterScene::processRegist(const JSONNode& answer) {
     box_ = PlayerRegister(answer);
+    // Only a registration that the server took ends the tutorial's step: after a refusal the page stays.
+    if (TutorialController::checkTutorialPlayerRegister()) {
+        ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedPlayerActivated", 1, topBar().team().lv);
+        TutorialController::markNextStep(kTutorialPlayerRegister);
+        openers().closeTutorialPopup(kTutorialPlayerRegister);
+        sceneMgr().tutorialNodes.clear();
+    }
     Popup::closeFirst<PlayerProfilePopup>();
     const Callback<> sign{this, [this] { finishedRegisterPlayer("sign"); }};
     const auto player = box_.teamPlayer;

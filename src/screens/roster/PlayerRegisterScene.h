@@ -24,6 +24,8 @@ public:
     void applyPlayerRegister();
     /// The sender, a slot or its card's button, is tagged with the player's id.
     void onClickedPlayerCard(Node* sender);
+    /// Opens the profile of the player at the head of the box, whom the tutorial registers.
+    void openTutorialPlayer();
     void onExit() override;
 
 private:

@@ -34,19 +34,19 @@ constexpr std::array<std::string_view, 4> kSilentAutoErrors{"ONLY_FIRST_PLAYER",
 
 enum OtherClubTag { kClubName, kClubOverall };
 
-// The steps at which the tutorials need this screen.
-constexpr int kLobbyLastStep = 2;
-constexpr int kRosterExchangeStep = 5;
-constexpr int kRosterSaveStep = 6;
-constexpr int kDualHitterStep = 2;
-constexpr int kDualAfterProfileStep = 3;
-
 /// A handed-over int is the view itself, a context code, or (view + 1) × 10000 plus a context code.
+constexpr int kLargestPlainView = 1000;
+constexpr int kViewUnit = 10000;
+
 RosterView viewOf(int handedOver) {
-    constexpr int kLargestPlainView = 1000;
-    constexpr int kViewUnit = 10000;
     const int view = handedOver <= kLargestPlainView ? handedOver : handedOver / kViewUnit - 1;
     return view == 1 ? RosterView::Staff : RosterView::Field;
+}
+
+/// The bar's context in a handed-over int; 0 for a view alone.
+int contextOf(int handedOver) {
+    if (handedOver <= kLargestPlainView) return 0;
+    return handedOver < kViewUnit ? handedOver : handedOver % kViewUnit;
 }
 
 void trackTutorial(const std::string& label) {
@@ -88,6 +88,7 @@ bool RosterScene::isOwnClub() const {
 void RosterScene::setUp(const JSONNode& answer) {
     lineUp_.setRoster(answer);
     const TeamRoster& roster = *lineUp_.getTeamRoster();
+    if (const std::optional<int> handed = handedInt()) bottomBar().setBottomPlag(contextOf(*handed));
     setTouchEnabled(true);
 
     bottomBar().setTabsVisible(isOwnClub());
@@ -135,7 +136,7 @@ void RosterScene::setRosterType(RosterView view) {
 
 void RosterScene::applyOverallPlayerCategory() {
     const TeamRoster& roster = *lineUp_.getTeamRoster();
-    const int overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
+    const std::int64_t overall = view_ == RosterView::Staff ? roster.pitcherOverall : roster.fielderOverall;
     overallSwitch_.select(view_).label(0).setText(QorUtils::MakeComma(overall));
 }
 
@@ -180,7 +181,7 @@ void RosterScene::openProfile(int slot) {
     openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
                                   lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0)
         ->setCloseCallback({this, [] {
-                                if (getTutorialStep(kTutorialDualRoster) == kDualAfterProfileStep)
+                                if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
                                     checkTutorial(kTutorialDualRoster);
                             }});
 }
@@ -218,7 +219,7 @@ void RosterScene::finishExchange() {
     if (selectedSlot_ && targetSlot_) changeStartingPlayerInfo(*selectedSlot_, *targetSlot_);
     selectedSlot_ = targetSlot_ = std::nullopt;
     block_.lift();
-    if (getTutorialStepStatus(kTutorialRoster, kRosterExchangeStep) &&
+    if (getTutorialStepStatus(kTutorialRoster, kRosterSecondCardStep) &&
         !getTutorialStepStatus(kTutorialRoster, kRosterSaveStep)) {
         trackTutorial("finishedPositionChange");
         after(0.2f, [this] { finishedRosterTutorial(); });
@@ -239,7 +240,7 @@ void RosterScene::completed(const PlayerChange& change) {
         case Renewed: lineUp_.setPlayerInfo(sceneMgr().keptAnswer, change.playerId); break;
         case RosterSaved: lineUp_.setRoster(sceneMgr().keptAnswer); break;
         case SkillsChanged:
-            CommonRosterController::takeMountedSkills(*lineUp_.getTeamRoster(), change.playerId, sceneMgr().keptAnswer);
+            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change, sceneMgr().keptAnswer);
             return SkillComponent::setSkillInfo(lineUp_.skillInfo, std::exchange(sceneMgr().keptAnswer, {}));
         case Retired: lineUp_.removeRetirePlayerForRoster(change.playerId); return refreshLineUp({});
         case ExchangeShown: return finishExchange();
@@ -259,6 +260,7 @@ void RosterScene::onClickedMode(Node* sender) {
 }
 
 void RosterScene::enterChangeMode() {
+    if (mode_ == kChangeMode) return;
     mode_ = kChangeMode;
     playModeTimeline("start");
     viewButtons_.hide();
@@ -363,14 +365,14 @@ void RosterScene::openTutorial() {
     setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field), place);
     if (checkTutorial(kTutorialRoster)) return;
 
-    if (getTutorialStep(kTutorialDualRoster) == kDualHitterStep) {
+    if (getTutorialStep(kTutorialDualRoster) == kDualRosterHitterStep) {
         if (lineUp_.getPitcherDh())
             sceneMgr().tutorialNodes = {Ref<Node>(cards_.card(kSlotDh, RosterView::Field).node())};
         else
             markNextStep(kTutorialDualRoster);
     }
     const int step = getTutorialStep(kTutorialDualRoster);
-    if (step == kDualHitterStep || step == kDualAfterProfileStep) checkTutorial(kTutorialDualRoster);
+    if (step == kDualRosterHitterStep || step == kDualRosterOrderTabStep) checkTutorial(kTutorialDualRoster);
 }
 
 void RosterScene::returnLeftFielder() {
@@ -384,7 +386,7 @@ void RosterScene::finishedRosterTutorial() {
     sceneMgr().tutorialNodes.clear();
     NotTouchLayer::closeFirst();
     Popup::closeAll();
-    if (getTutorialStep(kTutorialLobby) == kLobbyLastStep) {
+    if (getTutorialStep(kTutorialLobby) == kLobbyScoutStep) {
         trackTutorial("finishedTutorial");
         markNextStep(kTutorialLobby);
     }

@@ -25,6 +25,8 @@ public:
     // The tutorial's overlay drives the screen through these, and moves the borrowed cards with `CardMotion`.
 
     void onClickedMode(Node* sender);
+    /// The cards hop, and a tap on two of them exchanges their players.
+    void enterChangeMode();
     /// The sender is a card or its button.
     void onClickedPlayerCard(Node* sender);
     /// What the profile has changed, or the end of an exchange's animation.
@@ -51,7 +53,6 @@ private:
     void clearSelection();
     void finishExchange();
 
-    void enterChangeMode();
     void leaveChangeMode();
     void playModeTimeline(const char* phase);
     void setBarsVisible(bool visible);

@@ -49,7 +49,8 @@ void ScoutLobbyScene::declareBindings(Bindings& bind) {
     bind.timeline("ccbEndTradeOpenAniCallback", [this] {
         endOpening();
         setTradeOpen(true);
-        if (isTradeTutorialAtStart()) TutorialController::checkTutorial(kTutorialTrade);
+        // The first run's word on the draft keeps the screen until that run is over.
+        if (isTradeTutorialAtStart() && isFirstRunOver()) TutorialController::checkTutorial(kTutorialTrade);
     });
     bind.timeline("ccbEndFaOpenAniCallback", [this] {
         endOpening();
@@ -69,10 +70,7 @@ void ScoutLobbyScene::setUp(const JSONNode& answer) {
 
 void ScoutLobbyScene::onOpened() {
     const int grade = topBar().team().leagueGrade;
-    if (!isFirstRunOver() && TutorialController::getTutorialStep(kTutorialScout) != TutorialController::kNoStep) {
-        // The entries open on a later visit, or the trade's tutorial would cut into the first run.
-        playOpening();
-    } else if (grade >= kTradeLeagueGrade && QorUserDefault::markOnce(kTradeOpenKey)) {
+    if (grade >= kTradeLeagueGrade && QorUserDefault::markOnce(kTradeOpenKey)) {
         block_.block();
         root().play("TradeOpen");
     } else if (grade >= kMarketLeagueGrade && QorUserDefault::markOnce(kMarketOpenKey)) {
@@ -80,6 +78,9 @@ void ScoutLobbyScene::onOpened() {
         root().play("FaOpen");
     } else {
         playOpening();
+        // A trade that opened during the first run has its first word now.
+        if (tradeOpen_ && isFirstRunOver() && isTradeTutorialAtStart())
+            TutorialController::checkTutorial(kTutorialTrade);
     }
 
     if (isFirstRunOver()) return;

@@ -222,7 +222,8 @@ void KeshController::processAuth(const JSONNode& answer) {
     serverErrorCount_ = 0;
     ApiServer::getInstance()->memberToken = answer["memberToken"].asText();
     const auto team = sharedOf<MyTeam>(answer["team"]);
-    if (team) context().team = team;
+    // An account without a club must not go on with the club of the one signed in before.
+    context().team = team;
     sceneMgr().tutorialStart = false;
 
     const Main summary(answer["mainInfo"]);
@@ -242,6 +243,7 @@ void KeshController::processAuth(const JSONNode& answer) {
 
 bool KeshController::processAuthError(const std::string& code, const JSONNode& params) {
     if (code == "NOT_CREATE_TEAM") {
+        context().team = nullptr;
         sceneMgr().keptAnswer = params;
         LiveTutorialController::startWithoutClub();
     } else if (code == "KESH_ERROR") {

@@ -69,7 +69,10 @@ void KeshController::showChangeLoginPopup(const std::string& question, void (Kes
 }
 
 void KeshController::logout() {
-    const auto toTitle = [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title); };
+    const auto toTitle = [] {
+        sceneMgr().forgetAccount();
+        sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title);
+    };
     expectAnswer(KeshApi::logout({this, toTitle}, retrying(nullptr)));
 }
 

@@ -1,6 +1,7 @@
 #include "screens/startup/LogoScene.h"
 
 #include "platform/Activity.h"
+#include "screens/startup/InstalledFiles.h"
 #include "services/LanguageController.h"
 #include "services/ResourceVersionController.h"
 #include "shell/SceneMgr.h"
@@ -27,6 +28,13 @@ void LogoScene::finishiedLogoCallback() {
 
 void LogoScene::onActiveUserAgreed() {
     ResourceVersionController::checkResourceVersion(LanguageController::getCurrentLanguage());
+    if (!InstalledFiles::areWhole()) {
+        // Asking as a device that has none of this version gets a list that names every archive again.
+        for (const std::string& language :
+             {LanguageController::getCurrentLanguage(), LanguageController::getChangeLanguage()}) {
+            if (!language.empty()) ResourceVersionController::setResourceVersion(language, 0);
+        }
+    }
     sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title);
 }
 

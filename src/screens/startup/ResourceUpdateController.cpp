@@ -7,6 +7,7 @@
 #include "base/Text.h"
 #include "platform/HttpClient.h"
 #include "platform/QorUserDefault.h"
+#include "screens/startup/InstalledFiles.h"
 #include "stage/FileSearch.h"
 #include "stage/Zip.h"
 
@@ -40,13 +41,15 @@ bool isArchive(const ResourceFile& file) {
 }
 
 /// The archive goes either way: a damaged one must not count as present, and a full disk needs the room.
-bool unpack(const ResourceFile& archive) {
+UnzipResult unpack(const ResourceFile& archive) {
     const auto path = pathOf(archive);
-    if (!path) return false;
-    const UnzipResult result = extractZip(*path, FileSearch::GetInstance()->writableFolder());
+    if (!path) return UnzipResult::Unreadable;
+    std::vector<UnpackedFile> unpacked;
+    const UnzipResult result = extractZip(*path, FileSearch::GetInstance()->writableFolder(), &unpacked);
     std::error_code ignored;
     std::filesystem::remove(*path, ignored);
-    return result == UnzipResult::Done;
+    if (result == UnzipResult::Done) InstalledFiles::add(unpacked);
+    return result;
 }
 
 }  // namespace
@@ -107,7 +110,7 @@ void ResourceUpdateController::download(std::size_t index) {
     const ResourceFile& file = resources_.files[index];
     if (!pathOf(file)) {
         logWarning("Refused resource file {}: its name leads outside the folder", index);
-        return fail(index);
+        return fail(index, Failure::Damaged);
     }
     client_->send(std::make_shared<HttpRequest>(HttpMethod::Get, resources_.urlOf(file)));
 }
@@ -115,7 +118,8 @@ void ResourceUpdateController::download(std::size_t index) {
 void ResourceUpdateController::onResponse(const HttpResponse& response) {
     const ResourceFile& file = resources_.files[current_];
     const bool isWhole = response.isOk() && hasListedSize(file, response.body.size());
-    if (!isWhole || !FileSearch::GetInstance()->write(file.filename, response.body)) return fail(current_);
+    if (!isWhole) return fail(current_, Failure::NotFetched);
+    if (!FileSearch::GetInstance()->write(file.filename, response.body)) return fail(current_, Failure::NoRoom);
 
     // An archive that is fetched again has succeeded only once it is unpacked.
     if (current_ == fetched_) {
@@ -131,17 +135,17 @@ void ResourceUpdateController::unpackNext() {
     if (unpacked_ == files.size()) {
         status_ = Status::Finished;
         unscheduleUpdate();
-    } else if (unpack(files[unpacked_])) {
+    } else if (const UnzipResult result = unpack(files[unpacked_]); result == UnzipResult::Done) {
         failures_ = 0;
         ++unpacked_;
     } else {
-        fail(unpacked_);
+        fail(unpacked_, result == UnzipResult::Unwritable ? Failure::NoRoom : Failure::Damaged);
     }
 }
 
-void ResourceUpdateController::fail(std::size_t index) {
+void ResourceUpdateController::fail(std::size_t index, Failure cause) {
     failed_ = true;
-    onFailure_(++failures_, {this, [this, index] { download(index); }});
+    onFailure_(cause, ++failures_, {this, [this, index] { download(index); }});
 }
 
 }  // namespace pennant

@@ -16,8 +16,14 @@ struct HttpResponse;
 class ResourceUpdateController : public Node {
 public:
     enum class Status { Waiting, Downloading, Unpacking, Finished };
-    /// Told of a file that could not be fetched, stored or unpacked. Nothing moves until `retry` is called.
-    using FailureHandler = Callback<void(int failuresInARow, Callback<> retry)>;
+    enum class Failure {
+        NotFetched,  ///< The server did not answer, or not with the whole file.
+        Damaged,     ///< An archive that cannot be unpacked, or a name that leads outside the folder.
+        NoRoom,      ///< The device cannot store it.
+    };
+    /// Told of a file that could not be fetched, stored or unpacked. Nothing moves until `retry` is called, which
+    /// fetches the file again.
+    using FailureHandler = Callback<void(Failure cause, int failuresInARow, Callback<> retry)>;
 
     ResourceUpdateController(Resources resources, FailureHandler onFailure);
     ~ResourceUpdateController() override;
@@ -39,7 +45,7 @@ private:
     void onResponse(const HttpResponse& response);
     void unpackNext();
     /// Has the file downloaded again when the user asks for it.
-    void fail(std::size_t index);
+    void fail(std::size_t index, Failure cause);
     /// Names this list in the settings that record how far its download has come.
     std::string listId() const;
 

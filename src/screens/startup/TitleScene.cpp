@@ -15,6 +15,7 @@
 #include "services/SoundPlayerUtils.h"
 #include "services/TextManager.h"
 #include "shell/LivePopup.h"
+#include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
 #include "stage/Sprite.h"
 
@@ -31,6 +32,10 @@ constexpr TextId kDownloadComplete = packagingText(5);
 constexpr TextId kUnpacking = packagingText(6);
 constexpr TextId kUnsupportedDevice = packagingText(21);
 constexpr TextId kRemoveOlderEdition = packagingText(54);
+constexpr TextId kDamagedTitle = packagingText(55);
+constexpr TextId kDamagedDownload = packagingText(56);
+constexpr TextId kNoRoomTitle = packagingText(57);
+constexpr TextId kNoRoom = packagingText(58);
 
 constexpr float kSpinnerDrop = 50;
 constexpr float kSpinnerScale = 0.6f;
@@ -46,8 +51,12 @@ void trackFirstRun(const char* step) {
     ToastCloudWrapper::trackEvent("Tutorial", "Live", step, 1, 0);
 }
 
-void showDownloadFailure(int failuresInARow, Callback<> retry) {
-    PlatformPopups::GetInstance()->networkError(failuresInARow, std::move(retry));
+void showDownloadFailure(ResourceUpdateController::Failure cause, int failuresInARow, Callback<> retry) {
+    using enum ResourceUpdateController::Failure;
+    if (cause == NotFetched) return PlatformPopups::GetInstance()->networkError(failuresInARow, std::move(retry));
+    const bool isDamaged = cause == Damaged;
+    NetworkErrorPopup::createPopup(failuresInARow, std::move(retry), text(isDamaged ? kDamagedDownload : kNoRoom),
+                                   text(isDamaged ? kDamagedTitle : kNoRoomTitle));
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ void fillClub(View menu, const std::optional<AccountTeam>& club) {
     if (!club) return;
     const View card = menu.button();
     card.label(kLevel).setText(fillText("LV. %d", club->lv));
-    TeamController::setTeamCodeSprite(card.child(kLogo), club->teamCode, TeamLogoType::M);
+    TeamController::setTeamCodeSprite(card.child(kLogo), club->teamCode, TeamLogoType::XS);
     card.label(kName).setText(club->teamName);
     card.child(kOverall, kGrade).select(QorUtils::getOveralltoGrade(club->overall));
     card.label(kOverall, kRating).setText(QorUtils::MakeComma(club->overall));

@@ -69,6 +69,8 @@ std::span<const Overlay> frontOfficeOverlays() {
              {.button = "onClickedLink",
               .control = {"pCcbiBtnLink"},
               .topic = {"pCcbiPlayerCardNode"},
+              .aside = {"pCcbiTitleLabel"},
+              .handBeside = true,
               .press = markAndOpenRoster},
          }},
         {kTutorialTrade,
@@ -85,9 +87,10 @@ std::span<const Overlay> frontOfficeOverlays() {
         {kTutorialOffSeason,
          "offseason",
          {
-             {.press = markAndClose},
-             {.control = {"ccbiSupportSwitch"}, .press = markAndClose},
-             {.control = {"ccbiMyManagerNode"}, .press = markAndClose},
+             // The off-season's pages have no pointing hand: their buttons draw the eye themselves.
+             {.hasHand = false, .press = markAndClose},
+             {.control = {"ccbiSupportSwitch"}, .hasHand = false, .press = markAndClose},
+             {.control = {"ccbiMyManagerNode"}, .hasHand = false, .press = markAndClose},
          }},
         {kTutorialAchievement,
          "achievement",

@@ -27,13 +27,21 @@ constexpr std::string_view kCardButton = "onClickedOK";
 struct TutorialPage {
     using Action = void (*)(TutorialPopup&);
 
-    /// Any button but the card's lies over the control.
+    /// Any button but the card's lies over the control; a page without one closes by itself.
     std::string_view button = kCardButton;
     Control control = {};
     /// What the page talks about besides, which its card must not cover.
     Control topic = {};
+    /// What the card had better not cover either, though the page does not talk about it.
+    Control aside = {};
+    /// Whether the hand points at the button.
+    bool hasHand = true;
+    /// The hand comes from the left, for a control with another button right above it.
+    bool handBeside = false;
     /// Places in the list of lent nodes that the page shows; the first is its control.
     std::vector<int> borrows = {};
+    /// The tag that the page's button carries, for a press that goes by the pressed item.
+    int itemTag = 0;
     /// The page brings its own copy of the screens' action button, which is its control.
     ActionFace face = ActionFace::None;
     /// The analytics event of an overlay that opens on this page.

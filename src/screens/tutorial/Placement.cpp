@@ -31,7 +31,7 @@ HandPlace placeHandBeside(const Rect& button) {
     return {{button.x + kMargin, button.center().y}, kPointingRight};
 }
 
-Vec2 placeCard(const Rect& subject, Size card, Size screen) {
+Vec2 placeCard(const Rect& subject, Size card, Size screen, const Rect& aside) {
     if (subject.isEmpty()) return {screen.width / 2, within(0, card.height, screen.height)};
     const Vec2 middle = subject.center();
     const float across = card.width / 2 + kGap;
@@ -46,8 +46,10 @@ Vec2 placeCard(const Rect& subject, Size card, Size screen) {
     for (Vec2& side : sides)
         side = {within(side.x, card.width, screen.width), within(side.y, card.height, screen.height)};
     return std::ranges::min(sides, {}, [&](Vec2 centre) {
-        const Rect covered = Rect::of(centre - card.center(), card).intersection(subject);
-        return covered.width * covered.height;
+        const Rect place = Rect::of(centre - card.center(), card);
+        const Rect covered = place.intersection(subject);
+        const Rect coveredAside = aside.isEmpty() ? Rect() : place.intersection(aside);
+        return covered.width * covered.height + coveredAside.width * coveredAside.height;
     });
 }
 

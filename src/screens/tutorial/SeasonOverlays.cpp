@@ -20,9 +20,17 @@ void close(TutorialPopup& popup) {
     popup.closePopup();
 }
 
-// The step is marked only at the very end of the first run, so that it leads back here until then.
-void openScoutLobby(TutorialPopup&) {
-    sceneMgr().ServerDataSetAndMoveScene(SceneIndex::ScoutLobby);
+/// The lobby's three panels, as the tags of their buttons on the overlay.
+enum LobbyItem { kLeagueItem = 1, kScoutItem = 2, kTeamItem = 3 };
+
+void openLobbyItem(TutorialPopup& popup) {
+    switch (popup.pressedTag()) {
+        case kLeagueItem: return markAndMove<SceneIndex::LeagueState>(popup);
+        // The step is marked only at the very end of the first run, so that it leads back here until then.
+        case kScoutItem: return sceneMgr().ServerDataSetAndMoveScene(SceneIndex::ScoutLobby);
+        case kTeamItem: return markAndMove<SceneIndex::TeamLobby>(popup);
+        default: return;
+    }
 }
 
 void chooseBoost(TutorialPopup& popup) {
@@ -85,10 +93,14 @@ std::span<const Overlay> seasonOverlays() {
          {
              {.button = "onClickedMainBtn",
               .control = {"pCcbiLeagueNode"},
+              .itemTag = kLeagueItem,
               .event = "readyTutorialLeagueGame",
-              .press = markAndMove<LeagueState>},
-             {.button = "onClickedMainBtn", .control = {"pCcbiScoutNode"}, .press = openScoutLobby},
-             {.button = "onClickedMainBtn", .control = {"pCcbiTeamNode"}, .press = markAndMove<TeamLobby>},
+              .press = openLobbyItem},
+             {.button = "onClickedMainBtn",
+              .control = {"pCcbiScoutNode"},
+              .itemTag = kScoutItem,
+              .press = openLobbyItem},
+             {.button = "onClickedMainBtn", .control = {"pCcbiTeamNode"}, .itemTag = kTeamItem, .press = openLobbyItem},
          }},
         {kTutorialSeasonPreview,
          "league",
@@ -111,13 +123,13 @@ std::span<const Overlay> seasonOverlays() {
          "news",
          {
              {.press = advance},
-             {.control = {ManagerRoomScene::kTutorialSlotName},
+             {.button = {},
+              .control = {ManagerRoomScene::kTutorialSlotName},
               .event = "finishedTutorialLeagueNews",
-              .prepare = showGoalHint,
-              .press = awaitReply},
+              .prepare = showGoalHint},
              {.button = "onClickedOkBtn", .face = ActionFace::Ok, .press = leaveNewsRoom},
              {.press = advance},
-             {.control = {ManagerRoomScene::kTutorialSlotName}, .press = awaitReply},
+             {.control = {ManagerRoomScene::kTutorialSlotName}, .hasHand = false, .press = awaitReply},
              {.button = "onClickedHome", .control = {"ccbiHomeButton"}, .prepare = mark, .press = goHome},
          }},
         {kTutorialLadder,

@@ -12,8 +12,6 @@ namespace {
 
 /// The places of the two cards that the roster lends.
 enum LentCard { kLeftFielder, kRightFielder };
-constexpr int kRosterProfileStep = 2;
-constexpr int kRosterPickStep = 4;
 
 /// Calls `kPress` with the overlay's target, if that is a `Target`. Over any other screen the page has nothing to
 /// drive, so it steps aside and comes back when its screen asks again.
@@ -41,12 +39,12 @@ void openLeftFielder(TutorialPopup& popup, RosterScene& roster) {
 
 void enterChangeMode(TutorialPopup& popup, RosterScene& roster) {
     markAndClose(popup);
-    roster.onClickedMode(View(make<Node>()).setTag(RosterScene::kChangeMode).node());
+    roster.enterChangeMode();
 }
 
 void pickFirstCard(TutorialPopup& popup, RosterScene&) {
     popup.closePopup();
-    checkTutorialNextStep(kTutorialRoster, kRosterPickStep);
+    checkTutorialNextStep(kTutorialRoster, kRosterFirstCardStep);
 }
 
 void showFirstCardPicked(TutorialPopup& popup) {
@@ -92,6 +90,13 @@ void openBoxPlayer(TutorialPopup& popup, PlayerRegisterScene& box) {
     box.applyPlayerRegister();
 }
 
+/// The page belongs over the player's profile. Over the bare box, the profile opens again and brings its own page.
+void findProfileToRegister(TutorialPopup& popup) {
+    if (popup.lent(0).tryAs<PlayerProfilePopup>()) return;
+    popup.closePopup();
+    if (auto* box = popup.target<PlayerRegisterScene>()) box->openTutorialPlayer();
+}
+
 void registerPlayer(TutorialPopup& popup) {
     if (auto* profile = popup.lent(0).tryAs<PlayerProfilePopup>()) profile->onClickedRegist();
 }
@@ -115,18 +120,31 @@ void openSkillTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
     profile.onClickedSkillTab();
 }
 
+// A skill that a damaged answer left without a code cannot be chosen or mounted: these pages step aside, as the
+// substitution's does, and come back when the profile changes.
+
 void chooseSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    if (!profile.canChooseSkill(popup.lent(0).tag())) {
+        takeLent(popup);
+        return popup.closePopup();
+    }
     popup.mark();
     profile.onClickedSkill(takeLent(popup));
 }
 
-void mountSkill(TutorialPopup&, PlayerProfilePopup& profile) {
+void stepAsideWithoutSkill(TutorialPopup& popup) {
+    auto* profile = popup.target<PlayerProfilePopup>();
+    if (profile && !profile->hasChosenSkill()) popup.closePopup();
+}
+
+void mountSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
+    if (!profile.hasChosenSkill()) return popup.closePopup();
     profile.onClickedMountSkill();
 }
 
 void finishProfile(TutorialPopup& popup, PlayerProfilePopup& profile) {
     popup.mark();
-    setTutorialStepStatus(kTutorialRoster, kRosterProfileStep, true);
+    setTutorialStepStatus(kTutorialRoster, kRosterLeftFielderStep, true);
     profile.closePopup();
     if (profile.isOpen()) return;
     // With no substitute to save, no answer will carry the tutorial on.
@@ -175,7 +193,10 @@ std::span<const Overlay> squadOverlays() {
          "player_register",
          {
              {.button = "onClickedPlayer", .borrows = {0}, .press = drive<PlayerRegisterScene, openBoxPlayer>},
-             {.button = "onClickedRegist", .control = {"onClickedRegist"}, .press = registerPlayer},
+             {.button = "onClickedRegist",
+              .control = {"onClickedRegist"},
+              .prepare = findProfileToRegister,
+              .press = registerPlayer},
              {.button = "onClickedLineUp",
               .control = {"onClickedBottomBtn", kBarRoster},
               .press = markAndMove<SceneIndex::Roster>},
@@ -187,7 +208,10 @@ std::span<const Overlay> squadOverlays() {
              {.button = "onClickedChangePlayer", .borrows = {0}, .press = drive<Profile, substitute>},
              {.button = "onClickedSkillTab", .control = {"onClickedSkillTab"}, .press = drive<Profile, openSkillTab>},
              {.button = "onClickedSkill", .borrows = {0}, .press = drive<Profile, chooseSkill>},
-             {.button = "onClickedMountSkill", .control = {"onClickedMountSkill"}, .press = drive<Profile, mountSkill>},
+             {.button = "onClickedMountSkill",
+              .control = {"onClickedMountSkill"},
+              .prepare = stepAsideWithoutSkill,
+              .press = drive<Profile, mountSkill>},
              {.control = {"pCcbiSkillBoxBtn1"}, .press = drive<Profile, finishProfile>},
          }},
         {kTutorialPlayerLevelUp, "player_levelup", {{.press = leaveLevelUp}}},

@@ -103,21 +103,21 @@ void TutorialPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiRimNode", rim_);
     bind.member("pCcbiLentNode", loanLayer_);
     bind.button(std::string(kCardButton), &TutorialPopup::onClicked);
-    for (const TutorialPage& page : overlay_.pages) bind.button(std::string(page.button), &TutorialPopup::onClicked);
+    for (const TutorialPage& page : overlay_.pages) {
+        if (!page.button.empty()) bind.button(std::string(page.button), &TutorialPopup::onClicked);
+    }
     // The action button carries both names, whatever its face.
     for (const char* name : {"onClickedStartBtn", "onClickedOkBtn"}) bind.button(name, &TutorialPopup::onClicked);
     bind.timeline("ccbOnCallback", [this] { card_.show(); });
     bind.timeline("ccbEndCallback", [this] {
         block_.lift();
-        hand_.show().play(kDefaultTimeline);
+        if (page().hasHand && !page().button.empty()) hand_.show().play(kDefaultTimeline);
     });
 }
 
 void TutorialPopup::setUp() {
     spotlight_ = make<Spotlight>();
     shade_.add(spotlight_);
-    hand_ = TutorialController::createIndicateHand(*this, TutorialController::IndicateHandTag::AtPoint);
-    if (hand_) hand_.node()->setZOrder(kHandZOrder);
     if (!page().event.empty())
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", std::string(page().event), 1, topBar().team().lv);
     everyFrame([this](float) { follow(); });
@@ -146,11 +146,17 @@ void TutorialPopup::showPage() {
     const View shown = pages_.select(page_);
     card_ = shown.child(kCard).hide();
     tap_ = shown.find(kTap);
+    if (page().itemTag) tap_.button().setTag(page().itemTag);
     control_ = topic_ = {};
     presses_ = 0;
-    hand_.hide();
     startButton_.remove();
     startButton_ = createStartBtn(page().face);
+    // The screens' action button sits in the corner, where the hand waits for it; elsewhere the hand follows.
+    hand_.remove();
+    hand_ =
+        TutorialController::createIndicateHand(*this, startButton_ ? TutorialController::IndicateHandTag::BottomRight
+                                                                   : TutorialController::IndicateHandTag::AtPoint);
+    if (hand_) hand_.hide().node()->setZOrder(kHandZOrder);
     block_.block();
 
     if (page().prepare) page().prepare(*this);
@@ -221,21 +227,26 @@ void TutorialPopup::follow() {
 
     Rect subject = topic_ ? joined(light, topic_.node()->worldBounds()) : light;
     for (const Loan& loan : loans_) subject = joined(subject, loan.place.node()->worldBounds());
-    centreOn(card_, placeCard(subject, card_.size(), screen));
+    const View aside = findBeneath(page().aside);
+    centreOn(card_, placeCard(subject, card_.size(), screen, aside ? aside.node()->worldBounds() : Rect()));
 
     // Should the control be missing, the card's own button is the way on.
     const bool tapsControl = control_ && page().button != kCardButton;
-    const View ok = card_.child(kOk).setVisible(!tapsControl).button();
+    const View ok = card_.child(kOk).setVisible(!tapsControl && !page().button.empty()).button();
     cover(tap_.setVisible(tapsControl).button(), light);
-    if (!ok) return;
-    const HandPlace hand = tapsControl ? placeHand(bounds) : placeHandBeside(ok.node()->worldBounds());
+    if (!ok || startButton_) return;
+    const HandPlace hand = !tapsControl        ? placeHandBeside(ok.node()->worldBounds())
+                           : page().handBeside ? placeHandBeside(bounds)
+                                               : placeHand(bounds);
     hand_.setPosition(hand.tip).setRotation(hand.rotation);
 }
 
-void TutorialPopup::onClicked() {
+void TutorialPopup::onClicked(Node* sender) {
     const bool lacksLoan = page().button != kCardButton && loans_.size() < page().borrows.size();
     if (lacksLoan) return closePopup();
     ++presses_;
+    // The card's own button stands for a control that could not be found.
+    pressedTag_ = sender && sender == tap_.button().node() ? sender->tag() : page().itemTag;
     page().press(*this);
 }
 

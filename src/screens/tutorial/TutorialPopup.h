@@ -33,6 +33,8 @@ public:
     /// Takes every touch until the overlay closes.
     void block() { block_.block(); }
     bool isFirstPress() const { return presses_ == 1; }
+    /// The tag of the item that was pressed last.
+    int pressedTag() const { return pressedTag_; }
 
     /// The lent node at a place of the list; empty when there is none.
     static View lent(int place);
@@ -66,13 +68,14 @@ private:
     View findControl() const;
     /// Lays the light, the button, the card and the hand over the control, which may still be moving.
     void follow();
-    void onClicked();
+    void onClicked(Node* sender);
 
     const Overlay& overlay_;
     const int id_;
     int step_;
     int page_;
     int presses_ = 0;
+    int pressedTag_ = 0;
     std::vector<Loan> loans_;
     TouchBlock block_;
     Ref<Spotlight> spotlight_;

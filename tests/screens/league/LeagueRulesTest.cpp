@@ -42,7 +42,9 @@ TEST(LeagueSelection, CelebratesTheHighestTitleOnceAndThenOpensTheNewGrade) {
     EXPECT_EQ(first.openedGrade, 40);
     EXPECT_EQ(first.looks.at(20), (LeagueCardLook{State::Cleared, "trophy", false}));
     EXPECT_EQ(first.looks.at(30), (LeagueCardLook{State::Cleared, "clear", false}));
-    for (const int locked : {40, 50, 80}) EXPECT_EQ(first.looks.at(locked), LeagueCardLook()) << locked;
+    // The new grade shows as locked until it opens, and names its match count in every case on the way.
+    EXPECT_EQ(first.looks.at(40), (LeagueCardLook{.isOpening = true}));
+    for (const int locked : {50, 80}) EXPECT_EQ(first.looks.at(locked), LeagueCardLook()) << locked;
 
     const SelectLeagueController later(grades, true);
     EXPECT_FALSE(later.celebrates());

@@ -3,6 +3,7 @@
 #include "screens/live/binder/PlayerUpgradePopup.h"
 #include "screens/live/binder/UpgradeEffectPopup.h"
 #include "screens/live/cards/LivePlayerCardController.h"
+#include "screens/live/menu/SideMenuPopup.h"
 #include "screens/live/popups/OpenBoostPopup.h"
 #include "screens/live/popups/PlayerCardPopup.h"
 #include "screens/live/popups/TutorialStarterPackPopup.h"
@@ -68,6 +69,16 @@ TEST_F(CardViewsTest, APopupWithNothingToShowNeverStands) {
     runFrames(2);
     EXPECT_EQ(Popup::topmost(), nullptr);
     EXPECT_FALSE(NotTouchLayer::isBlocking());
+}
+
+TEST_F(CardViewsTest, ALivePopupIsTaggedWithItsPriorityAndItsCloseButtonIsTouchedFirst) {
+    show(make<Node>());
+    Popup* first = LiveOKPopup::create("");
+    Popup* menu = openPopup<SideMenuPopup>();
+    EXPECT_EQ(first->tag(), first->touchPriority());
+    EXPECT_EQ(menu->tag(), first->touchPriority() - Popup::kPriorityStep);
+    EXPECT_EQ(menu->root().member("pCcbiBtnClose").as<Layer>()->touchPriority(), menu->touchPriority() - 3);
+    EXPECT_EQ(menu->root().member("pCcbiBtnSideMenu").as<Layer>()->touchPriority(), menu->touchPriority() - 1);
 }
 
 TEST_F(CardViewsTest, APackLargerThanItsAnimationStillShowsEveryCard) {

@@ -113,7 +113,7 @@ TEST(LiveShopTest, LimitsAndWaitsDecideWhatAPackOffers) {
 
 using LiveCardTradingTest = ContentTest;
 
-// The side menu keeps it locked, so no journey comes here.
+// It has no answer of its own.
 TEST_F(LiveCardTradingTest, OpensWithoutAnAnswer) {
     auto* screen = make<LiveCardTradingScene>();
     show(screen);

@@ -50,6 +50,19 @@ TEST(MatchProgress, ShortListsNameNobody) {
     EXPECT_EQ(match.playerAt(8, Home), nullptr);
 }
 
+// The player-up call and the batter's name come once for each batter, not with every pitch to him.
+TEST(MatchProgress, EachBatterComesUpOnce) {
+    MatchProgress match(result(11), 0);
+    EXPECT_TRUE(match.takeNewBatter());
+    EXPECT_FALSE(match.takeNewBatter());
+    match.nextBatter();
+    EXPECT_TRUE(match.takeNewBatter());
+    EXPECT_FALSE(match.takeNewBatter());
+    match.nextHalfInning();
+    EXPECT_TRUE(match.takeNewBatter());
+    EXPECT_FALSE(match.takeNewBatter());
+}
+
 TEST(MatchProgress, ThePitcherWearsNoCostume) {
     const MatchProgress match(result(11), 0);
     EXPECT_TRUE(match.wearsCostume(match.getPlayerIdForChristMasEvent(1, Home), Home));

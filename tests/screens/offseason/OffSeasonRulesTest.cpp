@@ -3,7 +3,9 @@
 
 #include "base/Json.h"
 #include "screens/offseason/ManagerAppointController.h"
+#include "screens/offseason/ManagerContractPopups.h"
 #include "screens/offseason/RenewalPlayer.h"
+#include "tests/support/ContentTest.h"
 
 namespace pennant {
 namespace {
@@ -45,6 +47,23 @@ TEST(Renewals, TheHighestGradeLeadsAndTheNeighbourFollowsARemoval) {
     EXPECT_EQ(renewals.remove(1), 3);
     EXPECT_EQ(renewals.remove(3), 2);
     EXPECT_EQ(renewals.remove(2), -1);
+}
+
+class ContractPopupTest : public ContentTest {};
+
+TEST_F(ContractPopupTest, AContractNeedsAManagerAndASeasonButAReleaseNeither) {
+    using enum ManagerAppointConfirmPopup::Type;
+    const struct {
+        ManagerAppointConfirmPopup::Type type;
+        int managerId, seasons;
+        bool opens;
+    } cases[] = {{Change, 101, 3, true},   {Extension, 0, 1, true}, {Change, -1, 3, false}, {Extension, 101, 0, false},
+                 {Change, 101, -2, false}, {Release, -1, 0, true},  {Release, -5, -5, true}};
+    for (const auto& [type, managerId, seasons, opens] : cases) {
+        ManagerAppointConfirmPopup* popup = ManagerAppointConfirmPopup::create(type, "Sure?", managerId, seasons);
+        EXPECT_EQ(popup != nullptr, opens) << managerId << ", " << seasons;
+        if (popup) popup->closePopup();
+    }
 }
 
 }  // namespace

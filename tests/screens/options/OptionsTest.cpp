@@ -48,6 +48,23 @@ TEST_F(OptionsTest, TheHelpOpensOnEveryTopicWithItsButtonInView) {
     }
 }
 
+TEST_F(OptionsTest, EachPopupTouchesItsCloseButtonListsAndButtonsInItsOwnOrder) {
+    const auto priority = [](Popup* popup, const char* member) {
+        return popup->root().member(member).as<Layer>()->touchPriority() - popup->touchPriority();
+    };
+    Popup* options = openPopup<OptionPopup>();
+    EXPECT_EQ(options->tag(), 1);
+    EXPECT_EQ(priority(options, "pCcbiPopupBtn"), -3);
+    EXPECT_EQ(priority(options, "pCcbiOptionScroll"), -2);
+    EXPECT_EQ(priority(options, "pCcbiLanguage"), -1);
+
+    Popup* help = openPopup<HelpPopup>(0);
+    EXPECT_EQ(help->tag(), 2);
+    EXPECT_EQ(help->touchPriority(), options->touchPriority() - Popup::kPriorityStep);
+    EXPECT_EQ(priority(help, "pCcbiBtnScroll"), -1);
+    EXPECT_EQ(priority(help, "pCcbiPopupBtn"), -1);
+}
+
 TEST_F(OptionsTest, AGreetingMustNotBeEmptyAndReachesItsOwnerFromTheAnswer) {
     std::string stored;
     Popup* popup = openPopup<ChangeTeamGreetingPopup>(

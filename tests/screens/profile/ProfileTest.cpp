@@ -2,12 +2,16 @@
 
 #include "model/MyFranchiseList.h"
 #include "screens/profile/CommonPlayerProfile.h"
+#include "screens/profile/InjuryPopup.h"
 #include "screens/profile/ManagerDetailPopup.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "screens/profile/ProfileFigures.h"
 #include "screens/profile/RegistFranchisePlayerPopup.h"
+#include "screens/profile/StatsGraph.h"
 #include "services/GameContext.h"
+#include "stage/Label.h"
 #include "tests/support/ContentTest.h"
+#include "tests/support/PictureTest.h"
 
 namespace pennant {
 namespace {
@@ -56,6 +60,36 @@ TEST(ProfileFigures, AFarewellIsCutBetweenCharacters) {
     for (int n = 0; n < 90; ++n) korean += "\uc120";
     EXPECT_EQ(cutAtCharacter(korean, 255).size(), 255u);
     EXPECT_EQ(cutAtCharacter("a" + korean, 255).size(), 253u);
+}
+
+using StatsGraphTest = PictureTest;
+
+TEST_F(StatsGraphTest, ThePhasesDrawInTheGamesColoursAndThickEnoughToRead) {
+    // A plot whose scale is 20 points a season and 2 points an overall, its origin at the bottom left.
+    auto* labels = show(framed<Node>({0, 0, 960, 640}));
+    for (int tag = 1; tag <= 10; ++tag) labels->addChild(make<Label>("", TextStyle{}), 0, tag);
+    auto* plot = add(labels, framed<Node>({200, 200, 400, 200}));
+    for (int tag = 0; tag <= 2; ++tag) plot->addChild(framed<Node>({0, 0, 100, 10}), 0, tag);
+    for (const auto& [tag, x, y] : {std::tuple{3, 0.f, 0.f}, {4, 0.f, 20.f}, {5, 40.f, 0.f}}) {
+        plot->addChild(framed<Node>({x, y, 0, 0}), 0, tag);
+    }
+    auto* graph = add(plot, make<StatsGraph>());
+    graph->updateData({{1, 50, GrowthKind::Grow}, {2, 50, GrowthKind::Golden}, {3, 90, GrowthKind::Decline}},
+                      {2, 50, GrowthKind::Golden}, {3, 90, GrowthKind::Decline});
+    render();
+    // How much of a colour a pixel a point off the middle of a line still has, by its strongest channel.
+    const auto beside = [&](float x, float y, uint32_t color) {
+        const int shift = (color >> 16 & 0xFF) >= (color & 0xFF) ? 16 : 0;
+        return static_cast<double>(pixelAt(x, y) >> shift & 0xFF) / static_cast<double>(color >> shift & 0xFF);
+    };
+    // Overall 50 stands 15 overall above the lowest shown: 30 points up. The golden mark stands at x 20, the decline's
+    // at x 40.
+    for (const auto& [x, y, dx, dy, color] :
+         {std::tuple{210.f, 230.f, 0.f, 1.f, 0xF2C14Eu}, {220, 270, 1, 0, 0xE5484Du}, {240, 200, 1, 0, 0x4DA8F0u}}) {
+        EXPECT_THAT(pixelAt(x, y), IsColor(color));
+        EXPECT_GT(beside(x + dx, y + dy, color), 0.3);
+        EXPECT_GT(beside(x - dx, y - dy, color), 0.3);
+    }
 }
 
 TEST(ManagerProfile, OffersAContractOnlyWhenOneCanBeSigned) {
@@ -120,6 +154,30 @@ TEST_F(ProfileTest, TheTypeDecidesFiguresStarsAndButtons) {
         EXPECT_EQ(root.member("pCcbiFranchiseStarGrid").childCount(), expected.stars);
         EXPECT_EQ(root.member("pCcbiDetailSubBtnGrid").childCount(), expected.buttons);
         Popup::closeAll();
+    }
+}
+
+TEST_F(ProfileTest, AProfileShowsEveryFranchiseStarWhereACardStopsAtFive) {
+    player->fchiseBuff = 7;
+    const View root = openPopup<PlayerProfilePopup>(player, PROFILE_LEAGUE_OTHER_TEAM, "HC")->root();
+    EXPECT_EQ(root.member("pCcbiFranchiseStarGrid").childCount(), 7);
+}
+
+TEST_F(ProfileTest, TheInjuryPopupAsksYesOrNoAndEachAnswerReachesItsCallback) {
+    player->injuryType = "HEAVY";
+    player->tiredness = 40;
+    for (const bool yes : {true, false}) {
+        SCOPED_TRACE(yes);
+        std::string answered;
+        const Ref<Popup> popup(openPopup<InjuryPopup>(*player, 1500, Callback<>(this, [&] { answered = "yes"; }),
+                                                      Callback<>(this, [&] { answered = "no"; })));
+        const View root = popup->root();
+        EXPECT_EQ(root.member("pCcbiApLabel").text(), "1,500");
+        EXPECT_EQ(root.member("pCcbiBtnModeSwitch").selectedCase(), root.member("pCcbiYesNoBtn").parent());
+        EXPECT_TRUE(root.member("pCcbiPopupContentLabel").parent().isVisible());
+        root.member("pCcbiYesNoBtn").at(yes ? 1 : 0).as<MenuItem>()->activate();
+        EXPECT_EQ(answered, yes ? "yes" : "no");
+        EXPECT_FALSE(popup->isOpen());
     }
 }
 

@@ -3,7 +3,9 @@
 
 #include "base/Json.h"
 #include "screens/rewards/Achievement.h"
+#include "screens/rewards/AchievementPopup.h"
 #include "screens/rewards/DailyMission.h"
+#include "tests/support/ContentTest.h"
 
 namespace pennant {
 namespace {
@@ -44,6 +46,21 @@ TEST(AchievementList, SortsAndChoosesTheOpeningTab) {
     EXPECT_THAT(idsOf(list.sorted(kCompleted), &Achievement::achvId), ElementsAre(5, 4, 3, 6));
     EXPECT_EQ(list.openingCategory(true), kTeamRecords);
     EXPECT_EQ(list.openingCategory(false), kLeagueTitles);
+}
+
+class AchievementCardTest : public ContentTest {};
+
+TEST_F(AchievementCardTest, OnlyAGaugeUnderWayShowsItsHead) {
+    const JSONNode answer = *JSONNode::parse(R"({"games": [
+        {"achvId": 1, "lv": 1, "currCnt": 0, "goalCnt": 4}, {"achvId": 2, "lv": 1, "currCnt": 1, "goalCnt": 4},
+        {"achvId": 3, "lv": 1, "currCnt": 4, "goalCnt": 4}, {"achvId": 4, "lv": 1, "currCnt": 9, "goalCnt": 4}]})");
+    const View page = openPopup<AchievementPopup>(answer)->root().member("ccbiTabSwitch").child(kGames);
+    const View grid = page.child(0).child(1).child(0).child(0);
+    ASSERT_EQ(grid.childCount(), 4);
+    std::map<int, bool> headShown;
+    for (const View& card : grid.children()) headShown[card.tag()] = card.child(0).child(6).child(1).isVisible();
+    EXPECT_THAT(headShown,
+                ElementsAre(std::pair{1, false}, std::pair{2, true}, std::pair{3, false}, std::pair{4, false}));
 }
 
 }  // namespace

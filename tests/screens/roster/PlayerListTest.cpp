@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Json.h"
+#include "screens/roster/PlayerColumns.h"
 #include "screens/roster/PlayerListController.h"
 #include "screens/roster/PlayerRegisterScene.h"
 
@@ -52,6 +53,25 @@ TEST_F(PlayerListTest, EachKeyDescendsFirstAndLadderPagesKeepTheirOwnDirections)
     EXPECT_THAT(sortedBy(PlayerListController::kByName), ElementsAre(2, 1, 3));
     list.changePlayerType(false);
     EXPECT_THAT(sortedBy(PlayerListController::kByName), ElementsAre(3, 1, 2));
+}
+
+TEST(PlayerColumns, TheSortMarkFindsTheKeyInItsGroupOrGoesAway) {
+    for (const auto& [key, mark] : {std::pair{3, "0"},
+                                    {8, "5"},
+                                    {9, "0"},
+                                    {20, "5"},
+                                    {21, "0"},
+                                    {24, "3"},
+                                    {25, "0"},
+                                    {42, "5"},
+                                    {43, "0"},
+                                    {46, "3"},
+                                    {0, ""},
+                                    {1, ""},
+                                    {2, ""},
+                                    {47, ""},
+                                    {56, ""}})
+        EXPECT_EQ(sortMarkOf(key), mark) << key;
 }
 
 TEST_F(PlayerListTest, PositionsGoByTheSlotAndThenByHand) {

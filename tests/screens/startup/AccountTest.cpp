@@ -1,10 +1,15 @@
 #include "api/ApiServer.h"
 #include "base/Msg.h"
+#include "model/MyTeam.h"
 #include "screens/startup/FacebookController.h"
 #include "screens/startup/KeshController.h"
 #include "screens/startup/SelectTeamScene.h"
 #include "services/GameContext.h"
+#include "services/LocalPushManager.h"
+#include "shell/Openers.h"
 #include "shell/Popup.h"
+#include "shell/SceneMgr.h"
+#include "shell/SceneTable.h"
 #include "shell/ServerErrors.h"
 #include "tests/support/ContentTest.h"
 
@@ -83,6 +88,38 @@ TEST_F(AccountTest, TheInvitationChainReportsAllErrorsButTheUsersOwnCancelling) 
         EXPECT_EQ(Popup::topmost() != nullptr, isReported) << code;
         EXPECT_EQ(waits, 0);
     }
+}
+
+TEST_F(AccountTest, ALogOutForgetsTheClubAndASignInWithoutOneFindsNone) {
+    struct BareLiveScreen : Screen {};
+    sceneTable().add<BareLiveScreen>(LiveSceneIndex::SelectMode);
+    openers().liveTutorialNoticePopup = [] {};
+    const auto club = [] {
+        GameContext::getInstance()->team = std::make_shared<MyTeam>(*JSONNode::parse(
+            R"({"teamId":5,"energy":1,"maxEnergy":20,"energyRefillPeriod":300,"energyRefillTime":1000})"));
+    };
+    const auto signInAnswers = [&](const char* answer) {
+        club();
+        keshController().platformLogin();
+        platformAnswers(JSONNode::object({{"uid", "u"}}));
+        platformAnswers({});
+        fake.answerLast(200, answer);
+        ApiServer::getInstance()->processFinishedRequests();
+        EXPECT_EQ(GameContext::getInstance()->team, nullptr) << answer;
+    };
+    signInAnswers(R"({"resultCode":"NOT_CREATE_TEAM","errorParams":{}})");
+    signInAnswers(R"({"resultCode":"SUCCESS","data":{"memberToken":"t"}})");
+
+    club();
+    sceneMgr().nextDraftRefreshTime = 1;
+    keshController().logout();
+    platformAnswers({});
+    EXPECT_EQ(GameContext::getInstance()->team, nullptr);
+    EXPECT_EQ(sceneMgr().nextDraftRefreshTime, 0);
+    EXPECT_EQ(ApiServer::getInstance()->memberToken, "");
+    fake.calls.clear();
+    LocalPushManager::sharedManager()->registerRefillablePushes();
+    EXPECT_TRUE(fake.calls.empty());
 }
 
 TEST_F(AccountTest, TheClubThatIsShownIsTheOneThatIsCreated) {

@@ -2,6 +2,7 @@
 
 #include "base/Files.h"
 #include "base/Json.h"
+#include "screens/startup/InstalledFiles.h"
 #include "screens/startup/ResourceUpdateController.h"
 #include "stage/FileSearch.h"
 #include "stage/Image.h"
@@ -15,6 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using Status = ResourceUpdateController::Status;
+using Failure = ResourceUpdateController::Failure;
 using ::testing::ElementsAre;
 
 class DownloadTest : public StageTest {
@@ -28,7 +30,8 @@ protected:
         for (const char* name : names)
             files.push(JSONNode::object({{"filename", name}, {"filesize", 3}, {"ver", "v"}}));
         const Resources list(JSONNode::object({{"version", version}, {"urlStorage", "https://s"}, {"files", files}}));
-        const auto onFailure = [this](int count, Callback<> again) {
+        const auto onFailure = [this](Failure cause, int count, Callback<> again) {
+            causes.push_back(cause);
             failures.push_back(count);
             retry = std::move(again);
         };
@@ -46,6 +49,7 @@ protected:
     FakeHost fake;
     const fs::path folder = fs::temp_directory_path() / fmt::format("pennant-download-{}", getpid());
     std::vector<int> failures;
+    std::vector<Failure> causes;
     Callback<> retry;
 };
 
@@ -81,8 +85,31 @@ TEST_F(DownloadTest, CountsFailuresInARowAndNeverFinishesWithADamagedArchive) {
     answer("bad");
 
     EXPECT_THAT(failures, ElementsAre(1, 2, 1, 2));
+    using enum Failure;
+    EXPECT_THAT(causes, ElementsAre(NotFetched, NotFetched, Damaged, Damaged));
     EXPECT_NE(download->getResourceStatus(), Status::Finished);
     EXPECT_FALSE(fs::exists(folder / "b.zip"));
+}
+
+TEST_F(DownloadTest, InstalledFilesAreWholeUntilOneIsCutOrTheirListDamaged) {
+    EXPECT_TRUE(InstalledFiles::areWhole()) << "nothing installed yet";
+    ASSERT_TRUE(writeFile(folder / "a/b", "abc") && writeFile(folder / "c", "abcd"));
+    InstalledFiles::add({{"a/b", 3}, {"c", 3}});
+    InstalledFiles::add({{"c", 4}});
+    EXPECT_TRUE(InstalledFiles::areWhole());
+
+    fs::resize_file(folder / "a/b", 1);
+    EXPECT_FALSE(InstalledFiles::areWhole());
+    fs::remove(folder / "a/b");
+    EXPECT_FALSE(InstalledFiles::areWhole());
+    InstalledFiles::add({{"a/b", 0}});
+    ASSERT_TRUE(writeFile(folder / "a/b", ""));
+    EXPECT_TRUE(InstalledFiles::areWhole());
+
+    for (const fs::path& list : fs::directory_iterator(folder)) {
+        if (list.extension() == ".json") fs::resize_file(list, fs::file_size(list) / 2);
+    }
+    EXPECT_FALSE(InstalledFiles::areWhole());
 }
 
 TEST_F(DownloadTest, APhotoReachesOnlyTheSpritesThatStillWaitForIt) {

@@ -1,5 +1,7 @@
 #include "screens/tutorial/TutorialPopup.h"
 
+#include <functional>
+
 #include "screens/rewards/AchievementPopup.h"
 #include "screens/tutorial/Feature.h"
 #include "tests/shell/ShellTest.h"
@@ -22,6 +24,14 @@ protected:
         runSeconds(0.5f);
     }
     static bool isOverlayOpen() { return Popup::findOpen<TutorialPopup>() != nullptr; }
+    static Node* findShown(Node& node, const std::function<bool(Node&)>& matches) {
+        if (!node.isShown()) return nullptr;
+        if (matches(node)) return &node;
+        for (Node* child : node.children()) {
+            if (Node* found = findShown(*child, matches)) return found;
+        }
+        return nullptr;
+    }
 };
 
 TEST_F(TutorialPopupTest, APageWithoutItsLentNodePassesNothingOnAndLetsThePlayerGo) {
@@ -42,6 +52,39 @@ TEST_F(TutorialPopupTest, APageWithoutItsLentNodePassesNothingOnAndLetsThePlayer
         EXPECT_FALSE(getTutorialStepStatus(id, step));
     }
     EXPECT_EQ(fake.requests.size(), requests);
+}
+
+TEST_F(TutorialPopupTest, TheLobbysPagesGoByThePressedItem) {
+    show(framed({100, 300, 200, 100}))->setName("pCcbiLeagueNode");
+    show(framed({400, 300, 200, 100}))->setName("pCcbiScoutNode");
+    // Scouting is marked only at the end of the first run, so that the lobby leads back to it until then.
+    open(kTutorialLobby, 2);
+    tapButton("onClickedMainBtn");
+    if (sceneMgr().isMovePending()) succeed(withClub("{}"));
+    EXPECT_EQ(sceneMgr().currentScene(), SceneIndex::ScoutLobby);
+    EXPECT_FALSE(getTutorialStepStatus(kTutorialLobby, 2));
+}
+
+TEST_F(TutorialPopupTest, PagesOverTheActionButtonHaveTheirHandInTheCorner) {
+    open(kTutorialSeasonPreview, 1);
+    Node* hand = findShown(*Popup::findOpen<TutorialPopup>(), [](Node& node) { return node.size() == Size{160, 160}; });
+    ASSERT_TRUE(hand);
+    EXPECT_NEAR(hand->worldBounds().center().x, director().designSize().width - 30 - 70, 1);
+    EXPECT_NEAR(hand->worldBounds().center().y, 36 + 30, 1);
+}
+
+TEST_F(TutorialPopupTest, TheNewsRoomsGoalPageHasNoButtonAndClosesByItself) {
+    open(kTutorialNews, 1);
+    tapButton("onClickedOK");
+    EXPECT_TRUE(getTutorialStepStatus(kTutorialNews, 1));
+    EXPECT_TRUE(getTutorialStepStatus(kTutorialNews, 2));
+    runSeconds(0.5f);
+    EXPECT_FALSE(findShown(*Popup::findOpen<TutorialPopup>(), [](Node& node) {
+        const auto* item = dynamic_cast<MenuItem*>(&node);
+        return item && item->callbackName() == "onClickedOK";
+    }));
+    runSeconds(3);
+    EXPECT_FALSE(isOverlayOpen());
 }
 
 TEST_F(TutorialPopupTest, TheLobbysThirdPageLeadsToTheClub) {

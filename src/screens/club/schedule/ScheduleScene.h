@@ -10,7 +10,6 @@ namespace pennant {
 class ScheduleScene : public CommonScene {
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
-    bool barReplacesScreen() const override { return true; }
 
     void applySchedule(const JSONNode& answer, int nextDay);
     void nextSlotOnAni();

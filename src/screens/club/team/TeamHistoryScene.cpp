@@ -23,7 +23,7 @@ void applyTrophy(View level, int key, const Trophy& trophy) {
     const View state = states.select(trophy.isWon() ? kWon : kNotWon);
     replaceImage(state.child(kImage), trophy.imgPath);
     state.label(kDate).setText(trophy.date);
-    if (trophy.isCounted()) state.label(kCount).setText(trophy.isWon() ? fmt::format("× {}", trophy.winCnt) : "-");
+    if (trophy.isCounted()) state.label(kCount).setText(trophy.isWon() ? std::to_string(trophy.winCnt) : "-");
 }
 
 }  // namespace

@@ -98,9 +98,7 @@ void PostSeasonMatchScene::declareBindings(Bindings& bind) {
     bind.member("ccbiDivisionSeries1ScoreGrid", grids_[0]);
     bind.member("ccbiDivisionSeries2ScoreGrid", grids_[1]);
     bind.member("ccbiChampionSeriesScoreGrid", grids_[2]);
-    bind.member("ccbiChampionSlot", champion_);
     bindNumbered(bind, "ccbiSlot", slots_);
-    bindNumbered(bind, "ccbiFinalist", finalists_);
     bind.timeline("ccbiAppearedNameSlot", [this] { enterOneByOne(slots_, 0); });
     bind.timeline("ccbiAppearedSlot", [this] {
         for (const View& grid : grids_) enterOneByOne(grid.children(), kStagger);
@@ -114,12 +112,11 @@ void PostSeasonMatchScene::setUp(const JSONNode& answer) {
     if (const MyTeam team(answer["team"]); team.realTeam) leagueSwitch_.select(team.realTeam->leagueCode);
 
     for (int i = 0; i < std::ssize(slots_); ++i) applyPlayerSlot(slots_[i].setOpacity(0), bracket_.clubInSlot(i + 1));
-    for (const int series : {1, 2}) {
-        applyMatch(grids_[series - 1], answer["games"]["DS"], series);
-        applyPlayerSlot(finalists_[series - 1], bracket_.divisionWinner(series));
-    }
-    if (bracket_.league.psMode == "CS") applyMatch(grids_.back(), answer["games"]["CS"], 1);
-    applyPlayerSlot(champion_, bracket_.leagueChampion());
+    for (const int series : {1, 2}) applyMatch(grids_[series - 1], answer["games"]["DS"], series);
+    // The league's final shows from its first game on; its numbered columns go with it.
+    const std::string& mode = bracket_.league.psMode;
+    if (mode == "CS") applyMatch(grids_.back(), answer["games"]["CS"], 1);
+    if (mode == "CS" || mode == "DS") grids_.back().parent().setVisible(mode == "CS");
     for (const View& grid : grids_) {
         for (const View& cell : grid.children()) cell.setOpacity(0);
     }

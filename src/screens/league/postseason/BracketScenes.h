@@ -13,7 +13,6 @@ class BracketScene : public CommonScene {
 protected:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
-    bool barReplacesScreen() const override { return true; }
     /// Whether OK leads to the trophy.
     virtual bool isTitleWon(const LeagueTeam& ownClub) const = 0;
 
@@ -44,8 +43,6 @@ private:
     bool endsWithLeague_ = false;
     View leagueSwitch_;
     std::array<View, 4> slots_;
-    std::array<View, 2> finalists_;
-    View champion_;
     /// Both division series', then the league's.
     std::array<View, 3> grids_;
 };

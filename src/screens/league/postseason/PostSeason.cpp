@@ -61,14 +61,6 @@ const LeagueTeam* Bracket::clubInSlot(int slot) const {
     return firstClub(teams, [&](const LeagueTeam& club) { return slotOf(club) == slot; });
 }
 
-const LeagueTeam* Bracket::divisionWinner(int series) const {
-    if (league.psMode != "CS") return nullptr;
-    return firstClub(teams, [&](const LeagueTeam& club) {
-        return (club.psRank == kLeagueFinalist || club.psRank == kLeagueChampion) &&
-               (club.psSlotNo == 2 * series - 1 || club.psSlotNo == 2 * series);
-    });
-}
-
 const LeagueTeam* Bracket::leagueChampion() const {
     if (league.status != "POST_SEASON_END") return nullptr;
     return firstClub(teams, [](const LeagueTeam& club) { return club.psRank == kLeagueChampion && club.psSlotNo > 0; });

@@ -59,8 +59,6 @@ struct Bracket {
     int slotOfTeam(int teamId) const;
     /// Null for an empty slot.
     const LeagueTeam* clubInSlot(int slot) const;
-    /// The winner of a division series (1 or 2) once the league's own final is drawn, or null.
-    const LeagueTeam* divisionWinner(int series) const;
     /// Null until the league, and the final, are over.
     const LeagueTeam* leagueChampion() const;
     const LeagueTeam* seriesChampion() const;

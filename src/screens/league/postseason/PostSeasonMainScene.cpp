@@ -15,8 +15,7 @@ constexpr const char* kScoreBarLayout = "server/ccbi/ui_league_post_robby/score_
 enum BarTag { kRuns, kResult, kNumber, kStripe, kNextMarker };
 enum RunsTag { kOwnRuns, kOpponentRuns };
 
-/// True for a win.
-bool showResult(View bar, const PostSeason& game, int ownTeamId) {
+void showResult(View bar, const PostSeason& game, int ownTeamId) {
     const auto [own, opponent] = game.awayTeamId == ownTeamId ? std::pair(game.awayScore, game.homeScore)
                                                               : std::pair(game.homeScore, game.awayScore);
     const bool isWin = own > opponent;
@@ -25,7 +24,6 @@ bool showResult(View bar, const PostSeason& game, int ownTeamId) {
     runs.label(kOwnRuns).setNumber(own);
     runs.label(kOpponentRuns).setNumber(opponent);
     bar.child(kResult).select(isWin ? "WIN" : "LOSE");
-    return isWin;
 }
 
 void applyTeamName(View nameSwitch, const GameTeam& club, int ownTeamId) {
@@ -43,12 +41,12 @@ void PostSeasonMainScene::declareBindings(Bindings& bind) {
     bind.member("ccbiMyTeamSwitch", myTeamSwitch_);
     bind.member("ccbiEnemyTeamSwitch", enemyTeamSwitch_);
     bind.member("ccbiMatchLabel", matchLabel_);
-    bind.member("ccbiSeriesScoreLabel", seriesScore_);
     bind.button("onClickedStartBtn", [] { sceneMgr().ServerDataSetAndMoveScene(SceneIndex::GameLoading); });
     bind.button("onClickedOK", [this] { GameApi::proceedLeague({this, [](const JSONNode&) {}}); });
     bind.timeline("ccbStartAniCallback", [this] {
         opening_.lift();
-        reveal_.start(grid_.show());
+        reveal_.start(grid_.show(), {this, [this] { matchUp_.animBackEffect(); }});
+        matchUp_.animFranchise();
     });
     bind.timeline("ccbNextSlotOnCallback", [this] { reveal_.showNext(); });
 }
@@ -74,17 +72,14 @@ void PostSeasonMainScene::setUp(const JSONNode& answer) {
 }
 
 void PostSeasonMainScene::applyMatchResult(const PostSeasonList& games, int ownTeamId, int nextGame) {
-    int wins = 0;
-    int losses = 0;
     for (const PostSeason& game : games) {
         const View bar = addRow(grid_, kScoreBarLayout);
         bar.label(kNumber).setNumber(grid_.childCount());
         bar.child(kStripe).select(game.dayNo % 2);
         bar.child(kNextMarker).setVisible(game.dayNo == nextGame);
-        if (game.isFinished()) ++(showResult(bar, game, ownTeamId) ? wins : losses);
+        if (game.isFinished()) showResult(bar, game, ownTeamId);
     }
     refreshList(grid_.hide());
-    seriesScore_.setText(recordText(wins, losses));
 }
 
 void PostSeasonMainScene::onOpened() {

@@ -23,7 +23,6 @@ private:
     View myTeamSwitch_;
     View enemyTeamSwitch_;
     View matchLabel_;
-    View seriesScore_;
     TouchBlock opening_;
     StagedReveal reveal_;
 };

@@ -60,7 +60,11 @@ void SeasonRewardScene::declareBindings(Bindings& bind) {
     bind.button("onClickedOkBtn", [this] {
         GameApi::receiveLeagueReward({this, &SeasonRewardScene::processReward, &SeasonRewardScene::processError});
     });
-    bind.timeline("ccbEndAniCallback", [this] { opening_.lift(); });
+    bind.timeline("ccbEndAniCallback", [this] {
+        opening_.lift();
+        PlayerCardController::animBackEffect(card_);
+        PlayerCardController::animFranchise(card_);
+    });
 }
 
 void SeasonRewardScene::setUp(const JSONNode& answer) {
@@ -79,7 +83,7 @@ void SeasonRewardScene::onOpened() {
 
 void SeasonRewardScene::applyBestPlayerInfo(const BestPlayer& best) {
     const int stars = best.teamPlayer ? PlayerController::getFranchiseStar(best.teamPlayer->playerId, true) : 0;
-    showHonouredPlayer(card_, best.teamPlayer, best.teamCode, CardType::Large, stars);
+    showHonouredPlayer(card_, best.teamPlayer, best.teamCode, CardType::Large, stars, false);
     if (best.teamPlayer) applyBestPlayerStats(typeSwitch_.select(best.teamPlayer->playerCategory), best);
 }
 
@@ -104,10 +108,13 @@ void SeasonRewardScene::applySeasonComment(const JSONNode& answer, const LeagueG
 void SeasonRewardScene::applyReward(const std::vector<MaxRewards>& rewards) {
     const std::vector<View> cells = grid_.children();
     for (const View& cell : cells) cell.hide();
+    // A list longer than the table is shown not at all, so that the total never counts a line that is not shown.
     std::int64_t total = 0;
-    for (std::size_t i = 0; i < rewards.size(); ++i) {
-        if (i < cells.size()) applyRewardInfo(cells[i], rewards[i]);
-        total += rewards[i].ap;
+    if (rewards.size() <= cells.size()) {
+        for (std::size_t i = 0; i < rewards.size(); ++i) {
+            applyRewardInfo(cells[i], rewards[i]);
+            total += rewards[i].ap;
+        }
     }
     total_.setText(QorUtils::MakeComma(total));
 }

@@ -39,7 +39,17 @@ void TitleHolderScene::changeTitleHolderType(LeaderType type) {
     titleSwitch_.select(type);
     playSound(kTitlesAppear);
     playOpening();
-    reveal_.start(grid_);
+    reveal_.start(grid_, {this, &TitleHolderScene::animHolders});
+}
+
+/// Once every title is in sight, the holders' cards gleam and show their franchise glow and stars.
+void TitleHolderScene::animHolders() {
+    for (int category = 0; category < grid_.childCount(); ++category) {
+        if (!titleHolders_.of(type_)[category].leader()) continue;
+        const View card = grid_.at(category).child(kHolder).selectedCase().child(kCard);
+        PlayerCardController::animBackEffect(card);
+        PlayerCardController::animFranchise(card);
+    }
 }
 
 void TitleHolderScene::applyTopRankInfo(View cell, int category) {

@@ -14,6 +14,7 @@ private:
     void onOpened() override { changeTitleHolderType(LeaderType::Batting); }
 
     void changeTitleHolderType(LeaderType type);
+    void animHolders();
     void applyTopRankInfo(View cell, int category);
     void onClickedOkBtn();
 

@@ -25,6 +25,8 @@ enum CellTag { kCard, kNotOwnedCover, kUpgradeMark };
 
 constexpr int kSlotsPerRow = 5;
 constexpr int kCardsPerPage = 10;
+/// Added to the button tag of a card that the user does not own, which only shows its card popup.
+constexpr int kNotOwnedTag = 1000;
 constexpr int kFirstPage = 1;
 constexpr int kLastPage = std::numeric_limits<int>::max();
 
@@ -170,9 +172,11 @@ void LiveBinderScene::applyBinderPlayerCard(View cell, int index) {
     const LivePlayer& card = *shown_[index];
     const View node = cell.child(kCard);
     Cards::setPlayerCard(node, binder_.listSet(slot_).getLivePlayerSetByPlayerId(card.playerId), LiveCardType::Middle);
-    Cards::setPlayerCardBtn(node, index);
+    const bool isOwned = binder_.checkIsPlayer(card.playerId);
+    cell.setTag(index);
+    Cards::setPlayerCardBtn(node, isOwned ? index : index + kNotOwnedTag);
     Cards::animFrontGradeBackGround(node, LiveCardType::Middle);
-    cell.child(kNotOwnedCover).setVisible(!binder_.checkIsPlayer(card.playerId));
+    cell.child(kNotOwnedCover).setVisible(!isOwned);
     if (binder_.hasUpgrade(slot_, card, upgrades_)) cell.child(kUpgradeMark).show().play("replay");
 }
 
@@ -213,9 +217,11 @@ void LiveBinderScene::onClickedFilter() {
 }
 
 void LiveBinderScene::onClickedPlayerCard(Node* sender) {
-    if (sender->tag() >= std::ssize(shown_)) return;
-    const LivePlayer& card = *shown_[sender->tag()];
-    if (slot_ < kFirstSpecialSlot && binder_.checkIsPlayer(card.playerId)) {
+    const bool isOwned = sender->tag() < kNotOwnedTag;
+    const int index = sender->tag() % kNotOwnedTag;
+    if (index < 0 || index >= std::ssize(shown_)) return;
+    const LivePlayer& card = *shown_[index];
+    if (slot_ < kFirstSpecialSlot && isOwned) {
         LiveGameApi::getRankInfo(card.kdxPlayerId, {this, &LiveBinderScene::processRankInfo});
     } else {
         cards_->showPlayerCardPopup(card.kdxPlayerId, card.playerType, card.playerId,

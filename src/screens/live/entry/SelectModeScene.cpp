@@ -31,7 +31,8 @@ void onClickedGMMode() {
 
 void SelectModeScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiModesNode", modes_);
-    bind.member("pCcbiInBoxBadgeNormalNode", inboxBadge_);
+    bind.member("pCcbiInBoxBadgeNormalNode", inboxBadges_);
+    bind.member("pCcbiInBoxBadgeSelectedNode", inboxBadges_);
     bind.member("pCcbiOptionSwitch", optionSwitch_);
     bind.member("pCcbiBtnEvent", eventButton_);
     bind.member("pCcbiBtnOption", optionButton_);
@@ -80,7 +81,7 @@ void SelectModeScene::setBtnForTutorial() {
 }
 
 void SelectModeScene::applyInboxBadge() {
-    showBadge(inboxBadge_, LiveGameContext::GetInstance()->inBoxBadgeCnt);
+    for (const View& badge : inboxBadges_) showBadge(badge, LiveGameContext::GetInstance()->inBoxBadgeCnt);
 }
 
 void SelectModeScene::onClickedEvent() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "shell/LiveCommonScene.h"
 #include "shell/NotTouchLayer.h"
 
@@ -24,7 +26,8 @@ private:
     void onClickedEvent();
 
     View modes_;
-    View inboxBadge_;
+    /// On the inbox button, for its plain and its pressed look.
+    std::vector<View> inboxBadges_;
     View optionSwitch_;
     View eventButton_;
     View optionButton_;

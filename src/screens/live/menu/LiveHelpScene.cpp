@@ -1,5 +1,7 @@
 #include "screens/live/menu/LiveHelpScene.h"
 
+#include <utility>
+
 #include "services/Texts.h"
 #include "shell/LiveSceneManager.h"
 #include "widget/RichLabel.h"
@@ -29,6 +31,8 @@ void LiveHelpScene::setUp(const JSONNode&) {
 }
 
 void LiveHelpScene::applyHelp(int topic) {
+    // The tab that is already chosen leaves its page as it is, where it has been scrolled to.
+    if (std::exchange(topic_, topic) == topic) return;
     switch_.select(topic == kScoringTopic ? kTable : kText);
     if (topic == kScoringTopic) return;
     const View container = flow_.child(0).removeAllChildren();

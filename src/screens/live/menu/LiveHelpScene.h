@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "shell/LiveCommonScene.h"
 
 namespace pennant {
@@ -16,6 +18,8 @@ private:
 
     View flow_;
     View switch_;
+    /// The topic shown.
+    std::optional<int> topic_;
 };
 
 }  // namespace pennant

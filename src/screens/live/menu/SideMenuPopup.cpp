@@ -20,10 +20,8 @@ void SideMenuPopup::setUp() {
     if (auto* current = menu_.child(liveSceneMgr().getCurrentSceneIndex()).as<QorExtRadioButton>()) {
         current->setSelected(true);
     }
-    if (auto* locked = menu_.child(LiveSceneIndex::CardTrading).as<QorExtRadioButton>()) {
-        locked->setSelected(false);
-        locked->setExclusive(false);
-    }
+    // Card trading is never shown as the present screen, though the button leads there like the others.
+    if (auto* trading = menu_.child(LiveSceneIndex::CardTrading).as<QorExtRadioButton>()) trading->setSelected(false);
     // The button of the present screen must answer too: it closes the menu.
     if (auto* menu = menu_.as<QorPriorityMenu>()) menu->setRadioNotDoubleTouch(false);
     block_.block();

@@ -75,8 +75,7 @@ void LiveCalculateLpScene::declareBindings(Bindings& bind) {
     using enum LpSceneType;
     bindWhile(Batters, "ccbiStartAnimBatterPlayersPoint", [this] {
         okButton_.show();
-        after(
-            kFirstSlotDelay, [this] { startAnimPlayerPoint(kLiveC); }, kCounting);
+        startAnimPlayerPoint(kLiveC);
     });
     bindWhile(Pitchers, "ccbiStartAnimPitcherPlayersPoint", [this] { startAnimPlayerPoint(kLiveSP1); });
     bindWhile(Batters, "ccbiFinishedAnimBatter", [this] { nextLpScene(); });
@@ -129,7 +128,8 @@ void LiveCalculateLpScene::nextLpScene() {
     }
     stage_ = static_cast<LpSceneType>(static_cast<int>(stage_) + 1);
     for (const View& screen : subScreens_.children()) screen.setVisible(screen == subScreen());
-    totalNode_.setVisible(stage_ == Pitchers);
+    // The sums of the groups stay in view from the pitchers on.
+    totalNode_.setVisible(stage_ != Batters);
     okButton_.setVisible(stage_ != Batters);
     if (stage_ == Batters) background_.play("in");
     if (stage_ == Pitchers) totalNode_.play("batters_Default");
@@ -149,7 +149,13 @@ void LiveCalculateLpScene::countPlayerPoint(Node* pointSlot) {
     const int earned = daily_.earnedLp(slot);
     const View label = View(pointSlot).label(earned < 0 ? kMinus : kPlus, 0);
     const auto startNext = [this, slot] { startAnimPlayerPoint(slot + 1); };
-    if (earned != kNoPoints) return countUp(label, earned, startNext);
+    if (earned != kNoPoints) {
+        // The first card waits a moment, while the page settles, before it counts.
+        if (slot != kLiveC) return countUp(label, earned, startNext);
+        applyLp(label, 0);
+        return after(
+            kFirstSlotDelay, [this, label, earned, startNext] { countUp(label, earned, startNext); }, kCounting);
+    }
     applyLp(label, earned);
     after(kNoGamePause, startNext, kCounting);
 }

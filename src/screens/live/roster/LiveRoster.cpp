@@ -1,5 +1,6 @@
 #include "screens/live/roster/LiveRoster.h"
 
+#include "base/Clamped.h"
 #include "base/Json.h"
 #include "screens/live/schedule/LiveScheduleController.h"
 
@@ -29,11 +30,11 @@ LiveRoster::LiveRoster(const JSONNode& answer)
 }
 
 int LiveRoster::getMyRosterCost() const {
-    int cost = 0;
+    std::int64_t cost = 0;
     for (const LiveSlot& slot : kLiveSlots) {
         if (const auto player = getLivePlayerSetByIndex(slot.tag).kdxPlayer) cost += player->cost;
     }
-    return cost;
+    return clampToInt(cost);
 }
 
 bool LiveRoster::earnsNoPoints(int slot) const {

@@ -13,6 +13,7 @@ constexpr int kBoostSwitch = 600;
 constexpr size_t kMostItems = 3;
 enum BoostSide { kAwaySide = 1, kHomeSide = 2 };
 enum SideTag { kCountSwitch, kBubble };
+enum CellTag { kBadge, kName };
 enum BadgeTag { kImage, kButton };
 
 }  // namespace
@@ -25,9 +26,10 @@ BoostSlots::BoostSlots(View ui, const MatchProgress& match, const Pace& pace)
     cells_ = side.child(kCountSwitch).select(items_.size());
     bubble_ = side.child(kBubble);
     for (size_t i = 0; i < items_.size(); ++i) {
-        const View badge = cells_.child(i, 0, 0);
-        replaceImage(badge.child(kImage), items_[i].imgPath);
-        badge.child(kButton).button().setTag(i);
+        const View cell = cells_.child(i, 0);
+        replaceImage(cell.child(kBadge, kImage), items_[i].imgPath);
+        cell.child(kBadge, kButton).button().setTag(i);
+        cell.label(kName, 0).setText(items_[i].name);
     }
 }
 

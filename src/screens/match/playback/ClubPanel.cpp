@@ -15,7 +15,7 @@ enum PanelTag { kFirstSkill = 0, kFirstBubble = 2, kUsersLine = 4, kPlayer = 100
 enum PlayerTag { kCard, kFigures };
 enum BadgeTag { kImage, kButton };
 enum OrderTag { kRows, kFoldSwitch };
-enum RowTag { kRowColor, kGrade, kNumber, kName = 4 };
+enum RowTag { kRowColor, kGrade, kNumber, kNumberShadow, kName, kNote };
 
 enum Figures { kPitching = 1, kBatting = 2 };
 /// The three boxes of either page of figures.
@@ -120,7 +120,10 @@ void ClubPanel::applyBattingOrder(LayoutOwner& owner) {
         const int index = orderIndexOf(row);
         const View line = owner.addRow(rows, "server/ccbi/gameplay_ccb/gp_order_row.ccbi");
         line.child(kRowColor).select((club_ == TeamType::Home ? 3 : 1) + (index % 2 == 0));
-        line.label(kNumber).setText(index == MatchProgress::kPitcherIndex ? "P" : std::to_string(index + 1));
+        const std::string number = index == MatchProgress::kPitcherIndex ? "P" : std::to_string(index + 1);
+        line.label(kNumber).setText(number);
+        line.label(kNumberShadow).setText(number);
+        line.label(kNote).setText("");
     }
     refreshList(rows);
 }

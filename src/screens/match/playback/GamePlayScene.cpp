@@ -181,14 +181,18 @@ void GamePlayScene::restSkillNotices() {
     for (int slot = 0; slot < field::kAttackerCount; ++slot) park_.attacker(slot).body().play(kDefaultTimeline);
 }
 
-/// The batter steps up to the plate.
+/// The batter steps up to the plate: a new one, or the one at the plate again when the record plays no pitch to him
+/// or sends a runner. The batting order moves on after every record that ends the batter's turn.
 void GamePlayScene::batterView(bool advancesBatter) {
-    const int slot = engine_.getBatterIdx();
-    const GamePlayer* batter = match_.batter();
-    engine_.getAttacker(slot).isShown = true;
-    playSound(kPlayerUp);
-    park_.attacker(slot).setChristMasEvent(batter && match_.wearsCostume(batter->playerId, match_.batting()));
-    park_.attacker(slot).setName(batter ? batter->name : "");
+    const bool isNewBatter = match_.takeNewBatter();
+    if (isNewBatter || engine_.isCanPlay() || engine_.isStealPlay()) {
+        const int slot = engine_.getBatterIdx();
+        const GamePlayer* batter = match_.batter();
+        engine_.getAttacker(slot).isShown = true;
+        playSound(kPlayerUp);
+        park_.attacker(slot).setChristMasEvent(batter && match_.wearsCostume(batter->playerId, match_.batting()));
+        park_.attacker(slot).setName(batter ? batter->name : "");
+    }
     if (advancesBatter) match_.nextBatter();
 }
 

@@ -66,11 +66,13 @@ bool MatchProgress::wearsCostume(int playerId, TeamType club) const {
 void MatchProgress::nextBatter() {
     int& index = stateOf(batting_).battingIndex;
     index = (index + 1) % kBattersInOrder;
+    isNewBatter_ = true;
 }
 
 void MatchProgress::nextHalfInning() {
     if (batting_ == TeamType::Home) ++inning_;
     batting_ = fielding();
+    isNewBatter_ = true;
 }
 
 void MatchProgress::announcePitcher(int playerId) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "model/GameResult.h"
 #include "playengine/B3DNode.h"
@@ -45,6 +46,8 @@ public:
 
     void nextBatter();
     void nextHalfInning();
+    /// True once for each batter who comes up to the plate: at the start, and after each change of batter.
+    bool takeNewBatter() { return std::exchange(isNewBatter_, false); }
     /// Counts a pitching change of the fielding club; `takeTheMound` completes it.
     void announcePitcher(int playerId);
     /// The announced pitcher, or else the one whose turn it is in the result's list; 0 when there is none.
@@ -68,6 +71,7 @@ private:
     TeamType batting_ = TeamType::Away;
     int inning_ = 0;
     int newPitcherId_ = kAbsent;
+    bool isNewBatter_ = true;
 };
 
 /// "HOME" or "AWAY", as the layouts' switches name the clubs.

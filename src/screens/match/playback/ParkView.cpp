@@ -2,8 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <algorithm>
-
 #include "model/ClubTable.h"
 #include "screens/match/playback/MatchProgress.h"
 #include "stage/MotionStreak.h"
@@ -31,27 +29,9 @@ constexpr float kTailWidth = 8;
 constexpr int kFollowThrough = 36;
 /// Metres in front of the plate at which the batter starts his swing.
 constexpr float kSwingDistance = 6;
-/// A runner who has scored leaves the picture this far behind the plate.
-constexpr float kDugout = -4;
-
-/// A fielder gives way by this many metres to a runner on his spot, and starts to when the runner is this near.
-constexpr float kSideStep = 2.6f;
-constexpr float kElbowRoom = 4;
 
 int layerAt(FieldPoint point) {
     return kAtHomePlate - static_cast<int>(point.z * 2);
-}
-
-/// The engine puts fielder and runner on the very same point of a base, where one would hide the other.
-FieldPoint besideRunners(const BEngine& engine, int fielder, FieldPoint point) {
-    float nearest = kElbowRoom;
-    for (int slot = 0; slot < kAttackerCount; ++slot) {
-        const B3DPlayer& runner = engine.getAttacker(slot);
-        if (runner.isRunning) nearest = std::min(nearest, runner.distanceTo(point));
-    }
-    const bool stepsLeft = fielder > kFirstBaseman;  // away from the side that runners come in from
-    point.x += (stepsLeft ? -kSideStep : kSideStep) * (1 - nearest / kElbowRoom);
-    return point;
 }
 
 void setLayer(Node* node, int zOrder) {
@@ -107,9 +87,10 @@ void ParkView::setUp(const BEngine& engine) {
         for (int base = kFirst; base <= kThird; ++base) {
             Qor3DNode* node = world->baseNodes()[base - kFirst];
             node->addChild(make<Sprite>("server/gameplay/bag.png"));
-            place(node, engine.getBase(base), kParkMetres);
+            place(node, engine.getBase(base), ParkHeight::Ground);
         }
-        for (int i = 0; i < kFenceCornerCount; ++i) place(world->fenceNodes()[i], engine.getFence(i), kParkMetres);
+        for (int i = 0; i < kFenceCornerCount; ++i)
+            place(world->fenceNodes()[i], engine.getFence(i), ParkHeight::Fence);
     }
     tail_ = make<MotionStreak>(kTailSeconds, 0, kTailWidth, nullptr);
     View(streakNode_).add(tail_).setOpacity(200);
@@ -124,14 +105,19 @@ void ParkView::dress(const MatchProgress& match) {
     for (Figure& attacker : attackers_) attacker.wearKit(match.batting(), kitColor(match.side(match.batting())));
 }
 
-void ParkView::place(Qor3DNode* node, FieldPoint point, float fullHeight) const {
-    const Qor3DWorld* world = world_.get();
-    if (!world || !node) return;
-    const zbvec& origin = world->centerNode()->object;
-    node->set3DObject(origin.x + point.x * 2 * world->gridWidth / kParkMetres,
-                      origin.y + point.z * 2 * world->gridDepth / kParkMetres,
-                      origin.z + point.y * 2 * world->gridHeight / fullHeight);
-    world->project(*node);
+void placeInPark(const Qor3DWorld& world, Qor3DNode& node, FieldPoint point, ParkHeight drawn) {
+    const zbvec& origin = world.centerNode()->object;
+    const float fullHeight = drawn == ParkHeight::Ball ? kBallHeightMetres : kParkMetres;
+    const float height = drawn == ParkHeight::Ground ? 0 : point.y * 2 * world.gridHeight / fullHeight;
+    node.set3DObject(origin.x + point.x * 2 * world.gridWidth / kParkMetres,
+                     origin.y + point.z * 2 * world.gridDepth / kParkMetres, origin.z + height);
+    world.project(node);
+}
+
+void ParkView::place(Qor3DNode* node, FieldPoint point, ParkHeight drawn) const {
+    if (const Qor3DWorld* world = world_.get(); world && world->centerNode() && node) {
+        placeInPark(*world, *node, point, drawn);
+    }
 }
 
 void ParkView::draw(const BEngine& engine, Cues cues) {
@@ -139,11 +125,11 @@ void ParkView::draw(const BEngine& engine, Cues cues) {
     for (int i = 0; i < kFielderCount; ++i) {
         const FieldPoint position = engine.getDefender(i).get3DPosition();
         defenders_[i].animate(position, stanceOfFielder(engine, i, cues));
-        drawFigure(defenders_[i], besideRunners(engine, i, position));
+        drawFigure(defenders_[i], position);
     }
     for (int i = 0; i < kAttackerCount; ++i) {
         const B3DPlayer& attacker = engine.getAttacker(i);
-        if (attacker.isShown && attacker.get3DPosition().z > kDugout) {
+        if (attacker.isShown) {
             attackers_[i].animate(attacker.get3DPosition(), stanceOfAttacker(engine, attacker, cues.batterSwings));
             drawFigure(attackers_[i], attacker.get3DPosition());
         } else {
@@ -154,7 +140,7 @@ void ParkView::draw(const BEngine& engine, Cues cues) {
 }
 
 void ParkView::drawFigure(const Figure& figure, FieldPoint position) const {
-    place(figure.node().tryAs<Qor3DNode>(), position, kParkMetres);
+    place(figure.node().tryAs<Qor3DNode>(), position, ParkHeight::Ground);
     setLayer(figure.node().node(), layerAt(position));
 }
 
@@ -184,10 +170,9 @@ Stance ParkView::stanceOfFielder(const BEngine& engine, int fielder, Cues cues) 
 void ParkView::drawBall(const BEngine& engine) {
     const B3DBall& ball = engine.getBall();
     const bool isMoving = ball.isFire() || ball.isPitcherFire();
-    const bool isHeld = !isMoving && !ball.isLoose();
-    const FieldPoint position = isHeld ? besideRunners(engine, thrower_, ball.get3DPosition()) : ball.get3DPosition();
-    place(ball_.get(), position, kBallHeightMetres);
-    place(shadow_.get(), {position.x, 0, position.z}, kBallHeightMetres);
+    const FieldPoint position = ball.get3DPosition();
+    place(ball_.get(), position, ParkHeight::Ball);
+    place(shadow_.get(), position, ParkHeight::Ground);
     View(ball_).setVisible(!ball.homeRun);
     View(shadow_).setVisible(!ball.homeRun);
     const bool isOutOfThePark = engine.isOverTheFence();

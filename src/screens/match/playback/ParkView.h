@@ -13,6 +13,12 @@ class MotionStreak;
 class Qor3DNode;
 class Qor3DWorld;
 
+/// How an engine height is drawn: people, the shadow and the bases stand on the ground, the ball flies higher than
+/// the upper edge of the fence stands.
+enum class ParkHeight { Ground, Ball, Fence };
+/// Puts a node of the world where an engine position lies. The world must have its own nodes.
+void placeInPark(const Qor3DWorld& world, Qor3DNode& node, FieldPoint point, ParkHeight drawn);
+
 /// Draws what the play engine holds: thirteen people and the ball with its tail and shadow, in the 3-D world.
 class ParkView {
 public:
@@ -36,8 +42,8 @@ public:
     Figure& attacker(int slot) { return attackers_[slot]; }
 
 private:
-    /// Projects an engine position onto a node; `fullHeight` is the metres that twice the guide box's height stand for.
-    void place(Qor3DNode* node, FieldPoint point, float fullHeight) const;
+    /// Nothing without the node, or before the world is on stage.
+    void place(Qor3DNode* node, FieldPoint point, ParkHeight drawn) const;
     void drawFigure(const Figure& figure, FieldPoint position) const;
     void drawBall(const BEngine& engine);
     void followThrow(const BEngine& engine);

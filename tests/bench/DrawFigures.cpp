@@ -1,0 +1,128 @@
+#include "tests/bench/DrawFigures.h"
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/bench/FrameTimer.h"
+#include "tests/driver/Commands.h"
+#include "tests/driver/Pilot.h"
+
+namespace pennant::bench {
+namespace {
+
+using driver::Pilot;
+
+constexpr int kLongList = 500;
+
+/// A screen with a list, and the patch of the answer that fills it with that many items.
+struct ListCase {
+    const char* name;
+    std::vector<std::string> before;
+    std::string patchedRoute;
+    JSONNode (*patch)(int items);
+    std::vector<std::string> after;
+};
+
+JSONNode scheduleOf(int games) {
+    constexpr int kOwnClub = 19000;
+    JSONNode list = JSONNode::array();
+    for (int day = 1; day <= games; ++day) {
+        JSONNode game = JSONNode::object({{"ownTeamId", kOwnClub}, {"dayNo", day}});
+        const bool atHome = day % 2 == 0;
+        game.set("homeTeamId", atHome ? kOwnClub : kOwnClub + 1 + day % 9)
+            .set("awayTeamId", atHome ? kOwnClub + 1 + day % 9 : kOwnClub)
+            .set("matchType", day % 5 == 0 ? "INTER" : "LEAGUE")
+            .set("homeScore", day % 7)
+            .set("awayScore", day % 4)
+            .set("status", day % 6 == 0      ? "REST"
+                           : day < games / 2 ? "FINISHED"
+                                             : "READY");
+        list.push(game);
+    }
+    return JSONNode::object({{"games", list}});
+}
+
+JSONNode newsOf(int items) {
+    JSONNode list = JSONNode::array();
+    for (int number = 1; number <= items; ++number) {
+        JSONNode item = JSONNode::object(
+            {{"feedNo", number},
+             {"creator", number % 2 == 0 ? "OWNER" : "FAN"},
+             {"feedType", "LEAGUE"},
+             {"msg", fmt::format("@{{B,20,244,241,232,255,28,4}}Item {}\n@{{R,17,201,211,223,255,24,0}}The club "
+                                 "won again, and the fans are talking about the pitching.",
+                                 number)}});
+        if (number % 3 == 0) {
+            item.set("data",
+                     JSONNode::object(
+                         {{"type", "SELECT"}, {"replyCnt", 2}, {"reply1", "Well done"}, {"reply2", "Not yet"}}));
+        }
+        list.push(item);
+    }
+    return JSONNode::object({{"feeds", list}});
+}
+
+const std::vector<ListCase>& listCases() {
+    static const std::vector<ListCase> cases{
+        {"schedule",
+         {"enter manager", "tap @pCcbiLeagueNode"},
+         "GET /leagues/@current/schedule",
+         scheduleOf,
+         {"tap \"Schedule\"", "expect screen ScheduleScene"}},
+        {"news_feed",
+         {"enter manager", "tap @pCcbiLeagueNode", "tap \"Schedule\"", "expect screen ScheduleScene"},
+         "POST /feeds",
+         newsOf,
+         {"tap \"News\"", "expect screen ManagerRoomScene"}},
+    };
+    return cases;
+}
+
+/// Opens the screen, with that many items unless none, and measures it once it is still.
+FrameFigures measureList(const ListCase& list, int items) {
+    Pilot pilot({.scenario = "season"});
+    const driver::Context context{pilot, {}, std::nullopt};
+    for (const std::string& line : list.before) driver::runCommand(context, line);
+    if (items > 0) driver::runCommand(context, "server patch " + list.patchedRoute + " " + list.patch(items).write());
+    for (const std::string& line : list.after) driver::runCommand(context, line);
+    pilot.waitForStillness();
+    return {pilot.renderer(),
+            [&] {
+                const Stopwatch watch;
+                pilot.frame();
+                return watch.ms();
+            },
+            true};
+}
+
+}  // namespace
+
+int idleDraws() {
+    Pilot pilot({.scenario = "season"});
+    const driver::Context context{pilot, {}, std::nullopt};
+    driver::runCommand(context, "enter manager");
+    pilot.waitForStillness();
+    return FrameFigures(pilot.renderer(),
+                        [&] {
+                            pilot.frame();
+                            return 0.0;
+                        })
+        .idleDraws;
+}
+
+JSONNode longLists() {
+    JSONNode report = JSONNode::object();
+    for (const ListCase& list : listCases()) {
+        const FrameFigures usual = measureList(list, 0);
+        const FrameFigures longer = measureList(list, kLongList);
+        report.set(list.name, JSONNode::object({{"usual", usual.toJson()},
+                                                {"long", longer.toJson()},
+                                                {"items", kLongList},
+                                                {"cpu_ratio", rounded(longer.cpuMsP50 / usual.cpuMsP50)}}));
+    }
+    return report;
+}
+
+}  // namespace pennant::bench

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "base/Json.h"
+
+/// The figures of what is drawn: still screens and long lists.
+namespace pennant::bench {
+
+/// How many frames the still lobby draws in a second.
+int idleDraws();
+/// A news feed and a schedule of 500 items each, beside the same screens as the practice server fills them.
+JSONNode longLists();
+
+}  // namespace pennant::bench

@@ -1,0 +1,162 @@
+#include "tests/bench/OpenFigures.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <array>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "base/Json.h"
+#include "practice/Server.h"
+#include "stage/Director.h"
+#include "stage/Texture.h"
+#include "tests/bench/FrameTimer.h"
+#include "tests/driver/Pilot.h"
+#include "tests/driver/Routines.h"
+#include "tests/driver/Script.h"
+#include "tests/driver/Sight.h"
+
+namespace pennant::bench {
+namespace {
+
+using driver::Pilot;
+
+constexpr std::size_t kAnswerBytes = 2'000'000;
+
+/// An answer shaped like the server's: a roster of players, each with texts, 64-bit times, figures and lists.
+std::string largeAnswer() {
+    JSONNode players = JSONNode::array();
+    std::string text;
+    for (int id = 1; text.size() < kAnswerBytes; ++id) {
+        players.push(JSONNode::object(
+            {{"playerId", id},
+             {"playerName", fmt::format("Player number {}", id)},
+             {"teamCode", id % 2 ? "HC" : "GR"},
+             {"position", "SS"},
+             {"grade", id % 7},
+             {"overall", 60 + id % 40},
+             {"contractEndDate", int64_t{1735689600000} + id},
+             {"isStarter", id % 3 == 0},
+             {"avg", 0.25 + id % 100 / 1000.0},
+             {"avgStr", ".312"},
+             {"skills", JSONNode::array({id % 13, id % 17, id % 19})},
+             {"stat", JSONNode::object({{"hr", id % 30}, {"rbi", id % 90}, {"era", 3.25}, {"memo", nullptr}})}}));
+        if (id % 500 == 0) text = players.write();
+    }
+    return JSONNode::object({{"resultCode", "SUCCESS"}, {"time", int64_t{1735689600000}}, {"data", players}}).write();
+}
+
+template <class Read>
+double timedMs(const Read& read) {
+    const Stopwatch watch;
+    read();
+    return watch.ms();
+}
+
+/// What the game spends on its frames from a tap on the league's button until the standings have settled.
+double leagueOpenMs(int clubs) {
+    static constexpr std::array<const char*, 3> kDivisions = {"WEST", "CENTRAL", "EAST"};
+    Pilot pilot({.scenario = "season"});
+    pilot.keepsGoing = true;
+    driver::enter(pilot, "manager");
+    if (clubs > 0) {
+        JSONNode rows = JSONNode::array();
+        for (int club = 0; club < clubs; ++club) {
+            const int rank = club / 3 + 1;
+            rows.push(JSONNode::object({{"teamId", 100000 + club},
+                                        {"teamName", fmt::format("Club {}", club)},
+                                        {"teamCode", club % 2 ? "HC" : "GR"},
+                                        {"divisionCode", kDivisions[static_cast<std::size_t>(club) % 3]},
+                                        {"winCnt", 60},
+                                        {"loseCnt", 40},
+                                        {"rank", rank},
+                                        {"gb", rank - 1},
+                                        {"wildCardRank", rank},
+                                        {"wildCardGb", rank - 1}}));
+        }
+        pilot.game().host().http().waitForExchanges();
+        pilot.game().practiceServer()->patchNext("POST", "/leagues/@current", JSONNode::object({{"teams", rows}}));
+    }
+    double openMs = 0;
+    pilot.aroundFrame = [&](const auto& step) {
+        const Stopwatch watch;
+        step();
+        openMs += watch.ms();
+    };
+    pilot.tap("@pCcbiLeagueNode");
+    pilot.settle();
+    if (driver::screenName() != "LeagueMainScene") throw driver::Failure("the league's standings did not open");
+    return openMs;
+}
+
+/// The first opening of each screen that the journey comes to, in milliseconds.
+std::map<std::string, double> firstOpens(const std::filesystem::path& journey) {
+    std::map<std::string, double> opens;
+    try {
+        const driver::Script script(journey);
+        GameOptions options;
+        script.applyOptions(options);
+        options.size = GameOptions().size;
+        Pilot pilot(options);
+        pilot.keepsGoing = true;
+        pilot.aroundFrame = [&](const auto& step) {
+            const Weak<Scene> before = director().runningScene();
+            const std::size_t requests = pilot.requests.size();
+            const Stopwatch watch;
+            step();
+            const double stepMs = watch.ms();
+            if (before.get() != director().runningScene() && director().runningScene()) {
+                opens.try_emplace(driver::screenName(), drawFrame(pilot.renderer(), stepMs).frameMs);
+            }
+            if (pilot.requests.size() != requests) TextureCache::GetInstance()->forgetAll();
+        };
+        script.run(pilot, std::nullopt);
+    } catch (const driver::Failure&) {
+        // Counted as far as it got; the survey reports why it stopped.
+    }
+    return opens;
+}
+
+}  // namespace
+
+void addFirstOpens(JSONNode& screens, const std::vector<std::filesystem::path>& journeys) {
+    std::map<std::string, std::vector<double>> opens;
+    for (const std::filesystem::path& journey : journeys) {
+        for (const auto& [name, ms] : firstOpens(journey)) opens[name].push_back(ms);
+    }
+    JSONNode measured = JSONNode::array();
+    for (JSONNode screen : screens) {
+        std::vector<double>& times = opens[screen["name"].asString()];
+        if (!times.empty()) {
+            std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
+            screen.set("first_open_ms", rounded(times[times.size() / 2]));
+        }
+        measured.push(screen);
+    }
+    screens = measured;
+}
+
+double jsonRatio() {
+    constexpr int kRuns = 5;
+    const std::string answer = largeAnswer();
+    double ours = 1e9;
+    double reference = 1e9;
+    // Side by side, so that both meet the same load of the machine.
+    for (int run = 0; run < kRuns; ++run) {
+        ours = std::min(ours, timedMs([&] { return JSONNode::parse(answer).value(); }));
+        reference = std::min(reference, timedMs([&] { return nlohmann::ordered_json::parse(answer); }));
+    }
+    return rounded(ours / reference);
+}
+
+double listGrowth() {
+    const double plain = leagueOpenMs(0);
+    const double few = leagueOpenMs(4000) - plain;
+    const double many = leagueOpenMs(16000) - plain;
+    fmt::print(stderr, "league opens: plain {:.1f} ms, 4,000 clubs +{:.1f} ms, 16,000 clubs +{:.1f} ms\n", plain, few,
+               many);
+    return rounded(many / std::max(few, 1e-3));
+}
+
+}  // namespace pennant::bench

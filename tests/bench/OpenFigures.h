@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "base/Json.h"
+
+/// The figures of how long the game takes to read an answer and to open what it shows.
+namespace pennant::bench {
+
+/// Our reader's time over the ordered reference reader's, on the same answer of 2 MB.
+double jsonRatio();
+/// How much longer the league's standings take to open with 16,000 clubs than with 4,000, less a plain open of
+/// each; 4 is linear.
+double listGrowth();
+/// Gives each screen of the survey `first_open_ms`: its opening as a player first meets it after a start, with
+/// none of its pictures decoded. The texture cache is emptied whenever a request goes out, so the screen that the
+/// request leads to finds none; of the journeys that meet a screen, the median first opening counts.
+void addFirstOpens(JSONNode& screens, const std::vector<std::filesystem::path>& journeys);
+
+}  // namespace pennant::bench

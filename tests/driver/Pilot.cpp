@@ -102,6 +102,7 @@ void Pilot::noteRequest(const std::string& method, const std::string& url, const
     request.fields.insert(query.begin(), query.end());
     routes_.insert(method + " " + request.path);
     requests.push_back(std::move(request));
+    if (onRequest) onRequest();
 }
 
 void Pilot::frame() {

@@ -86,6 +86,8 @@ public:
     /// Runs the game's part of each frame, when someone wants to time it.
     std::function<void(const std::function<void()>& step)> aroundFrame;
     std::function<void()> onSettled;
+    /// Told of each request as the game hands it over.
+    std::function<void()> onRequest;
 
 private:
     struct TemporaryFolder {

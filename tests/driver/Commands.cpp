@@ -112,6 +112,10 @@ practice::Server& tamperWithServer(const Context& context) {
 
 Vec2 tapTarget(const Context& context, Words& words) {
     const std::string target = words.text();
+    if (!words.atEnd() && words.peek() == 'l') {
+        require(words.skip("last"), "expected a number or last");
+        return context.pilot.tap(target, -1);
+    }
     const int ordinal = words.atEnd() ? 1 : words.number<int>();
     require(ordinal >= 1, "matches are counted from 1");
     return context.pilot.tap(target, ordinal - 1);

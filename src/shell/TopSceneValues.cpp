@@ -1,5 +1,7 @@
 // How the top bar shows its values: counters, refill gauges and tooltips.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Find.h"

@@ -212,7 +212,7 @@ void TopScene::update(float dt) {
         if (!counterOf(type)->active) gaugeOf(*team_, type).refill(now());
         applyProgress(type);
     }
-    if (!counterOf(Exp)->active) onExpCounted_.take()();
+    levelUps_.update(counterOf(Exp)->active);
 }
 
 void TopScene::advance(Counter& counter, float dt) {

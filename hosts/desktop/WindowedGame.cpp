@@ -70,8 +70,8 @@ private:
         const PixelSize size = window_.pixelSize();
         director().setFrameSize({static_cast<float>(size.width), static_cast<float>(size.height)});
         renderer_.record(director());
-        renderer_.submit();
-        window_.present();
+        // When nothing has changed, the window goes on showing the last picture.
+        if (renderer_.submit()) window_.present();
     }
 
     Vec2 toWorld(int x, int y) const {
@@ -119,6 +119,10 @@ private:
     }
 
     void handleWindow(const SDL_WindowEvent& event) {
+        // A window that was covered or resized may have lost its picture.
+        if (event.event == SDL_WINDOWEVENT_EXPOSED || event.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+            renderer_.forgetPicture();
+        }
         const bool returns = event.event == SDL_WINDOWEVENT_RESTORED || event.event == SDL_WINDOWEVENT_MAXIMIZED;
         if (event.event == SDL_WINDOWEVENT_MINIMIZED && !minimised_) {
             minimised_ = true;

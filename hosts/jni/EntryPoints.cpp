@@ -79,6 +79,8 @@ JNIEXPORT jboolean Java_com_pennant_host_GameRenderer_nativeRender(JNIEnv*, jcla
     if (!isLaunched()) return JNI_TRUE;
     director().step(AppDelegate::kFrameSeconds);
     library->renderer->record(director());
+    // The view shows a fresh buffer after every frame, and what that holds is not kept.
+    library->renderer->forgetPicture();
     library->renderer->submit();
     return !director().hasQuit();
 }

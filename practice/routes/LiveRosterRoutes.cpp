@@ -42,7 +42,8 @@ JSONNode saveRoster(World& world, const Request& request) {
         }
     }
     // The days that have been played keep the line-up that played them.
-    for (int day = world.state<LiveEarnings>().firstDay; day < liveDay(world); ++day) lineUpOn(world, day);
+    const int firstDay = std::max(world.state<LiveEarnings>().firstDay, firstLiveDay(world));
+    for (int day = firstDay; day < liveDay(world); ++day) lineUpOn(world, day);
     collection.roster = lineUp;
     return liveAnswer(world);
 }

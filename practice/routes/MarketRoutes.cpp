@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <limits>
 
 #include "practice/world/Answers.h"
 
@@ -11,6 +12,8 @@ constexpr int64_t kSaleTime = 30 * kMinute;
 constexpr int kLotsPerRound = 8;
 /// A market id is its round times this, plus the lot's number from 1; the club's own sale is the last.
 constexpr int kIdsPerRound = 100;
+/// Market ids are ints, so the rounds that they name come round again after some twelve centuries.
+constexpr int64_t kRoundsNamed = std::numeric_limits<int>::max() / kIdsPerRound - 1;
 constexpr int kHighestCost = 10;
 
 int lowestBid(int cost) {
@@ -60,7 +63,9 @@ struct Market {
 
     void start(World& world) { opened = world.now(); }
 
-    int round(int64_t now) const { return static_cast<int>(std::max<int64_t>(0, now - opened) / kRoundTime); }
+    int64_t round(int64_t now) const { return std::max<int64_t>(0, now - opened) / kRoundTime; }
+    /// The first market id of the round.
+    int firstId(int64_t now) const { return static_cast<int>(round(now) % kRoundsNamed) * kIdsPerRound; }
     int64_t nextRound(int64_t now) const { return opened + (round(now) + 1) * kRoundTime; }
     bool isBidding(int64_t now) const { return now < nextRound(now) - kRoundTime + kBiddingTime; }
     /// In a break, that of the next round.
@@ -70,13 +75,13 @@ struct Market {
 std::vector<Lot> lotsOnOffer(World& world) {
     const Market& market = world.state<Market>();
     if (!market.isBidding(world.now())) return {};
-    const int round = market.round(world.now());
+    const int64_t round = market.round(world.now());
     const std::string ownCode = world.club().code;
     auto pool = world.catalogue.playersWhere(
         [&](const PlayerInfo& player) { return player.grade() != "B" && player.teamCode != ownCode; });
     world.randomFor("auction", round).shuffle(pool);
     std::vector<Lot> lots;
-    for (int i = 0; i < kLotsPerRound; ++i) lots.emplace_back(world, round * kIdsPerRound + i + 1, *pool[i]);
+    for (int i = 0; i < kLotsPerRound; ++i) lots.emplace_back(world, market.firstId(world.now()) + i + 1, *pool[i]);
     return lots;
 }
 
@@ -204,7 +209,7 @@ JSONNode putUp(World& world, const Request& request) {
 
     club.release(player.id, world.catalogue);
     player.skills = {};
-    market.sale = Sale{(market.round(world.now()) + 1) * kIdsPerRound - 1, player, world.now() + kSaleTime};
+    market.sale = Sale{market.firstId(world.now()) + kIdsPerRound - 1, player, world.now() + kSaleTime};
     return withTeam(world);
 }
 

@@ -9,6 +9,8 @@ namespace practice {
 namespace {
 
 constexpr int kSeasonDays = 90;
+/// However far the clock has been moved, no answer walks more days than these.
+constexpr int kMostDaysCounted = 366;
 constexpr int kRotationSize = 5;
 
 struct LiveLeague {
@@ -64,7 +66,7 @@ int liveDay(World& world) {
 }
 
 int firstLiveDay(World& world) {
-    return world.state<LiveLeague>().startDay - kSeasonDays;
+    return std::max(world.state<LiveLeague>().startDay - kSeasonDays, liveDay(world) - kMostDaysCounted);
 }
 
 int64_t liveDayStart(World& world, int day) {

@@ -16,7 +16,7 @@ constexpr int64_t kGamesEndTime = 23 * kHour;
 
 /// Today, whose games are not yet counted. Yesterday is the most recent day with points.
 int liveDay(World& world);
-/// The first day that the season's figures count.
+/// The first day that the season's figures count: a season before the league began, and at most a year ago.
 int firstLiveDay(World& world);
 /// When a day begins on the server's clock.
 int64_t liveDayStart(World& world, int day);

@@ -1,11 +1,15 @@
 #include "base/Json.h"
 
-#include <rapidjson/memorystream.h>
+// The reader's own vector code skips spaces and copies texts sixteen bytes at a time.
+#define RAPIDJSON_SSE2
 #include <rapidjson/reader.h>
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <span>
 #include <unordered_map>
 #include <utility>
 
@@ -14,14 +18,28 @@
 namespace pennant {
 
 struct JSONNode::Data {
-    Type type = Type::Absent;
-    int64_t integer = 0;
-    double real = 0;
+    using Keys = std::vector<std::string>;
+
+    /// A text longer than `kShortText`.
     std::string text;
-    std::vector<std::string> keys;
+    /// An object's keys, which the objects of an answer that have the same keys in the same order share.
+    std::shared_ptr<Keys> keys;
     std::vector<JSONNode> values;
 
-    std::size_t indexOf(std::string_view key) const { return std::ranges::find(keys, key) - keys.begin(); }
+    const Keys& keyList() const {
+        static const Keys none;
+        return keys ? *keys : none;
+    }
+    /// The keys, to be changed.
+    Keys& ownKeys() {
+        if (!keys) {
+            keys = std::make_shared<Keys>();
+        } else if (keys.use_count() > 1) {
+            keys = std::make_shared<Keys>(*keys);
+        }
+        return *keys;
+    }
+    std::size_t indexOf(std::string_view key) const { return std::ranges::find(keyList(), key) - keyList().begin(); }
 };
 
 namespace {
@@ -105,7 +123,26 @@ void writeString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-/// Bytes that a surrogate's escape decodes to: never a character, so never in valid text.
+/// Whether every byte belongs to a character. Checked on the whole text at once, which is nearly all ASCII.
+bool isUtf8(std::string_view text) {
+    constexpr uint64_t kHighBits = 0x8080808080808080;
+    for (std::size_t offset = 0; offset < text.size();) {
+        for (uint64_t word = 0; offset + sizeof word <= text.size(); offset += sizeof word) {
+            std::memcpy(&word, text.data() + offset, sizeof word);
+            if (word & kHighBits) break;
+        }
+        if (offset == text.size()) break;
+        const std::size_t first = offset;
+        // A byte of no character reads as U+FFFD and moves on by one.
+        if (utf8::next(text, offset) == utf8::kReplacement && offset - first == 1 &&
+            static_cast<unsigned char>(text[first]) >= 0x80) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// Whether a text decoded from the JSON holds a surrogate, which only an escape can put there.
 bool holdsSurrogate(std::string_view text) {
     for (std::size_t at = text.find('\xED'); at != std::string_view::npos; at = text.find('\xED', at + 1)) {
         if (at + 1 < text.size() && static_cast<unsigned char>(text[at + 1]) >= 0xA0) return true;
@@ -114,7 +151,7 @@ bool holdsSurrogate(std::string_view text) {
 }
 
 template <class Number>
-std::optional<Number> parseNumber(const std::string& text) {
+std::optional<Number> parseNumber(std::string_view text) {
     Number value{};
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
@@ -133,21 +170,35 @@ JSONNode::JSONNode(JSONNode&& other) noexcept = default;
 JSONNode::~JSONNode() = default;
 
 JSONNode& JSONNode::operator=(JSONNode other) noexcept {
+    type_ = other.type_;
+    shortLength_ = other.shortLength_;
+    scalar_ = other.scalar_;
     data_.swap(other.data_);
     return *this;
 }
 
-JSONNode::JSONNode(Type type, int64_t integer) : data_(std::make_shared<Data>(Data{type, integer})) {}
+JSONNode::JSONNode(Type type, int64_t integer) : type_(type), scalar_{.integer = integer} {}
 JSONNode::JSONNode(std::nullptr_t) : JSONNode(Type::Null, 0) {}
 JSONNode::JSONNode(const char* value) : JSONNode(std::string_view(value)) {}
 JSONNode::JSONNode(const std::string& value) : JSONNode(std::string_view(value)) {}
 
 JSONNode::JSONNode(double value) : JSONNode(std::isfinite(value) ? Type::Real : Type::Null, 0) {
-    if (std::isfinite(value)) data_->real = value;
+    if (std::isfinite(value)) scalar_.real = value;
 }
 
 JSONNode::JSONNode(std::string_view value) : JSONNode(Type::String, 0) {
-    data_->text = value;
+    if (value.size() <= kShortText) {
+        shortLength_ = static_cast<uint8_t>(value.size());
+        std::ranges::copy(value, scalar_.text);
+    } else {
+        data_ = std::make_shared<Data>();
+        data_->text = value;
+    }
+}
+
+std::string_view JSONNode::text() const {
+    if (type_ != Type::String) return {};
+    return data_ ? std::string_view(data_->text) : std::string_view(scalar_.text, shortLength_);
 }
 
 JSONNode JSONNode::object(std::initializer_list<Member> members) {
@@ -162,67 +213,77 @@ JSONNode JSONNode::array(std::initializer_list<JSONNode> elements) {
     return node;
 }
 
-/// Builds our nodes straight from the reader's events, in one pass over the text.
+/// Builds our nodes straight from the reader's events, in one pass over the text. The values and keys of the
+/// containers still open wait on two stacks, and each container takes its own at its end, in one allocation.
 class JSONNode::Builder : public rapidjson::BaseReaderHandler<rapidjson::UTF8<>, Builder> {
 public:
     bool Null() { return add(JSONNode(nullptr)); }
-    bool Bool(bool value) { return add(JSONNode(value)); }
-    bool RawNumber(const char* text, rapidjson::SizeType length, bool) { return add(number({text, length})); }
+    bool Bool(bool value) { return add(JSONNode(Type::Bool, value)); }
+    bool Int(int value) { return add(JSONNode(Type::Integer, value)); }
+    bool Uint(unsigned value) { return add(JSONNode(Type::Integer, value)); }
+    bool Int64(int64_t value) { return add(JSONNode(Type::Integer, value)); }
+    bool Uint64(uint64_t value) {
+        return add(JSONNode(Type::Integer, static_cast<int64_t>(std::min<uint64_t>(value, kLargestInteger))));
+    }
+    bool Double(double value) { return add(JSONNode(value)); }
     bool String(const char* text, rapidjson::SizeType length, bool) {
         const std::string_view value(text, length);
-        return !holdsSurrogate(value) && add(JSONNode(value));
+        return !(escapesSurrogates && holdsSurrogate(value)) && add(JSONNode(value));
     }
     bool Key(const char* text, rapidjson::SizeType length, bool) {
         const std::string_view key(text, length);
-        if (holdsSurrogate(key)) return false;
-        open_.back().data_->keys.emplace_back(key);
+        if (escapesSurrogates && holdsSurrogate(key)) return false;
+        keys_.push_back(key);
         return true;
     }
-    bool StartObject() { return open(Type::Object); }
-    bool StartArray() { return open(Type::Array); }
-    bool EndObject(rapidjson::SizeType) {
-        keepLastOfEachKey(*open_.back().data_);
-        return close();
-    }
-    bool EndArray(rapidjson::SizeType) { return close(); }
+    bool StartObject() { return open(); }
+    bool StartArray() { return open(); }
+    bool EndObject(rapidjson::SizeType) { return close(Type::Object); }
+    bool EndArray(rapidjson::SizeType) { return close(Type::Array); }
 
-    JSONNode root;
+    JSONNode root() { return std::move(values_.front()); }
+
+    /// Whether the text has escapes of surrogates, which decode to bytes of no character unless paired.
+    bool escapesSurrogates = true;
 
 private:
-    static JSONNode number(std::string_view text) {
-        const char* end = text.data() + text.size();
-        if (text.find_first_of(".eE") == std::string_view::npos) {
-            int64_t whole = 0;
-            if (std::from_chars(text.data(), end, whole).ec == std::errc()) return whole;
-            uint64_t large = 0;
-            if (std::from_chars(text.data(), end, large).ec == std::errc()) {
-                return static_cast<int64_t>(std::min<uint64_t>(large, std::numeric_limits<int64_t>::max()));
-            }
-        }
-        // The reader refuses what is too large for a double; what is too small to tell from zero reads as zero.
-        double real = 0;
-        std::from_chars(text.data(), end, real);
-        return real;
-    }
+    static constexpr uint64_t kLargestInteger = std::numeric_limits<int64_t>::max();
+
+    struct Open {
+        std::size_t firstValue;
+        std::size_t firstKey;
+    };
 
     /// A key given twice keeps its first place and its last value.
-    static void keepLastOfEachKey(Data& object) {
+    static void keepLastOfEachKey(Data::Keys& keys, std::vector<JSONNode>& values) {
         constexpr std::size_t kMostScanned = 16;
-        const std::size_t count = object.keys.size();
+        const std::size_t count = keys.size();
         if (count < 2) return;
         std::vector<std::size_t> firstOf(count);
         bool repeated = false;
         if (count <= kMostScanned) {
+            // Keys are told apart by their length and ends first, which nearly always settles it.
+            std::array<uint32_t, kMostScanned> marks{};
             for (std::size_t i = 0; i < count; ++i) {
-                firstOf[i] =
-                    std::find(object.keys.begin(), object.keys.begin() + i, object.keys[i]) - object.keys.begin();
-                repeated = repeated || firstOf[i] != i;
+                const std::string& key = keys[i];
+                marks[i] = key.empty() ? 0
+                                       : static_cast<uint32_t>(key.size()) << 16 |
+                                             static_cast<unsigned char>(key.front()) << 8 |
+                                             static_cast<unsigned char>(key.back());
+                firstOf[i] = i;
+                for (std::size_t j = 0; j < i; ++j) {
+                    if (marks[j] == marks[i] && keys[j] == key) {
+                        firstOf[i] = j;
+                        repeated = true;
+                        break;
+                    }
+                }
             }
         } else {
             std::unordered_map<std::string_view, std::size_t> seen;
             seen.reserve(count);
             for (std::size_t i = 0; i < count; ++i) {
-                firstOf[i] = seen.try_emplace(object.keys[i], i).first->second;
+                firstOf[i] = seen.try_emplace(keys[i], i).first->second;
                 repeated = repeated || firstOf[i] != i;
             }
         }
@@ -231,55 +292,93 @@ private:
         std::size_t kept = 0;
         for (std::size_t i = 0; i < count; ++i) {
             if (firstOf[i] != i) {
-                object.values[placeOf[firstOf[i]]] = std::move(object.values[i]);
+                values[placeOf[firstOf[i]]] = std::move(values[i]);
                 continue;
             }
             placeOf[i] = kept;
             if (kept != i) {
-                object.keys[kept] = std::move(object.keys[i]);
-                object.values[kept] = std::move(object.values[i]);
+                keys[kept] = std::move(keys[i]);
+                values[kept] = std::move(values[i]);
             }
             ++kept;
         }
-        object.keys.resize(kept);
-        object.values.resize(kept);
+        keys.resize(kept);
+        values.resize(kept);
     }
 
     bool add(JSONNode value) {
-        if (open_.empty()) {
-            root = std::move(value);
-        } else {
-            open_.back().data_->values.push_back(std::move(value));
-        }
+        values_.push_back(std::move(value));
         return true;
     }
-    bool open(Type type) {
+    bool open() {
         if (open_.size() >= kMaxDepth) return false;
-        open_.push_back(JSONNode(type, 0));
+        open_.push_back({values_.size(), keys_.size()});
         return true;
     }
-    bool close() {
-        JSONNode done = std::move(open_.back());
+    bool close(Type type) {
+        const Open begun = open_.back();
         open_.pop_back();
-        return add(std::move(done));
+        JSONNode node(type, 0);
+        node.data_ = std::make_shared<Data>();
+        Data& own = *node.data_;
+        const auto firstValue = values_.begin() + static_cast<std::ptrdiff_t>(begun.firstValue);
+        own.values.assign(std::make_move_iterator(firstValue), std::make_move_iterator(values_.end()));
+        values_.erase(firstValue, values_.end());
+        if (type == Type::Object) {
+            const auto firstKey = keys_.begin() + static_cast<std::ptrdiff_t>(begun.firstKey);
+            own.keys = sharedKeys({firstKey, keys_.end()}, own.values);
+            keys_.erase(firstKey, keys_.end());
+        }
+        return add(std::move(node));
     }
 
-    std::vector<JSONNode> open_;
+    /// The keys of an object as a list that objects before it have, or else as a new one.
+    std::shared_ptr<Data::Keys> sharedKeys(std::span<const std::string_view> keys, std::vector<JSONNode>& values) {
+        if (keys.empty()) return nullptr;
+        for (std::size_t tried = 0; tried < recentKeys_.size(); ++tried) {
+            const std::size_t slot = (lastKeys_ + recentKeys_.size() - tried) % recentKeys_.size();
+            const std::shared_ptr<Data::Keys>& recent = recentKeys_[slot];
+            if (recent && std::ranges::equal(*recent, keys)) {
+                lastKeys_ = slot;
+                return recent;
+            }
+        }
+        auto made = std::make_shared<Data::Keys>(keys.begin(), keys.end());
+        keepLastOfEachKey(*made, values);
+        // Only a list without repeats stands for others, which must then have none either.
+        if (made->size() == keys.size()) recentKeys_[lastKeys_ = (lastKeys_ + 1) % recentKeys_.size()] = made;
+        return made;
+    }
+
+    std::vector<JSONNode> values_;
+    /// In the text's own bytes, where the reader decodes them.
+    std::vector<std::string_view> keys_;
+    std::vector<Open> open_;
+    std::array<std::shared_ptr<Data::Keys>, 8> recentKeys_;
+    std::size_t lastKeys_ = 0;
 };
 
 std::optional<JSONNode> JSONNode::parse(std::string_view text) {
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    // Past the end, room for the reader's sixteen-byte steps, all NULs, which end its reading.
+    constexpr std::size_t kPadding = 16;
     if (text.starts_with(kByteOrderMark)) text.remove_prefix(kByteOrderMark.size());
-    constexpr unsigned kFlags = rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseValidateEncodingFlag |
-                                rapidjson::kParseNumbersAsStringsFlag;
-    rapidjson::MemoryStream stream(text.data(), text.size());
+    if (!isUtf8(text)) return std::nullopt;
+    // Read in place: the reader decodes each text into the copy's own bytes.
+    std::string copy;
+    copy.reserve(text.size() + kPadding);
+    copy.append(text).append(kPadding, '\0');
+    constexpr unsigned kFlags =
+        rapidjson::kParseInsituFlag | rapidjson::kParseStopWhenDoneFlag | rapidjson::kParseFullPrecisionFlag;
+    rapidjson::InsituStringStream stream(copy.data());
     Builder builder;
+    builder.escapesSurrogates =
+        text.find("\\ud") != std::string_view::npos || text.find("\\uD") != std::string_view::npos;
     rapidjson::Reader reader;
     if (reader.Parse<kFlags>(stream, builder).IsError()) return std::nullopt;
     // The reader takes a NUL byte for the end of the text, so whatever follows the value is checked here.
-    const std::size_t rest = stream.Tell();
-    if (text.find_first_not_of(" \t\n\r", rest) != std::string_view::npos) return std::nullopt;
-    return std::move(builder.root);
+    if (text.find_first_not_of(" \t\n\r", stream.Tell()) != std::string_view::npos) return std::nullopt;
+    return builder.root();
 }
 
 namespace {
@@ -323,13 +422,14 @@ std::string JSONNode::write() const {
 }
 
 const JSONNode::Data& JSONNode::data() const {
-    static const Data absent;
-    return data_ ? *data_ : absent;
+    static const Data none;
+    return data_ ? *data_ : none;
 }
 
 JSONNode::Data& JSONNode::edit(Type type) {
-    if (this->type() != type) {
-        data_ = std::make_shared<Data>(Data{type});
+    if (type_ != type || !data_) {
+        *this = JSONNode(type, 0);
+        data_ = std::make_shared<Data>();
     } else if (data_.use_count() > 1) {
         data_ = std::make_shared<Data>(*data_);
     }
@@ -337,7 +437,7 @@ JSONNode::Data& JSONNode::edit(Type type) {
 }
 
 JSONNode::Type JSONNode::type() const {
-    return data().type;
+    return type_;
 }
 
 int JSONNode::asInt(int fallback) const {
@@ -347,9 +447,9 @@ int JSONNode::asInt(int fallback) const {
 
 int64_t JSONNode::asInt64(int64_t fallback) const {
     constexpr double kLargestSafe = 9.2e18;
-    if (type() == Type::Integer || isBool()) return data().integer;
+    if (type() == Type::Integer || isBool()) return scalar_.integer;
     if (isString()) {
-        if (const auto whole = parseNumber<int64_t>(data().text)) return *whole;
+        if (const auto whole = parseNumber<int64_t>(text())) return *whole;
     }
     const double real = asDouble(std::nan(""));
     return std::isnan(real) ? fallback : static_cast<int64_t>(std::clamp(real, -kLargestSafe, kLargestSafe));
@@ -363,21 +463,21 @@ float JSONNode::asFloat(float fallback) const {
 double JSONNode::asDouble(double fallback) const {
     switch (type()) {
         case Type::Bool:
-        case Type::Integer: return static_cast<double>(data().integer);
-        case Type::Real: return data().real;
-        case Type::String: return parseNumber<double>(data().text).value_or(fallback);
+        case Type::Integer: return static_cast<double>(scalar_.integer);
+        case Type::Real: return scalar_.real;
+        case Type::String: return parseNumber<double>(text()).value_or(fallback);
         default: return fallback;
     }
 }
 
 bool JSONNode::asBool(bool fallback) const {
     if (isBool() || isNumber()) return asDouble() != 0;
-    if (data().text == "true") return true;
-    return data().text == "false" ? false : fallback;
+    if (text() == "true") return true;
+    return text() == "false" ? false : fallback;
 }
 
 std::string JSONNode::asString(std::string_view fallback) const {
-    if (isString()) return data().text;
+    if (isString()) return std::string(text());
     return isNull() || isBool() || isNumber() ? write() : std::string(fallback);
 }
 
@@ -386,11 +486,11 @@ std::string JSONNode::asText(std::string_view fallback) const {
 }
 
 bool JSONNode::isYes() const {
-    return data().text == "Y";
+    return text() == "Y";
 }
 
 bool JSONNode::has(std::string_view key) const {
-    return data().indexOf(key) < data().keys.size();
+    return data().indexOf(key) < data().keyList().size();
 }
 
 JSONNode JSONNode::operator[](std::string_view key) const {
@@ -415,23 +515,25 @@ const JSONNode* JSONNode::end() const {
 
 std::vector<JSONNode::Member> JSONNode::members() const {
     std::vector<Member> members;
-    members.reserve(data().keys.size());
-    for (std::size_t i = 0; i < data().keys.size(); ++i) members.emplace_back(data().keys[i], data().values[i]);
+    const Data::Keys& keys = data().keyList();
+    members.reserve(keys.size());
+    for (std::size_t i = 0; i < keys.size(); ++i) members.emplace_back(keys[i], data().values[i]);
     return members;
 }
 
 JSONNode& JSONNode::set(std::string_view key, JSONNode value) {
     Data& own = edit(Type::Object);
     const std::size_t index = own.indexOf(key);
-    if (index == own.keys.size()) {
+    if (index == own.keyList().size()) {
         if (!value.isPresent()) return *this;
-        own.keys.emplace_back(key);
+        own.ownKeys().emplace_back(key);
         own.values.push_back(std::move(value));
     } else if (value.isPresent()) {
         own.values[index] = std::move(value);
     } else {
-        own.keys.erase(own.keys.begin() + index);
-        own.values.erase(own.values.begin() + index);
+        Data::Keys& keys = own.ownKeys();
+        keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(index));
+        own.values.erase(own.values.begin() + static_cast<std::ptrdiff_t>(index));
     }
     return *this;
 }
@@ -448,10 +550,16 @@ JSONNode& JSONNode::push(JSONNode element) {
 }
 
 bool JSONNode::operator==(const JSONNode& other) const {
-    const Data& a = data();
-    const Data& b = other.data();
-    return a.type == b.type && a.integer == b.integer && a.real == b.real && a.text == b.text && a.keys == b.keys &&
-           a.values == b.values;
+    if (type_ != other.type_) return false;
+    switch (type_) {
+        case Type::Bool:
+        case Type::Integer: return scalar_.integer == other.scalar_.integer;
+        case Type::Real: return scalar_.real == other.scalar_.real;
+        case Type::String: return text() == other.text();
+        case Type::Array:
+        case Type::Object: return data().keyList() == other.data().keyList() && data().values == other.data().values;
+        default: return true;
+    }
 }
 
 std::vector<int> intsOf(const JSONNode& elements) {

@@ -97,11 +97,26 @@ private:
     struct Data;
     class Builder;
 
+    /// Texts this long or shorter are held in the value itself.
+    static constexpr std::size_t kShortText = 16;
+    union Scalar {
+        int64_t integer;
+        double real;
+        char text[kShortText];
+    };
+
     JSONNode(Type type, int64_t integer);
     const Data& data() const;
     /// This value's own copy of its data, as a container of the given type.
     Data& edit(Type type);
+    /// A text's characters; empty for anything else.
+    std::string_view text() const;
 
+    // Numbers, bools, null and short texts are held here; longer texts, arrays and objects share their data until
+    // one is changed.
+    Type type_ = Type::Absent;
+    uint8_t shortLength_ = 0;
+    Scalar scalar_{};
     std::shared_ptr<Data> data_;
 };
 

@@ -7,6 +7,7 @@
 #include "services/SoundPlayerUtils.h"
 #include "stage/Director.h"
 #include "stage/Fonts.h"
+#include "stage/Texture.h"
 #include "stage/layout/Bindings.h"
 #include "stage/layout/LayoutReader.h"
 #include "stage/layout/NodeLoader.h"
@@ -133,6 +134,23 @@ Node* CCBFileController::loadScreen(Node& owner, Bindings& bindings, const std::
     bindings.reportMissingMembers(path);
     owner.addChild(root, 0);
     return root;
+}
+
+void CCBFileController::prefetchScene(SceneIndex index) {
+    prefetchImages(getSceneName(index), index == SceneIndex::Title ? kPackagingLayouts : kSceneLayouts);
+}
+
+void CCBFileController::prefetchScene(LiveSceneIndex index) {
+    prefetchImages(getLiveSceneName(index), std::string(kLiveLayouts) + "/Scene");
+}
+
+void CCBFileController::prefetchImages(const std::string& name, const std::string& folder) {
+    if (name.empty()) return;
+    const LayoutReader reader(*library_, LanguageController::getLanguageForCCBFile());
+    const float pixelsPerPoint = director().viewport().height / director().designSize().height;
+    for (const std::string& image : reader.imagesOf(folder + "/" + name + ".ccbi")) {
+        if (const TexturePtr texture = TextureCache::GetInstance()->find(image)) texture->prefetch(pixelsPerPoint);
+    }
 }
 
 }  // namespace pennant

@@ -47,8 +47,14 @@ public:
     /// Adds a Live screen's layout to `owner` and checks its members.
     Node* loadScene(Node& owner, Bindings& bindings, LiveSceneIndex index);
 
+    /// Has the image loaders decode the pictures that a screen's layout names, at the screen's scale, so that they
+    /// are ready, or nearly, when the screen's answer has come. For when its request is sent.
+    void prefetchScene(SceneIndex index);
+    void prefetchScene(LiveSceneIndex index);
+
 private:
     Node* loadScreen(Node& owner, Bindings& bindings, const std::string& name, const std::string& folder);
+    void prefetchImages(const std::string& name, const std::string& folder);
 
     std::unique_ptr<LoaderLibrary> library_;
 };

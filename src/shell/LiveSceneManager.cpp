@@ -3,6 +3,7 @@
 #include "api/LiveGameApi.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"
+#include "services/CCBFileController.h"
 #include "services/GameContext.h"
 #include "services/LiveGameContext.h"
 #include "services/SettingKeys.h"
@@ -45,8 +46,10 @@ void LiveSceneManager::moveSceneByRequestServer(LiveSceneIndex index) {
         case LeaderBoard: LiveGameApi::getLeaderBoard(keepAndMove); break;
         case Help:
         case Standing: LiveGameApi::getStanding(keepAndMove); break;
-        default: moveScene(index);
+        default: return moveScene(index);
     }
+    // The answer takes a while; the screen's pictures are decoded meanwhile.
+    CCBFileController::GetInstance()->prefetchScene(index);
 }
 
 void LiveSceneManager::processSelectModeForMain() {
@@ -60,6 +63,7 @@ void LiveSceneManager::requestSelectMode(bool onlyRefreshInBox) {
         if (!onlyRefreshInBox) moveScene(LiveSceneIndex::SelectMode);
     };
     LiveGameApi::getSelectMode({this, process});
+    if (!onlyRefreshInBox) CCBFileController::GetInstance()->prefetchScene(LiveSceneIndex::SelectMode);
 }
 
 void LiveSceneManager::processMain(const JSONNode& answer) {

@@ -4,6 +4,7 @@
 
 #include "api/GameApi.h"
 #include "base/Text.h"
+#include "services/CCBFileController.h"
 #include "services/LanguageController.h"
 #include "services/ResourceVersionController.h"
 #include "services/TextManager.h"
@@ -107,6 +108,8 @@ bool SceneMgr::hasFetch(SceneIndex index) {
 void SceneMgr::sendFetch(SceneIndex index) {
     const auto onSuccess = index == SceneIndex::Main ? &SceneMgr::processHome : &SceneMgr::process;
     kFetches.at(index)({this, onSuccess, &SceneMgr::processError});
+    // The answer takes a while; the screen's pictures are decoded meanwhile.
+    CCBFileController::GetInstance()->prefetchScene(index);
 }
 
 }  // namespace pennant

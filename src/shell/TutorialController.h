@@ -61,6 +61,11 @@ enum ProfileStep : int {
 enum NewsStep : int { kNewsGoalStep = 1, kNewsFirstInterviewStep = 4 };
 enum LadderStep : int { kLadderJoinStep = 1, kLadderGradeStep };
 enum GameLoadingStep : int { kGameLoadingBoostStep = 1 };
+enum OffSeasonTutorialStep : int {
+    kOffSeasonTutorialIntroStep = 1,
+    kOffSeasonTutorialOwnerStep,
+    kOffSeasonTutorialManagerStep
+};
 
 /// The progress of the general-manager tutorials, kept in the settings store. Steps count from 1.
 namespace TutorialController {

@@ -75,7 +75,8 @@ Region Atlas::place(Page& page, Shelf& shelf, const Image& image) {
     page.surface->uploads.push_back({x, shelf.y, withRepeatedEdges(image)});
     const auto coordinate = [](int pixels) { return static_cast<float>(pixels + 1) / kPageSide; };
     return {page.surface,        page.surface.get(),          coordinate(x),
-            coordinate(shelf.y), coordinate(x + image.width), coordinate(shelf.y + image.height)};
+            coordinate(shelf.y), coordinate(x + image.width), coordinate(shelf.y + image.height),
+            image.isOpaque()};
 }
 
 }  // namespace pennant

@@ -19,6 +19,7 @@ public:
     void setBlend(Blend blend) { blend_ = blend; }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return localBounds(); }
 
 private:
     std::uint8_t fillOpacity_ = 255;

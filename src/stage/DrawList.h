@@ -34,6 +34,8 @@ struct Region {
     std::weak_ptr<Surface> owner;
     Surface* surface = nullptr;
     float left = 0, top = 0, right = 1, bottom = 1;
+    /// Whether every pixel of the image is opaque, so that it needs no blending.
+    bool isOpaque = false;
 
     bool isPlaced() const { return !owner.expired(); }
     /// The texture coordinate at a fraction of the width from the left, or of the height from the top.

@@ -14,12 +14,13 @@ public:
     void addRect(const Rect& rect, Rgba color);
     void addLine(Vec2 from, Vec2 to, float width, Rgba color);
     void addDot(Vec2 center, float radius, Rgba color);
-    void clear() { shapes_.clear(); }
+    void clear();
 
     /// The shape, if it is a single upright rectangle: as a stencil, that can be clipped to far more cheaply.
     std::optional<Rect> soleRect() const;
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override;
 
 private:
     struct Shape {

@@ -70,8 +70,19 @@ struct Rect {
         return {left, bottom, std::max(0.f, std::min(right(), other.right()) - left),
                 std::max(0.f, std::min(top(), other.top()) - bottom)};
     }
+    /// The smallest rectangle that holds both; an empty one adds nothing.
+    constexpr Rect united(const Rect& other) const {
+        if (other.isEmpty()) return *this;
+        if (isEmpty()) return other;
+        const float left = std::min(x, other.x);
+        const float bottom = std::min(y, other.y);
+        return {left, bottom, std::max(right(), other.right()) - left, std::max(top(), other.top()) - bottom};
+    }
     bool operator==(const Rect&) const = default;
 };
+
+/// So far out that whatever lies in it may show.
+constexpr Rect kEverywhere{-1e7f, -1e7f, 2e7f, 2e7f};
 
 /// An affine map: x' = a·x + c·y + tx, y' = b·x + d·y + ty.
 struct Affine {

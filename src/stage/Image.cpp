@@ -154,6 +154,13 @@ std::string Image::encodePng() const {
     return bytes;
 }
 
+bool Image::isOpaque() const {
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) {
+        if (pixels[alpha] != 255) return false;
+    }
+    return !pixels.empty();
+}
+
 Image Image::halved() const {
     Image half((width + 1) / 2, (height + 1) / 2);
     halveInto(half);

@@ -37,6 +37,8 @@ struct Image {
     Image halved() const;
     /// Writes the image at half the size into one made at that size.
     void halveInto(Image& half) const;
+    /// Whether every pixel is fully opaque.
+    bool isOpaque() const;
 
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -36,6 +36,14 @@ bool ImageLoader::Pending::isReady() const {
     return result_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
 }
 
+void ImageLoader::hold(bool held) {
+    {
+        const std::scoped_lock lock(mutex_);
+        held_ = held;
+    }
+    woken_.notify_all();
+}
+
 bool ImageLoader::waitUntilIdle() {
     std::unique_lock lock(mutex_);
     const bool hadWork = busy_ > 0 || !queue_.empty() || std::exchange(finishedSinceWait_, 0) > 0;
@@ -95,7 +103,7 @@ void ImageLoader::work() {
         std::shared_ptr<Task> task;
         {
             std::unique_lock lock(mutex_);
-            woken_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            woken_.wait(lock, [this] { return stopping_ || (!held_ && !queue_.empty()); });
             // What is still queued is dropped: its waiters are gone with the program.
             if (stopping_) return;
             task = std::move(queue_.front());

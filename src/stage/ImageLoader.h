@@ -59,6 +59,8 @@ public:
     /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
     /// the last wait. For pictures of the game that must show everything, such as tests.
     bool waitUntilIdle();
+    /// While held, the loaders start on nothing new: for tests that look at a frame before its pictures are ready.
+    void hold(bool held);
 
 private:
     void work();
@@ -72,6 +74,7 @@ private:
     int busy_ = 0;
     int finishedSinceWait_ = 0;
     bool stopping_ = false;
+    bool held_ = false;
     std::vector<std::thread> threads_;
 };
 

@@ -69,15 +69,17 @@ void Label::invalidate() {
     Node::setSize(style_.box.width > 0 && style_.box.height > 0 ? style_.box : layout().boxSize);
 }
 
+Rect Label::drawnBounds() const {
+    if (text_.empty() || layout().glyphs.empty()) return {};
+    const Rect& bounds = textBounds();
+    const float overhang = layout().fontSize / 2;
+    return {bounds.x - overhang, bounds.y - overhang, bounds.width + 2 * overhang, bounds.height + 2 * overhang};
+}
+
 void Label::draw(Renderer& renderer) {
     // Text is rasterised when it shows, at the size it shows at.
     if (text_.empty() || layout().glyphs.empty() || renderer.isLookingAhead()) return;
-    const Rect& bounds = textBounds();
-    const float overhang = layout().fontSize / 2;
-    if (!renderer.shows(
-            {bounds.x - overhang, bounds.y - overhang, bounds.width + 2 * overhang, bounds.height + 2 * overhang})) {
-        return;
-    }
+    if (!renderer.shows(drawnBounds())) return;
 
     const float pixelsPerPoint = choosePixelsPerPoint(renderer);
     if (!(pixelsPerPoint > 0)) return;

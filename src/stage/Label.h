@@ -36,6 +36,7 @@ public:
     void setLanguageIndex(int index) { languageIndex_ = index; }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override;
 
 private:
     struct GlyphQuad {

@@ -21,6 +21,7 @@ public:
 
     void update(float dt) override;
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     struct Point {

@@ -35,6 +35,7 @@ public:
     bool antialiasing() const { return antialiasing_; }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return localBounds(); }
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -11,6 +11,10 @@
 namespace pennant {
 namespace {
 
+/// From this many children on, a node keeps their extents at hand, so that a long list is culled without
+/// touching each item.
+constexpr std::size_t kManyChildren = 16;
+
 template <class Predicate>
 Node* findBelow(const Node& node, const Predicate& matches) {
     for (Node* child : node.children()) {
@@ -44,37 +48,80 @@ Node::~Node() {
 
 void Node::setPosition(Vec2 position) {
     position_ = position;
-    localStale_ = true;
+    transformChanged();
 }
 
 void Node::setAnchor(Vec2 anchor) {
     anchor_ = anchor;
-    localStale_ = true;
+    transformChanged();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
     ignoresAnchor_ = ignores;
-    localStale_ = true;
+    transformChanged();
 }
 
 void Node::setSize(Size size) {
     size_ = size;
+    transformChanged();
+    extentChanged();
+}
+
+void Node::setCamera(const OrbitCamera& camera) {
+    camera_ = camera;
+    transformChanged();
+}
+
+void Node::transformChanged() {
     localStale_ = true;
+    extentInParentStale_ = true;
+    if (parent_) parent_->extentChanged();
+}
+
+void Node::extentChanged() {
+    for (Node* node = this; node && !node->extentStale_; node = node->parent_) {
+        node->extentStale_ = true;
+        node->extentInParentStale_ = true;
+    }
+}
+
+const Rect& Node::extent() const {
+    if (!extentStale_) return extent_;
+    extentStale_ = false;
+    // Hidden children count too, so that showing one need not tell its ancestors.
+    extent_ = drawnBounds();
+    childExtents_.clear();
+    const bool keepsChildExtents = children_.size() >= kManyChildren;
+    for (const Node* child : children_) {
+        const Rect& childExtent = child->extentInParent();
+        extent_ = extent_.united(childExtent);
+        if (keepsChildExtents) childExtents_.push_back(childExtent);
+    }
+    return extent_;
+}
+
+const Rect& Node::extentInParent() const {
+    if (!extentInParentStale_) return extentInParent_;
+    extentInParentStale_ = false;
+    // A node seen in perspective may reach anywhere.
+    const bool inPerspective = camera_.angleZ != 0 || camera_.radius < 0;
+    extentInParent_ = inPerspective ? kEverywhere : localTransform().apply(extent());
+    return extentInParent_;
 }
 
 void Node::setScale(Vec2 scale) {
     scale_ = scale;
-    localStale_ = true;
+    transformChanged();
 }
 
 void Node::setRotationXY(Vec2 degrees) {
     rotation_ = degrees;
-    localStale_ = true;
+    transformChanged();
 }
 
 void Node::setSkew(Vec2 degrees) {
     skew_ = degrees;
-    localStale_ = true;
+    transformChanged();
 }
 
 const Affine& Node::localTransform() const {
@@ -141,6 +188,7 @@ void Node::addChild(Node* child) {
     child->parent_ = this;
     child->heldByParent_ = child;
     insertSorted(child);
+    extentChanged();
     if (running_ && !child->running_) {
         child->onEnter();
         if (arrived_ && child->running_ && !child->arrived_) child->onEnterTransitionDidFinish();
@@ -182,6 +230,7 @@ void Node::drop(Node* child) {
     if (child->parent_ != this) return;
     std::erase(children_, child);
     child->parent_ = nullptr;
+    extentChanged();
     keepUntilFrameEnd(child);
     child->heldByParent_ = nullptr;
 }
@@ -195,12 +244,14 @@ void Node::setZOrder(int zOrder) {
     if (!parent_) return;
     std::erase(parent_->children_, this);
     parent_->insertSorted(this);
+    parent_->extentChanged();
 }
 
 void Node::swapChildren(int first, int second) {
     if (!childAt(first) || !childAt(second)) return;
     std::swap(childAt(first)->zOrder_, childAt(second)->zOrder_);
     std::iter_swap(children_.begin() + first, children_.begin() + second);
+    extentChanged();
 }
 
 void Node::onEnter() {

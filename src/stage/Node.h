@@ -72,7 +72,7 @@ public:
     Vec2 skew() const { return skew_; }
     void setSkew(Vec2 degrees);
     const OrbitCamera& camera() const { return camera_; }
-    void setCamera(const OrbitCamera& camera) { camera_ = camera; }
+    void setCamera(const OrbitCamera& camera);
 
     // Spaces
 
@@ -211,14 +211,27 @@ public:
     /// Whether nothing of the children shows outside the node's rectangle.
     virtual bool clipsChildren() const { return false; }
 
+    /// What `draw` may touch, in the node's space: nothing for a plain node, `kEverywhere` when it cannot be told.
+    /// A type that draws overrides it, and calls `drawnBoundsChanged` when it changes but the size does not.
+    virtual Rect drawnBounds() const { return {}; }
+    /// All that the node and those below it may draw, shown or not, in the node's space. What lies wholly outside
+    /// the screen or the clip is not visited.
+    const Rect& extent() const;
+
 protected:
     /// Draws the node and visits its children, in its own space. Override it to wrap them in a clip.
     virtual void visitContent(Renderer& renderer);
     /// Called when a child has been added (and has entered, under a running node).
     virtual void onChildAdded(Node& /*child*/) {}
+    void drawnBoundsChanged() { extentChanged(); }
 
 private:
     void insertSorted(Node* child);
+    void transformChanged();
+    /// Marks the extent of this node and its ancestors for reckoning again.
+    void extentChanged();
+    /// The extent in the parent's space.
+    const Rect& extentInParent() const;
     void drop(Node* child);
     void startTask(std::shared_ptr<Task> task);
     void cancelTasks(const std::function<bool(const Task&)>& matches);
@@ -229,6 +242,9 @@ private:
     Ref<Node> heldByParent_;
 
     mutable bool localStale_ = true;
+    /// Either is set again whenever something changes that it depends on; a stale extent has stale ancestors.
+    mutable bool extentStale_ = true;
+    mutable bool extentInParentStale_ = true;
     bool visible_ = true;
     bool ignoresAnchor_ = false;
     bool running_ = false;
@@ -240,6 +256,11 @@ private:
     OrbitCamera camera_;
 
     mutable Affine local_;
+    mutable Rect extent_;
+    mutable Rect extentInParent_;
+    /// The children's extents in this node's space, side by side, once there are enough children to be worth it;
+    /// fresh with the extent.
+    mutable std::vector<Rect> childExtents_;
     Vec2 position_;
     Vec2 anchor_;
     Size size_;

@@ -6,7 +6,7 @@
 namespace pennant {
 
 void Node::visit(Renderer& renderer) {
-    if (!visible_) return;
+    if (!visible_ || !renderer.shows(extentInParent())) return;
     const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255);
     if (renderer.isBlank()) return;
     if (camera_.angleZ != 0 || camera_.radius < 0) {
@@ -17,11 +17,19 @@ void Node::visit(Renderer& renderer) {
 }
 
 void Node::visitContent(Renderer& renderer) {
+    // Among many children, those that lie out of sight are passed over without a look at them.
+    extent();
+    const Rect shown = childExtents_.empty() ? kEverywhere : renderer.shownArea();
+    const auto visitChild = [&](std::size_t index) {
+        // A change of the children while they draw leaves the rest to their own test.
+        const bool isKnown = !extentStale_ && index < childExtents_.size();
+        if (!isKnown || childExtents_[index].intersects(shown)) children_[index]->visit(renderer);
+    };
     // By index: a node may add children while it draws.
     std::size_t next = 0;
-    for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next) children_[next]->visit(renderer);
+    for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next) visitChild(next);
     draw(renderer);
-    for (; next < children_.size(); ++next) children_[next]->visit(renderer);
+    for (; next < children_.size(); ++next) visitChild(next);
 }
 
 }  // namespace pennant

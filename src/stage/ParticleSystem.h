@@ -54,6 +54,7 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     struct Particle {

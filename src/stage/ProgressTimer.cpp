@@ -19,6 +19,11 @@ void ProgressTimer::setPercentage(float percentage) {
     percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0;
 }
 
+Rect ProgressTimer::drawnBounds() const {
+    // The picture is drawn in this node's space, as if it were this node.
+    return picture_ ? localBounds().united(picture_->drawnBounds()) : Rect{};
+}
+
 void ProgressTimer::draw(Renderer& renderer) {
     if (!picture_ || percentage_ <= 0) return;
     type_ == ProgressType::Bar ? drawBar(renderer) : drawRadial(renderer);

@@ -27,6 +27,7 @@ public:
     void setChangeRate(Vec2 rate) { changeRate_ = rate; }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override;
 
 private:
     void drawBar(Renderer& renderer);

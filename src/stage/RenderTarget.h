@@ -16,6 +16,7 @@ public:
     void capture(Renderer& renderer, const std::function<void()>& content);
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     std::shared_ptr<Texture> canvas_;

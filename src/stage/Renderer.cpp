@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
 
@@ -12,6 +13,8 @@ namespace {
 
 /// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
 constexpr int kLargeQuadArea = 200'000;
+/// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
+constexpr int kLargeImageArea = 50'000;
 /// Keeps far-flung coordinates within what an int holds.
 constexpr float kFarPixel = 30'000;
 
@@ -62,6 +65,11 @@ void Renderer::record(Director& director) {
     }
     begin(director);
     director.draw(*this);
+    // Pixels that are still to reach a surface change the picture too.
+    const auto awaitsPixels = [](const DrawList::Batch& batch) {
+        return (batch.texture && !batch.texture->uploads.empty()) || (batch.target && !batch.target->uploads.empty());
+    };
+    changed_ = !drawsAlike(list_, picture_) || std::ranges::any_of(list_.batches, awaitsPixels);
 }
 
 void Renderer::lookAhead(Director& director) {
@@ -93,8 +101,56 @@ void Renderer::begin(Director& director) {
 
 bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
+    if (!changed_) return false;
     device_->draw(list_);
+    picture_.screen = list_.screen;
+    picture_.background = list_.background;
+    picture_.usesStencil = list_.usesStencil;
+    picture_.vertices = list_.vertices;
+    picture_.batches.clear();
+    for (const DrawList::Batch& batch : list_.batches) {
+        DrawList::Batch look = batch;
+        look.target = look.texture = nullptr;
+        look.shader = nullptr;
+        picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
+    }
+    changed_ = false;
     return true;
+}
+
+bool Renderer::drawsAlike(const DrawList& list, const Picture& picture) {
+    if (list.screen != picture.screen || list.background != picture.background ||
+        list.usesStencil != picture.usesStencil || list.batches.size() != picture.batches.size() ||
+        list.vertices.size() != picture.vertices.size()) {
+        return false;
+    }
+    // A surface that has gone since is not one that the list holds.
+    const auto same = [](const auto& held, const auto& seen) {
+        return !held.owner_before(seen) && !seen.owner_before(held) && (held != nullptr) == !seen.expired();
+    };
+    for (std::size_t index = 0; index < list.batches.size(); ++index) {
+        const DrawList::Batch& batch = list.batches[index];
+        const Picture::Batch& seen = picture.batches[index];
+        const auto sameLook = [](const DrawList::Batch& a, const DrawList::Batch& b) {
+            return a.blend == b.blend && a.scissor == b.scissor && a.stencil == b.stencil &&
+                   a.stencilLevel == b.stencilLevel && a.alphaThreshold == b.alphaThreshold &&
+                   a.clearsTarget == b.clearsTarget && a.quadCount == b.quadCount;
+        };
+        if (!same(batch.target, seen.target) || !same(batch.texture, seen.texture) ||
+            !same(batch.shader, seen.shader) || !sameLook(batch, seen.look)) {
+            return false;
+        }
+    }
+    static_assert(sizeof(DrawList::Vertex) == 6 * 4, "a vertex has no padding to compare");
+    return list.vertices.empty() || std::memcmp(list.vertices.data(), picture.vertices.data(),
+                                                list.vertices.size() * sizeof(DrawList::Vertex)) == 0;
+}
+
+void Renderer::forgetPicture() {
+    picture_.screen = {};
+    picture_.vertices.clear();
+    picture_.batches.clear();
+    changed_ = true;
 }
 
 Image Renderer::readPixels() const {
@@ -106,8 +162,12 @@ Image Renderer::readPixels() const {
 }
 
 FrameStats Renderer::stats() const {
-    const auto draws = std::ranges::count_if(list_.batches, [](const auto& batch) { return batch.quadCount > 0; });
-    return {static_cast<int>(draws), static_cast<int>(list_.vertices.size() / 4)};
+    FrameStats stats{.quads = static_cast<int>(list_.vertices.size() / 4)};
+    for (const DrawList::Batch& batch : list_.batches) {
+        if (batch.quadCount > 0) ++stats.drawCalls;
+        if (batch.blend == kBlendReplace) stats.unblendedQuads += batch.quadCount;
+    }
+    return stats;
 }
 
 void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint) {
@@ -118,7 +178,14 @@ void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const
     if (!region.isPlaced()) return;
     mapCorners(quad, region.u(source.x), region.v(source.y), region.u(source.right()), region.v(source.top()));
     quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    append(quad, bounds, region.surface, paint);
+    append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
+}
+
+Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const {
+    if (!region.isOpaque || paint.blend != kBlendNormal || paint.shader || isMasking()) return paint.blend;
+    if (!std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; })) return paint.blend;
+    const PixelBox shown = bounds.intersected(state_.clip);
+    return (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeImageArea ? kBlendReplace : paint.blend;
 }
 
 void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
@@ -145,6 +212,10 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
     const PixelBox shown = bounds.intersected(state_.clip);
     const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 &&
                                  (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeQuadArea;
+    if (paint.texture) {
+        return append(quad, bounds, region.surface,
+                      {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
+    }
     if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint);
 
     const bool isOpaque = std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
@@ -158,8 +229,26 @@ void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
 }
 
 bool Renderer::shows(const Rect& rect) const {
+    if (isBlank()) return false;
     Quad quad;
-    return !isBlank() && !project(cornersOf(rect), quad).intersected(state_.clip).isEmpty();
+    // Snapping to the pixel grid may move an edge by up to a pixel.
+    const PixelBox box = project(cornersOf(rect), quad);
+    return !PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersected(state_.clip).isEmpty();
+}
+
+Rect Renderer::shownArea() const {
+    const glm::mat3& m = state_.toPixels;
+    if (isBlank()) return {};
+    if (m[0].z != 0 || m[1].z != 0 || m[2].z <= 0) return kEverywhere;
+    const Affine toPixels{m[0].x / m[2].z, m[0].y / m[2].z, m[1].x / m[2].z,
+                          m[1].y / m[2].z, m[2].x / m[2].z, m[2].y / m[2].z};
+    const float determinant = toPixels.a * toPixels.d - toPixels.b * toPixels.c;
+    if (!std::isnormal(determinant)) return kEverywhere;
+    // A pixel more all round, as `shows` allows for snapping.
+    const PixelBox& clip = state_.clip;
+    const Rect pixels{static_cast<float>(clip.left - 2), static_cast<float>(clip.bottom - 2),
+                      static_cast<float>(clip.right - clip.left + 4), static_cast<float>(clip.top - clip.bottom + 4)};
+    return toPixels.inverse().apply(pixels);
 }
 
 float Renderer::pixelsPerPoint() const {
@@ -309,6 +398,9 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
         for (DrawList::Vertex& vertex : quad) vertex.color[3] = 0;
         blend = kBlendNormal;
     }
+    // A quad of no colour at all leaves the normal blend's target as it was.
+    const auto isClear = [](const DrawList::Vertex& vertex) { return vertex.color == std::array<uint8_t, 4>{}; };
+    if (blend == kBlendNormal && !paint.shader && !isMasking() && std::ranges::all_of(quad, isClear)) return;
     if (pass_.stencil == DrawList::Stencil::Raise) maskBounds_ = maskBounds_.united(bounds.intersected(state_.clip));
 
     if (!continuesBatch(bounds, surface, blend, paint.shader.get())) {

@@ -38,6 +38,8 @@ struct Paint {
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
+    /// Those drawn without blending.
+    int unblendedQuads = 0;
 };
 
 /// Draws the stage in two steps: `record` makes a draw list and needs no GL, `submit` plays it.
@@ -52,9 +54,12 @@ public:
     /// Visits the director's scene. When it or its popups have changed, it also has the images decoded that it
     /// holds on the screen but does not show yet, as what fades in would otherwise stall the frame it appears in.
     void record(Director& director);
-    /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer. Returns
-    /// whether it drew.
+    /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer, unless it
+    /// is the picture that the last call drew, which the framebuffer then still holds. Returns whether it drew.
     bool submit();
+    /// Has the next `submit` draw even if nothing has changed: when the framebuffer has lost the picture, as after
+    /// a swap that does not keep it, or to time a whole frame.
+    void forgetPicture();
     /// The picture that `submit` drew; ask before the buffers are swapped.
     Image readPixels() const;
     FrameStats stats() const;
@@ -78,6 +83,8 @@ public:
 
     /// Whether anything drawn in the rectangle could be seen.
     bool shows(const Rect& rect) const;
+    /// An upright rectangle in the node's space out of which nothing can be seen; `kEverywhere` if not known.
+    Rect shownArea() const;
     /// Pixels to a point of the node, along its more stretched axis.
     float pixelsPerPoint() const;
     /// Pixels to a point of the world.
@@ -140,10 +147,32 @@ private:
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
+    /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
+    Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
     void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
 
     DrawList list_;
+    /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.
+    struct Picture {
+        struct Batch {
+            std::weak_ptr<Surface> target;
+            std::weak_ptr<Surface> texture;
+            std::weak_ptr<const Shader> shader;
+            DrawList::Batch look;  ///< With neither surfaces nor shader.
+        };
+
+        PixelSize screen;
+        Color background;
+        bool usesStencil = false;
+        std::vector<DrawList::Vertex> vertices;
+        std::vector<Batch> batches;
+    };
+    /// Whether the list draws what the picture shows, given the same pixels in their surfaces.
+    static bool drawsAlike(const DrawList& list, const Picture& picture);
+    Picture picture_;
+    /// Whether `list_` draws something else than `picture_`.
+    bool changed_ = true;
     Atlas atlas_;
     std::unique_ptr<GlDevice> device_;
     State state_;

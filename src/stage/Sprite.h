@@ -52,6 +52,7 @@ public:
     Placement placement() const;
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return localBounds(); }
 
 private:
     std::shared_ptr<Texture> texture_;

@@ -139,8 +139,8 @@ Image Texture::decode(size_t halvings) {
 void Texture::keepAlone(Level& level, Image image) const {
     level.ownSurface = std::make_shared<Surface>(PixelSize{image.width, image.height});
     level.ownSurface->smooth = smooth_;
+    level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get(), .isOpaque = image.isOpaque()};
     level.ownSurface->uploads.push_back({0, 0, std::move(image)});
-    level.region = {level.ownSurface, level.ownSurface.get()};
 }
 
 TexturePtr TextureCache::find(std::string_view path) {

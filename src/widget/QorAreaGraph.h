@@ -53,6 +53,7 @@ public:
     void onEnter() override;
     void update(float dt) override;
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch& touch) override;

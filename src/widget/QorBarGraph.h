@@ -61,6 +61,7 @@ public:
     void update(float dt) override;
     void visitContent(Renderer& renderer) override;
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
     bool onTouchBegan(const Touch& touch) override;
     void onTouchMoved(const Touch& touch) override;
     void onTouchEnded(const Touch&) override { onTouchesLost(); }

@@ -13,6 +13,7 @@ class QorMaskNode : public Node {
 public:
     void onEnter() override;
     void visitContent(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     void maskedSpriteWithSprite(Renderer& renderer, Sprite& content, Sprite& mask);

@@ -88,11 +88,17 @@ FrameFigures measureList(const ListCase& list, int items) {
     if (items > 0) driver::runCommand(context, "server patch " + list.patchedRoute + " " + list.patch(items).write());
     for (const std::string& line : list.after) driver::runCommand(context, line);
     pilot.waitForStillness();
+    // The game's step alone, as for the other screens.
+    double stepMs = 0;
+    pilot.aroundFrame = [&](const std::function<void()>& step) {
+        const Stopwatch watch;
+        step();
+        stepMs = watch.ms();
+    };
     return {pilot.renderer(),
             [&] {
-                const Stopwatch watch;
                 pilot.frame();
-                return watch.ms();
+                return stepMs;
             },
             true};
 }

@@ -33,12 +33,14 @@ double rounded(double value) {
 }
 
 FrameCost drawFrame(Renderer& renderer, double stepMs) {
+    renderer.forgetPicture();
     const Stopwatch watch;
     renderer.record(director());
     const double cpuMs = stepMs + watch.ms();
     renderer.submit();
     glFinish();
-    return {cpuMs, stepMs + watch.ms(), renderer.stats().drawCalls};
+    const FrameStats stats = renderer.stats();
+    return {cpuMs, stepMs + watch.ms(), stats.drawCalls, stats.unblendedQuads};
 }
 
 Sprite* greySprite(PixelSize size) {
@@ -84,6 +86,7 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& st
     cpuMsP50 = percentile(costs, &FrameCost::cpuMs, 0.5);
     cpuMsP99 = percentile(costs, &FrameCost::cpuMs, 0.99);
     drawCalls = std::ranges::max(costs, {}, &FrameCost::drawCalls).drawCalls;
+    unblendedQuads = std::ranges::max(costs, {}, &FrameCost::unblendedQuads).unblendedQuads;
     if (floor) floorMsP50 = percentile(floorCosts, &FrameCost::frameMs, 0.5);
 
     // As the window's loop does it: a frame is drawn only if it shows something new.
@@ -100,7 +103,8 @@ JSONNode FrameFigures::toJson() const {
                                          {"frame_ms_p99", frameMsP99},
                                          {"cpu_ms_p50", cpuMsP50},
                                          {"cpu_ms_p99", cpuMsP99},
-                                         {"draw_calls", drawCalls}});
+                                         {"draw_calls", drawCalls},
+                                         {"unblended_quads", unblendedQuads}});
     if (floorMsP50 > 0) {
         figures.set("floor_ms", floorMsP50);
         figures.set("frame_to_floor", rounded(frameMsP50 / floorMsP50));

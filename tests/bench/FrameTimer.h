@@ -32,6 +32,7 @@ struct FrameCost {
     /// The same, and drawing it to the last pixel.
     double frameMs = 0;
     int drawCalls = 0;
+    int unblendedQuads = 0;
 };
 
 /// Draws the stage in full, even if nothing has changed, and adds the time that its step took.
@@ -64,6 +65,8 @@ struct FrameFigures {
     double cpuMsP50 = 0;
     double cpuMsP99 = 0;
     int drawCalls = 0;
+    /// Large opaque pictures and plain quads, drawn without blending.
+    int unblendedQuads = 0;
     /// The median floor frame among these; 0 unless measured beside the floor.
     double floorMsP50 = 0;
     /// How many frames a second after these the renderer drew, as the window would, when only needed.

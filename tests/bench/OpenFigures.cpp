@@ -102,15 +102,14 @@ std::map<std::string, double> firstOpens(const std::filesystem::path& journey) {
         pilot.keepsGoing = true;
         pilot.aroundFrame = [&](const auto& step) {
             const Weak<Scene> before = director().runningScene();
-            const std::size_t requests = pilot.requests.size();
             const Stopwatch watch;
             step();
             const double stepMs = watch.ms();
             if (before.get() != director().runningScene() && director().runningScene()) {
                 opens.try_emplace(driver::screenName(), drawFrame(pilot.renderer(), stepMs).frameMs);
             }
-            if (pilot.requests.size() != requests) TextureCache::GetInstance()->forgetAll();
         };
+        pilot.onRequest = [] { TextureCache::GetInstance()->forgetAll(); };
         script.run(pilot, std::nullopt);
     } catch (const driver::Failure&) {
         // Counted as far as it got; the survey reports why it stopped.

@@ -14,8 +14,9 @@ double jsonRatio();
 /// each; 4 is linear.
 double listGrowth();
 /// Gives each screen of the survey `first_open_ms`: its opening as a player first meets it after a start, with
-/// none of its pictures decoded. The texture cache is emptied whenever a request goes out, so the screen that the
-/// request leads to finds none; of the journeys that meet a screen, the median first opening counts.
+/// none of its pictures decoded. The texture cache is emptied as each request goes out, so the screen that the
+/// request leads to finds none but those it has asked for since; of the journeys that meet a screen, the median
+/// first opening counts.
 void addFirstOpens(JSONNode& screens, const std::vector<std::filesystem::path>& journeys);
 
 }  // namespace pennant::bench

@@ -46,12 +46,15 @@ TEST_F(LayoutSyncTest, SendsTheHashesOfTheWritableFolder) {
                               hashes + boundary + "--\r\n");
 }
 
-TEST_F(LayoutSyncTest, NoPathLeavesTheWritableFolder) {
+TEST_F(LayoutSyncTest, NoPathLeavesTheWritableFolderAndAFailedFileDoesNotStopTheSync) {
     const fs::path outside = files.writableFolder().parent_path() / "out/x.txt";
     int failures = 0;
+    bool isComplete = false;
+    std::pair<int, int> progress;
     auto* sync = make<LayoutSync>();
     sync->onFileFailed = {this, [&] { ++failures; }};
-    sync->onComplete = {this, [] { ADD_FAILURE() << "reported as complete"; }};
+    sync->onProgress = {this, [&](int done, int total) { progress = {done, total}; }};
+    sync->onComplete = {this, [&] { isComplete = true; }};
     sync->start("me");
     answer(R"({"resultCode":"SUCCESS","data":{"lockId":"7"}})");
     answer(R"({"resultCode":"SUCCESS","data":{"diffrence":[{"path":"../out/x.txt"},{"path":")" + outside.string() +
@@ -66,6 +69,9 @@ TEST_F(LayoutSyncTest, NoPathLeavesTheWritableFolder) {
     EXPECT_EQ(failures, 2);
     EXPECT_FALSE(fs::exists(outside.parent_path()));
     EXPECT_EQ(files.read("in/a&b.txt"), "third");
+    // The files that failed count as done, and the developer's screen still opens.
+    EXPECT_EQ(progress, std::pair(3, 3));
+    EXPECT_TRUE(isComplete);
 }
 
 class TestSceneTest : public PictureTest {
@@ -155,6 +161,9 @@ TEST_F(TestSceneTest, TheStreakStaysAndStopsGrowingWhenFull) {
     render();
     EXPECT_THAT(pixelAt(150, 100), IsColor(0x00FF00));
     EXPECT_THAT(pixelAt(250, 100), IsColor(0x000000));
+    streak->tintWithColor({255, 0, 0});
+    render();
+    EXPECT_THAT(pixelAt(150, 100), IsColor(0xFF0000));
 }
 
 TEST_F(TestSceneTest, TheBlurSpreadsWithItsSize) {

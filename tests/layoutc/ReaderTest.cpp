@@ -74,6 +74,27 @@ TEST_F(ReaderTest, ARootThatIsASubLayoutLeavesNothingOfTheInnerPlayerRunning) {
     EXPECT_EQ(root->runningActionCount(), 0);
 }
 
+TEST_F(ReaderTest, NamesTheImagesOfAFileAndItsSubLayoutsAheadOfAnyRead) {
+    const auto sprite = [](const char* type, const char* image) {
+        return LayoutNode{.className = type, .properties = {{"image", PropertyKind::Image, std::string(image)}}};
+    };
+    const auto subLayout = [](const char* path) {
+        return LayoutNode{.className = "SubLayout", .properties = {{"path", PropertyKind::String, std::string(path)}}};
+    };
+    const LayoutFile inner{
+        .root = {.className = "Node",
+                 .children = {sprite("QorSprite", "x/local_en/b.png"), sprite("Sprite", "x/a.png")}}};
+    const LayoutFile outer{.root = {.className = "Node",
+                                    .children = {sprite("Sprite", "x/local_en/a.png"), subLayout("inner.ccbi"),
+                                                 subLayout("missing.ccbi"), subLayout("inner.ccbi")}}};
+    ASSERT_TRUE(FileSearch::GetInstance()->write("inner.ccbi", inner.encode()));
+    ASSERT_TRUE(FileSearch::GetInstance()->write("outer.ccbi", outer.encode()));
+    EXPECT_THAT(LayoutReader(library_, 2).imagesOf("outer.ccbi"),
+                ElementsAre("x/a.png", "x/local_en/b.png", "x/local_jp/a.png"));
+    EXPECT_THAT(LayoutReader(library_).imagesOf("nowhere.ccbi"), testing::IsEmpty());
+    EXPECT_THAT(takeFaults(), testing::IsEmpty());
+}
+
 TEST_F(ReaderTest, OnlyPlainSpritesFollowTheLanguage) {
     EXPECT_EQ(localizedPath("a/local_ko/local_jp/c.png", 0), "a/local_en/local_en/c.png");
     addImage("x/local_en/a.png", {4, 4});

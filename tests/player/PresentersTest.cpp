@@ -59,6 +59,17 @@ TEST_F(PresentersTest, ACardKeepsNothingOfThePlayerBefore) {
     EXPECT_EQ(getPlayerNode(card).label(10, 10).text(), odd.name);
 }
 
+// A card that its screen brings into sight later gleams only when the screen says so.
+TEST_F(PresentersTest, ACardGleamsAtOnceUnlessItsScreenWaits) {
+    const View card = load(kSmallCardLayout);
+    TeamPlayer player;
+    player.playerType = "P";
+    dressCard(card, player, {.animates = false});
+    EXPECT_NE(card.runningTimeline(), "p_card_nomal_eff");
+    dressCard(card, player);
+    EXPECT_EQ(card.runningTimeline(), "p_card_nomal_eff");
+}
+
 TEST_F(PresentersTest, AbilityRowsShowGainAndExperience) {
     const View row = load("server/ccbi/playerProfile/playerProfile/ProfileStatProgressFielder.ccbi").child(0);
     PlayerController::applyPlayerStatValue(row, 68, 70, 0, true);

@@ -231,12 +231,24 @@ TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) 
     EXPECT_EQ(renderer().stats().quads, 3 * 2 * 4);
 }
 
+TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
+    show(sprite("flag.png", {0, 0, 400, 300}));
+    show(sprite("flag.png", {500, 0, 40, 20}));
+    show(sprite("disc.png", {0, 300, 400, 300}));
+    show(framed<GradientLayer>({500, 300, 400, 300}, Rgba::of(kWhite, 0), Rgba::of(kWhite, 0)));
+    expectPicture({{50, 50, kBlue}, {350, 250, kGreen}, {200, 450, kLight}, {10, 310, kDark}});
+    EXPECT_EQ(renderer().stats().unblendedQuads, 1);
+    EXPECT_EQ(renderer().stats().quads, 3);
+}
+
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
     addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
     show(sprite("park.png", {0, 0, 960, 640}));
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
+    ImageLoader::shared().hold(true);
     renderer().record(director());
     const int withoutPicture = renderer().stats().quads;
+    ImageLoader::shared().hold(false);
     ImageLoader::shared().waitUntilIdle();
     renderer().record(director());
     EXPECT_EQ(renderer().stats().quads, withoutPicture + 1);

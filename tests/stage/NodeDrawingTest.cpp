@@ -1,6 +1,8 @@
 #include "stage/Actions.h"
 #include "stage/ControlButton.h"
+#include "stage/DrawNode.h"
 #include "stage/ImageMenuItem.h"
+#include "stage/ScrollView.h"
 #include "stage/Sprite.h"
 #include "stage/Timeline.h"
 #include "tests/support/PictureTest.h"
@@ -67,6 +69,81 @@ TEST_F(NodeDrawing, AnImageChangesAtItsKeyframe) {
     EXPECT_THAT(renderedAt(50, 50), IsColor(0xFF0000u));
     runFrames();
     EXPECT_THAT(renderedAt(50, 50), IsColor(0x0000FFu));
+}
+
+TEST_F(NodeDrawing, NothingIsDrawnAgainUntilSomethingChangesThePicture) {
+    auto* sprite = show(framed<Sprite>({0, 0, 100, 100}, "red.png"));
+    const auto draws = [&] {
+        runFrames();
+        renderer().record(director());
+        return renderer().submit();
+    };
+    render();
+    EXPECT_FALSE(draws());
+    sprite->setX(10);
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+
+    sprite->runAction(actions::fadeTo(0.1f, 128));
+    for (int frame = 0; frame < 5; ++frame) EXPECT_TRUE(draws()) << "frame " << frame;
+    runFrames(10);
+    sprite->setImage("blue.png");
+    EXPECT_TRUE(draws());
+    EXPECT_FALSE(draws());
+    renderer().forgetPicture();
+    EXPECT_TRUE(draws());
+
+    // What was not drawn again is still there to be read.
+    render();
+    EXPECT_THAT(pixelAt(30, 50), IsColor(0x000080u));
+}
+
+/// A square that counts how often it is drawn.
+struct Tally : Node {
+    Tally() { setSize({10, 10}); }
+    Rect drawnBounds() const override { return localBounds(); }
+    void draw(Renderer& renderer) override {
+        if (!renderer.isLookingAhead()) ++*draws;
+        renderer.fillRect(localBounds(), Rgba::of(Color::hex(0x00FF00)));
+    }
+    int* draws = nullptr;
+};
+
+TEST_F(NodeDrawing, WhatLiesOutOfSightIsNotVisitedUntilSomethingBringsItIntoView) {
+    int draws = 0;
+    auto* window = show(framed<ScrollView>({0, 0, 100, 100}));
+    auto* list = add(window, make<Node>());
+    std::vector<Tally*> rows;
+    for (int row = 0; row < 1000; ++row) {
+        // Each row an item with a square inside, as a list's are.
+        auto* item = add(list, make<Node>());
+        item->setPosition(0, static_cast<float>(row) * 20 + 5);
+        rows.push_back(add(item, make<Tally>()));
+        rows.back()->draws = &draws;
+    }
+    const auto drawsOfAFrame = [&] {
+        draws = 0;
+        render();
+        return draws;
+    };
+    EXPECT_EQ(drawsOfAFrame(), 5);
+
+    // The list scrolls; a square deep in a row that was out of sight moves into it; a row grows into it.
+    list->setY(-500);
+    EXPECT_EQ(drawsOfAFrame(), 5);
+    rows[900]->setPosition(50, 50 - (900 * 20 + 5 - 500));
+    rows[24]->setSize({10, 30});
+    EXPECT_EQ(drawsOfAFrame(), 7);
+    EXPECT_THAT(pixelAt(55, 55), IsColor(0x00FF00u));
+
+    // A shape drawn out of sight is found when it changes.
+    rows[700]->removeFromParent();
+    auto* shape = add(list->childAt(10), make<DrawNode>());
+    shape->addDot({95, 300}, 2, Rgba::of(Color::hex(0x0000FF)));
+    EXPECT_THAT(renderedAt(95, 5), IsColor(0x0000FFu));
+    shape->clear();
+    shape->addDot({80, 5000}, 2, Rgba::of(Color::hex(0x0000FF)));
+    EXPECT_THAT(renderedAt(95, 5), IsColor(0x000000u));
 }
 
 }  // namespace

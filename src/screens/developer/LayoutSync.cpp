@@ -102,23 +102,24 @@ void LayoutSync::onCompared(const HttpResponse& response) {
     if (!data) return release();
     compared_ = true;
     for (const JSONNode& file : (*data)["diffrence"]) paths_.push_back(file["path"].asText());
+    onProgress(done_, static_cast<int>(paths_.size()));
     downloadNext();
 }
 
+// A file counts as done once it is asked for: one that fails is only left unwritten, and the sync goes on.
 void LayoutSync::downloadNext() {
-    onProgress(done_, static_cast<int>(paths_.size()));
     if (next_ == paths_.size()) return release();
     post("file", "download", kForm, lockField() + "&path=" + percentEncode(paths_[next_]), &LayoutSync::onDownloaded);
+    ++done_;
+    onProgress(done_, static_cast<int>(paths_.size()));
 }
 
 void LayoutSync::onDownloaded(const HttpResponse& response) {
     const std::string& path = paths_[next_++];
     const FileSearch& files = *FileSearch::GetInstance();
-    if (response.isOk() && safeJoin(files.writableFolder(), path) && files.write(path, response.body)) {
-        ++done_;
-    } else {
-        onFileFailed(path);
-    }
+    const bool isWritten =
+        response.isOk() && safeJoin(files.writableFolder(), path) && files.write(path, response.body);
+    if (!isWritten) onFileFailed(path);
     downloadNext();
 }
 
@@ -127,7 +128,7 @@ void LayoutSync::release() {
 }
 
 void LayoutSync::onReleased(const HttpResponse& response) {
-    if (dataOf(response, "release") && compared_ && done_ == std::ssize(paths_)) onComplete();
+    if (dataOf(response, "release") && compared_) onComplete();
 }
 
 }  // namespace pennant

@@ -26,8 +26,11 @@ public:
     /// Extends the trail to the point; the node itself stays where it is.
     void setPosition(Vec2 point);
     void reset() { points_.clear(); }
+    /// Recolours the whole trail.
+    void tintWithColor(Color color) { setColor(color); }
 
     void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
 private:
     std::size_t capacity_;

@@ -17,6 +17,7 @@ public:
 private:
     void declareBindings(Bindings& bind) override;
     void visitContent(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
 
     bool isComplete() const { return world_ && player_ && destination_ && scratch_; }
     void place(Qor3DNode& node, const zbvec& point) const;

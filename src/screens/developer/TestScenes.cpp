@@ -34,6 +34,10 @@ MenuItem* addCloseButton(Node& parent, int touchPriority, Callback<void(Node*)> 
 
 }  // namespace
 
+void AScene::setUp(const JSONNode& /*answer*/) {
+    heldChild_ = root().find(0).node();
+}
+
 bool AScene::onTouchBegan(const Touch& /*touch*/) {
     make<BScene>()->show();
     return true;

@@ -12,8 +12,11 @@ public:
 
 private:
     void declareBindings(Bindings& bind) override { bind.member("m_Label", label_); }
+    void setUp(const JSONNode& answer) override;
 
     View label_;
+    /// The layout's child tagged 0, held for experiments that take it off the stage.
+    Ref<Node> heldChild_;
 };
 
 class BScene : public DeveloperScene {

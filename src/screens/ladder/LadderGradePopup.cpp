@@ -7,6 +7,7 @@
 #include "services/Texts.h"
 #include "shell/Grobal.h"
 #include "shell/TopScene.h"
+#include "stage/DefaultTimeline.h"
 #include "widget/LadderGradeInfo.h"
 
 namespace pennant {
@@ -42,8 +43,8 @@ void LadderGradePopup::onOpened() {
     const bool isUp = isNewSeason || tierOf(displayName_, subGrade_).isAbove(tierOf(previous.grade, previous.subGrade));
     if (isNewSeason) QorUserDefault::setBoolForKey(SettingKeys::kNewLadderSeason, false);
 
-    if (!isUp) setLadderTierNewNode(previousTier_.at(0), previous.grade, previous.subGrade);
-    badge_ = setLadderTierNewNode(currentTier_, displayName_, subGrade_);
+    if (!isUp) setLadderTierNewNode(previousTier_.at(0), previous.grade, previous.subGrade).play(kDefaultTimeline);
+    badge_ = setLadderTierNewNode(currentTier_, displayName_, subGrade_).play(kDefaultTimeline);
     message_.setText(text(isNewSeason ? kNewSeason : isUp ? kPromoted : kRelegated));
     playSound(isUp ? kTierUp : kTierDown);
     root().play(isUp ? "up" : "down");

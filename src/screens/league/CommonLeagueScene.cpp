@@ -7,11 +7,14 @@
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/QorExtRadioButton.h"
+#include "widget/QorGridLayer.h"
 
 namespace pennant {
 namespace {
 
 constexpr const char* kRowLayout = "server/ccbi/ui_league_robby/leagueRobbySlot_02.ccbi";
+/// A table longer than any league's is made only as far as it shows.
+constexpr std::size_t kMostBuiltRows = 100;
 
 enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton };
 /// The wild-card case of the table switch holds a switch of its own.
@@ -79,8 +82,19 @@ void StandingsScene::showStandings(const JSONNode& answer, bool hasBegun) {
     tableSwitch_.select(openingTab_);
 }
 
-void StandingsScene::fillTable(int tab, const std::vector<LeagueTeam>& clubs) {
+void StandingsScene::fillTable(int tab, std::vector<LeagueTeam> clubs) {
     const bool isRace = tab == kWildCardTab;
+    auto* grid = grids_[tab].tryAs<QorGridLayer>();
+    if (grid && clubs.size() > kMostBuiltRows) {
+        longTables_[tab] = std::move(clubs);
+        grid->recycle(static_cast<int>(longTables_[tab].size()),
+                      {this, [this, tab] { return addRow(grids_[tab], kRowLayout).node(); }},
+                      {this, [this, tab, isRace](Node* row, int index) {
+                           const LeagueTeam& club = longTables_[tab][static_cast<std::size_t>(index)];
+                           fillRow(row, club, isRace ? index + 1 : club.rank, isRace ? club.wildCardGb : club.gb);
+                       }});
+        return;
+    }
     int position = 0;
     for (const LeagueTeam& club : clubs) {
         fillRow(addRow(grids_[tab], kRowLayout), club, isRace ? ++position : club.rank,

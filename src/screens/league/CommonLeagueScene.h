@@ -44,11 +44,13 @@ protected:
     LeagueTeamList standings_;
 
 private:
-    void fillTable(int tab, const std::vector<LeagueTeam>& clubs);
+    void fillTable(int tab, std::vector<LeagueTeam> clubs);
 
     View tableSwitch_;
     /// By tab.
     std::array<View, 4> grids_;
+    /// The clubs of each table too long to build whole, whose rows are made as they scroll into view.
+    std::array<std::vector<LeagueTeam>, 4> longTables_;
     int openingTab_ = 0;
 };
 

@@ -114,7 +114,7 @@ std::vector<int> GameLoadingScene::chosenBoosts() const {
 
 void GameLoadingScene::ccbEndCallback() {
     opening_.lift();
-    if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, TutorialController::kFirstStep) &&
+    if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, kGameLoadingBoostStep) &&
         boostGrid_.childCount() == kTutorialBoostCount) {
         sceneMgr().tutorialNodes = {Ref<Node>(boostGrid_.at(kTutorialBoostCount - 1).node())};
     }

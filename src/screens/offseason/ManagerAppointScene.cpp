@@ -66,7 +66,8 @@ void ManagerAppointScene::setUp(const JSONNode& answer) {
 }
 
 void ManagerAppointScene::onShown() {
-    if (TutorialController::getTutorialStep(kTutorialOffSeason) != TutorialController::kNoStep) continueTutorial(2);
+    if (TutorialController::getTutorialStep(kTutorialOffSeason) != TutorialController::kNoStep)
+        continueTutorial(kOffSeasonTutorialOwnerStep);
 }
 
 void ManagerAppointScene::applyMyTeamManager() {

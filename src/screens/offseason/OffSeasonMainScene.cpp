@@ -63,7 +63,7 @@ void OffSeasonMainScene::onOpened() {
     atNextFrame([this] {
         opening_.lift();
         if (step_ == kStepOwnerVisit &&
-            TutorialController::getTutorialStep(kTutorialOffSeason) == TutorialController::kFirstStep) {
+            TutorialController::getTutorialStep(kTutorialOffSeason) == kOffSeasonTutorialIntroStep) {
             sceneMgr().targetTutorial = this;
             TutorialController::checkTutorial(kTutorialOffSeason);
         }

@@ -37,7 +37,8 @@ void OwnerVisitScene::setUp(const JSONNode& answer) {
 
 void OwnerVisitScene::onShown() {
     const int step = TutorialController::getTutorialStep(kTutorialOffSeason);
-    if (step == 1 || step == 2) continueTutorial(1);
+    if (step == kOffSeasonTutorialIntroStep || step == kOffSeasonTutorialOwnerStep)
+        continueTutorial(kOffSeasonTutorialIntroStep);
 }
 
 void OwnerVisitScene::onClickedSupport(Node* button) {

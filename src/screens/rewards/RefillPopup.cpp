@@ -14,6 +14,7 @@ namespace pennant {
 namespace {
 
 constexpr TextId kRefilled{784};
+constexpr const char* kRetryTimer = "retry";
 
 enum SlotTag { kImage, kUseButton, kName, kCount };
 
@@ -103,9 +104,16 @@ void RefillPopup::requestReset() {
 }
 
 bool RefillPopup::processResetError() {
-    // The offer stays open and asks again in the next frame.
+    // The offer stays open and asks again in the first frame that the error's word no longer covers it, so that a
+    // refusal that lasts does not pile up a word for every answer.
     refreshedFor_.reset();
-    applyFullCharge();
+    everyFrame(
+        [this](float) {
+            if (Popup::topmost() != this) return;
+            cancelTimer(kRetryTimer);
+            applyFullCharge();
+        },
+        kRetryTimer);
     return false;
 }
 

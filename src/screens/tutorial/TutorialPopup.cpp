@@ -247,7 +247,7 @@ void TutorialPopup::onClicked(Node* sender) {
     ++presses_;
     // The card's own button stands for a control that could not be found.
     pressedTag_ = sender && sender == tap_.button().node() ? sender->tag() : page().itemTag;
-    page().press(*this);
+    if (page().press) page().press(*this);
 }
 
 void markAndClose(TutorialPopup& popup) {

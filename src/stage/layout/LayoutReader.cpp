@@ -187,4 +187,38 @@ Node* LayoutReader::readBytes(std::string_view bytes, const std::string& path, B
     }
 }
 
+namespace {
+
+/// Adds the images that the node and those below it name, following sub-layouts as far as a read would.
+void collectImages(const LayoutNode& node, int language, int nesting, int& nodes, std::vector<std::string>& images) {
+    if (++nodes > kMaxNodes) return;
+    if (node.className == "SubLayout") {
+        const auto* path = findValue<std::string>(node, "path");
+        if (!path || nesting >= kMaxNesting) return;
+        const std::optional<std::string> bytes = FileSearch::GetInstance()->read(*path);
+        const std::optional<LayoutFile> file = bytes ? LayoutFile::decode(*bytes) : std::nullopt;
+        if (file) collectImages(file->root, language, nesting + 1, nodes, images);
+    }
+    const bool followsLanguage = node.className == "Sprite" || node.className == "Label";
+    for (const Property& property : node.properties) {
+        if (property.kind != PropertyKind::Image) continue;
+        const auto* path = std::get_if<std::string>(&property.value);
+        if (path && !path->empty()) images.push_back(localizedPath(*path, followsLanguage ? language : 0));
+    }
+    for (const LayoutNode& child : node.children) collectImages(child, language, nesting, nodes, images);
+}
+
+}  // namespace
+
+std::vector<std::string> LayoutReader::imagesOf(const std::string& path) const {
+    std::vector<std::string> images;
+    const std::optional<std::string> bytes = FileSearch::GetInstance()->read(path);
+    const std::optional<LayoutFile> file = bytes ? LayoutFile::decode(*bytes) : std::nullopt;
+    int nodes = 0;
+    if (file) collectImages(file->root, language_, 1, nodes, images);
+    std::ranges::sort(images);
+    images.erase(std::ranges::unique(images).begin(), images.end());
+    return images;
+}
+
 }  // namespace pennant

@@ -26,6 +26,10 @@ public:
     /// The same for a file's bytes; `path` names it in reports.
     Node* readBytes(std::string_view bytes, const std::string& path, Bindings* bindings, Size parentSize);
 
+    /// The images that the file at `path` and its sub-layouts name, each once, without building anything; for
+    /// decoding them ahead. Whatever cannot be read names none, and no fault: the read itself reports it.
+    std::vector<std::string> imagesOf(const std::string& path) const;
+
     /// The properties of the last read that their node's type does not take.
     const std::vector<Property>& customProperties() const { return customProperties_; }
 

@@ -21,5 +21,15 @@ TEST(PlacementTest, CardAndHandSuitAButtonAnywhereOnAnyScreen) {
     }
 }
 
+TEST(PlacementTest, TheCardKeepsClearOfATitleAboveItsSubject) {
+    // The first signing: a card in the middle, the link below it and the ceremony's title across the top.
+    constexpr Size kCard{520, 152}, kScreen{1136, 640};
+    const Rect subject{458, 20, 220, 485};
+    const Rect title{0, 550, 1136, 60};
+    const Rect card = Rect::of(placeCard(subject, kCard, kScreen, title) - kCard.center(), kCard);
+    EXPECT_FALSE(card.intersects(title));
+    EXPECT_LT(card.intersection(subject).width, 100);
+}
+
 }  // namespace
 }  // namespace pennant

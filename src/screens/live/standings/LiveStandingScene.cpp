@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "screens/live/lists/SlotChain.h"
+#include "services/Texts.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -60,7 +61,7 @@ void LiveStandingScene::setUp(const JSONNode& answer) {
 void LiveStandingScene::applyLeagueByDivision(View list, const LiveStanding::League& league, const std::string& code) {
     const auto division = league.find(code);
     if (division == league.end()) return;
-    addRow(list, kHeader).label(0).setText(code);
+    addRow(list, kHeader).label(0).setText(keywordText(code));
     for (const auto& [no, club] : division->second) setStandingTeamSlot(addRow(list, kRow), club);
     addRow(list, kSpacer);
 }

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
 #include "practice/world/LiveRankings.h"
 #include "practice/world/LiveSchedule.h"
 

@@ -1,5 +1,9 @@
 #include "practice/world/LiveRankings.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
+
 namespace practice {
 namespace {
 

@@ -36,7 +36,7 @@ struct Deal {
         given = {world.club().box.front()};
         for (const PlayerInfo* player :
              world.catalogue.playersWhere([](const PlayerInfo& each) { return each.position == "CP"; })) {
-            if (offers.size() < 12) offers.push_back(player->id);
+            if (offers.size() < kMostOffers) offers.push_back(player->id);
         }
     }
 

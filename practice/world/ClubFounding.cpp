@@ -1,5 +1,7 @@
 #include "practice/world/ClubFounding.h"
 
+#include <algorithm>
+
 #include "practice/world/World.h"
 
 namespace practice {

@@ -1,5 +1,7 @@
 #include "practice/world/LiveRankings.h"
 
+#include <algorithm>
+
 namespace practice {
 namespace {
 

@@ -1,5 +1,7 @@
 #include "practice/world/News.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "practice/world/Answers.h"

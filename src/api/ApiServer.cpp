@@ -70,7 +70,7 @@ std::int64_t ApiServer::processFinishedRequests() {
         if (envelope["resultCode"].asText().empty()) {
             if (delegate_) delegate_->onUnreadableAnswer();
             endWait();
-            return 0;
+            return time;
         }
         time = envelope["time"].asInt64(time);
         handleAnswer(callback, envelope);

@@ -38,7 +38,7 @@ public:
     bool request(const HttpRequestPtr& request);
     /// Sends the last request again, to the same handlers.
     bool retryLastRequest();
-    /// Hands out every finished answer; returns the server time of the last one, or 0.
+    /// Hands out every finished answer; returns the server time of the last readable one, or 0.
     std::int64_t processFinishedRequests();
     /// The standard reaction to a result code.
     void processError(const std::string& code, const JSONNode& errorParams);

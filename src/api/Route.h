@@ -3,8 +3,12 @@
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "api/ApiCallback.h"
@@ -27,10 +31,36 @@ using Form = std::vector<FormField>;
 /// Percent-encodes all but the "," of id lists and "@".
 std::string routeArgument(const std::string& text);
 
+/// What each argument of a route becomes before it fills its field.
+template <class>
+using RouteText = std::string;
+
+/// Never defined as constant, so that a pattern which does not match its arguments stops the compile here.
+inline void routePatternDoesNotMatchItsArguments() {}
+
+/// A route's path and query, checked as it compiles: one "{}" for each argument, no more and no fewer.
+template <class... Args>
+class RoutePattern {
+public:
+    template <class Text>
+    requires std::convertible_to<const Text&, std::string_view>
+    consteval RoutePattern(const Text& text) : format(text) {
+        const std::string_view pattern = text;
+        std::size_t fields = 0;
+        for (std::size_t at = pattern.find("{}"); at != std::string_view::npos; at = pattern.find("{}", at + 2)) {
+            ++fields;
+        }
+        if (fields != sizeof...(Args)) routePatternDoesNotMatchItsArguments();
+    }
+
+    /// Each argument fills its field as escaped text.
+    fmt::format_string<RouteText<Args>...> format;
+};
+
 /// Fills each "{}" of a path and query with an argument, escaped so that it cannot change the route.
 template <class... Args>
-std::string route(const char* pattern, const Args&... args) {
-    return fmt::format(fmt::runtime(pattern), routeArgument(fmt::to_string(args))...);
+std::string route(RoutePattern<std::type_identity_t<Args>...> pattern, const Args&... args) {
+    return fmt::format(pattern.format, routeArgument(fmt::to_string(args))...);
 }
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "model/League.h"
 
 #include "base/Json.h"
+#include "model/Figures.h"
 
 namespace pennant {
 
@@ -29,7 +30,10 @@ LeagueTeam::LeagueTeam(const JSONNode& json)
       wsRank(json["wsRank"].asInt()),
       gb(json["gb"].asFloat()),
       wildCardRank(json["wildCardRank"].asInt()),
-      wildCardGb(json["wildCardGb"].asFloat()) {}
+      wildCardGb(json["wildCardGb"].asFloat()) {
+    const float won = winCnt >= 1 ? static_cast<float>(winCnt) / static_cast<float>(winCnt + loseCnt) : 0;
+    winningPercentage = averageText(QorUtils::getRound(won, 3));
+}
 
 LeagueTeamList::LeagueTeamList(const JSONNode& json) : teams(listOf<LeagueTeam>(json)) {
     for (const LeagueTeam& team : teams) rankByTeamId[team.teamId] = team.rank;

@@ -45,6 +45,8 @@ struct LeagueTeam {
     float gb = 0;
     int wildCardRank = 0;
     float wildCardGb = 0;
+    /// Wins over games played, as standings write it: ".500", "1.000"; ".000" before the first win.
+    std::string winningPercentage = ".000";
 };
 
 /// The standings in the order of the answer.

@@ -19,12 +19,15 @@ enum FigureTag { kValue, kDifference };
 enum BarTag { kTrack, kMaxMark, kExpBar, kPrevExpBar };
 
 constexpr int kRestingOpacity = 225;
+constexpr float kBlinkFadeSeconds = 0.3f;
+constexpr float kBlinkPauseSeconds = 0.5f;
 
 void setBlinking(View node, bool blinks) {
     node.stopAllActions().setOpacity(blinks ? kOpaque : kRestingOpacity);
     if (blinks) {
-        node.runAction(actions::forever(
-            actions::sequence(actions::fadeTo(0.3f, 0), actions::fadeTo(0.3f, kOpaque), actions::delay(0.5f))));
+        node.runAction(actions::forever(actions::sequence(actions::fadeTo(kBlinkFadeSeconds, 0),
+                                                          actions::fadeTo(kBlinkFadeSeconds, kOpaque),
+                                                          actions::delay(kBlinkPauseSeconds))));
     }
 }
 

@@ -23,7 +23,7 @@ public:
         if (const std::optional<int> id = host().http().postBody(client_, url, headers, body)) {
             waiting_[*id] = std::move(callback);
         } else {
-            director().overlay().after(0, [callback] { callback(HttpResponse{HostHttp::kFailed}); });
+            director().overlay().atNextFrame([callback] { callback(HttpResponse{HostHttp::kFailed}); });
         }
     }
 

@@ -27,7 +27,7 @@ void LiveCommonScene::updateRosterStatus(const JSONNode& answer) {
 void LiveCommonScene::fill(const JSONNode& answer) {
     updateRosterStatus(answer);
     setUp(answer);
-    after(0, [this] {
+    atNextFrame([this] {
         LiveUnitTutorialController::checkUnitTutorial(static_cast<LiveTip>(index_), bottomBar_->isLocked());
     });
 }

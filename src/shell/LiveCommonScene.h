@@ -11,11 +11,12 @@ namespace pennant {
 /// shows the answer's roster lock in the bottom bar before `setUp`, and offers the screen's one-time tip.
 class LiveCommonScene : public Screen {
 public:
+    /// The scene table makes each Live screen with its index, so that each is named once, where it is added.
+    explicit LiveCommonScene(LiveSceneIndex index);
+
     BottomBar& bottomBar() { return *bottomBar_; }
 
 protected:
-    explicit LiveCommonScene(LiveSceneIndex index);
-
     /// Plays the timeline "in", if the layout has one, and blocks touches until it ends.
     void onOpened() override;
     /// Shows the roster lock of a later answer, and counts down to it anew.

@@ -66,7 +66,7 @@ void Popup::open() {
     declareBindings(bindings());
     if (!loadRoot(layoutPath_)) {
         // Nothing could close it; waiting a frame lets the opener's close callback carry its flow on.
-        after(0, [this] { Popup::closePopup(); });
+        atNextFrame([this] { Popup::closePopup(); });
         return;
     }
     setUp();

@@ -8,9 +8,9 @@ namespace pennant {
 namespace {
 
 template <class Index, class Factory>
-auto createFrom(const std::map<Index, Factory>& table, Index index, const char* mode) -> decltype(Factory()()) {
+auto createFrom(const std::map<Index, Factory>& table, Index index, const char* mode) -> decltype(Factory()(index)) {
     const auto entry = table.find(index);
-    if (entry != table.end()) return entry->second();
+    if (entry != table.end()) return entry->second(index);
     contentFault("no feature provides {} screen {}", mode, static_cast<int>(index));
     return nullptr;
 }

@@ -16,11 +16,12 @@ class SceneTable {
 public:
     template <class T>
     void add(SceneIndex index) {
-        screens_[index] = []() -> CommonScene* { return make<T>(); };
+        screens_[index] = [](SceneIndex) -> CommonScene* { return make<T>(); };
     }
+    /// A Live screen is made with its index; a manager screen learns its own as it arrives.
     template <class T>
     void add(LiveSceneIndex index) {
-        liveScreens_[index] = []() -> Screen* { return make<T>(); };
+        liveScreens_[index] = [](LiveSceneIndex made) -> Screen* { return make<T>(made); };
     }
 
     /// A new screen. An index that nobody added is a content fault and gives null.
@@ -28,8 +29,8 @@ public:
     Screen* create(LiveSceneIndex index) const;
 
 private:
-    std::map<SceneIndex, CommonScene* (*)()> screens_;
-    std::map<LiveSceneIndex, Screen* (*)()> liveScreens_;
+    std::map<SceneIndex, CommonScene* (*)(SceneIndex)> screens_;
+    std::map<LiveSceneIndex, Screen* (*)(LiveSceneIndex)> liveScreens_;
 };
 
 SceneTable& sceneTable();

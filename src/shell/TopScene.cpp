@@ -1,7 +1,6 @@
 #include "shell/TopScene.h"
 
 #include "api/GameApi.h"
-#include "model/LvUpReward.h"
 #include "model/Main.h"
 #include "platform/QorUserDefault.h"
 #include "services/GameContext.h"
@@ -74,7 +73,7 @@ void TopScene::declareBindings(Bindings& bind) {
     bind.button("onClickedExp", [this] { showToolTip(expToolTip_); });
     bind.button("onClickedEnergy", [this] { showGaugeToolTip(TopSceneType::Energy); });
     bind.button("onClickedTicket", [this] { showGaugeToolTip(TopSceneType::Ticket); });
-    bind.timeline("ccbEndLevelUpCallback", &TopScene::ccbEndLevelUpCallback);
+    bind.timeline("ccbEndLevelUpCallback", [this] { levelUps_.celebrated(); });
 }
 
 void TopScene::build() {
@@ -181,54 +180,13 @@ void TopScene::setDraftAnimValue() {
     }
 }
 
-bool TopScene::afterExpIsCounted(Callback<> next) {
-    if (!counterOf(TopSceneType::Exp)->active) return false;
-    levelUpBlock_.block();
-    onExpCounted_ = std::move(next);
-    return true;
+bool TopScene::isCounting(TopSceneType type) {
+    return counterOf(type)->active;
 }
 
-bool TopScene::callCheckLevelUp(const JSONNode& answer) {
+void TopScene::countAfterNewLevel(const JSONNode& answer) {
+    team_->exp = 0;
     UpdateAllData(answer, true);
-    return afterExpIsCounted({this, &TopScene::checkLevelUp});
-}
-
-bool TopScene::checkLevelUp() {
-    onExpCounted_.reset();
-    levelUpBlock_.lift();
-    if (team_->maxLv || !team_->lvUp) return false;
-    const auto onError = [this] {
-        SetTopTouchEnable(true);
-        return false;
-    };
-    if (!GameApi::levelUpGet({this, &TopScene::processLevelUp, onError})) return false;
-    SetTopTouchEnable(false);
-    return true;
-}
-
-void TopScene::processLevelUp(const JSONNode& answer) {
-    SetTopTouchEnable(true);
-    const LvUpReward reward(answer["lvUpReward"]);
-    if (!reward.bonusCode.empty()) openers().levelUpPopup(reward);
-}
-
-void TopScene::startLevelUpAni() {
-    levelUpBlock_.block();
-    aniStart(TopSceneType::Level, false);
-}
-
-void TopScene::ccbEndLevelUpCallback() {
-    levelUpBlock_.lift();
-    const JSONNode answer = std::exchange(sceneMgr().keptAnswer, JSONNode());
-    if (!answer.empty()) {
-        team_->exp = 0;
-        UpdateAllData(answer, true);
-    }
-    if (!afterExpIsCounted({this, &TopScene::repeatCheckLevelUp})) repeatCheckLevelUp();
-}
-
-void TopScene::repeatCheckLevelUp() {
-    if (!checkLevelUp()) g_Grobal::sharedGrobal()->call(NamedCallback::FromGameResult);
 }
 
 }  // namespace pennant

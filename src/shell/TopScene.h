@@ -6,25 +6,15 @@
 
 #include "base/Json.h"
 #include "model/MyTeam.h"
+#include "shell/LadderMemory.h"
 #include "shell/LayoutOwner.h"
+#include "shell/LevelUpChain.h"
 #include "shell/NotTouchLayer.h"
 
 namespace pennant {
 
 /// The values that the top bar shows.
 enum class TopSceneType { Level = 0, Exp = 1, Ap = 3, Cash = 4, Energy = 6, MaxEnergy = 7, Ticket = 8, MaxTicket = 9 };
-
-/// What the ladder's screens remember between them.
-struct LadderMemory {
-    int ballCount = 0;
-    std::string grade;
-    int subGrade = 0;
-    bool firstEnter = false;
-    /// Open the record screen on its defence tab.
-    bool recordTab = false;
-    /// The season is being played; otherwise its screens show the previous one.
-    bool playMode = true;
-};
 
 /// The status strip over every general-manager screen. One node lives across all of them.
 class TopScene : public LayoutOwner {
@@ -73,15 +63,16 @@ public:
     /// Turns that on once the draft's refresh time has come.
     void setDraftAnimValue();
 
-    /// Counts to the club of a reward's answer. When that gains experience, blocks touches until it is counted,
-    /// checks for a level-up then, and returns true.
-    bool callCheckLevelUp(const JSONNode& answer);
-    /// Asks for the level-up that is due, if one is; its answer opens the level-up popup.
-    bool checkLevelUp();
-    /// Celebrates the new level, counts to the club of the kept answer and goes on with `repeatCheckLevelUp`.
-    void startLevelUpAni();
-    /// The next level-up, or else the match result's named callback.
-    void repeatCheckLevelUp();
+    /// Whether the value is counting to a new one.
+    bool isCounting(TopSceneType type);
+    /// Counts to the club of `answer` from an empty experience bar, as a new level begins.
+    void countAfterNewLevel(const JSONNode& answer);
+
+    // The steps of the level-up chain (shell/LevelUpChain.h).
+    bool callCheckLevelUp(const JSONNode& answer) { return levelUps_.countReward(answer); }
+    bool checkLevelUp() { return levelUps_.check(); }
+    void startLevelUpAni() { levelUps_.celebrate(); }
+    void repeatCheckLevelUp() { levelUps_.next(); }
 
     void onEnterTransitionDidFinish() override;
     void update(float dt) override;
@@ -117,9 +108,6 @@ private:
     std::array<View, 7> buttons() const;
     void showGaugeToolTip(TopSceneType type);
     bool saveRosterFirst(void (TopScene::*pressAgain)());
-    bool afterExpIsCounted(Callback<> next);
-    void processLevelUp(const JSONNode& answer);
-    void ccbEndLevelUpCallback();
 
     std::shared_ptr<MyTeam> team_ = std::make_shared<MyTeam>();
     std::array<Counter, 5> counters_{{{TopSceneType::Exp},
@@ -132,9 +120,7 @@ private:
     bool built_ = false;
     bool draftRefreshAnim_ = false;
     TopSceneType toolTipOwner_ = TopSceneType::Level;
-    /// Waits for the experience counter.
-    Callback<> onExpCounted_;
-    TouchBlock levelUpBlock_;
+    LevelUpChain levelUps_{*this};
 
     View logo_, teamName_, level_, expBar_, expToolTip_, gaugeToolTip_, overallNode_;
     View apNode_, apLabel_, cashNode_, cashLabel_, badge_;

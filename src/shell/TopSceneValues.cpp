@@ -1,5 +1,7 @@
 // How the top bar shows its values: counters, refill gauges and tooltips.
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Find.h"
@@ -210,7 +212,7 @@ void TopScene::update(float dt) {
         if (!counterOf(type)->active) gaugeOf(*team_, type).refill(now());
         applyProgress(type);
     }
-    if (!counterOf(Exp)->active) onExpCounted_.take()();
+    levelUps_.update(counterOf(Exp)->active);
 }
 
 void TopScene::advance(Counter& counter, float dt) {

@@ -173,8 +173,10 @@ public:
 
     // Timers. They pause while the node is off stage and die with it. A key replaces the timer that has the same key.
 
-    /// Calls once; 0 seconds is the next frame.
+    /// Calls once, `seconds` from now.
     void after(float seconds, std::function<void()> call, std::string key = {});
+    /// Calls once, on the next frame.
+    void atNextFrame(std::function<void()> call, std::string key = {});
     void every(float seconds, std::function<void()> call, std::string key = {});
     /// Calls `times` times: first after `delay`, then every `interval`.
     void repeat(int times, float delay, float interval, std::function<void()> call, std::string key = {});

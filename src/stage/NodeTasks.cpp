@@ -92,6 +92,10 @@ void Node::after(float seconds, std::function<void()> call, std::string key) {
     repeat(1, seconds, 0, std::move(call), std::move(key));
 }
 
+void Node::atNextFrame(std::function<void()> call, std::string key) {
+    after(0, std::move(call), std::move(key));
+}
+
 void Node::every(float seconds, std::function<void()> call, std::string key) {
     repeat(kEndless, seconds, seconds, std::move(call), std::move(key));
 }

@@ -15,6 +15,8 @@ constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// Keeps a text that was measured to fit exactly from overflowing by a rounding error.
 constexpr float kSlack = 0.001f;
 constexpr float kSmallestShrink = 0.6f;
+/// No text shrinks below this many points, unless it was set smaller.
+constexpr float kSmallestReadable = 14;
 constexpr float kShrinkStep = 0.05f;
 /// Half a capital's height. Centring this in the line centres capitals, figures, icons and CJK characters alike.
 constexpr float kMiddleAboveBaseline = 0.357f;
@@ -130,17 +132,23 @@ struct Fitting {
     }
 };
 
+/// How far a text may shrink before it is cut short instead.
+float smallestSize(const TextStyle& style) {
+    return std::min(style.fontSize, std::max(kSmallestReadable, style.fontSize * kSmallestShrink));
+}
+
 Fitting fit(Line text, const TextStyle& style) {
     Fitting fitting(text, style, style.fontSize);
+    const float smallest = smallestSize(style);
     if (style.overflow == Overflow::Shrink) {
         const float widest = widestOf(fitting.lines);
         if (widest <= fitting.widthLimit + kSlack) return fitting;
         // Whole points, so that a list of shrunken names shares its glyphs.
         const float exact = style.fontSize * fitting.widthLimit / widest;
-        return {text, style, std::max(std::floor(exact), style.fontSize * kSmallestShrink)};
+        return {text, style, std::max(std::floor(exact), smallest)};
     }
-    for (float scale = 1 - kShrinkStep; fitting.lines.size() > fitting.lineLimit && scale > kSmallestShrink - kSlack;
-         scale -= kShrinkStep) {
+    for (float scale = 1 - kShrinkStep;
+         fitting.lines.size() > fitting.lineLimit && scale > smallest / style.fontSize - kSlack; scale -= kShrinkStep) {
         fitting = {text, style, style.fontSize * scale};
     }
     return fitting;

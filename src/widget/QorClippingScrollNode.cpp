@@ -5,6 +5,7 @@
 
 #include "stage/Actions.h"
 #include "stage/Renderer.h"
+#include "widget/QorGridLayer.h"
 #include "widget/QorScrollBar.h"
 #include "widget/TouchReach.h"
 
@@ -20,6 +21,9 @@ constexpr float kPointsPerNotch = 64;
 /// A finger that has rested this long before it lifts does not throw the list.
 constexpr float kRestSeconds = 0.15f;
 constexpr int kBarOrder = 1000;
+/// Lists sit on panels, so their ends fade into the panel's colour.
+constexpr Color kFadeColor = Color::hex(0x14243B);
+constexpr float kFadeLength = 28;
 
 }  // namespace
 
@@ -49,6 +53,7 @@ void QorClippingScrollNode::reset() {
     if (!child) return;
     coasting_ = false;
     child->stopAllActions();
+    fitWholeCells(*child);
 
     if (sizeLimit.limitsWidth) {
         child->setAnchor({0, 1});
@@ -62,6 +67,23 @@ void QorClippingScrollNode::reset() {
     }
     resetScrollBar();
     setTouchEnabled(bar_.get() != nullptr);
+}
+
+void QorClippingScrollNode::fitWholeCells(Node& child) {
+    const auto* grid = dynamic_cast<const QorGridLayer*>(&child);
+    if (!horizontal || !grid || !grid->growsSideways || grid->sizeLimit.limitsWidth) return;
+    const float laidOut = laidOutWidth_.value_or(width());
+    laidOutWidth_ = laidOut;
+    const float gap = grid->getGap().width;
+    const float pitch = grid->getItemSize().width + gap;
+    const float inset = 2 * grid->getPadding().x;
+    const auto cells = std::floor((laidOut - inset + gap) / pitch);
+    const float whole = cells * pitch - gap + inset;
+    const float shown = child.width() > laidOut && cells >= 1 ? whole : laidOut;
+    if (shown == width()) return;
+    // The list keeps its centre, so the cells stand between equal margins.
+    setX(position().x + (width() - shown) * (0.5f - anchor().x));
+    setSize({shown, height()});
 }
 
 void QorClippingScrollNode::setScrollChildBottom() {
@@ -248,6 +270,28 @@ void QorClippingScrollNode::visitContent(Renderer& renderer) {
     const Renderer::Scope scope(renderer);
     renderer.clipTo(localBounds());
     Layer::visitContent(renderer);
+    drawEdgeFades(renderer);
+}
+
+void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
+    const Node* child = getScrollChild();
+    if (!horizontal || !child || child->width() <= width()) return;
+    const float left = child->position().x - child->anchor().x * child->width();
+    // From `clearAt` to `solidAt` the list fades into the panel.
+    const auto fade = [&](float clearAt, float solidAt) {
+        const Rgba clear = Rgba::of(kFadeColor, 0);
+        const Rgba solid = Rgba::of(kFadeColor);
+        const bool solidLeft = solidAt < clearAt;
+        const float from = std::min(clearAt, solidAt);
+        const float to = std::max(clearAt, solidAt);
+        const Rgba atFrom = solidLeft ? solid : clear;
+        const Rgba atTo = solidLeft ? clear : solid;
+        renderer.drawQuad({Corner{{from, 0}, atFrom}, Corner{{to, 0}, atTo}, Corner{{to, height()}, atTo},
+                           Corner{{from, height()}, atFrom}},
+                          {.blend = kBlendNormal});
+    };
+    if (left < -1) fade(kFadeLength, 0);
+    if (left + child->width() > width() + 1) fade(width() - kFadeLength, width());
 }
 
 }  // namespace pennant

@@ -66,11 +66,17 @@ private:
     bool stopsAtEnd(Node& child, float step) const;
     void coast(Node& child);
     void finishScroll();
+    /// Narrows a sideways list that scrolls to the whole cells of its grid, so that no card is sliced at rest.
+    void fitWholeCells(Node& child);
+    /// Fades the ends behind which more of the list lies.
+    void drawEdgeFades(Renderer& renderer) const;
     void removeScrollBar();
     void showScrollBar();
     void placeScrollBar();
 
     Weak<QorScrollBar> bar_;
+    /// The width that the layout gave, before `fitWholeCells`.
+    std::optional<float> laidOutWidth_;
     Callback<void()> onEndOfScroll_;
     std::optional<int> touch_;
     Vec2 lastPoint_;

@@ -88,6 +88,15 @@ TEST_F(ApiServerTest, WhatIsNoEnvelopeEndsTheWaitAsUnreadable) {
     }
 }
 
+TEST_F(ApiServerTest, AnUnreadableAnswerKeepsTheServerTimeOfThoseBeforeIt) {
+    ASSERT_TRUE(GameApi::getShop({this, [this] {
+                                      ASSERT_TRUE(send());
+                                      fake.answerLast(200, "<html>");
+                                  }}));
+    EXPECT_EQ(answer(200, kSuccess), 5000);
+    EXPECT_THAT(events, ElementsAre("begin", "begin", "end", "unreadable", "end"));
+}
+
 TEST_F(ApiServerTest, FailuresAreCountedInARowAndARetrySendsTheSameRequest) {
     GameApi::changeTeamName("Owls", {this, [this](const JSONNode& data) { onData(data); }});
     answer(500, kSuccess);

@@ -54,40 +54,56 @@ double timedMs(const Read& read) {
     return watch.ms();
 }
 
-/// What the game spends on its frames from a tap on the league's button until the standings have settled.
-double leagueOpenMs(int clubs) {
+/// The league's standings, that many clubs long, patched into the next answer.
+JSONNode standings(int clubs) {
     static constexpr std::array<const char*, 3> kDivisions = {"WEST", "CENTRAL", "EAST"};
-    Pilot pilot({.scenario = "season"});
-    pilot.keepsGoing = true;
-    driver::enter(pilot, "manager");
-    if (clubs > 0) {
-        JSONNode rows = JSONNode::array();
-        for (int club = 0; club < clubs; ++club) {
-            const int rank = club / 3 + 1;
-            rows.push(JSONNode::object({{"teamId", 100000 + club},
-                                        {"teamName", fmt::format("Club {}", club)},
-                                        {"teamCode", club % 2 ? "HC" : "GR"},
-                                        {"divisionCode", kDivisions[static_cast<std::size_t>(club) % 3]},
-                                        {"winCnt", 60},
-                                        {"loseCnt", 40},
-                                        {"rank", rank},
-                                        {"gb", rank - 1},
-                                        {"wildCardRank", rank},
-                                        {"wildCardGb", rank - 1}}));
-        }
-        pilot.game().host().http().waitForExchanges();
-        pilot.game().practiceServer()->patchNext("POST", "/leagues/@current", JSONNode::object({{"teams", rows}}));
+    JSONNode rows = JSONNode::array();
+    for (int club = 0; club < clubs; ++club) {
+        const int rank = club / 3 + 1;
+        rows.push(JSONNode::object({{"teamId", 100000 + club},
+                                    {"teamName", fmt::format("Club {}", club)},
+                                    {"teamCode", club % 2 ? "HC" : "GR"},
+                                    {"divisionCode", kDivisions[static_cast<std::size_t>(club) % 3]},
+                                    {"winCnt", 60},
+                                    {"loseCnt", 40},
+                                    {"rank", rank},
+                                    {"gb", rank - 1},
+                                    {"wildCardRank", rank},
+                                    {"wildCardGb", rank - 1}}));
     }
-    double openMs = 0;
-    pilot.aroundFrame = [&](const auto& step) {
-        const Stopwatch watch;
-        step();
-        openMs += watch.ms();
-    };
-    pilot.tap("@pCcbiLeagueNode");
-    pilot.settle();
-    if (driver::screenName() != "LeagueMainScene") throw driver::Failure("the league's standings did not open");
-    return openMs;
+    return JSONNode::object({{"teams", rows}});
+}
+
+/// What the game spends on its frames from a tap on the league's button until the standings have settled, with
+/// the practice server's own clubs or that many; the quickest of a few opens, back to the lobby after each.
+double leagueOpenMs(Pilot& pilot, int clubs) {
+    constexpr int kOpens = 3;
+    constexpr int kMostBackKeys = 4;
+    const JSONNode patch = clubs > 0 ? standings(clubs) : JSONNode();
+    double quickest = 1e9;
+    for (int open = 0; open < kOpens; ++open) {
+        if (clubs > 0) {
+            pilot.game().host().http().waitForExchanges();
+            pilot.game().practiceServer()->patchNext("POST", "/leagues/@current", patch);
+        }
+        double openMs = 0;
+        pilot.aroundFrame = [&](const auto& step) {
+            const Stopwatch watch;
+            step();
+            openMs += watch.ms();
+        };
+        pilot.tap("@pCcbiLeagueNode");
+        pilot.settle();
+        pilot.aroundFrame = nullptr;
+        if (driver::screenName() != "LeagueMainScene") throw driver::Failure("the league's standings did not open");
+        quickest = std::min(quickest, openMs);
+        for (int key = 0; key < kMostBackKeys && driver::screenName() != "MainScene"; ++key) {
+            pilot.game().backKey();
+            pilot.settle();
+        }
+        if (driver::screenName() != "MainScene") throw driver::Failure("the back key does not leave the league");
+    }
+    return quickest;
 }
 
 /// The first opening of each screen that the journey comes to, in milliseconds.
@@ -150,12 +166,17 @@ double jsonRatio() {
 }
 
 double listGrowth() {
-    const double plain = leagueOpenMs(0);
-    const double few = leagueOpenMs(4000) - plain;
-    const double many = leagueOpenMs(16000) - plain;
+    Pilot pilot({.scenario = "season"});
+    pilot.keepsGoing = true;
+    driver::enter(pilot, "manager");
+    const double plain = leagueOpenMs(pilot, 0);
+    const double few = leagueOpenMs(pilot, 4000) - plain;
+    const double many = leagueOpenMs(pilot, 16000) - plain;
     fmt::print(stderr, "league opens: plain {:.1f} ms, 4,000 clubs +{:.1f} ms, 16,000 clubs +{:.1f} ms\n", plain, few,
                many);
-    return rounded(many / std::max(few, 1e-3));
+    // A list whose cost hardly grows with its length leaves only noise to divide: a tenth of a millisecond is the
+    // least that counts.
+    return rounded(std::max(many, 0.0) / std::max(few, 0.1));
 }
 
 }  // namespace pennant::bench

@@ -24,6 +24,8 @@ namespace pennant::driver {
 namespace {
 
 constexpr std::size_t kRequestsInReport = 8;
+/// The screen that a journey's points are written for.
+constexpr Size kJourneyScreen{1136, 640};
 
 /// The arguments of a line, taken from the left.
 class Words {
@@ -68,7 +70,14 @@ public:
         if (!(stream_ >> value)) throw Failure("expected a number");
         return value;
     }
-    Vec2 point() { return {number<float>(), number<float>()}; }
+    /// A point of the journey's screen, kept at its place from the centre on a screen of another
+    /// shape (screens and popups keep their content about the centre), and never off the screen.
+    Vec2 point() {
+        const Vec2 written{number<float>(), number<float>()};
+        const Size screen = director().designSize();
+        const Vec2 moved = written + screen.center() - kJourneyScreen.center();
+        return {std::clamp(moved.x, 0.f, screen.width), std::clamp(moved.y, 0.f, screen.height)};
+    }
     JSONNode json() {
         const std::optional<JSONNode> value = JSONNode::parse(rest());
         if (!value) throw Failure("expected JSON");
@@ -103,6 +112,10 @@ practice::Server& tamperWithServer(const Context& context) {
 
 Vec2 tapTarget(const Context& context, Words& words) {
     const std::string target = words.text();
+    if (!words.atEnd() && words.peek() == 'l') {
+        require(words.skip("last"), "expected a number or last");
+        return context.pilot.tap(target, -1);
+    }
     const int ordinal = words.atEnd() ? 1 : words.number<int>();
     require(ordinal >= 1, "matches are counted from 1");
     return context.pilot.tap(target, ordinal - 1);
@@ -221,8 +234,10 @@ void enterMode(const Context& context, Words& words) {
 }
 
 void drag(const Context& context, Words& words) {
-    const Vec2 from = words.point();
-    context.pilot.drag(from, words.point());
+    // From a named target, the finger holds first: it picks up what it names rather than moving the list under it.
+    const bool fromTarget = !std::isdigit(words.peek());
+    const Vec2 from = fromTarget ? context.pilot.aim(words.text()) : words.point();
+    context.pilot.drag(from, words.point(), fromTarget);
 }
 
 void shot(const Context& context, Words& words) {

@@ -29,6 +29,8 @@ constexpr int kQuietFrames = 4;
 constexpr int kSettleSeconds = 120;
 constexpr int kPatienceSeconds = 10;
 constexpr int kDragFrames = 12;
+/// Long enough for a hold to pick a card up.
+constexpr double kHoldSeconds = 0.3;
 constexpr int kLongestText = 256;
 constexpr int kFinger = 0;
 
@@ -170,7 +172,7 @@ void Pilot::tap(Vec2 point) {
     director().input().touchEnded(kFinger, point);
 }
 
-Vec2 Pilot::tap(const std::string& target, int index) {
+Vec2 Pilot::aim(const std::string& target, int index) {
     Sight::Aim aim;
     int movingFrames = 0;
     const bool found = waitUntil([&] {
@@ -179,12 +181,18 @@ Vec2 Pilot::tap(const std::string& target, int index) {
         return aim.point && (before == aim.point || ++movingFrames > kFramesPerSecond);
     });
     if (!found) throw Failure(fmt::format("cannot tap {}: {}", target, hasQuit() ? "the game has quit" : aim.obstacle));
-    tap(*aim.point);
     return *aim.point;
 }
 
-void Pilot::drag(Vec2 from, Vec2 to) {
+Vec2 Pilot::tap(const std::string& target, int index) {
+    const Vec2 point = aim(target, index);
+    tap(point);
+    return point;
+}
+
+void Pilot::drag(Vec2 from, Vec2 to, bool holdFirst) {
     director().input().touchBegan(kFinger, from);
+    if (holdFirst) wait(kHoldSeconds);
     for (int step = 1; step <= kDragFrames; ++step) {
         frame();
         director().input().touchMoved(kFinger, mix(from, to, static_cast<float>(step) / kDragFrames));

@@ -52,9 +52,12 @@ public:
     void waitForStillness();
 
     void tap(Vec2 point);
-    /// Waits until the target can be tapped (see `Sight::aimAt`), and taps it. Returns where.
+    /// Waits until the target can be tapped (see `Sight::aimAt`), and returns where.
+    Vec2 aim(const std::string& target, int index = 0);
+    /// Aims at the target and taps it. Returns where.
     Vec2 tap(const std::string& target, int index = 0);
-    void drag(Vec2 from, Vec2 to);
+    /// Moves a finger from one point to the other; a held finger rests first, as one that picks up a card.
+    void drag(Vec2 from, Vec2 to, bool holdFirst = false);
     void type(const std::string& text);
     void restart();
     bool hasQuit() const;

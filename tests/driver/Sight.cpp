@@ -206,7 +206,9 @@ Sight::Aim Sight::aimAt(const std::string& target, int index) const {
 
     std::ranges::stable_sort(matches, {},
                              [](const Match& match) { return std::pair(-std::round(match.point.y), match.point.x); });
-    if (index >= std::ssize(matches)) return {{}, fmt::format("there are only {} of it", matches.size())};
+    // From the end when negative: -1 is the last.
+    if (index < 0) index += static_cast<int>(std::ssize(matches));
+    if (index < 0 || index >= std::ssize(matches)) return {{}, fmt::format("there are only {} of it", matches.size())};
     return {matches[index].point, {}};
 }
 

@@ -53,7 +53,8 @@ public:
     bool shows(const std::string& piece) const;
     /// The buttons that a tap would reach.
     std::vector<Button> buttons() const;
-    /// `target` is a text, or "@" and a member or callback name. `index` counts the matches in reading order.
+    /// `target` is a text, or "@" and a member or callback name. `index` counts the matches in reading order, and
+    /// from the last when negative.
     Aim aimAt(const std::string& target, int index = 0) const;
     /// Changes whenever anything visible moves or fades.
     double fingerprint() const;

@@ -101,6 +101,25 @@ TEST(RewardTest, NamesTheFirstCurrencyAndSkipsEmptyEntries) {
     EXPECT_EQ(Reward(json(R"({"exp":50})")).rewardType, "");
 }
 
+TEST(LeagueTeamTest, WritesTheWinningPercentageAsStandingsDo) {
+    const std::pair<const char*, const char*> cases[] = {{R"({"winCnt":0,"loseCnt":5})", ".000"},
+                                                         {R"({"winCnt":0,"loseCnt":0})", ".000"},
+                                                         {R"({"winCnt":1,"loseCnt":2})", ".333"},
+                                                         {R"({"winCnt":2,"loseCnt":1})", ".667"},
+                                                         {R"({"winCnt":3,"loseCnt":0})", "1.000"},
+                                                         {R"({"winCnt":81,"loseCnt":81})", ".500"},
+                                                         {"{}", ".000"}};
+    for (const auto& [row, percentage] : cases) EXPECT_EQ(LeagueTeam(json(row)).winningPercentage, percentage) << row;
+
+    for (const char* standings : {"7", R"("text")"}) {
+        const LeagueTeamList list(json(standings));
+        EXPECT_TRUE(list.teams.empty() && list.rankByTeamId.empty());
+    }
+    const LeagueTeamList list(json(R"([{"teamId":4,"rank":2,"winCnt":1},{"teamId":4,"rank":5}])"));
+    EXPECT_THAT(list.rankByTeamId, ElementsAre(Pair(4, 5)));
+    EXPECT_EQ(list.teams.at(0).winningPercentage, "1.000");
+}
+
 TEST(PlayerRecordsTest, DerivesRatesAndTheirTexts) {
     const PlayerRecords line(
         json(R"({"batAvg":0.3336,"batObp":0.4,"batSlg":0.6,"batRisp":-1,"pitIp":20,"pitEr":3,"pitK":7})"));

@@ -16,7 +16,9 @@ using ::testing::ElementsAre;
 
 class LiveShellTest : public ShellTest {
 protected:
-    struct BareLiveScreen : Screen {};
+    struct BareLiveScreen : Screen {
+        explicit BareLiveScreen(LiveSceneIndex) {}
+    };
 
     LiveShellTest() {
         for (int index = 0; index <= static_cast<int>(Point); ++index) {

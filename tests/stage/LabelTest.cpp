@@ -53,6 +53,7 @@ TEST_F(LabelTest, NeverLeavesItsBox) {
             EXPECT_LE(layout.textBounds.width, width + 0.1f);
             EXPECT_LE(layout.textBounds.height, 24 + 6);
             EXPECT_EQ(layout.fontSize < 18, overflow != Overflow::Ellipsis);
+            EXPECT_GE(layout.fontSize, 14) << "a text is cut short rather than shrunk past reading";
             if (width == 220 && overflow != Overflow::Ellipsis) {
                 EXPECT_EQ(layout.glyphs.size(), 24u);
             }

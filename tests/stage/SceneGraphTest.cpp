@@ -72,6 +72,26 @@ TEST_F(SceneGraph, TheSceneChangesAtTheEndOfTheFrameAndTheLastRequestWins) {
     EXPECT_FALSE(director().runningScene());
 }
 
+TEST_F(SceneGraph, AReplacedSceneLeavesNoObjectBehind) {
+    runFrames();
+    const std::size_t before = Object::liveCount();
+    auto* busy = make<Scene>();
+    Node* card = add(busy, make<Node>());
+    Node* badge = add(card, make<Node>());
+    card->after(5, [held = Ref<Node>(badge)] { held->setVisible(false); });
+    card->every(
+        1, [card] { card->setVisible(true); }, "blink");
+    badge->runAction(actions::sequence(actions::delay(5), actions::removeSelf()));
+    busy->addChild(make<Node>(), 1);
+    director().replaceScene(busy);
+    runFrames();
+    EXPECT_GT(Object::liveCount(), before);
+
+    director().replaceScene(make<Scene>());
+    runFrames(2);  // The scene that left lives to the end of the next frame.
+    EXPECT_EQ(Object::liveCount(), before) << "only the new empty scene in place of the first";
+}
+
 TEST_F(SceneGraph, ANodeRemovedInItsOwnCallbackStopsAtOnceAndLivesToTheFramesEnd) {
     const Weak<Node> node = show(make<Node>());
     runFrames();

@@ -204,6 +204,32 @@ TEST_F(ListTest, ASidewaysListRecyclesWithoutHoles) {
     }
 }
 
+TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndFadesWhereMoreLies) {
+    turnSideways();
+    grid->setItemSize({124, 300});
+    grid->setGap({4, 0});
+    view->setSize({600, 300});
+    view->setPosition(Vec2{100, 100} + view->anchorInPoints());
+    fill(3);
+    EXPECT_EQ(view->width(), 600) << "a list that fits keeps its width";
+
+    fill(10);
+    EXPECT_EQ(view->width(), 4 * 128 - 4) << "four whole cells and the gaps between them";
+    EXPECT_EQ(view->boundingBox().x, 100 + (600 - 508) / 2) << "the cells stand between equal margins";
+    // Each row is painted over the whole of its cell.
+    for (Node* row : grid->children()) {
+        add(row, make<ColorLayer>(Rgba{255, 0, 0}, Size{124, 300}))->setPosition(row->size().center() - Vec2{62, 150});
+    }
+    render();
+    EXPECT_THAT(pixelAt(148, 250), IsColor(0xFF0000)) << "nothing lies before the first cell";
+    EXPECT_THAT(pixelAt(146 + 508 - 1, 250), IsColor(0x14243B)) << "the end behind which more lies fades";
+
+    view->setScrollChildPos({-(10 * 128 - 4 - 508), 300});
+    render();
+    EXPECT_THAT(pixelAt(146, 250), IsColor(0x14243B));
+    EXPECT_THAT(pixelAt(146 + 508 - 2, 250), IsColor(0xFF0000)) << "the last cell ends the list";
+}
+
 using GridTest = StageTest;
 
 TEST_F(GridTest, PlacesItsCells) {

@@ -1,5 +1,7 @@
 #include "screens/club/MainController.h"
 
+#include <fmt/format.h>
+
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"

@@ -40,7 +40,7 @@ void LadderEnterScene::setUp(const JSONNode& answer) {
 void LadderEnterScene::onOpened() {
     playOpening();
     block_.block();
-    after(0, [this] { tutorialPopOpen(); });
+    atNextFrame([this] { tutorialPopOpen(); });
 }
 
 void LadderEnterScene::tutorialPopOpen() {

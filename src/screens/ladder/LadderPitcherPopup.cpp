@@ -1,5 +1,7 @@
 #include "screens/ladder/LadderPitcherPopup.h"
 
+#include <fmt/format.h>
+
 #include "model/Skill.h"
 #include "player/PlayerCardController.h"
 #include "player/SkillComponent.h"

@@ -1,5 +1,7 @@
 #include "screens/league/CommonLeagueScene.h"
 
+#include <fmt/format.h>
+
 #include "screens/league/CommonLeagueController.h"
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"

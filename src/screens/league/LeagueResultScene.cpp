@@ -1,5 +1,7 @@
 #include "screens/league/LeagueResultScene.h"
 
+#include <fmt/format.h>
+
 #include "services/QorUtils.h"
 #include "shell/SceneMgr.h"
 

@@ -1,5 +1,7 @@
 #include "screens/league/MatchUpPanel.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "screens/league/LeagueCards.h"

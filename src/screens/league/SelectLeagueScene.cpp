@@ -1,5 +1,7 @@
 #include "screens/league/SelectLeagueScene.h"
 
+#include <fmt/format.h>
+
 #include "api/GameApi.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"

@@ -60,7 +60,7 @@ void OffSeasonMainScene::setBtnMode(View node, int step) const {
 void OffSeasonMainScene::onOpened() {
     playOpening();
     opening_.block();
-    after(0, [this] {
+    atNextFrame([this] {
         opening_.lift();
         if (step_ == kStepOwnerVisit &&
             TutorialController::getTutorialStep(kTutorialOffSeason) == kOffSeasonTutorialIntroStep) {

@@ -15,6 +15,7 @@ namespace {
 constexpr TextId kOffer{41};
 constexpr TextId kAskRenew{42};
 constexpr TextId kSigned{153};
+
 constexpr int kShortestTerm = 1;
 
 }  // namespace
@@ -29,7 +30,7 @@ void PlayerContractPopup::setUp() {
         if (offered != player_.renewalPrices.end()) price = offered->second.contractDcAp;
         seasons += kSeasonsStep;
     }
-    offer(text(kOffer, player_.teamPlayer.name), kShortestTerm, prices);
+    offer(text(kOffer, nameInQuestions(player_)), kShortestTerm, prices);
     // His first contract was no renewal; a club that sent no count has renewed nothing.
     renewalLabel_.setText(
         fillText(renewalLabel_.text(), std::max<std::int64_t>(player_.teamPlayer.contractCnt - 1, 0)));
@@ -41,7 +42,7 @@ void PlayerContractPopup::onAppeared() {
 }
 
 void PlayerContractPopup::onChosen(int seasons) {
-    askYesNo(text(kAskRenew, player_.teamPlayer.name, seasons), {this, [this, seasons] { requestRenewal(seasons); }});
+    askYesNo(text(kAskRenew, nameInQuestions(player_), seasons), {this, [this, seasons] { requestRenewal(seasons); }});
 }
 
 void PlayerContractPopup::requestRenewal(int seasons) {

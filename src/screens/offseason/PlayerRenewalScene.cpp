@@ -137,7 +137,7 @@ void PlayerRenewalScene::onClickedRelease() {
         GameApi::playerRelease(selectedId_,
                                {this, &PlayerRenewalScene::processRelease, &PlayerRenewalScene::processReleaseError});
     };
-    askYesNo(text(kAskRelease, player->teamPlayer.name), {this, release});
+    askYesNo(text(kAskRelease, nameInQuestions(*player)), {this, release});
 }
 
 void PlayerRenewalScene::processRelease(const JSONNode& answer) {

@@ -4,14 +4,24 @@
 
 #include "base/Find.h"
 #include "model/Reading.h"
+#include "services/Texts.h"
 
 namespace pennant {
+namespace {
+
+constexpr TextId kUnnamedPlayer{2413};
+
+}  // namespace
 
 PlayerPrice::PlayerPrice(const JSONNode& json)
     : season(json["season"].asInt()), contractDcAp(json["contractDcAp"].asInt()) {}
 
 std::map<int, PlayerPrice> readPlayerPrices(const JSONNode& prices) {
     return mapOf(prices, &PlayerPrice::season);
+}
+
+std::string nameInQuestions(const RenewalPlayer& player) {
+    return player.teamPlayer.name.empty() ? text(kUnnamedPlayer) : player.teamPlayer.name;
 }
 
 RenewalPlayer::RenewalPlayer(const JSONNode& json)

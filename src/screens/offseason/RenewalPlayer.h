@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <string>
 #include <vector>
 
 #include "model/PlayerRecords.h"
@@ -30,6 +31,9 @@ struct RenewalPlayer {
     TeamPlayer teamPlayer;
     std::map<int, PlayerPrice> renewalPrices;
 };
+
+/// His name as the questions about him show it: a word that reads where the answer left the name out.
+std::string nameInQuestions(const RenewalPlayer& player);
 
 /// The players who wait for a decision, with their records.
 struct RenewalPlayerInfo {

@@ -8,6 +8,7 @@
 #include "shell/Openers.h"
 #include "stage/Actions.h"
 #include "stage/FontNames.h"
+#include "stage/Label.h"
 #include "widget/QorClippingScrollNode.h"
 #include "widget/QorCompositeLabel.h"
 #include "widget/RichLabel.h"
@@ -27,13 +28,24 @@ constexpr float kRowStep = 0.1f;
 constexpr float kBodyWidth = 700;
 constexpr Rgba kBodyInk{60, 72, 89, 255};
 
-/// Carries a title that is too long for its window out to the left and back in from the right.
+/// Carries a title that is too long for its window out to the left and back in from the right. Standing, it ends
+/// in an ellipsis at the window's edge; it runs whole.
 void startTicker(View title, float windowWidth) {
     constexpr float kRestSeconds = 3, kRunSeconds = 10;
+    auto* label = title.as<Label>();
+    if (!label) return;
     const float y = title.position().y;
-    title.runAction(actions::forever(
-        actions::sequence(actions::delay(kRestSeconds), actions::moveTo(kRunSeconds, {-title.size().width, y}),
-                          actions::place({windowWidth, y}), actions::moveTo(kRunSeconds, {0, y}))));
+    const float fullWidth = title.size().width;
+    // The actions belong to the label, so they cannot outlive it.
+    const auto stand = [label, windowWidth] {
+        label->setOverflow(Overflow::Ellipsis);
+        label->setSize({windowWidth, 0});
+    };
+    const auto run = [label] { label->setSize({}); };
+    stand();
+    title.runAction(actions::forever(actions::sequence(
+        actions::delay(kRestSeconds), actions::call(run), actions::moveTo(kRunSeconds, {-fullWidth, y}),
+        actions::place({windowWidth, y}), actions::moveTo(kRunSeconds, {0, y}), actions::call(stand))));
 }
 
 void raise(View node, float height) {

@@ -12,6 +12,8 @@ using namespace PlayerCardController;
 namespace {
 
 constexpr int kRefusedOpacity = 110;
+/// Lets the second card of a swap land first, whichever of the two is updated first.
+constexpr float kLandingPause = 0.02f;
 
 ActionPtr jumpOnto(const Node& card, const Node& other, float height) {
     const Vec2 target = card.parent()->toLocal(other.worldPosition());
@@ -38,8 +40,7 @@ void startAnimChangePlayer(View first, View second, Callback<> onLanded) {
     if (!first.parent() || !second.parent()) return onLanded();
     for (const View& card : {second, first}) card.stopAllActions().node()->setZOrder(1);
     second.runAction(jumpOnto(*second.node(), *first.node(), 70));
-    // The pause lets the second card land first, whichever of the two is updated first.
-    first.runAction(actions::sequence(jumpOnto(*first.node(), *second.node(), -70), actions::delay(0.02f),
+    first.runAction(actions::sequence(jumpOnto(*first.node(), *second.node(), -70), actions::delay(kLandingPause),
                                       actions::call([onLanded] { onLanded(); })));
 }
 

@@ -65,7 +65,7 @@ void PlayerRegisterScene::setUp(const JSONNode& answer) {
 void PlayerRegisterScene::onOpened() {
     playOpening();
     block_.block();
-    after(0, [this] { checkTutorial(); });
+    atNextFrame([this] { checkTutorial(); });
 }
 
 void PlayerRegisterScene::checkTutorial() {

@@ -28,6 +28,8 @@ using namespace TutorialController;
 namespace {
 
 constexpr int kHelpTopic = 3;
+/// From the swapped cards' landing to the tutorial's next step.
+constexpr float kTutorialStepDelay = 0.2f;
 constexpr TextId kAskAutoLineUp{100};
 constexpr std::array<std::string_view, 4> kSilentAutoErrors{"ONLY_FIRST_PLAYER", "INVALID_PARAMS", "ILLEGAL_STATE",
                                                             "UNKNOWN_ERROR"};
@@ -222,7 +224,7 @@ void RosterScene::finishExchange() {
     if (getTutorialStepStatus(kTutorialRoster, kRosterSecondCardStep) &&
         !getTutorialStepStatus(kTutorialRoster, kRosterSaveStep)) {
         trackTutorial("finishedPositionChange");
-        after(0.2f, [this] { finishedRosterTutorial(); });
+        after(kTutorialStepDelay, [this] { finishedRosterTutorial(); });
     }
 }
 

@@ -85,7 +85,7 @@ void ScoutLobbyScene::onOpened() {
 
     if (isFirstRunOver()) return;
     block_.block();
-    after(0, [this] {
+    atNextFrame([this] {
         block_.lift();
         TutorialController::checkTutorial(kTutorialScout);
     });

@@ -41,7 +41,7 @@ void SelectTeamScene::setUp(const JSONNode& answer) {
     describeClub(carousel_->currentIndex());
     if (clubs_.empty()) {
         // An answer that names no club of ours leaves nothing to choose from: sign in again for a fresh list.
-        after(0, [this] { offerFreshSignIn(this); });
+        atNextFrame([this] { offerFreshSignIn(this); });
     }
 }
 

@@ -93,7 +93,7 @@ void TitleScene::endAniCallback() {
     buildNumber_.hide();
     clientVersion_.setText(kClientVersion);
 
-    const Callback<> goOn{this, [this] { after(0, [this] { checkIpod4Warning(); }); }};
+    const Callback<> goOn{this, [this] { atNextFrame([this] { checkIpod4Warning(); }); }};
     if (!VersionCheckWrapper::isAppInstalled()) return goOn();
     const auto removeAndGoOn = [goOn] {
         VersionCheckWrapper::removeApp();

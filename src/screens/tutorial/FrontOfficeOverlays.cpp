@@ -35,7 +35,7 @@ void showAchievement(TutorialPopup& popup) {
         popup.closePopup();
         return checkTutorialNextStep(kTutorialAchievement, kFirstStep);
     }
-    popup.after(0, [] { TutorialPopup::lent(0).play("clear"); });
+    popup.atNextFrame([] { TutorialPopup::lent(0).play("clear"); });
 }
 
 void claimAchievement(TutorialPopup& popup) {

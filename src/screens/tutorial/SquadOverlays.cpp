@@ -49,7 +49,7 @@ void pickFirstCard(TutorialPopup& popup, RosterScene&) {
 
 void showFirstCardPicked(TutorialPopup& popup) {
     // A frame later, as borrowing a card stops its actions.
-    popup.after(0, [] {
+    popup.atNextFrame([] {
         CardMotion::startAnimSelectedPlayer(TutorialPopup::lent(kRightFielder));
         CardMotion::startAnimSecondSelectedPlayer(TutorialPopup::lent(kLeftFielder));
     });

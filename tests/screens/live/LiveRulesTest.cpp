@@ -115,7 +115,7 @@ using LiveCardTradingTest = ContentTest;
 
 // It has no answer of its own.
 TEST_F(LiveCardTradingTest, OpensWithoutAnAnswer) {
-    auto* screen = make<LiveCardTradingScene>();
+    auto* screen = make<LiveCardTradingScene>(LiveSceneIndex::CardTrading);
     show(screen);
     EXPECT_TRUE(screen->root());
     EXPECT_TRUE(screen->bottomBar().isLocked());

@@ -91,7 +91,9 @@ TEST_F(AccountTest, TheInvitationChainReportsAllErrorsButTheUsersOwnCancelling) 
 }
 
 TEST_F(AccountTest, ALogOutForgetsTheClubAndASignInWithoutOneFindsNone) {
-    struct BareLiveScreen : Screen {};
+    struct BareLiveScreen : Screen {
+        explicit BareLiveScreen(LiveSceneIndex) {}
+    };
     sceneTable().add<BareLiveScreen>(LiveSceneIndex::SelectMode);
     openers().liveTutorialNoticePopup = [] {};
     const auto club = [] {

@@ -1,5 +1,7 @@
 #include "screens/club/news/NewsSlot.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "player/PlayerController.h"

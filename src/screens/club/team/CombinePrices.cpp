@@ -1,5 +1,7 @@
 #include "screens/club/team/CombinePrices.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "base/Json.h"

@@ -42,7 +42,7 @@ void SkillScene::setUp(const JSONNode& answer) {
     applyCombinePrice();
 
     tutorialBlock_.block();
-    after(0, [this] {
+    atNextFrame([this] {
         tutorialBlock_.lift();
         TutorialController::checkTutorial(kTutorialSkill);
     });

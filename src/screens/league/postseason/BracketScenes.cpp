@@ -1,5 +1,7 @@
 #include "screens/league/postseason/BracketScenes.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 
 #include "model/MyTeam.h"

@@ -36,7 +36,7 @@ void ChampionDirectScene::setUp(const JSONNode&) {
 
 void ChampionDirectScene::onOpened() {
     root().play("champion_01");
-    after(0, vibrate);
+    atNextFrame(vibrate);
 }
 
 void ChampionDirectScene::onClickedBack() {

@@ -1,5 +1,7 @@
 #include "screens/league/postseason/PostSeasonMainScene.h"
 
+#include <fmt/format.h>
+
 #include "api/GameApi.h"
 #include "model/MyTeam.h"
 #include "model/Reading.h"

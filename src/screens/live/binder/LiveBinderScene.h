@@ -12,7 +12,7 @@ namespace pennant {
 /// The season's card album: an overview of the clubs and special categories, then pages of ten cards for each.
 class LiveBinderScene : public LiveCommonScene {
 public:
-    LiveBinderScene() : LiveCommonScene(LiveSceneIndex::Binder) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -54,7 +54,7 @@ void SelectModeScene::setUp(const JSONNode&) {
 void SelectModeScene::onOpened() {
     block_.block();
     if (!std::exchange(GameContext::getInstance()->talvaneOpen, false)) return startAnimIn();
-    after(0, [this] { vnt::showTalvaneForNotice({this, &SelectModeScene::startAnimIn}, false); });
+    atNextFrame([this] { vnt::showTalvaneForNotice({this, &SelectModeScene::startAnimIn}, false); });
 }
 
 void SelectModeScene::startAnimIn() {

@@ -10,7 +10,7 @@ namespace pennant {
 /// Where the player picks Live mode or general-manager mode, and finds the inbox, events and options.
 class SelectModeScene : public LiveCommonScene {
 public:
-    SelectModeScene() : LiveCommonScene(LiveSceneIndex::SelectMode) {}
+    using LiveCommonScene::LiveCommonScene;
 
     /// Shows the Live context's inbox count.
     void applyInboxBadge();

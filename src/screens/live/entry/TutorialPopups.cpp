@@ -1,5 +1,7 @@
 #include "screens/live/entry/TutorialPopups.h"
 
+#include <fmt/format.h>
+
 #include "screens/live/entry/TutorialRosterPopup.h"
 #include "services/GameContext.h"
 #include "shell/LiveSceneManager.h"

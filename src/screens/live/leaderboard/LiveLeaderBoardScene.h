@@ -10,7 +10,7 @@ namespace pennant {
 /// Two boards of paged rankings, two to a page: the users' rosters, and the league's players by position.
 class LiveLeaderBoardScene : public LiveCommonScene {
 public:
-    LiveLeaderBoardScene() : LiveCommonScene(LiveSceneIndex::LeaderBoard) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     struct Board {

@@ -13,7 +13,7 @@ namespace pennant {
 /// The home of Live mode: the roster's points day by day, its best cards, and the league's best of the last day.
 class LiveMainScene : public LiveCommonScene {
 public:
-    LiveMainScene() : LiveCommonScene(LiveSceneIndex::Main) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -8,7 +8,7 @@ namespace pennant {
 /// Says that cards cannot be traded, and leads back to the main screen.
 class LiveCardTradingScene : public LiveCommonScene {
 public:
-    LiveCardTradingScene() : LiveCommonScene(LiveSceneIndex::CardTrading) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override {

@@ -9,7 +9,7 @@ namespace pennant {
 /// The rules of Live mode, one topic to a tab.
 class LiveHelpScene : public LiveCommonScene {
 public:
-    LiveHelpScene() : LiveCommonScene(LiveSceneIndex::Help) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override;

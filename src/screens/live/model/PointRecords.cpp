@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "services/QorUtils.h"
 #include "services/SimpleDate.h"

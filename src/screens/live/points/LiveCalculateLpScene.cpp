@@ -1,5 +1,7 @@
 #include "screens/live/points/LiveCalculateLpScene.h"
 
+#include <fmt/format.h>
+
 #include "api/LiveGameApi.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/model/LivePoints.h"

@@ -12,7 +12,7 @@ namespace pennant {
 /// Counts up what the roster earned on the last day, batters first, then pitchers, then all, and collects it.
 class LiveCalculateLpScene : public LiveCommonScene {
 public:
-    LiveCalculateLpScene() : LiveCommonScene(LiveSceneIndex::Point) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     /// Also the tags of the three sub-screens.

@@ -159,7 +159,7 @@ void PlayerSpecPopup::countUp(int shown) {
     const DetailStats* game = selectedGame();
     if (game) showTotal(shown);
     if (!game || shown == game->lp) return block_.lift();
-    after(0, [this, next = countUpStep(shown, game->lp)] { countUp(next); });
+    atNextFrame([this, next = countUpStep(shown, game->lp)] { countUp(next); });
 }
 
 }  // namespace pennant

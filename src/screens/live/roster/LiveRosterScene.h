@@ -9,7 +9,7 @@ namespace pennant {
 /// The fourteen cards that earn points, their cost, and today's games.
 class LiveRosterScene : public LiveCommonScene {
 public:
-    LiveRosterScene() : LiveCommonScene(LiveSceneIndex::Roster) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -1,5 +1,7 @@
 #include "screens/live/schedule/LiveScheduleController.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <tuple>
 

@@ -1,5 +1,7 @@
 #include "screens/live/schedule/LiveScheduleScene.h"
 
+#include <fmt/format.h>
+
 #include "api/LiveGameApi.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/lists/SlotChain.h"

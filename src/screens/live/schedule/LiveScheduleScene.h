@@ -8,7 +8,7 @@ namespace pennant {
 /// The league's games of one day. Each day is fetched once and kept while the screen lives.
 class LiveScheduleScene : public LiveCommonScene {
 public:
-    LiveScheduleScene() : LiveCommonScene(LiveSceneIndex::Schedule) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -16,7 +16,7 @@ enum class ShopCategory { Special = 1, CardPack = 2, Exchange = 3 };
 /// Sells card packs, gives some away, and exchanges LP for AP.
 class LiveShopScene : public LiveCommonScene {
 public:
-    LiveShopScene() : LiveCommonScene(LiveSceneIndex::Shop) {}
+    using LiveCommonScene::LiveCommonScene;
 
     void setShopCategory(ShopCategory category);
 

@@ -1,5 +1,7 @@
 #include "screens/live/standings/LiveStandingScene.h"
 
+#include <fmt/format.h>
+
 #include "screens/live/lists/SlotChain.h"
 #include "services/Texts.h"
 #include "widget/TeamController.h"

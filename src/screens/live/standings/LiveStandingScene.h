@@ -10,7 +10,7 @@ namespace pennant {
 /// The standings of both leagues, division by division.
 class LiveStandingScene : public LiveCommonScene {
 public:
-    LiveStandingScene() : LiveCommonScene(LiveSceneIndex::Standing) {}
+    using LiveCommonScene::LiveCommonScene;
 
 private:
     void declareBindings(Bindings& bind) override;

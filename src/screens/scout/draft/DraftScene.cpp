@@ -85,7 +85,7 @@ void DraftScene::onOpened() {
     if (draft_.pool().canOpenLastSlot()) setVisibleLastSlotAnim(true);
     block_.block();
     if (draft_.pool().slots.empty() || !QorUserDefault::getBoolForKey(SettingKeys::kAnimDraftAppearPlayer))
-        return after(0, [this] { tutorialPopOpen(); });
+        return atNextFrame([this] { tutorialPopOpen(); });
 
     topBar().setDraftRefreshAnim(false);
     setRefreshEnabled(false);

@@ -1,4 +1,5 @@
-// Compiled by the tests alone, once as it is and once for each wrong route: a route whose pattern has a "{}" too many or too few must not build.
+// Compiled by the tests alone, once as it is and once for each wrong route: a route whose pattern has a "{}" too
+// many or too few must not build.
 #include <cstdint>
 
 #include "api/Route.h"

@@ -54,7 +54,8 @@ def unchanged(stamp, command):
 
 def check(build, file, arguments):
     command = shlex.join(arguments)
-    stamp = build / "alone" / (hashlib.sha1(str(file).encode()).hexdigest() + ".stamp")
+    # A source that two targets build, with other flags, is checked once for each.
+    stamp = build / "alone" / (hashlib.sha1(f"{file}\n{command}".encode()).hexdigest() + ".stamp")
     if unchanged(stamp, command):
         return None
     depends = stamp.with_suffix(".d")

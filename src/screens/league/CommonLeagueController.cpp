@@ -20,7 +20,9 @@ int divisionTabOf(const std::string& divisionCode) {
 }
 
 void sortByTeamRank(std::vector<LeagueTeam>& clubs) {
-    std::ranges::stable_sort(clubs, {}, [](const LeagueTeam& club) { return club.rank ? club.rank : club.finalRank; });
+    const auto rank = [](const LeagueTeam& club) { return club.rank ? club.rank : club.finalRank; };
+    // Answers come in order; checking that costs far less than sorting a long table.
+    if (!std::ranges::is_sorted(clubs, {}, rank)) std::ranges::stable_sort(clubs, {}, rank);
 }
 
 std::vector<LeagueTeam> clubsOfDivision(std::vector<LeagueTeam> clubs, const std::string& divisionCode) {
@@ -32,8 +34,8 @@ std::vector<LeagueTeam> wildCardTable(std::vector<LeagueTeam> clubs) {
     std::erase_if(clubs, [](const LeagueTeam& club) {
         return club.rank == 1 || club.wildCardRank == 0 || divisionTabOf(club.divisionCode) == kWildCardTab;
     });
-    std::ranges::stable_sort(clubs, {},
-                             [](const LeagueTeam& club) { return std::pair(club.wildCardRank, club.wildCardGb); });
+    const auto place = [](const LeagueTeam& club) { return std::pair(club.wildCardRank, club.wildCardGb); };
+    if (!std::ranges::is_sorted(clubs, {}, place)) std::ranges::stable_sort(clubs, {}, place);
     clubs.resize(std::min(clubs.size(), kWildCardRows));
     return clubs;
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstdint>
 
 #include "api/GameApi.h"
 #include "platform/Activity.h"
@@ -101,7 +102,9 @@ void RosterScene::setUp(const JSONNode& answer) {
         showClubName(otherClub_.child(kClubName), lineUp_.team().teamCode, lineUp_.team().teamName);
         showOverall(otherClub_.child(kClubOverall), roster.overall);
     }
-    teamSpirit_.setText("+ " + QorUtils::MakeComma(roster.teamSpirit));
+    // A bonus below zero, which no honest answer sends, shows its own sign rather than "+ -".
+    const std::int64_t spirit = roster.teamSpirit;
+    teamSpirit_.setText((spirit < 0 ? "- " : "+ ") + QorUtils::MakeComma(spirit < 0 ? -spirit : spirit));
 
     cards_.attach(fielders_, pitchers_, {this, &RosterScene::onClickedPlayerCard});
     drawCards();

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <optional>
 
 #include "app/AppDelegate.h"
@@ -32,11 +33,18 @@ double rounded(double value) {
     return std::round(value * 1000) / 1000;
 }
 
-FrameCost drawFrame(Renderer& renderer, double stepMs) {
+double CpuStopwatch::now() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
+FrameCost drawFrame(Renderer& renderer, double stepMs, double stepCpuMs) {
     renderer.forgetPicture();
     const Stopwatch watch;
+    const CpuStopwatch cpu;
     renderer.record(director());
-    const double cpuMs = stepMs + watch.ms();
+    const double cpuMs = stepCpuMs + cpu.ms();
     renderer.submit();
     glFinish();
     const FrameStats stats = renderer.stats();
@@ -78,7 +86,9 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& st
     std::vector<FrameCost> costs;
     std::vector<FrameCost> floorCosts;
     for (int frame = 0; frame < kFrames; ++frame) {
-        costs.push_back(drawFrame(renderer, step()));
+        const CpuStopwatch stepCpu;
+        const double stepMs = step();
+        costs.push_back(drawFrame(renderer, stepMs, stepCpu.ms()));
         if (floor) floorCosts.push_back(floor->draw(renderer));
     }
     frameMsP50 = percentile(costs, &FrameCost::frameMs, 0.5);

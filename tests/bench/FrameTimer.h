@@ -26,8 +26,19 @@ private:
     std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
+/// Milliseconds of this thread's own CPU since it was made: what a busy machine's other work does not add to.
+class CpuStopwatch {
+public:
+    double ms() const { return now() - start_; }
+
+private:
+    static double now();
+
+    double start_ = now();
+};
+
 struct FrameCost {
-    /// Stepping the game and recording the picture.
+    /// The rendering thread's own CPU for stepping the game and recording the picture.
     double cpuMs = 0;
     /// The same, and drawing it to the last pixel.
     double frameMs = 0;
@@ -35,8 +46,9 @@ struct FrameCost {
     int unblendedQuads = 0;
 };
 
-/// Draws the stage in full, even if nothing has changed, and adds the time that its step took.
-FrameCost drawFrame(Renderer& renderer, double stepMs);
+/// Draws the stage in full, even if nothing has changed, and adds the time that its step took, on the clock and in
+/// the thread's CPU.
+FrameCost drawFrame(Renderer& renderer, double stepMs, double stepCpuMs = 0);
 
 /// A sprite of an opaque grey picture with that many pixels.
 Sprite* greySprite(PixelSize size);

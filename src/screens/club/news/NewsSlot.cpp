@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "player/PlayerController.h"
 #include "screens/club/news/Feed.h"
@@ -99,9 +100,16 @@ void applyButtons(View slot, const Feed& feed) {
         applySlotBtn(slot.child(kFirstButton), tag, link->linkLabel);
     } else if (const auto* select = std::get_if<FeedSelect>(&feed.data)) {
         if (!select->offersReply()) return;
+        // The replies that show take the places nearest the slot's foot, so a missing one leaves no gap among them.
+        std::vector<Vec2> places;
+        for (int i = 0; i < select->replyCnt; ++i) places.push_back(slot.child(kFirstButton + i).position());
+        auto place =
+            places.end() - std::ranges::count_if(select->replies.begin(), select->replies.begin() + select->replyCnt,
+                                                 [](const std::string& reply) { return reply != "null"; });
         for (int i = 0; i < select->replyCnt; ++i) {
             const std::string& reply = select->replies[i];
-            if (reply != "null") applySlotBtn(slot.child(kFirstButton + i), tag + i + 1, reply);
+            if (reply == "null") continue;
+            applySlotBtn(slot.child(kFirstButton + i).setPosition(*place++), tag + i + 1, reply);
         }
     }
 }

@@ -12,9 +12,9 @@
 #include "stage/Director.h"
 #include "stage/Texture.h"
 #include "tests/bench/FrameTimer.h"
+#include "tests/bench/JourneyReplay.h"
 #include "tests/driver/Pilot.h"
 #include "tests/driver/Routines.h"
-#include "tests/driver/Script.h"
 #include "tests/driver/Sight.h"
 
 namespace pennant::bench {
@@ -109,27 +109,15 @@ double leagueOpenMs(Pilot& pilot, int clubs) {
 /// The first opening of each screen that the journey comes to, in milliseconds.
 std::map<std::string, double> firstOpens(const std::filesystem::path& journey) {
     std::map<std::string, double> opens;
-    try {
-        const driver::Script script(journey);
-        GameOptions options;
-        script.applyOptions(options);
-        options.size = GameOptions().size;
-        Pilot pilot(options);
-        pilot.keepsGoing = true;
-        pilot.aroundFrame = [&](const auto& step) {
-            const Weak<Scene> before = director().runningScene();
-            const Stopwatch watch;
-            step();
-            const double stepMs = watch.ms();
-            if (before.get() != director().runningScene() && director().runningScene()) {
-                opens.try_emplace(driver::screenName(), drawFrame(pilot.renderer(), stepMs).frameMs);
-            }
-        };
-        pilot.onRequest = [] { TextureCache::GetInstance()->forgetAll(); };
-        script.run(pilot, std::nullopt);
-    } catch (const driver::Failure&) {
-        // Counted as far as it got; the survey reports why it stopped.
-    }
+    // Counted as far as it got; the survey reports why a journey stopped.
+    replayJourney(journey, {.afterStep =
+                                [&](Pilot& pilot, double stepMs, bool opened) {
+                                    if (opened) {
+                                        opens.try_emplace(driver::screenName(),
+                                                          drawFrame(pilot.renderer(), stepMs).frameMs);
+                                    }
+                                },
+                            .onRequest = [] { TextureCache::GetInstance()->forgetAll(); }});
     return opens;
 }
 

@@ -5,35 +5,24 @@
 #include <cstdio>
 
 #include "stage/Director.h"
+#include "tests/bench/JourneyReplay.h"
 #include "tests/driver/Pilot.h"
-#include "tests/driver/Script.h"
+#include "tests/driver/Sight.h"
 
 namespace pennant::bench {
 
 void ScreenSurvey::replay(const std::filesystem::path& journey) {
-    try {
-        const driver::Script script(journey);
-        GameOptions options;
-        script.applyOptions(options);
-        options.size = GameOptions().size;
-        driver::Pilot pilot(options);
-        pilot.keepsGoing = true;
-        pilot.aroundFrame = [&](const auto& step) { timeStep(pilot, step); };
-        pilot.onSettled = [&] { measureIfNew(pilot); };
-        script.run(pilot, std::nullopt);
-    } catch (const driver::Failure& failure) {
-        // Measuring takes seconds of the game's time, which a journey need not allow for.
-        const std::string_view report = failure.what();
-        fmt::print(stderr, "stopped early at {}\n", report.substr(0, report.find('\n')));
-    }
+    const std::optional<std::string> failure = replayJourney(
+        journey,
+        {.afterStep = [this](driver::Pilot& pilot, double stepMs, bool opened) { takeStep(pilot, stepMs, opened); },
+         .onSettled = [this](driver::Pilot& pilot) { measureIfNew(pilot); }});
+    // Measuring takes seconds of the game's time, which a journey need not allow for.
+    if (failure) fmt::print(stderr, "stopped early at {}\n", *failure);
 }
 
-void ScreenSurvey::timeStep(driver::Pilot& pilot, const std::function<void()>& step) {
-    const Weak<Scene> before = director().runningScene();
-    const Stopwatch watch;
-    step();
-    lastStepMs_ = watch.ms();
-    if (before.get() == director().runningScene() || !director().runningScene()) return;
+void ScreenSurvey::takeStep(driver::Pilot& pilot, double stepMs, bool opened) {
+    lastStepMs_ = stepMs;
+    if (!opened) return;
     const double openMs = drawFrame(pilot.renderer(), lastStepMs_).frameMs;
     std::optional<double>& quickest = screens_[driver::screenName()].openMs;
     quickest = std::min(openMs, quickest.value_or(openMs));

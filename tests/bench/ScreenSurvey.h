@@ -28,7 +28,7 @@ private:
         std::optional<double> openMs;
     };
 
-    void timeStep(driver::Pilot& pilot, const std::function<void()>& step);
+    void takeStep(driver::Pilot& pilot, double stepMs, bool opened);
     void measureIfNew(driver::Pilot& pilot);
 
     std::map<std::string, Figures> screens_;

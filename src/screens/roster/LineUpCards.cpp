@@ -14,10 +14,13 @@ namespace {
 constexpr int kRefusedOpacity = 110;
 /// Lets the second card of a swap land first, whichever of the two is updated first.
 constexpr float kLandingPause = 0.02f;
+/// How high the two cards of a swap arc, one over and one under the other.
+constexpr float kSwapArc = 70;
+constexpr float kSwapSeconds = 0.3f;
 
 ActionPtr jumpOnto(const Node& card, const Node& other, float height) {
     const Vec2 target = card.parent()->toLocal(other.worldPosition());
-    return actions::eased(Ease::In, actions::jumpTo(0.3f, target, height, 1));
+    return actions::eased(Ease::In, actions::jumpTo(kSwapSeconds, target, height, 1));
 }
 
 }  // namespace
@@ -39,8 +42,8 @@ void startAnimSecondSelectedPlayer(View card) {
 void startAnimChangePlayer(View first, View second, Callback<> onLanded) {
     if (!first.parent() || !second.parent()) return onLanded();
     for (const View& card : {second, first}) card.stopAllActions().node()->setZOrder(1);
-    second.runAction(jumpOnto(*second.node(), *first.node(), 70));
-    first.runAction(actions::sequence(jumpOnto(*first.node(), *second.node(), -70), actions::delay(kLandingPause),
+    second.runAction(jumpOnto(*second.node(), *first.node(), kSwapArc));
+    first.runAction(actions::sequence(jumpOnto(*first.node(), *second.node(), -kSwapArc), actions::delay(kLandingPause),
                                       actions::call([onLanded] { onLanded(); })));
 }
 

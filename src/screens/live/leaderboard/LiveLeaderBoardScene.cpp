@@ -1,5 +1,6 @@
 #include "screens/live/leaderboard/LiveLeaderBoardScene.h"
 
+#include "layouts/live/league.h"
 #include "screens/live/lists/Paging.h"
 #include "screens/live/lists/SlotChain.h"
 #include "screens/live/ranking/RankViews.h"
@@ -10,7 +11,7 @@ namespace pennant {
 namespace {
 
 constexpr int kListsPerPage = 2;
-constexpr int kTitleTag = 0;
+namespace Lists = layouts::LeaderBoard_scroll_node;
 /// A player's button is tagged with his list's index times this, plus his index in the list.
 constexpr int kTagsPerList = 100;
 
@@ -66,7 +67,7 @@ void LiveLeaderBoardScene::applyLeaderBoardPage(const Board& board, int firstLis
 }
 
 void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
-    view.child(kTitleTag).select(list);
+    view.child(Lists::kTitle).select(list);
     if (list < LiveLeaderBoard::kWeeklyList) {
         const std::vector<RankPlayer>& players = rankings_.players[list];
         const int count = std::min(static_cast<int>(players.size()), kTagsPerList);

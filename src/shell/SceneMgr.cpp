@@ -18,7 +18,7 @@
 namespace pennant {
 namespace {
 
-/// These screens, and the top bar's level-up check on them, read the kept answer again later.
+/// The move to these screens leaves the kept answer in place, for the screens that follow them.
 bool keepsAnswer(SceneIndex index) {
     return index == SceneIndex::CommonGameResult || index == SceneIndex::GamePlay || index == SceneIndex::OffSeasonMain;
 }

@@ -15,16 +15,6 @@ class Node;
 class TopScene;
 struct Route;
 
-/// What a player's profile, or an exchange of two cards, tells the screen below it. Details are in the kept answer.
-struct PlayerChange {
-    enum class Kind { Recovered, Renewed, RosterSaved, ExchangeShown, Released, Retired, SkillsChanged };
-
-    Kind kind = Kind::Recovered;
-    int playerId = 0;
-    /// Of `SkillsChanged`: the slot that took a skill, 1 or 2.
-    int skillSlot = 0;
-};
-
 /// Moves the general-manager mode from screen to screen, and holds what its screens pass to one another.
 class SceneMgr : public virtual Trackable {
 public:
@@ -77,7 +67,7 @@ public:
     void exitGame();
 
     BackStack backStack;
-    /// The answer that the next screen is built from, or that a popup leaves for its screen or the top bar.
+    /// The answer that the next screen is built from.
     JSONNode keptAnswer;
 
     /// The club that the OtherTeam fetches show; negative for the player's own.
@@ -88,8 +78,6 @@ public:
     bool friendMatch = false;
     /// On the game clock.
     std::int64_t nextDraftRefreshTime = 0;
-    /// Set by the screen that opens a player's profile.
-    Callback<void(const PlayerChange&)> onPlayerChanged;
 
     // From the start-up and sign-in answers.
     int energyExtensionBonus = 0;

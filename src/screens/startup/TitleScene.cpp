@@ -178,12 +178,10 @@ void TitleScene::finishedResourceDownload() {
     if (resources_) setResourceVersion(language, resources_->resources().version);
     setMaxResourceVersion(getCurrentLanguageResourceVersion());
 
-    keshController().continuation = {this, &TitleScene::finishedCheckAuth};
-    keshController().checkKeshInitializeStatus();
+    keshController().checkKeshInitializeStatus({this, &TitleScene::finishedCheckAuth});
 }
 
 void TitleScene::finishedCheckAuth() {
-    keshController().continuation.reset();
     setVisibleLoginBtnAndStatus(true);
 }
 

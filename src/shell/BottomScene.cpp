@@ -5,7 +5,6 @@
 #include "services/GameContext.h"
 #include "shell/LayoutOwner.h"
 #include "shell/Presenters.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/ConditionalNodes.h"
 #include "widget/QorExtRadioButton.h"
@@ -54,7 +53,7 @@ void BottomScene::create(SceneIndex scene) {
     if (const Node* root = screen_.root().node()) grid_ = root->descendantByTag(kGridTag);
     setContext(kNoContext);
     findTab(kBarFriendInvite).setVisible(GameContext::getInstance()->friendVisible);
-    if (scene == SceneIndex::GameLoading && sceneMgr().debugEnabled) addDebugButtons();
+    if (scene == SceneIndex::GameLoading && GameContext::getInstance()->debugEnabled) addDebugButtons();
 }
 
 void BottomScene::setContext(int contextCode) {

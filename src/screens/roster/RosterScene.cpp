@@ -86,7 +86,7 @@ void RosterScene::declareBindings(Bindings& bind) {
 }
 
 bool RosterScene::isOwnClub() const {
-    return sceneMgr().otherTeamId < 0;
+    return !sceneMgr().viewedClub();
 }
 
 void RosterScene::setUp(const JSONNode& answer) {

@@ -41,14 +41,14 @@ std::string storedGuestUid() {
 }
 
 void storeServerSettings(const JSONNode& answer) {
-    sceneMgr().debugEnabled = answer["debugEnabled"].asBool(sceneMgr().debugEnabled);
+    context().debugEnabled = answer["debugEnabled"].asBool(context().debugEnabled);
     context().eventVisible = answer["eventVisible"].asBool(context().eventVisible);
     context().friendVisible = answer["friendVisible"].asBool(context().friendVisible);
 
     const Constants constants(answer);
     QorUserDefault::setStringForKey(SettingKeys::kPhotoUrl, constants.photoUrl);
-    sceneMgr().energyExtensionBonus = constants.extendMaxEnergy;
-    sceneMgr().ticketExtensionBonus = constants.extendMaxTicket;
+    context().energyExtensionBonus = constants.extendMaxEnergy;
+    context().ticketExtensionBonus = constants.extendMaxTicket;
     context().vntPolicyUrl = constants.policyUrl;
     context().limitRegistFranchiseCnt = constants.franchisePlayerMax;
     context().limitFranchiseStackCnt = constants.franchisePlayerStackMax;
@@ -175,7 +175,7 @@ void KeshController::checkExsitGuest() {
         if (!pendingLink.empty()) return bindGuest(pendingLink);
     }
     const TextId warning = guestUid.empty() ? kNewGuestWarning : kReturningGuestWarning;
-    showChangeLoginPopup(text(warning, QorUtils::MakeComma(sceneMgr().accountLinkReward)), &KeshController::guestLogin);
+    showChangeLoginPopup(text(warning, QorUtils::MakeComma(context().accountLinkReward)), &KeshController::guestLogin);
 }
 
 void KeshController::guestLogin() {

@@ -9,6 +9,7 @@
 #include "screens/startup/ServerStatePopups.h"
 #include "screens/startup/SignInModels.h"
 #include "services/ClientVersion.h"
+#include "services/GameContext.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/ResourceVersionController.h"
@@ -113,7 +114,7 @@ void TitleScene::checkIpod4Warning() {
 
 void TitleScene::processStartUp(const JSONNode& answer) {
     const StartUp startUp(answer);
-    sceneMgr().accountLinkReward = startUp.voskRewardCash;
+    GameContext::getInstance()->accountLinkReward = startUp.voskRewardCash;
     sceneMgr().tutorialPlayerId = startUp.tutorialPlayerId;
     sceneMgr().tutorialSkillCode = startUp.tutorialSkillCode;
     keshController().keshInitialize();

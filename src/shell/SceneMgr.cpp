@@ -13,6 +13,7 @@
 #include "shell/Routing.h"
 #include "shell/SceneTable.h"
 #include "shell/TopScene.h"
+#include "shell/TutorialController.h"
 #include "stage/Director.h"
 
 namespace pennant {
@@ -150,10 +151,10 @@ void SceneMgr::forgetAccount() {
     live->inBoxBadgeCnt = 0;
     keptAnswer = {};
     otherTeamId = -1;
-    forceScene = friendMatch = debugEnabled = tutorialStart = false;
+    forceScene = friendMatch = debugEnabled = false;
     nextDraftRefreshTime = 0;
     energyExtensionBonus = ticketExtensionBonus = 0;
-    tutorialState.clear();
+    TutorialController::forgetServerState();
 }
 
 void SceneMgr::exitGame() {

@@ -17,6 +17,7 @@
 #include "shell/LivePopup.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -114,8 +115,7 @@ void TitleScene::checkIpod4Warning() {
 void TitleScene::processStartUp(const JSONNode& answer) {
     const StartUp startUp(answer);
     sceneMgr().accountLinkReward = startUp.voskRewardCash;
-    sceneMgr().tutorialPlayerId = startUp.tutorialPlayerId;
-    sceneMgr().tutorialSkillCode = startUp.tutorialSkillCode;
+    TutorialController::setFirstRunPicks(startUp.tutorialPlayerId, startUp.tutorialSkillCode);
     keshController().keshInitialize();
     gs::pgsLogin();
     checkConfirmResourceDownload();

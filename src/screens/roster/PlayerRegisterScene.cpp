@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/roster/player_box.h"
 #include "platform/Activity.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -31,7 +32,7 @@ constexpr int kMostPages = 50;
 constexpr Color kOverLimitColor{255, 0, 0};
 constexpr Color kCountColor{252, 200, 24};
 
-enum PageTag { kSlots, kExtension, kPageNumber };
+namespace Page = layouts::player_register_slot_02;
 enum SlotTag { kContent };
 enum SlotContent { kEmptySlot = 1, kCardSlot = 2 };
 enum CardCaseTag { kCardHolder };
@@ -95,9 +96,9 @@ void PlayerRegisterScene::applyPlayerRegister() {
     const BoxPages pages(box_);
     for (int number = 1; number <= pages.count; ++number) {
         const View page = addRow(pages_, kPageLayout);
-        page.child(kExtension).setVisible(pages.offersExtension && number == pages.count);
-        page.label(kPageNumber).setText(fmt::format("{} / {}", number, pages.count));
-        for (int slot = 0; slot < kSlotsPerPage; ++slot) slots_.push_back(page.child(kSlots, slot));
+        page.child(Page::kExtension).setVisible(pages.offersExtension && number == pages.count);
+        page.label(Page::kPageNumber).setText(fmt::format("{} / {}", number, pages.count));
+        for (int slot = 0; slot < kSlotsPerPage; ++slot) slots_.push_back(page.child(Page::kSlots, slot));
     }
     fillSlots();
     refreshList(pages_);

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "api/GameApi.h"
+#include "layouts/roster/line_up.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"
 #include "player/PlayerController.h"
@@ -35,7 +36,7 @@ constexpr TextId kAskAutoLineUp{100};
 constexpr std::array<std::string_view, 4> kSilentAutoErrors{"ONLY_FIRST_PLAYER", "INVALID_PARAMS", "ILLEGAL_STATE",
                                                             "UNKNOWN_ERROR"};
 
-enum OtherClubTag { kClubName, kClubOverall };
+namespace LineUp = layouts::RosterScene;
 
 /// A handed-over int is the view itself, a context code, or (view + 1) × 10000 plus a context code.
 constexpr int kLargestPlainView = 1000;
@@ -99,8 +100,8 @@ void RosterScene::setUp(const JSONNode& answer) {
     autoButton_.setVisible(isOwnClub());
     otherClub_.setVisible(!isOwnClub());
     if (!isOwnClub()) {
-        showClubName(otherClub_.child(kClubName), lineUp_.team().teamCode, lineUp_.team().teamName);
-        showOverall(otherClub_.child(kClubOverall), roster.overall);
+        showClubName(otherClub_.child(LineUp::kClubName), lineUp_.team().teamCode, lineUp_.team().teamName);
+        showOverall(otherClub_.child(LineUp::kClubOverall), roster.overall);
     }
     // A bonus below zero, which no honest answer sends, shows its own sign rather than "+ -".
     const std::int64_t spirit = roster.teamSpirit;

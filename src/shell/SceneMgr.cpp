@@ -13,6 +13,7 @@
 #include "shell/Routing.h"
 #include "shell/SceneTable.h"
 #include "shell/TopScene.h"
+#include "shell/TutorialController.h"
 #include "stage/Director.h"
 
 namespace pennant {
@@ -164,8 +165,7 @@ void SceneMgr::forgetAccount() {
     live->inBoxBadgeCnt = 0;
     keptAnswer = {};
     viewedClub_.reset();
-    tutorialStart = false;
-    tutorialState.clear();
+    TutorialController::forgetServerState();
 }
 
 void SceneMgr::exitGame() {

@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/Callback.h"
 #include "base/Json.h"
@@ -11,7 +10,6 @@
 
 namespace pennant {
 
-class Node;
 class TopScene;
 struct Route;
 
@@ -74,19 +72,6 @@ public:
     BackStack backStack;
     /// The answer that the next screen is built from.
     JSONNode keptAnswer;
-
-    // From the start-up and sign-in answers.
-    int tutorialPlayerId = 0;
-    std::string tutorialSkillCode;
-
-    /// The server's tutorial state has been imported since sign-in.
-    bool tutorialStart = false;
-    /// The club's "tutorialState" as last imported.
-    std::string tutorialState;
-    /// The screen or popup that the open tutorial overlay drives; each new screen starts as the target.
-    Weak<Node> targetTutorial;
-    /// Nodes that are lent to the open tutorial overlay.
-    std::vector<Ref<Node>> tutorialNodes;
 
 private:
     static bool hasFetch(SceneIndex index);

@@ -21,6 +21,7 @@
 #include "shell/LiveTutorialController.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 
 namespace pennant {
 namespace {
@@ -231,7 +232,7 @@ void KeshController::processAuth(const JSONNode& answer) {
     const auto team = sharedOf<MyTeam>(answer["team"]);
     // An account without a club must not go on with the club of the one signed in before.
     context().team = team;
-    sceneMgr().tutorialStart = false;
+    TutorialController::awaitImport();
 
     const Main summary(answer["mainInfo"]);
     scheduleNotifications(summary);

@@ -18,6 +18,7 @@
 #include "shell/LivePopup.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -115,8 +116,7 @@ void TitleScene::checkIpod4Warning() {
 void TitleScene::processStartUp(const JSONNode& answer) {
     const StartUp startUp(answer);
     GameContext::getInstance()->accountLinkReward = startUp.voskRewardCash;
-    sceneMgr().tutorialPlayerId = startUp.tutorialPlayerId;
-    sceneMgr().tutorialSkillCode = startUp.tutorialSkillCode;
+    TutorialController::setFirstRunPicks(startUp.tutorialPlayerId, startUp.tutorialSkillCode);
     keshController().keshInitialize();
     gs::pgsLogin();
     checkConfirmResourceDownload();

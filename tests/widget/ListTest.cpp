@@ -10,6 +10,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 
 /// A list 200 wide and 300 high at (100, 100), of rows 200 x 30 that are buttons.
 class ListTest : public PictureTest {
@@ -223,11 +224,19 @@ TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndFadesWhereMoreLies) {
     render();
     EXPECT_THAT(pixelAt(148, 250), IsColor(0xFF0000)) << "nothing lies before the first cell";
     EXPECT_THAT(pixelAt(146 + 508 - 1, 250), IsColor(0x14243B)) << "the end behind which more lies fades";
+    // A chevron stands in the middle of each margin behind which more lies; each of its strokes crosses the point
+    // halfway along it.
+    constexpr int kLeftArrow = 146 - 23;
+    constexpr int kRightArrow = 146 + 508 + 23;
+    EXPECT_THAT(pixelAt(kRightArrow, 255), IsColor(0x93A5BF)) << "more lies to the right";
+    EXPECT_THAT(pixelAt(kLeftArrow, 255), Not(IsColor(0x93A5BF)));
 
     view->setScrollChildPos({-(10 * 128 - 4 - 508), 300});
     render();
     EXPECT_THAT(pixelAt(146, 250), IsColor(0x14243B));
     EXPECT_THAT(pixelAt(146 + 508 - 2, 250), IsColor(0xFF0000)) << "the last cell ends the list";
+    EXPECT_THAT(pixelAt(kLeftArrow, 245), IsColor(0x93A5BF)) << "more lies to the left";
+    EXPECT_THAT(pixelAt(kRightArrow, 255), Not(IsColor(0x93A5BF)));
 }
 
 using GridTest = StageTest;

@@ -277,9 +277,14 @@ void QorClippingScrollNode::visitContent(Renderer& renderer) {
         const Renderer::Scope scope(renderer);
         renderer.clipTo(localBounds());
         Layer::visitContent(renderer);
-        drawEdgeFades(renderer);
+        // Beside whole cells the chevrons say enough, and a fade would only make the end cards look cut.
+        if (sideMargin() < kArrowRoom) drawEdgeFades(renderer);
     }
     drawEdgeArrows(renderer);
+}
+
+float QorClippingScrollNode::sideMargin() const {
+    return (laidOutWidth_.value_or(width()) - width()) / 2;
 }
 
 std::pair<bool, bool> QorClippingScrollNode::hiddenEnds() const {
@@ -311,7 +316,7 @@ void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
 void QorClippingScrollNode::drawEdgeArrows(Renderer& renderer) const {
     const auto [moreLeft, moreRight] = hiddenEnds();
     if (!moreLeft && !moreRight) return;
-    const float margin = (laidOutWidth_.value_or(width()) - width()) / 2;
+    const float margin = sideMargin();
     const float inset = margin >= kArrowRoom ? -margin / 2 : kArrowSize.width;
     const Rgba color = Rgba::of(kArrowColor);
     const auto stroke = [&](Vec2 from, Vec2 to) {

@@ -69,9 +69,11 @@ private:
     void finishScroll();
     /// Narrows a sideways list that scrolls to the whole cells of its grid, so that no card is sliced at rest.
     void fitWholeCells(Node& child);
+    /// The room that `fitWholeCells` left on each side of the list.
+    float sideMargin() const;
     /// Whether more of a sideways list lies behind its left end, and behind its right end.
     std::pair<bool, bool> hiddenEnds() const;
-    /// Fades the ends behind which more of the list lies.
+    /// Fades the ends behind which more of the list lies, where no margin holds the chevrons.
     void drawEdgeFades(Renderer& renderer) const;
     /// Points with a chevron to each end behind which more lies, in the margin beside it where there is one.
     void drawEdgeArrows(Renderer& renderer) const;

@@ -28,8 +28,8 @@ constexpr float kFadeLength = 28;
 constexpr Color kArrowColor = Color::hex(0x93A5BF);
 constexpr Size kArrowSize{10, 20};
 constexpr float kArrowStroke = 3;
-/// A margin narrower than this has no room for the chevron, which then stands inside the faded end.
-constexpr float kArrowRoom = 16;
+/// A margin narrower than this has no room for the chevron, which then stands inside the end.
+constexpr float kArrowRoom = 12;
 
 }  // namespace
 
@@ -85,7 +85,8 @@ void QorClippingScrollNode::fitWholeCells(Node& child) {
     const float inset = 2 * grid->getPadding().x;
     const auto cells = std::floor((laidOut - inset + gap) / pitch);
     const float whole = cells * pitch - gap + inset;
-    const float shown = child.width() > laidOut && cells >= 1 ? whole : laidOut;
+    wholeCells_ = child.width() > laidOut && cells >= 1;
+    const float shown = wholeCells_ ? whole : laidOut;
     if (shown == width()) return;
     // The list keeps its centre, so the cells stand between equal margins.
     setX(position().x + (width() - shown) * (0.5f - anchor().x));
@@ -278,7 +279,7 @@ void QorClippingScrollNode::visitContent(Renderer& renderer) {
         renderer.clipTo(localBounds());
         Layer::visitContent(renderer);
         // Beside whole cells the chevrons say enough, and a fade would only make the end cards look cut.
-        if (sideMargin() < kArrowRoom) drawEdgeFades(renderer);
+        if (!wholeCells_) drawEdgeFades(renderer);
     }
     drawEdgeArrows(renderer);
 }

@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "stage/ColorLayer.h"
 #include "tests/support/PictureTest.h"
 #include "widget/QorClippingScrollNode.h"
@@ -63,6 +65,18 @@ protected:
             add(row, make<ColorLayer>(Rgba{255, 0, 0}, Size{124, 300}))
                 ->setPosition(row->size().center() - Vec2{62, 150});
         }
+    }
+    /// A list of cards with no room beside it shows `end` at its right end, more lying behind it, and the
+    /// chevron inside that end.
+    void expectEndWithChevronInside(float width, std::uint32_t end) {
+        sidewaysCards(width);
+        fill(10);
+        EXPECT_EQ(view->width(), width) << "no room to narrow it";
+        paintCells();
+        render();
+        const int right = 100 + static_cast<int>(width);
+        EXPECT_THAT(pixelAt(right - 1, 250), IsColor(end));
+        EXPECT_THAT(pixelAt(right - 10, 255), IsColor(0x93A5BF));
     }
     float scrolled() const { return grid->position().y - view->height(); }
     QorScrollBar* bar() const { return view->firstChildOfType<QorScrollBar>(); }
@@ -246,15 +260,12 @@ TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndPointsWhereMoreLies) 
     EXPECT_THAT(pixelAt(kRightArrow, 255), Not(IsColor(0x93A5BF)));
 }
 
-TEST_F(ListTest, ASidewaysListWithNoRoomBesideItFadesAndPointsInsideWhereMoreLies) {
-    sidewaysCards(508);
-    fill(10);
-    EXPECT_EQ(view->width(), 508) << "its cells are whole already";
-    paintCells();
-    render();
-    EXPECT_THAT(pixelAt(100 + 2, 250), IsColor(0xFF0000)) << "nothing lies before the first cell";
-    EXPECT_THAT(pixelAt(100 + 508 - 1, 250), IsColor(0x14243B)) << "the end behind which more lies fades";
-    EXPECT_THAT(pixelAt(100 + 508 - 10, 255), IsColor(0x93A5BF)) << "and the chevron stands on the fade";
+TEST_F(ListTest, WholeCellsThatFillASidewaysListAreNotFadedAndTheChevronStandsInside) {
+    expectEndWithChevronInside(508, 0xFF0000);
+}
+
+TEST_F(ListTest, ACellWiderThanASidewaysListStandsCutAndFades) {
+    expectEndWithChevronInside(100, 0x14243B);
 }
 
 using GridTest = StageTest;

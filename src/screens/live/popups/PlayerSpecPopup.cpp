@@ -6,6 +6,7 @@
 
 #include "api/LiveGameApi.h"
 #include "base/Find.h"
+#include "layouts/live/card_popups.h"
 #include "screens/live/cards/PointGraph.h"
 #include "services/LiveGameContext.h"
 #include "services/SimpleDate.h"
@@ -15,7 +16,7 @@
 namespace pennant {
 namespace {
 
-enum SlotTag { kStatName, kCount, kPoints };
+namespace Slot = layouts::Record_slot_1;
 enum SplitTag { kMainPart, kFieldingPart };
 enum class Role { Batter = 1, Pitcher = 2 };
 
@@ -123,10 +124,10 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
         for (const SpecType type : types) {
             const View slot = addRow(grid, "server/ccbi/Live/Popup/record/Record_slot_1.ccbi");
             const SpecRow row = game ? report_.rowOf(*game, type) : SpecRow{"-", std::nullopt};
-            slot.label(kStatName).setText(statName(type));
-            slot.label(kCount).setText(row.count);
-            slot.label(kPoints).setText(row.points ? signedPointsText(*row.points) : "");
-            slot.label(kPoints).setColor(pointsColor(row.points.value_or(0)));
+            slot.label(Slot::kStatName).setText(statName(type));
+            slot.label(Slot::kCount).setText(row.count);
+            slot.label(Slot::kPoints).setText(row.points ? signedPointsText(*row.points) : "");
+            slot.label(Slot::kPoints).setColor(pointsColor(row.points.value_or(0)));
         }
         refreshList(grid);
         grid.parent().setVisible(!types.empty());

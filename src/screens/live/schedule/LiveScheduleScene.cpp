@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/league.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/lists/SlotChain.h"
 #include "screens/live/schedule/LiveScheduleController.h"
@@ -16,7 +17,7 @@ namespace {
 using namespace LiveScheduleController;
 
 enum DayCase { kGames = 1, kNoGames = 2 };
-enum SlotTag { kAway = 0, kHome = 4, kScoreSwitch = 8, kStatus = 9, kStripe = 11 };
+namespace Slot = layouts::Schedule_slot_1;
 enum SideTag { kPitcher, kRecord, kLogo, kPhoto };
 enum ScoreCase { kScore = 1, kNoScore = 2 };
 
@@ -39,13 +40,13 @@ void applyScheduleSlotTeamInfo(View view, const std::string& status, const Sched
 void applyScheduleSlotInfo(View slot, const ScheduleMatch& game, int number) {
     const ScheduleTeam away = game.away.value_or(ScheduleTeam());
     const ScheduleTeam home = game.home.value_or(ScheduleTeam());
-    applyScheduleSlotTeamInfo(slot.child(kAway), game.status, away, home);
-    applyScheduleSlotTeamInfo(slot.child(kHome), game.status, home, away);
-    const View score = slot.child(kScoreSwitch).select(isFinal(game.status) ? kScore : kNoScore);
+    applyScheduleSlotTeamInfo(slot.child(Slot::kAway), game.status, away, home);
+    applyScheduleSlotTeamInfo(slot.child(Slot::kHome), game.status, home, away);
+    const View score = slot.child(Slot::kScoreSwitch).select(isFinal(game.status) ? kScore : kNoScore);
     if (isFinal(game.status)) score.label(0).setText(fmt::format("{} - {}", away.score, home.score));
-    slot.label(kStatus).setText(isTime(game.status) ? getLocalStartTime(game.gameStarTime) + " ET"
-                                                    : getGameStatus(game.status));
-    slot.child(kStripe).select(number % 2);
+    slot.label(Slot::kStatus)
+        .setText(isTime(game.status) ? getLocalStartTime(game.gameStarTime) + " ET" : getGameStatus(game.status));
+    slot.child(Slot::kStripe).select(number % 2);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "layouts/friends/friends.h"
 #include "screens/startup/FacebookController.h"
-#include "screens/startup/KeshController.h"
-#include "shell/SceneMgr.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
@@ -39,12 +37,6 @@ void FriendInviteScene::setUp(const JSONNode& answer) {
     for (std::size_t step = 0; step < std::min(rewards.size(), slots.size()); ++step) {
         fillStep(slots[step], step, rewards[step], invited >= rewards[step].friendCnt);
     }
-    keshController().continuation = {this, &FriendInviteScene::finishRequestedInviteFriendList};
-}
-
-void FriendInviteScene::finishRequestedInviteFriendList() {
-    keshController().continuation.reset();
-    sceneMgr().keptAnswer = {};
 }
 
 }  // namespace pennant

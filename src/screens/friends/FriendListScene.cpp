@@ -89,7 +89,7 @@ void FriendListScene::onClickedMatch(Node* button) {
 }
 
 void FriendListScene::processMatch(const JSONNode& answer) {
-    sceneMgr().friendMatch = true;
+    sceneMgr().setVpTest(MatchStart{.fromFriendList = true});
     sceneMgr().keptAnswer = answer;
     topBar().setVisible(false);
     sceneMgr().moveScene(SceneIndex::GamePlay);

@@ -21,7 +21,7 @@ using Cards = LivePlayerCardController;
 namespace Overview = layouts::binder_team_page;
 namespace Entry = layouts::binder_team_slot;
 namespace Base = layouts::binder_player_page_base;
-namespace Sheet = layouts::binder_player_page;
+namespace Page = layouts::binder_player_page;
 namespace Cell = layouts::binder_player_card;
 
 constexpr int kSlotsPerRow = 5;
@@ -158,8 +158,8 @@ void LiveBinderScene::applyBinderPlayerPage(int slot, int page) {
     pager->setMoveEndedCallback({this, [this] { slideBlock_.lift(); }});
     for (int number = kFirstPage; number <= pageCount(); ++number) {
         const View sheet = addPage(*this, *pager, kCardPage);
-        const View grid = sheet.child(Sheet::kCardGrid);
-        sheet.child(Sheet::kPockets).setVisible(!shown_.empty());
+        const View grid = sheet.child(Page::kCardGrid);
+        sheet.child(Page::kPockets).setVisible(!shown_.empty());
         const int end = std::min(number * kCardsPerPage, static_cast<int>(shown_.size()));
         for (int index = (number - 1) * kCardsPerPage; index < end; ++index) {
             applyBinderPlayerCard(addRow(grid, kCardCell), index);

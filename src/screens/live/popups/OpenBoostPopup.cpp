@@ -16,7 +16,6 @@ namespace {
 using Cards = LivePlayerCardController;
 
 namespace Slot = layouts::boost_card_slot_1;
-constexpr int kCardFace = 0;
 
 constexpr LiveSoundId kPackExplosion{201};
 constexpr LiveSoundId kPackTap{202};
@@ -101,7 +100,8 @@ void OpenBoostPopup::applyOpenPlayerCard() {
         if (auto* flipNode = slot.child(Slot::kFlip).as<QorFlipActionNode>()) {
             flipNode->setFinishedCallback({this, &OpenBoostPopup::ccbFlipEndPlayerCardAnim});
         }
-        Cards::setPlayerCard(cards_.emplace_back(slot.child(Slot::kFlip, kCardFace)), sets_[i], LiveCardType::Big);
+        Cards::setPlayerCard(cards_.emplace_back(slot.child(Slot::kFlip, Slot::kCardFace)), sets_[i],
+                             LiveCardType::Big);
     }
     refreshList(faceDownGrid_);
     for (const View& placeholder : startCards_.children()) placeholder.setVisible(placeholder.tag() <= count());

@@ -17,10 +17,9 @@ namespace pennant {
 namespace {
 
 namespace Slot = layouts::Record_slot_1;
-enum SplitTag { kMainPart, kFieldingPart };
+namespace Report = layouts::PlayerSpecPopup;
 enum class Role { Batter = 1, Pitcher = 2 };
 
-constexpr int kBonusText = 1;
 constexpr int kGraphHeadroom = 70;
 constexpr TextId kFielding = liveText(26, 5);
 constexpr TextId kBatting = liveText(26, 6);
@@ -139,7 +138,7 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
 
 void PlayerSpecPopup::applyPlayerTotalPoint(const DetailStats* game) {
     const SpecTotals totals = game ? report_.totalsOf(*game, &statName) : SpecTotals();
-    bonusLine_.setVisible(totals.bonus > 0).label(kBonusText).setText(totals.bonusText);
+    bonusLine_.setVisible(totals.bonus > 0).label(Report::kBonusText).setText(totals.bonusText);
 
     const int points = game ? game->lp : kNoPoints;
     showTotal(points);
@@ -148,8 +147,8 @@ void PlayerSpecPopup::applyPlayerTotalPoint(const DetailStats* game) {
     const auto part = [](TextId name, bool isShown, std::int64_t value) {
         return text(name) + (isShown ? fmt::format(" {:+}", value) : " -");
     };
-    splitLine_.label(kMainPart).setText(part(position_ == "P" ? kPitching : kBatting, game, totals.main));
-    splitLine_.label(kFieldingPart).setText(part(kFielding, totals.fielding != 0, totals.fielding));
+    splitLine_.label(Report::kMainPart).setText(part(position_ == "P" ? kPitching : kBatting, game, totals.main));
+    splitLine_.label(Report::kFieldingPart).setText(part(kFielding, totals.fielding != 0, totals.fielding));
 }
 
 void PlayerSpecPopup::showTotal(int points) {

@@ -10,7 +10,8 @@ namespace {
 
 using namespace LiveScheduleController;
 
-enum CostTag { kCost, kCap };
+/// The roster's and the substitution's `<LiveRosterCost>` number their texts alike.
+namespace Cost = layouts::LiveRosterScene;
 namespace Match = layouts::Live_Roster_Slot_01;
 
 constexpr Color kOverCap{255, 0, 0};
@@ -31,8 +32,8 @@ void setScoreVisible(View cell, bool visible) {
 
 void applyMyRosterCost(View label, const LiveRoster& roster) {
     const int cost = roster.getMyRosterCost();
-    label.label(kCost).setNumber(cost).setColor(cost > roster.maxCost ? kOverCap : kWhite);
-    label.label(kCap).setText("/" + std::to_string(roster.maxCost));
+    label.label(Cost::kCost).setNumber(cost).setColor(cost > roster.maxCost ? kOverCap : kWhite);
+    label.label(Cost::kCap).setText("/" + std::to_string(roster.maxCost));
 }
 
 void setSchdule(View cell, const ScheduleMatch& match) {

@@ -18,7 +18,6 @@ using namespace LiveScheduleController;
 
 enum DayCase { kGames = 1, kNoGames = 2 };
 namespace Slot = layouts::Schedule_slot_1;
-enum SideTag { kPitcher, kRecord, kLogo, kPhoto };
 enum ScoreCase { kScore = 1, kNoScore = 2 };
 
 constexpr const char* kSlot = "server/ccbi/Live/Schedule/Schedule_slot_1.ccbi";
@@ -28,13 +27,13 @@ constexpr TextId kLoser = liveText(4, 6);
 
 void applyScheduleSlotTeamInfo(View view, const std::string& status, const ScheduleTeam& side,
                                const ScheduleTeam& other) {
-    view.label(kPitcher).setText(getStarterName(status, side));
+    view.label(Slot::kPitcher).setText(getStarterName(status, side));
     if (!isTBD(getFilterName(side.name))) {
         const std::string result = isFinal(status) ? text(side.score > other.score ? kWinner : kLoser) : "";
-        view.label(kRecord).setText(fmt::format("{}({}-{})", result, side.pitWin, side.pitLose));
+        view.label(Slot::kRecord).setText(fmt::format("{}({}-{})", result, side.pitWin, side.pitLose));
     }
-    TeamController::setTeamCodeSprite(view.child(kLogo), side.teamCode, TeamLogoType::S);
-    LivePlayerCardController::setSimplePlayerImage(view.child(kPhoto), side.imgPath);
+    TeamController::setTeamCodeSprite(view.child(Slot::kLogo), side.teamCode, TeamLogoType::S);
+    LivePlayerCardController::setSimplePlayerImage(view.child(Slot::kPhoto), side.imgPath);
 }
 
 void applyScheduleSlotInfo(View slot, const ScheduleMatch& game, int number) {

@@ -219,8 +219,8 @@ Renderer& Pilot::renderer() {
 
 void Pilot::saveShot(const std::filesystem::path& file) {
     renderer().record(director());
-    // Pictures drawn for the first time are left out until the loaders have them.
-    if (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
+    // Pictures drawn for the first time, or at a finer size, wait for the loaders here.
+    while (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
     renderer().submit();
     if (!writeFile(file, renderer().readPixels().encodePng())) throw Failure("cannot write " + file.string());
 }

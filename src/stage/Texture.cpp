@@ -23,7 +23,7 @@ bool holdsPixels(const Region& region) {
 
 /// The size that an image file declares, read from as little of it as will tell.
 std::optional<PixelSize> measure(std::string_view path) {
-    constexpr std::size_t kHeaderBytes = 64 * 1024;
+    constexpr std::size_t kHeaderBytes = 4096;
     const std::string start = FileSearch::GetInstance()->read(path, kHeaderBytes).value_or("");
     const std::optional<PixelSize> size = Image::measure(start);
     // A header can lie further in, behind what a camera writes.

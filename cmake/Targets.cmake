@@ -48,6 +48,11 @@ function(pennant_set_up_target name)
         target_link_libraries(${name} PRIVATE PkgConfig::pc_${package})
     endforeach()
 
+    # Above the widgets, sources may include the headers of layout tags; the layout compiler itself is below them.
+    if(CMAKE_CURRENT_SOURCE_DIR MATCHES "^${CMAKE_SOURCE_DIR}/(src/(shell|player|screens|app)|tests)(/|$)")
+        add_dependencies(${name} layout_tags)
+    endif()
+
     if(arg_OPTIMIZED)
         target_compile_options(${name} PRIVATE -O2)
     else()

@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <string>
 
 #include "practice/frame/Routes.h"
 #include "practice/world/Answers.h"
@@ -13,6 +15,13 @@ namespace practice {
 namespace {
 
 constexpr int kTopGrade = kLadderGrades - 1;
+
+/// "50,000": the prizes are worded as the game writes its figures.
+std::string grouped(int number) {
+    std::string digits = std::to_string(number);
+    for (std::size_t end = digits.size(); end > 3; end -= 3) digits.insert(end - 3, ",");
+    return digits;
+}
 
 struct Prize {
     int grade;
@@ -157,7 +166,8 @@ JSONNode join(World& world, const Request& request) {
 JSONNode rewardTable(World& world, const Request& request) {
     const LadderSeason group{.isProfessional = request.text("group") == "PROFESSIONAL"};
     const auto rowJson = [&](const Prize& prize) {
-        std::string wording = fmt::format("{} gems, {} AP, {} BP", prize.cash, prize.ap, prize.bp);
+        std::string wording =
+            fmt::format("{} gems, {} AP, {} BP", grouped(prize.cash), grouped(prize.ap), grouped(prize.bp));
         if (prize.goldPlayers > 0)
             wording += fmt::format(", gold player x{}, ticket x{}", prize.goldPlayers, prize.tickets);
         return object({{"ladderGradeCode", group.gradeCode(prize.grade)}, {"rank", prize.rank}, {"reward", wording}});

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/player/results.h"
 #include "model/Skill.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
@@ -10,7 +11,7 @@ namespace pennant {
 namespace {
 
 constexpr const char* kSlotLayout = "server/ccbi/popup/reward/rewardSlot.ccbi";
-enum SlotTag { kSlotText, kSlotIcon };
+namespace Slot = layouts::rewardSlot;
 
 struct Amount {
     const char* kind;
@@ -75,8 +76,8 @@ void RewardPopup::setUp() {
 
     for (const RewardLine& line : rewardLines(reward_)) {
         const View slot = addRow(list_, kSlotLayout);
-        slot.label(kSlotText).setText(line.text);
-        slot.child(kSlotIcon).select(line.kind);
+        slot.label(Slot::kText).setText(line.text);
+        slot.child(Slot::kIcon).select(line.kind);
     }
     refreshList(list_);
     const float spare = scroll_.size().height - list_.size().height;

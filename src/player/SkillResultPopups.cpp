@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layouts/player/skills.h"
 #include "platform/PlayGames.h"
 #include "services/Sounds.h"
 #include "services/VibrationPlayerUtils.h"
@@ -20,7 +21,7 @@ constexpr int kGreatGrade = 4;
 constexpr int kTopGrade = 5;
 
 constexpr const char* kSlotLayout = "server/ccbi/skill/skill_slot.ccbi";
-enum SlotTag { kSlotIcon, kSlotButton, kSlotTitle };
+namespace Slot = layouts::skill_slot;
 constexpr int kLongestSingleRow = 6;
 constexpr int kColumns = 5;
 
@@ -81,9 +82,9 @@ void SuccessBuySkillPopup::setUp() {
     cells->setRow(rows);
     for (int index = 0; const auto& skill : skills_.skills) {
         const View slot = addRow(grid_, kSlotLayout).hide();
-        replaceImage(slot.child(kSlotIcon), skill->imgPath);
-        slot.child(kSlotButton).button().setTag(index++);
-        slot.label(kSlotTitle).setText(skill->title);
+        replaceImage(slot.child(Slot::kIcon), skill->imgPath);
+        slot.child(Slot::kButton).button().setTag(index++);
+        slot.label(Slot::kTitle).setText(skill->title);
     }
     cells->refresh();
     // More than two rows shrink into the room of two.

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
+#include "layouts/shell/bar_buttons.h"
 #include "services/GameContext.h"
 #include "shell/LayoutOwner.h"
 #include "shell/Presenters.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/ConditionalNodes.h"
 #include "widget/QorExtRadioButton.h"
@@ -18,7 +18,7 @@ constexpr int kActionTag = 1234;
 constexpr int kActionZOrder = 3;
 
 enum PlaceTag { kVariants, kBackButton };
-enum DebugButtonTag { kDebugButton, kDebugCaption };
+namespace Debug = layouts::ui_debug_btn;
 /// A tab's normal and selected looks come first; each look's first child may be its badge.
 constexpr int kLooks = 2;
 constexpr int kBadgeTag = 100;
@@ -54,7 +54,7 @@ void BottomScene::create(SceneIndex scene) {
     if (const Node* root = screen_.root().node()) grid_ = root->descendantByTag(kGridTag);
     setContext(kNoContext);
     findTab(kBarFriendInvite).setVisible(GameContext::getInstance()->friendVisible);
-    if (scene == SceneIndex::GameLoading && sceneMgr().debugEnabled) addDebugButtons();
+    if (scene == SceneIndex::GameLoading && GameContext::getInstance()->debugEnabled) addDebugButtons();
 }
 
 void BottomScene::setContext(int contextCode) {
@@ -130,8 +130,8 @@ void BottomScene::addDebugButtons() {
     for (const DebugButton& debug : kDebugButtons) {
         const View button = screen_.loadInto(root, "server/ccbi/common_02/ui_debug_btn.ccbi");
         button.setPosition({root.size().width / 2 + debug.shift * button.size().width, button.position().y});
-        button.label(kDebugCaption).setText(debug.caption);
-        button.child(kDebugButton).setTag(debug.tag);
+        button.label(Debug::kCaption).setText(debug.caption);
+        button.child(Debug::kButton).setTag(debug.tag);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "layouts/shell/popups.h"
 #include "shell/Popup.h"
 #include "stage/DefaultTimeline.h"
 #include "stage/Director.h"
@@ -10,7 +11,7 @@
 namespace pennant {
 namespace {
 
-enum PopupTag { kIndicatorLabel = 2, kGameTipLabel = 3 };
+namespace Waiting = layouts::IndicatorPopup;
 
 constexpr const char* kAnimationKey = "start";
 
@@ -43,8 +44,8 @@ Indicator::Indicator() : spinner_(make<Sprite>("common/indicator.png")), dim_(cr
     addChild(spinner_);
     spinner_->setPosition(size().center());
     loadRoot("packaging/ccbi/popup/IndicatorPopup.ccbi");
-    root().child(kIndicatorLabel).hide();
-    root().child(kGameTipLabel).hide();
+    root().child(Waiting::kMessage).hide();
+    root().child(Waiting::kTip).hide();
     setTouchPriority(kTouchPriority);
     setTouchEnabled(true);
 }
@@ -78,11 +79,11 @@ void Indicator::setType(Type type) {
 }
 
 void Indicator::setIndicatorLabel(const std::string& line) {
-    root().label(kIndicatorLabel).setText(line).show();
+    root().label(Waiting::kMessage).setText(line).show();
 }
 
 void Indicator::setGameTipLabel(const std::string& line) {
-    root().label(kGameTipLabel).setText(line).show();
+    root().label(Waiting::kTip).setText(line).show();
 }
 
 void Indicator::start(float delay) {

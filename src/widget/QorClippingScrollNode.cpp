@@ -24,6 +24,12 @@ constexpr int kBarOrder = 1000;
 /// Lists sit on panels, so their ends fade into the panel's colour.
 constexpr Color kFadeColor = Color::hex(0x14243B);
 constexpr float kFadeLength = 28;
+/// The chevron that points to where more lies: dim, 10 by 20 points, of strokes 3 points thick.
+constexpr Color kArrowColor = Color::hex(0x93A5BF);
+constexpr Size kArrowSize{10, 20};
+constexpr float kArrowStroke = 3;
+/// A margin narrower than this has no room for the chevron, which then stands inside the end.
+constexpr float kArrowRoom = 12;
 
 }  // namespace
 
@@ -79,7 +85,8 @@ void QorClippingScrollNode::fitWholeCells(Node& child) {
     const float inset = 2 * grid->getPadding().x;
     const auto cells = std::floor((laidOut - inset + gap) / pitch);
     const float whole = cells * pitch - gap + inset;
-    const float shown = child.width() > laidOut && cells >= 1 ? whole : laidOut;
+    wholeCells_ = child.width() > laidOut && cells >= 1;
+    const float shown = wholeCells_ ? whole : laidOut;
     if (shown == width()) return;
     // The list keeps its centre, so the cells stand between equal margins.
     setX(position().x + (width() - shown) * (0.5f - anchor().x));
@@ -267,16 +274,29 @@ void QorClippingScrollNode::finishScroll() {
 }
 
 void QorClippingScrollNode::visitContent(Renderer& renderer) {
-    const Renderer::Scope scope(renderer);
-    renderer.clipTo(localBounds());
-    Layer::visitContent(renderer);
-    drawEdgeFades(renderer);
+    {
+        const Renderer::Scope scope(renderer);
+        renderer.clipTo(localBounds());
+        Layer::visitContent(renderer);
+        // Beside whole cells the chevrons say enough, and a fade would only make the end cards look cut.
+        if (!wholeCells_) drawEdgeFades(renderer);
+    }
+    drawEdgeArrows(renderer);
+}
+
+float QorClippingScrollNode::sideMargin() const {
+    return (laidOutWidth_.value_or(width()) - width()) / 2;
+}
+
+std::pair<bool, bool> QorClippingScrollNode::hiddenEnds() const {
+    const Node* child = getScrollChild();
+    if (!horizontal || !child || child->width() <= width()) return {false, false};
+    const float left = child->position().x - child->anchor().x * child->width();
+    return {left<-1, left + child->width()> width() + 1};
 }
 
 void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
-    const Node* child = getScrollChild();
-    if (!horizontal || !child || child->width() <= width()) return;
-    const float left = child->position().x - child->anchor().x * child->width();
+    const auto [moreLeft, moreRight] = hiddenEnds();
     // From `clearAt` to `solidAt` the list fades into the panel.
     const auto fade = [&](float clearAt, float solidAt) {
         const Rgba clear = Rgba::of(kFadeColor, 0);
@@ -290,8 +310,32 @@ void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
                            Corner{{from, height()}, atFrom}},
                           {.blend = kBlendNormal});
     };
-    if (left < -1) fade(kFadeLength, 0);
-    if (left + child->width() > width() + 1) fade(width() - kFadeLength, width());
+    if (moreLeft) fade(kFadeLength, 0);
+    if (moreRight) fade(width() - kFadeLength, width());
+}
+
+void QorClippingScrollNode::drawEdgeArrows(Renderer& renderer) const {
+    const auto [moreLeft, moreRight] = hiddenEnds();
+    if (!moreLeft && !moreRight) return;
+    const float margin = sideMargin();
+    const float inset = margin >= kArrowRoom ? -margin / 2 : kArrowSize.width;
+    const Rgba color = Rgba::of(kArrowColor);
+    const auto stroke = [&](Vec2 from, Vec2 to) {
+        const Vec2 along = to - from;
+        const Vec2 side = Vec2{-along.y, along.x} * (kArrowStroke / 2 / std::hypot(along.x, along.y));
+        renderer.drawQuad({Corner{from - side, color}, Corner{to - side, color}, Corner{to + side, color},
+                           Corner{from + side, color}},
+                          {.blend = kBlendNormal});
+    };
+    // `direction` is 1 for a chevron that points right and -1 for one that points left.
+    const auto chevron = [&](float centreX, float direction) {
+        const Vec2 tip{centreX + direction * kArrowSize.width / 2, height() / 2};
+        const float backX = centreX - direction * kArrowSize.width / 2;
+        stroke({backX, tip.y + kArrowSize.height / 2}, tip);
+        stroke(tip, {backX, tip.y - kArrowSize.height / 2});
+    };
+    if (moreLeft) chevron(inset, -1);
+    if (moreRight) chevron(width() - inset, 1);
 }
 
 }  // namespace pennant

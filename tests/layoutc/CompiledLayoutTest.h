@@ -28,11 +28,16 @@ protected:
         ASSERT_TRUE(writeFile(folder() / "assets/test" / name, source));
     }
 
-    layoutc::BuildReport build() const {
+    layoutc::BuildReport build() const { return project().build(); }
+
+    /// Writes the headers of tag names into "tags/".
+    layoutc::BuildReport writeTagHeaders() const { return project().writeTagHeaders(); }
+
+    layoutc::Project project() const {
         const layoutc::Folders folders{folder() / "assets", folder() / "package", folder() / "package",
-                                       folder() / "icons", folder() / "ledger"};
+                                       folder() / "icons",  folder() / "ledger",  folder() / "tags"};
         EXPECT_TRUE(writeFile(folders.iconNames, "$fa-var-times: \"\\f00d\";"));
-        return layoutc::Project(folders, library_).build();
+        return layoutc::Project(folders, library_);
     }
 
     Node* read(const std::string& path, int language = 0, Size parentSize = kScreen) {

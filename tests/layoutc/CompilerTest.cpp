@@ -84,6 +84,40 @@ TEST_F(CompilerTest, TagsCountOnlyTheAuthorsChildren) {
     EXPECT_EQ(Menu::loneItemOf(popup->childByTag(4))->tag(), 4);
 }
 
+TEST_F(CompilerTest, NamedTagsKeepTheirNumbersAndReachTheHeaderOfTheirSource) {
+    write("rows.xml", R"(<layouts>
+        <layout path="server/ccbi/rows/club_row.ccbi">
+          <Row>
+            <Text text="=4" tag="rank=4"/>
+            <Text text="=logo" tag="logo"/>
+            <Row tag="none"><Text text="=caption"/></Row>
+            <Button text="=go" tag="go"/>
+            <Node tag="figures"><Text text="=w"/><Text text="=l" tag="losses"/></Node>
+          </Row>
+        </layout>
+        <layout path="server/ccbi/rows/plain.ccbi"><Node/></layout>
+      </layouts>)");
+    write("plain.xml", "<layout path='server/ccbi/other.ccbi'><Node><Text tag='1'/></Node></layout>");
+    ASSERT_TRUE(writeFile(folder() / "tags/test/removed.h", "#pragma once\n"));
+
+    EXPECT_THAT(writeTagHeaders().errors, testing::IsEmpty());
+    const std::string header = readFile(folder() / "tags/test/rows.h").value_or("");
+    EXPECT_THAT(header,
+                HasSubstr("namespace pennant::layouts {\n\n/// server/ccbi/rows/club_row.ccbi\n"
+                          "namespace club_row {\n"
+                          "enum Tags : int { kRank = 4, kLogo = 1, kGo = 2, kFigures = 3, kLosses = 1 };\n}\n"));
+    EXPECT_THAT(header, testing::Not(HasSubstr("plain")));
+    EXPECT_THAT(readFile(folder() / "tags/test/plain.h").value_or(""), testing::Not(HasSubstr("namespace")));
+    EXPECT_FALSE(std::filesystem::exists(folder() / "tags/test/removed.h"));
+
+    ASSERT_THAT(build().errors, testing::IsEmpty());
+    const Node* row = read("server/ccbi/rows/club_row.ccbi");
+    EXPECT_EQ(textOf(row->childByTag(4)), "4");
+    EXPECT_EQ(textOf(row->childByTag(1)), "logo");
+    EXPECT_EQ(Menu::loneItemOf(row->childByTag(2))->tag(), 2);
+    EXPECT_EQ(textOf(row->childByTag(3)->childByTag(1)), "l");
+}
+
 TEST_F(CompilerTest, ExpandsComponentsLoopsAndConditions) {
     const Node* root = load(
         R"(<Row><for each="name n" in="x:1 y:2 z:3"><Count unless="{index == 1}" label="{name}" n="{n}" member="{name}"/></for></Row>)",
@@ -136,6 +170,11 @@ TEST_F(CompilerTest, EachMistakeIsReportedWithItsFileAndLine) {
         {"<Node/><Node/>", "exactly one root"},
         {"<Node/><timeline name='a' preset='fade' target='b'/>", "no node has the id"},
         {"<Node/><timeline name='a' next='b'/>", "no timeline is named"},
+        {"<Node><Text tag='name'/><Node><Text tag='name=2'/></Node></Node>", "\"name\" is already used at"},
+        {"<Node><Text tag='name=1'/><Text tag='1'/></Node>", "tag 1 of \"name\" is also another child's"},
+        {"<Node><Text tag='2'/><Text/><Text tag='name'/></Node>", "tag 2 of \"name\" is also another child's"},
+        {"<Node><Row tag='none'><Text tag='name'/></Row></Node>", "names a child that has no tag"},
+        {"<Node><Text tag='club-name'/></Node>", "is not a tag name"},
     };
     std::string source = "<layouts><layout path='good.ccbi'><Node/></layout>";
     std::vector<testing::Matcher<std::string>> expected;

@@ -3,7 +3,8 @@
 include what it uses fails here and not later, on the day the precompiled header changes.
 
 Usage: compile_alone.py BUILD_FOLDER [JOBS]. A source passes again without a compile while neither it nor any header
-it read has changed since it last passed (the stamps live in BUILD_FOLDER/alone/)."""
+it read has changed since it last passed (the stamps live in BUILD_FOLDER/alone/). The headers that the build writes
+from the layouts are made first, as sources include them."""
 
 import hashlib
 import json
@@ -75,6 +76,10 @@ def main():
     build = Path(sys.argv[1]).resolve()
     jobs = int(sys.argv[2]) if len(sys.argv) > 2 else os.cpu_count()
     (build / "alone").mkdir(exist_ok=True)
+    made = subprocess.run(["cmake", "--build", str(build), "-j", str(jobs), "--target", "layout_tags"],
+                          capture_output=True, text=True)
+    if made.returncode:
+        return f"the headers of layout tags were not made:\n{made.stdout}{made.stderr}"
     with ThreadPoolExecutor(jobs) as pool:
         failures = [f for f in pool.map(lambda source: check(build, *source), sources(build)) if f]
     return "\n".join(failures) or None

@@ -16,6 +16,9 @@ ONLY = {"playengine": {"base"}, "practice": {"base", "playengine"}}
 # The core reaches the system through the Host interface alone.
 HOST_LIBRARIES = re.compile(r"(SDL2?[/._]|curl/|jni\.h|httplib\.h)")
 INCLUDE = re.compile(r'\s*#\s*include\s*([<"])([^>"]+)')
+# The build writes layouts/F.h from assets/F.xml, naming the tags of its layouts, for the code above the widgets.
+TAG_HEADERS = "layouts"
+TAG_USERS = LAYERS[LAYERS.index("shell"):]
 
 
 def allowed_from(layer):
@@ -35,7 +38,12 @@ def problems():
     feature_uses = {}
     for place, source, header, is_ours in includes():
         target = header.split("/")
-        if not is_ours:
+        if is_ours and target[0] == TAG_HEADERS:
+            if source[0] not in TAG_USERS:
+                yield f'{place}: {source[0]}/ may not include the layout tags "{header}"'
+            elif ".." in target or not (ROOT / "assets" / header[len(TAG_HEADERS) + 1:]).with_suffix(".xml").is_file():
+                yield f'{place}: "{header}" is made from no layout source assets/{header[len(TAG_HEADERS) + 1:-2]}.xml'
+        elif not is_ours:
             if source[0] != "practice" and HOST_LIBRARIES.match(header):
                 yield f"{place}: only hosts/ may include <{header}>"
         elif target[0] not in allowed_from(source[0]) or ".." in target:

@@ -79,6 +79,23 @@ bool isGivenSize(const Element& element) {
            (has("left") && has("right")) || (has("top") && has("bottom"));
 }
 
+struct TagParts {
+    std::string name;
+    std::optional<Attribute> number;
+};
+
+/// "3", "parent", a name such as "clubName" (the child's position), or a name and its number: "clubName=3".
+TagParts partsOf(const Attribute& tag) {
+    const std::size_t equals = tag.value.find('=');
+    const std::string name = tag.value.substr(0, equals);
+    const bool isNamed = !name.empty() && std::islower(static_cast<unsigned char>(name[0]));
+    if (!isNamed || tag.value == "parent") return {{}, tag};
+    if (!std::ranges::all_of(name, [](unsigned char c) { return std::isalnum(c); }) || name == "parent")
+        throw SourceError(tag.place, "\"{}\" is not a tag name: letters and digits, from a small letter", name);
+    if (equals == std::string::npos) return {name, std::nullopt};
+    return {name, Attribute{tag.name, tag.value.substr(equals + 1), tag.place}};
+}
+
 bool isLabel(const Element& element) {
     return element.name == "Label" || element.name == "BitmapLabel";
 }
@@ -87,26 +104,45 @@ bool isLabel(const Element& element) {
 
 /// The real node that elements are being added to.
 struct NodeBuilder::Parent {
+    struct ChildTag {
+        int number;
+        /// The author gave the number.
+        bool isGiven;
+        /// Empty unless the author named it.
+        std::string name;
+        Place place;
+    };
+
     LayoutNode& node;
     int number;
     Length height;
     int ownTag = pennant::Node::kNoTag;
-    /// Each child's tag, and whether the author gave it.
-    std::vector<std::pair<int, bool>> tags;
+    std::vector<ChildTag> tags;
     int counted = 0;
 
-    /// A position yields to a sibling that was given the same number.
-    void assignTags() {
+    /// A position yields to a sibling that was given the same number; a named tag yields to nothing.
+    void assignTags() const {
+        const auto isClaimed = [&](std::size_t child, int number) {
+            for (std::size_t other = 0; other < tags.size(); ++other) {
+                if (other != child && tags[other].number == number &&
+                    (tags[other].isGiven || !tags[other].name.empty()))
+                    return true;
+            }
+            return false;
+        };
         for (std::size_t i = 0; i < tags.size(); ++i) {
-            const auto [tag, isGiven] = tags[i];
-            if (tag != pennant::Node::kNoTag && (isGiven || !std::ranges::count(tags, std::pair(tag, true))))
+            const auto& [tag, isGiven, name, place] = tags[i];
+            if (!name.empty() && isClaimed(i, tag))
+                throw SourceError(place, "tag {} of \"{}\" is also another child's", tag, name);
+            if (tag != pennant::Node::kNoTag && (isGiven || !isClaimed(i, tag)))
                 node.children[i].properties.push_back({"tag", PropertyKind::Integer, tag});
         }
     }
 };
 
-NodeBuilder::NodeBuilder(Resources& resources)
+NodeBuilder::NodeBuilder(Resources& resources, Pass pass)
     : resources_(resources),
+      pass_(pass),
       placement_([this](const Element& element, Axis axis) { return naturalSize(element, axis); }) {}
 
 LayoutNode NodeBuilder::build(Element root) {
@@ -114,7 +150,7 @@ LayoutNode NodeBuilder::build(Element root) {
     LayoutNode holder;
     Parent parent{holder, -1, kWholeParent};
     const Span whole{{}, kWholeParent};
-    add(root, placement_.placeAlone(root, {whole, whole}), parent, true);
+    add(root, pass_ == Pass::Whole ? placement_.placeAlone(root, {whole, whole}) : Box{}, parent, true);
     parent.assignTags();
     return std::move(holder.children.front());
 }
@@ -209,6 +245,10 @@ std::optional<float> NodeBuilder::naturalSize(const Element& element, Axis axis)
 }
 
 void NodeBuilder::addChildren(const Element& element, const Box& box, Parent& parent, bool untagged) {
+    if (pass_ == Pass::TagsOnly) {
+        for (const Element& child : element.children) add(child, {}, parent, untagged);
+        return;
+    }
     const auto boxes = placement_.placeChildren(element, box);
     for (std::size_t i = 0; i < boxes.size(); ++i) add(element.children[i], boxes[i], parent, untagged);
     acceptPlacingAttributes(element);
@@ -220,30 +260,45 @@ void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bo
     untagged = untagged || (tag && tag->value == "none");
     if (isNodeless(element)) return addChildren(element, box, parent, untagged);
 
-    const bool isGiven = tag && tag->value != "none";
+    const auto [name, given] = tag && tag->value != "none" ? partsOf(*tag) : TagParts{};
     const bool isCounted = !untagged && !element.isDecoration;
     int number = isCounted ? parent.counted++ : pennant::Node::kNoTag;
-    if (isGiven) number = tag->value == "parent" ? parent.ownTag : integerOf(*tag);
-    parent.tags.emplace_back(number, isGiven);
+    if (given) number = given->value == "parent" ? parent.ownTag : integerOf(*given);
+    if (!name.empty()) {
+        if (number == pennant::Node::kNoTag)
+            throw SourceError(tag->place, "\"{}\" names a child that has no tag: give it a number", name);
+        addTagName(name, number, tag->place);
+    }
+    parent.tags.push_back({number, given.has_value(), name, tag ? tag->place : element.place});
 
     LayoutNode node{.className = element.name, .member = std::string(element["member"])};
     const Attribute* opacity = element.find("opacity");
-    facts_.push_back({std::string(element["id"]), node.member, parent.number, !isCounted && !isGiven,
+    facts_.push_back({std::string(element["id"]), node.member, parent.number, !isCounted && !given,
                       checkOr(element.find("still"), false), opacity ? opacityOf(*opacity) : 255});
-    addGeometry(element, box, parent, node);
-    addProperties(element, box, node);
+    if (pass_ == Pass::Whole) {
+        addGeometry(element, box, parent, node);
+        addProperties(element, box, node);
+    }
 
     Box inside;
     for (const Axis axis : {kAcross, kDown})
         inside[axis].size = box[axis].size.isFixed() ? box[axis].size : kWholeParent;
     Parent self{node, static_cast<int>(facts_.size()) - 1, inside[kDown].size, number};
     // A grid moves its children into their cells when it runs; they only need the size of one.
-    if (element.name == "QorGridLayer" && !element.children.empty())
+    if (element.name == "QorGridLayer" && !element.children.empty() && pass_ == Pass::Whole)
         inside = {Span{{}, shareOf(element.require("cellWidth"), inside).first},
                   Span{{}, shareOf(element.require("cellHight"), inside).first}};
     addChildren(element, inside, self, false);
     self.assignTags();
     parent.node.children.push_back(std::move(node));
+}
+
+void NodeBuilder::addTagName(std::string name, int number, Place place) {
+    const auto same = std::ranges::find(tagNames_, name, &TagName::name);
+    if (same != tagNames_.end())
+        throw SourceError(place, "the tag name \"{}\" is already used at {}:{}", name, same->place.file->path.string(),
+                          same->place.line);
+    tagNames_.push_back({std::move(name), number, place});
 }
 
 void NodeBuilder::addGeometry(const Element& element, const Box& box, const Parent& parent, LayoutNode& node) const {

@@ -17,13 +17,26 @@ struct NodeFacts {
     int opacity = 255;
 };
 
+/// A tag that the layout gives a name, for code to refer to it by.
+struct TagName {
+    std::string name;
+    int number;
+    Place place;
+};
+
+/// How much of a layout a builder works out.
+enum class Pass { Whole, TagsOnly };
+
 /// Turns one layout's expanded elements into nodes.
 class NodeBuilder {
 public:
-    explicit NodeBuilder(Resources& resources);
+    /// With `Pass::TagsOnly` nothing is placed and no property is read, so no image needs to exist.
+    explicit NodeBuilder(Resources& resources, Pass pass = Pass::Whole);
 
     pennant::LayoutNode build(Element root);
     const std::vector<NodeFacts>& facts() const { return facts_; }
+    /// In the order the layout names them; a name is given once in a layout.
+    const std::vector<TagName>& tagNames() const { return tagNames_; }
 
 private:
     struct Parent;
@@ -36,6 +49,7 @@ private:
     std::optional<float> naturalSize(const Element& element, Axis axis);
 
     void add(const Element& element, const Box& box, Parent& parent, bool untagged);
+    void addTagName(std::string name, int number, Place place);
     void addChildren(const Element& element, const Box& box, Parent& parent, bool untagged);
     void addGeometry(const Element& element, const Box& box, const Parent& parent, pennant::LayoutNode& node) const;
     void addProperties(const Element& element, const Box& box, pennant::LayoutNode& node);
@@ -43,8 +57,10 @@ private:
                                    const Box& box);
 
     Resources& resources_;
+    Pass pass_;
     Placement placement_;
     std::vector<NodeFacts> facts_;
+    std::vector<TagName> tagNames_;
     int includeDepth_ = 0;
 };
 

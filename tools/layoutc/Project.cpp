@@ -1,11 +1,14 @@
 #include "tools/layoutc/Project.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
+#include <map>
 
 #include "base/Files.h"
 #include "base/Text.h"
 #include "stage/Texture.h"
+#include "tools/layoutc/NodeBuilder.h"
 #include "tools/layoutc/TimelineBuilder.h"
 
 namespace layoutc {
@@ -18,6 +21,40 @@ namespace {
 std::string stampOf(const fs::path& path) {
     std::error_code missing;
     return std::to_string(fs::last_write_time(path, missing).time_since_epoch().count());
+}
+
+/// The namespace of a layout's tag names: the name of its file, made fit for C++.
+std::string namespaceOf(const std::string& path) {
+    std::string name = fs::path(path).stem().string();
+    for (char& c : name) {
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    }
+    return std::isdigit(static_cast<unsigned char>(name[0])) ? "_" + name : name;
+}
+
+std::string enumeratorOf(const std::string& name) {
+    return "k" + pennant::toUpper(name.substr(0, 1)) + name.substr(1);
+}
+
+/// One layout's tag names.
+struct NamedLayout {
+    std::string path;
+    std::vector<TagName> names;
+};
+
+std::string headerOf(const fs::path& source, const std::vector<NamedLayout>& layouts) {
+    std::string text = fmt::format("// The tags that the layouts of {} name. Made by pennant-layoutc.\n#pragma once\n",
+                                   source.generic_string());
+    if (layouts.empty()) return text;
+    text += "\nnamespace pennant::layouts {\n";
+    for (const auto& [path, names] : layouts) {
+        std::vector<std::string> enumerators;
+        for (const TagName& name : names)
+            enumerators.push_back(fmt::format("{} = {}", enumeratorOf(name.name), name.number));
+        text += fmt::format("\n/// {}\nnamespace {} {{\nenum Tags : int {{ {} }};\n}}\n", path, namespaceOf(path),
+                            pennant::join(enumerators, ", "));
+    }
+    return text + "\n}  // namespace pennant::layouts\n";
 }
 
 bool isUpToDate(const JSONNode& stamps) {
@@ -142,9 +179,12 @@ pennant::Size Project::imageSize(const Attribute& path) {
 }
 
 void Project::write(const std::string& path, const pennant::LayoutFile& file) {
-    const std::string bytes = file.encode();
-    if (pennant::readFile(outputOf(path)) != bytes && !pennant::writeFile(outputOf(path), bytes))
-        report_.errors.push_back("cannot write " + outputOf(path).string());
+    writeText(outputOf(path), file.encode());
+}
+
+void Project::writeText(const fs::path& path, const std::string& text) {
+    if (pennant::readFile(path) != text && !pennant::writeFile(path, text))
+        report_.errors.push_back("cannot write " + path.string());
 }
 
 void Project::compile(const std::string& path, const LayoutSource& layout) {
@@ -183,6 +223,36 @@ BuildReport Project::build() {
     const JSONNode current = JSONNode::object({{"shared", sharedStamps_}, {"layouts", ledger}});
     if (!folders_.ledger.empty() && current != old && !pennant::writeFile(folders_.ledger, current.write()))
         report_.errors.push_back("cannot write " + folders_.ledger.string());
+    return std::move(report_);
+}
+
+BuildReport Project::writeTagHeaders() {
+    readSources();
+    std::map<const SourceFile*, std::vector<NamedLayout>> named;
+    std::map<std::string, std::string> namespaces;
+    for (const auto& [path, layout] : layouts_) {
+        attempt([&] {
+            NodeBuilder nodes(*this, Pass::TagsOnly);
+            nodes.build(std::move(expand(layout).front()));
+            if (nodes.tagNames().empty()) return;
+            if (const auto [other, isNew] = namespaces.emplace(namespaceOf(path), path); !isNew)
+                throw SourceError(layout.element->place, "the tags of {} and {} would share the name {}", other->second,
+                                  path, other->first);
+            named[layout.element->place.file].push_back({path, nodes.tagNames()});
+        });
+    }
+    std::set<fs::path> headers;
+    for (const SourceFile& file : files_) {
+        if (file.path.extension() != ".xml") continue;
+        const fs::path source = file.path.lexically_relative(folders_.sources);
+        const fs::path header = (folders_.tagHeaders / source).replace_extension(".h");
+        writeText(header, headerOf(source, named[&file]));
+        headers.insert(header);
+    }
+    std::error_code none;
+    for (const fs::path& path : std::set<fs::path>(fs::recursive_directory_iterator(folders_.tagHeaders, none), {})) {
+        if (path.extension() == ".h" && !headers.contains(path)) fs::remove(path);
+    }
     return std::move(report_);
 }
 

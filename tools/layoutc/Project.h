@@ -17,6 +17,8 @@ struct Folders {
     std::filesystem::path iconNames;
     /// Notes what each layout was made from. Without it everything is compiled.
     std::filesystem::path ledger;
+    /// Where the header of each source's tag names goes, under the source's own path.
+    std::filesystem::path tagHeaders;
 };
 
 struct BuildReport {
@@ -33,6 +35,8 @@ public:
 
     /// Compiles the layouts whose inputs changed, writes the language packs, and removes what no source makes any more.
     BuildReport build();
+    /// Writes a header for each layout source, with an enum of each of its layouts' tag names; compiles nothing.
+    BuildReport writeTagHeaders();
 
 private:
     struct LayoutSource {
@@ -59,6 +63,8 @@ private:
     void compile(const std::string& path, const LayoutSource& layout);
     std::filesystem::path outputOf(const std::string& path) const;
     void write(const std::string& path, const pennant::LayoutFile& file);
+    /// Only if it changed, so that what includes it is not compiled again for nothing.
+    void writeText(const std::filesystem::path& path, const std::string& text);
 
     Folders folders_;
     const pennant::LoaderLibrary& nodeTypes_;

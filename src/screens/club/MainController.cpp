@@ -2,11 +2,11 @@
 
 #include <fmt/format.h>
 
+#include "layouts/club/lobby.h"
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/Presenters.h"
-#include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
 #include "widget/LadderGradeInfo.h"
 
@@ -16,25 +16,22 @@ namespace {
 /// Every panel's child with tag 0: its state, or its badges.
 constexpr int kStatus = 0;
 enum PanelState { kTakingPart = 1, kNotJoined = 2, kOffSeason = 3 };
-enum LeagueTag { kStage, kStanding, kRound, kGrade };
-enum LadderTag { kSeason, kNoticeDot };
-enum RoundTag { kRoundNo, kRoundCount };
-enum SeasonTag { kSeasonNo, kSeasonEnd };
+namespace Lobby = layouts::MainScene;
 
 constexpr TextId kWins{856};
 constexpr TextId kLosses{857};
 
 void showPennantRace(View state, const PenantRaceInfo& race) {
-    state.label(kStage).setText(race.leagueCode + " " + keywordText(race.divisionCode)).show();
-    state.label(kStanding).setText(QorUtils::getLocalizeRank(race.divisionRank)).show();
-    const View round = state.child(kRound).setVisible(race.roundNo <= race.maxRoundNo);
-    round.label(kRoundNo).setNumber(race.roundNo);
-    round.label(kRoundCount).setText(fmt::format("/ {}", race.maxRoundNo));
+    state.label(Lobby::kStage).setText(race.leagueCode + " " + keywordText(race.divisionCode)).show();
+    state.label(Lobby::kStanding).setText(QorUtils::getLocalizeRank(race.divisionRank)).show();
+    const View round = state.child(Lobby::kRound).setVisible(race.roundNo <= race.maxRoundNo);
+    round.label(Lobby::kRoundNo).setNumber(race.roundNo);
+    round.label(Lobby::kRoundCount).setText(fmt::format("/ {}", race.maxRoundNo));
 }
 
 void showPostSeason(View state, const PostSeasonInfo& series) {
-    state.label(kStage).setText(keywordText(series.psMode)).show();
-    state.label(kStanding)
+    state.label(Lobby::kStage).setText(keywordText(series.psMode)).show();
+    state.label(Lobby::kStanding)
         .setText(fmt::format("{}{} {}{}", series.psWinCnt, text(kWins), series.psLoseCnt, text(kLosses)))
         .setVisible(series.psWinCnt != 0 || series.psLoseCnt != 0);
 }
@@ -43,14 +40,14 @@ void showPostSeason(View state, const PostSeasonInfo& series) {
 
 void MainController::resetMain(const JSONNode& answer) {
     summary = Main(answer);
-    if (summary.scoutInfo) sceneMgr().nextDraftRefreshTime = summary.scoutInfo->draftNextRefreshTime;
+    if (summary.scoutInfo) GameContext::getInstance()->nextDraftRefreshTime = summary.scoutInfo->draftNextRefreshTime;
 }
 
 void MainController::applyLeague(View panel) const {
     const auto& league = summary.leagueSummary;
     const View state = panel.child(kStatus).select(!league ? kNotJoined : league->offSeason ? kOffSeason : kTakingPart);
     if (!league) return;
-    state.child(kGrade).select(league->leagueGrade);
+    state.child(Lobby::kGrade).select(league->leagueGrade);
     if (league->prInfo) showPennantRace(state, *league->prInfo);
     if (league->psInfo) showPostSeason(state, *league->psInfo);
 }
@@ -59,10 +56,10 @@ View MainController::applyLadder(View panel, View tierSwitch) const {
     const auto& ladder = summary.ladderSummary;
     const View state = panel.child(kStatus).select(ladder ? kTakingPart : kNotJoined);
     if (!ladder || !ladder->seasonInfo) return {};
-    const View season = state.child(kSeason).show();
-    season.label(kSeasonNo).setNumber(ladder->seasonInfo->no);
-    season.label(kSeasonEnd).setText(QorUtils::getRemainDaysLeftStr(ladder->seasonInfo->endDate));
-    state.child(kNoticeDot).setVisible(ladder->existNoti);
+    const View season = state.child(Lobby::kSeason).show();
+    season.label(Lobby::kSeasonNo).setNumber(ladder->seasonInfo->no);
+    season.label(Lobby::kSeasonEnd).setText(QorUtils::getRemainDaysLeftStr(ladder->seasonInfo->endDate));
+    state.child(Lobby::kNoticeDot).setVisible(ladder->existNoti);
     return LadderGradeInfo::setLadderTierNewNode(
         tierSwitch.show(), LadderGradeInfo::getChangeGrade(ladder->ladderGradeCode), ladder->subGrade);
 }

@@ -1,6 +1,7 @@
 #include "screens/club/MainScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/club/lobby.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"
 #include "shell/FriendsEntry.h"
@@ -16,8 +17,9 @@ namespace {
 constexpr SceneIndex kPanelScenes[] = {SceneIndex::LadderState, SceneIndex::LeagueState, SceneIndex::ScoutLobby,
                                        SceneIndex::TeamLobby,   SceneIndex::ShopLobby,   SceneIndex::Roster};
 
-enum SmallButton { kInbox, kOptions, kAchievements, kMissions, kEvents, kFriends };
-enum LadderPanelTag { kLadderStatus = 0, kLadderLock = 1, kLadderButton = 10 };
+namespace Lobby = layouts::MainScene;
+/// Every lobby panel's button has this tag.
+constexpr int kLadderButton = 10;
 
 constexpr int kLadderLeagueGrade = 20;
 constexpr float kGreetingDelay = 0.1f;
@@ -39,8 +41,6 @@ void MainScene::declareBindings(Bindings& bind) {
 }
 
 void MainScene::setUp(const JSONNode& answer) {
-    // Going back from a visit may end here, where the team panel means the user's own club.
-    sceneMgr().otherTeamId = -1;
     controller_.resetMain(answer);
     controller_.applyLeague(league_);
     tier_ = controller_.applyLadder(ladder_, tierSwitch_);
@@ -54,19 +54,19 @@ void MainScene::setUp(const JSONNode& answer) {
 }
 
 void MainScene::applyLadderLock() {
-    ladder_.child(kLadderStatus).hide();
+    ladder_.child(Lobby::kLadderStatus).hide();
     ladder_.child(kLadderButton).setEnabled(false);
     if (topBar().team().leagueGrade < kLadderLeagueGrade) return;
     if (QorUserDefault::markOnce("ladderOpen")) {
-        ladder_.child(kLadderLock).play("open");
+        ladder_.child(Lobby::kLadderLock).play("open");
     } else {
         unlockLadder();
     }
 }
 
 void MainScene::unlockLadder() {
-    ladder_.child(kLadderLock).hide();
-    ladder_.child(kLadderStatus).show();
+    ladder_.child(Lobby::kLadderLock).hide();
+    ladder_.child(Lobby::kLadderStatus).show();
     ladder_.child(kLadderButton).setEnabled(true);
 }
 
@@ -77,15 +77,15 @@ void MainScene::onClickedMainBtn(Node* sender) {
 
 void MainScene::onClickedAnotherBtn(Node* sender) {
     switch (sender->tag()) {
-        case kInbox: GameApi::getGifts({this, openers().inboxPopup}); break;
-        case kOptions: openers().optionPopup(); break;
-        case kAchievements: GameApi::getAchievements({this, openers().achievementPopup}); break;
-        case kMissions: GameApi::getDailyMission({this, openers().dailyMissionPopup}); break;
-        case kEvents:
+        case Lobby::kInbox: GameApi::getGifts({this, openers().inboxPopup}); break;
+        case Lobby::kOptions: openers().optionPopup(); break;
+        case Lobby::kAchievements: GameApi::getAchievements({this, openers().achievementPopup}); break;
+        case Lobby::kMissions: GameApi::getDailyMission({this, openers().dailyMissionPopup}); break;
+        case Lobby::kEvents:
             greetingBlock_.block();
             vnt::showTalvaneForEvent({this, &MainScene::scheduleGreetings}, true);
             break;
-        case kFriends: openFriends(); break;
+        case Lobby::kFriends: openFriends(); break;
         default: break;
     }
 }
@@ -96,7 +96,7 @@ void MainScene::scheduleGreetings() {
 
 void MainScene::checkAttendanceNewUser() {
     greetingBlock_.lift();
-    const bool isNewClub = sceneMgr().tutorialState == "TEAM_CREATED";
+    const bool isNewClub = TutorialController::serverState() == "TEAM_CREATED";
     if (isNewClub) TutorialController::showTutorial(kTutorialLobby, TutorialController::kFirstStep);
     const bool tutorialShown = isNewClub || TutorialController::checkTutorial(kTutorialLobby);
 

@@ -1,6 +1,7 @@
 #include "screens/ladder/LadderEnterScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/ladder/main.h"
 #include "model/Ladder.h"
 #include "platform/QorUserDefault.h"
 #include "screens/ladder/CommonLadderController.h"
@@ -13,7 +14,7 @@ namespace pennant {
 
 namespace {
 
-enum TermTag { kStartDate, kEndDate };
+namespace Enter = layouts::LadderEnterScene;
 
 }  // namespace
 
@@ -30,8 +31,8 @@ void LadderEnterScene::declareBindings(Bindings& bind) {
 void LadderEnterScene::setUp(const JSONNode& answer) {
     const Ladder ladder(answer);
     CommonLadderController::applyLadderTitle(ladder.seasonInfo, year_, seasonNo_, daysLeft_);
-    term_.label(kStartDate).setText(ladder.seasonInfo.startDateStr);
-    term_.label(kEndDate).setText(ladder.seasonInfo.endDateStr);
+    term_.label(Enter::kStartDate).setText(ladder.seasonInfo.startDateStr);
+    term_.label(Enter::kEndDate).setText(ladder.seasonInfo.endDateStr);
     groupCode_ = groupToJoin(ladder);
     classSwitch_.select(ladder.mode == "MAINTENANCE" ? ladder.mode : groupCode_);
     startButton_.setEnabled(!groupCode_.empty());

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/ladder/main.h"
 #include "model/MyTeam.h"
 #include "screens/ladder/CommonLadderController.h"
 #include "screens/ladder/LadderPitcherPopup.h"
@@ -23,8 +24,8 @@ namespace pennant {
 namespace {
 
 enum MatchUpTag { kTier, kLogo, kName, kPoints, kPointsCaption, kFlag, kDecoration, kScoreBar = 100 };
-enum ScoreBarTag { kScore, kOutcome };
-enum NextTierTag { kNextBadge, kNextName };
+namespace ScoreBar = layouts::ui_ladder_score_bar_01;
+namespace Main = layouts::LadderMainScene;
 enum RewardTileTag { kAmount, kPicture };
 
 constexpr TextId kPlayDespiteInjury{710};
@@ -124,13 +125,13 @@ void LadderMainScene::showMatchUp(View look, const MainMatchTeamInfo& matchUp) {
 
     const bool isLost = matchUp.myScore < matchUp.otherScore;
     const View bar = loadInto(look, "server/ccbi/ui_ladder/ui_ladder_score_bar_01.ccbi").setTag(kScoreBar);
-    CommonLadderController::applyScore(bar.child(kScore), matchUp.otherScore, matchUp.myScore, !isLost);
-    bar.child(kOutcome).select(isLost ? "LOSE" : "WIN");
+    CommonLadderController::applyScore(bar.child(ScoreBar::kScore), matchUp.otherScore, matchUp.myScore, !isLost);
+    bar.child(ScoreBar::kOutcome).select(isLost ? "LOSE" : "WIN");
 }
 
 void LadderMainScene::applyRewardTier(const LeaderNextSeasonGrade& next) {
-    CommonLadderController::applyTier(nextSeasonTier_.child(kNextBadge), next.ladderGradeCode, next.subGrade);
-    nextSeasonTier_.label(kNextName).setText(LadderGradeInfo::getTierText(next.ladderGradeCode, next.subGrade));
+    CommonLadderController::applyTier(nextSeasonTier_.child(Main::kNextBadge), next.ladderGradeCode, next.subGrade);
+    nextSeasonTier_.label(Main::kNextName).setText(LadderGradeInfo::getTierText(next.ladderGradeCode, next.subGrade));
 }
 
 void LadderMainScene::applyRewardItem(const Reward& reward) {

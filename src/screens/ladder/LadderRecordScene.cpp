@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <utility>
 
+#include "layouts/ladder/lists.h"
 #include "screens/ladder/CommonLadderController.h"
 #include "services/QorUtils.h"
 #include "shell/TopScene.h"
@@ -13,29 +14,29 @@ namespace pennant {
 
 namespace {
 
-enum RowTag { kStripe, kDate, kTier, kLogo, kName, kFlag, kScore, kOutcome, kPoints };
+namespace Row = layouts::LadderRecordSlot_02;
 
 void applyRecordInfo(View row, const TeamRecoredInfo& match, bool isStriped, bool isDefence) {
     using namespace CommonLadderController;
     const MatchTeamInfo& club = match.matchTeam;
-    row.child(kStripe).setVisible(isStriped);
-    row.label(kDate).setText(match.dateStr);
-    applyTier(row.child(kTier), club.ladderGradeCode, club.subGrade);
-    TeamController::setTeamCodeSprite(row.child(kLogo), club.teamCode, TeamLogoType::XS);
-    TeamController::setTeamNationSprite(row.child(kFlag), club.country);
-    row.label(kName).setText(club.teamName);
+    row.child(Row::kStripe).setVisible(isStriped);
+    row.label(Row::kDate).setText(match.dateStr);
+    applyTier(row.child(Row::kTier), club.ladderGradeCode, club.subGrade);
+    TeamController::setTeamCodeSprite(row.child(Row::kLogo), club.teamCode, TeamLogoType::XS);
+    TeamController::setTeamNationSprite(row.child(Row::kFlag), club.country);
+    row.label(Row::kName).setText(club.teamName);
 
     // The challenger's runs stand on the right.
     const bool isBehind = match.myScore < match.otherScore;
     if (isDefence) {
-        applyScore(row.child(kScore), match.myScore, match.otherScore, isBehind);
+        applyScore(row.child(Row::kScore), match.myScore, match.otherScore, isBehind);
     } else {
-        applyScore(row.child(kScore), match.otherScore, match.myScore, !isBehind);
+        applyScore(row.child(Row::kScore), match.otherScore, match.myScore, !isBehind);
     }
 
     const char* outcome = match.myScore > match.otherScore ? "WIN" : "LOSE";
-    row.child(kOutcome).select(outcome);
-    row.child(kPoints).select(outcome).label(0).setNumber(std::abs(std::int64_t{match.deltaPoint}));
+    row.child(Row::kOutcome).select(outcome);
+    row.child(Row::kPoints).select(outcome).label(0).setNumber(std::abs(std::int64_t{match.deltaPoint}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/ladder/LadderRewardListPopup.h"
 
+#include "layouts/ladder/popups.h"
 #include "screens/ladder/LadderRules.h"
 #include "services/QorUtils.h"
 #include "stage/DefaultTimeline.h"
@@ -9,7 +10,7 @@ namespace pennant {
 
 namespace {
 
-enum BlockTag { kRows, kBlockBackground, kBadge };
+namespace Block = layouts::LS_reward_slot_01;
 enum RowTag { kRowBackground, kRank, kReward };
 
 constexpr const char* kBlockLayout = "server/ccbi/popup/ladder_reward/LS_reward_slot_01.ccbi";
@@ -63,7 +64,7 @@ void LadderRewardListPopup::setUp() {
 
 void LadderRewardListPopup::addTier(int tier) {
     const View block = addRow(list_, kBlockLayout);
-    const View rows = block.child(kRows);
+    const View rows = block.child(Block::kRows);
     float height = 0;
     for (const LadderRewardInfo& info : table_.tiers[tier]) {
         const bool isWinner = tier == 0 && rows.childCount() == 0;
@@ -83,12 +84,12 @@ void LadderRewardListPopup::addTier(int tier) {
         }
     }
     refreshList(rows, false);
-    setHeight(block, kBlockBackground, height);
+    setHeight(block, Block::kBackground, height);
 
     const std::string badgeLayout = getLadderTierCCBFilePath(groupCode_, tier);
     if (badgeLayout.empty()) return;
     // The timeline starts from the layout's own look, so the badge is made smaller after it.
-    const View badge = loadInto(block.child(kBadge), badgeLayout).play(kDefaultTimeline).setScale(kBadgeScale);
+    const View badge = loadInto(block.child(Block::kBadge), badgeLayout).play(kDefaultTimeline).setScale(kBadgeScale);
     // That one badge holds its number one level deeper.
     (groupCode_ == "BEGINNER" && tier == kBeginnersNestedTier ? badge.label(0, 0) : badge.label(0)).setNumber(1);
 }

@@ -1,6 +1,7 @@
 #include "screens/ladder/LeaderBoardScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/ladder/lists.h"
 #include "model/MyTeam.h"
 #include "screens/ladder/LeaderBoardPopup.h"
 #include "services/GameContext.h"
@@ -17,7 +18,7 @@ namespace {
 
 using namespace LadderGradeInfo;
 
-enum RowTag { kRank, kLogo, kName, kWins, kLosses, kPoints, kFlag, kStripe, kButton };
+namespace Row = layouts::LadderRankSlot_02;
 enum Heading { kRankHeading = 1, kSeasonHeading };
 
 constexpr int kEmptyBoard = kGradeCount;
@@ -48,7 +49,6 @@ void LeaderBoardScene::declareBindings(Bindings& bind) {
 
 void LeaderBoardScene::setUp(const JSONNode& answer) {
     showLadderTabs();
-    sceneMgr().otherTeamId = -1;
     GameContext::getInstance()->otherFranchiseList = nullptr;
     const LeaderBoardsInfo info(answer);
     ownTeam_ = info.ladderTeam.value_or(LadderTeam());
@@ -126,15 +126,15 @@ void LeaderBoardScene::showBoard() {
 
 void LeaderBoardScene::applyTeamInfo(View row, const LadderTeam& club, bool isPlain) const {
     using QorUtils::MakeComma;
-    row.label(kRank).setText(MakeComma(type_ == RankingType::Winners ? club.seasonNo : club.rank));
-    TeamController::setTeamCodeSprite(row.child(kLogo), club.teamCode, TeamLogoType::XS);
-    TeamController::setTeamNationSprite(row.child(kFlag), club.country);
-    row.child(kName).select(club.teamId == ownTeam_.teamId ? "myTeam" : "0").label(0).setText(club.teamName);
-    row.label(kWins).setText(MakeComma(club.winCnt));
-    row.label(kLosses).setText(MakeComma(club.loseCnt));
-    row.label(kPoints).setText(MakeComma(club.point));
-    row.child(kStripe).setVisible(!isPlain);
-    row.child(kButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);
+    row.label(Row::kRank).setText(MakeComma(type_ == RankingType::Winners ? club.seasonNo : club.rank));
+    TeamController::setTeamCodeSprite(row.child(Row::kLogo), club.teamCode, TeamLogoType::XS);
+    TeamController::setTeamNationSprite(row.child(Row::kFlag), club.country);
+    row.child(Row::kName).select(club.teamId == ownTeam_.teamId ? "myTeam" : "0").label(0).setText(club.teamName);
+    row.label(Row::kWins).setText(MakeComma(club.winCnt));
+    row.label(Row::kLosses).setText(MakeComma(club.loseCnt));
+    row.label(Row::kPoints).setText(MakeComma(club.point));
+    row.child(Row::kStripe).setVisible(!isPlain);
+    row.child(Row::kButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);
 }
 
 View LeaderBoardScene::scrollView() const {

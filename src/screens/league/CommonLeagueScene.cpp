@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/league/season.h"
 #include "screens/league/CommonLeagueController.h"
 #include "shell/Presenters.h"
 #include "shell/SceneMgr.h"
@@ -16,20 +17,20 @@ constexpr const char* kRowLayout = "server/ccbi/ui_league_robby/leagueRobbySlot_
 /// A table longer than any league's is made only as far as it shows.
 constexpr std::size_t kMostBuiltRows = 100;
 
-enum RowTag { kRank, kClub, kWins = 3, kLosses, kGamesBehind, kOwnClubMark, kTeamButton };
+namespace Row = layouts::leagueRobbySlot_02;
 /// The wild-card case of the table switch holds a switch of its own.
 constexpr int kWildCardSwitch = 0;
 enum class WildCardState { Table = 0, NotInThisGrade = 1, NotYet = 2 };
 
 void fillRow(View row, const LeagueTeam& club, int rank, float gamesBehind) {
     const bool isOwnClub = club.teamId == club.ownTeamId;
-    row.label(kRank).setNumber(rank);
-    showClubName(row.child(kClub), club.teamCode, club.teamName, isOwnClub);
-    row.label(kWins).setNumber(club.winCnt);
-    row.label(kLosses).setNumber(club.loseCnt);
-    row.label(kGamesBehind).setText(fmt::format("{:.1f}", gamesBehind));
-    row.child(kOwnClubMark).setVisible(isOwnClub);
-    row.find(kTeamButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);
+    row.label(Row::kRank).setNumber(rank);
+    showClubName(row.child(Row::kClub), club.teamCode, club.teamName, isOwnClub);
+    row.label(Row::kWins).setNumber(club.winCnt);
+    row.label(Row::kLosses).setNumber(club.loseCnt);
+    row.label(Row::kGamesBehind).setText(fmt::format("{:.1f}", gamesBehind));
+    row.child(Row::kOwnClubMark).setVisible(isOwnClub);
+    row.find(Row::kTeamButton).setTouchEnabled(club.teamId != topBar().team().teamId).button().setTag(club.teamId);
 }
 
 }  // namespace

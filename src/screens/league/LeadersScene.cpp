@@ -1,5 +1,6 @@
 #include "screens/league/LeadersScene.h"
 
+#include "layouts/league/leaders.h"
 #include "screens/league/LeagueCards.h"
 #include "screens/league/MoreLeadersPopup.h"
 #include "services/QorUtils.h"
@@ -12,18 +13,16 @@ constexpr const char* kCellLayout = "server/ccbi/record/ui_league_record_slot_01
 
 /// The leader's block, so that the reveal can show every cell and an empty category still stay unseen, and the
 /// user's best in the category.
-enum CellTag { kBlock, kMyPlayer };
-enum BlockTag { kCard, kFigure, kCaptions, kClub, kMoreButton };
-enum MyPlayerTag { kMyName, kMyRank, kMyFigure };
+namespace Cell = layouts::ui_league_record_slot_01;
 
 /// Added to a flag that is to be handed on without giving the bar its tabs.
 constexpr int kPlainBarMark = 1'000'000;
 
 void applyMyRankInfo(View line, const std::optional<RankType>& entry) {
     if (!line.setVisible(entry.has_value()).isVisible()) return;
-    line.label(kMyName).setText(entry->player ? entry->player->fullName : "");
-    line.label(kMyRank).setText(QorUtils::getLocalizeRank(entry->rank));
-    line.label(kMyFigure).setText(entry->statStr);
+    line.label(Cell::kMyName).setText(entry->player ? entry->player->fullName : "");
+    line.label(Cell::kMyRank).setText(QorUtils::getLocalizeRank(entry->rank));
+    line.label(Cell::kMyFigure).setText(entry->statStr);
 }
 
 }  // namespace
@@ -46,7 +45,7 @@ void LeadersScene::setUp(const JSONNode& answer) {
 
     ranks_ = TopRanks(answer);
     for (std::size_t category = 0; category < ranks_.batting.size(); ++category) {
-        addRow(grid_, kCellLayout).child(kBlock, kMoreButton).button().setTag(category);
+        addRow(grid_, kCellLayout).child(Cell::kBlock, Cell::kMoreButton).button().setTag(category);
     }
     refreshList(grid_);
     changeLeadersType(type_);
@@ -56,7 +55,7 @@ void LeadersScene::onOpened() {
     playOpening();
     reveal_.start(grid_, {this, [this] {
                               for (const View& cell : grid_.children()) {
-                                  PlayerCardController::animBackEffect(cell.child(kBlock, kCard));
+                                  PlayerCardController::animBackEffect(cell.child(Cell::kBlock, Cell::kCard));
                               }
                           }});
 }
@@ -65,7 +64,8 @@ void LeadersScene::changeLeadersType(LeaderType type) {
     type_ = type;
     bool hasLeader = false;
     for (int category = 0; category < grid_.childCount(); ++category) {
-        const View block = grid_.at(category).child(kBlock).setVisible(ranks_.of(type)[category].leader() != nullptr);
+        const View block =
+            grid_.at(category).child(Cell::kBlock).setVisible(ranks_.of(type)[category].leader() != nullptr);
         if (!block.isVisible()) continue;
         applyTopRankInfo(block, category);
         hasLeader = true;
@@ -76,16 +76,16 @@ void LeadersScene::changeLeadersType(LeaderType type) {
 
 void LeadersScene::applyTopRankInfo(View block, int category) {
     const RankType& leader = *ranks_.of(type_)[category].leader();
-    showLeaderCard(block.child(kCard), leader, CardType::Small);
-    PlayerCardController::animFranchise(block.child(kCard));
-    block.label(kFigure).setText(leader.statStr);
-    showLeaderCaption(block.child(kCaptions), type_, category);
-    showClubName(block.child(kClub), leader.teamCode, leader.teamName, leader.myPlayer);
+    showLeaderCard(block.child(Cell::kCard), leader, CardType::Small);
+    PlayerCardController::animFranchise(block.child(Cell::kCard));
+    block.label(Cell::kFigure).setText(leader.statStr);
+    showLeaderCaption(block.child(Cell::kCaptions), type_, category);
+    showClubName(block.child(Cell::kClub), leader.teamCode, leader.teamName, leader.myPlayer);
 }
 
 void LeadersScene::applyMyRanks() {
     for (int category = 0; category < grid_.childCount(); ++category) {
-        applyMyRankInfo(grid_.at(category).child(kMyPlayer), ranks_.of(type_)[category].myPlayer);
+        applyMyRankInfo(grid_.at(category).child(Cell::kMyPlayer), ranks_.of(type_)[category].myPlayer);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "screens/league/LeagueSeasonPreviewScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/league/new_season.h"
 #include "screens/league/CommonLeagueController.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
@@ -17,10 +18,12 @@ namespace {
 constexpr const char* kClubLayout = "server/ccbi/ui_league_preview/LeaguePreviewSlot_02.ccbi";
 constexpr const char* kRewardLayout = "server/ccbi/ui_league_select/ui_league_select_reward_slot.ccbi";
 
-enum ClubTag { kClub, kOverall, kOwnClubMark, kRank };
-enum RewardTag { kRewardName, kRewardAp };
+namespace ClubRow = layouts::LeaguePreviewSlot_02;
+namespace RewardRow = layouts::ui_league_select_reward_slot;
 
 constexpr TextId kCreatingLeague{73};
+/// How soon to ask again when the request could not be sent because another was open.
+constexpr int kDroppedPollRetrySeconds = 1;
 
 /// A division's case holds a list, and the list its grid.
 View gridIn(View divisionCase) {
@@ -95,7 +98,8 @@ void LeagueSeasonPreviewScene::requestCurrentLeague() {
         useSpinner();
         return false;
     };
-    if (!GameApi::getCurrentLeague({this, &LeagueSeasonPreviewScene::checkCurrentLeague, onError})) waitAndPoll(1);
+    if (!GameApi::getCurrentLeague({this, &LeagueSeasonPreviewScene::checkCurrentLeague, onError}))
+        waitAndPoll(kDroppedPollRetrySeconds);
 }
 
 View LeagueSeasonPreviewScene::showClubs(const LeagueTeamList& clubs) {
@@ -105,10 +109,10 @@ View LeagueSeasonPreviewScene::showClubs(const LeagueTeamList& clubs) {
         for (const LeagueTeam& club : clubsOfDivision(clubs.teams, division)) {
             const bool isOwnClub = club.teamName == team_.teamName;
             const View row = addRow(grid, kClubLayout);
-            showClubName(row.child(kClub), club.teamCode, club.teamName, isOwnClub);
-            row.label(kOverall).setText(QorUtils::MakeComma(club.overall));
-            row.child(kOwnClubMark).setVisible(isOwnClub);
-            row.label(kRank).setNumber(club.rank);
+            showClubName(row.child(ClubRow::kClub), club.teamCode, club.teamName, isOwnClub);
+            row.label(ClubRow::kOverall).setText(QorUtils::MakeComma(club.overall));
+            row.child(ClubRow::kOwnClubMark).setVisible(isOwnClub);
+            row.label(ClubRow::kRank).setNumber(club.rank);
         }
         refreshList(grid);
     }
@@ -123,8 +127,8 @@ void LeagueSeasonPreviewScene::showRewards(const LeagueGrades& grade) {
     stretchRows(rewardGrid_, grade.maxRewards.size());
     for (const MaxRewards& reward : grade.maxRewards) {
         const View row = addRow(rewardGrid_, kRewardLayout);
-        row.label(kRewardName).setText(keywordText(reward.rewardCode));
-        row.label(kRewardAp).setText(QorUtils::MakeComma(reward.maxAp));
+        row.label(RewardRow::kName).setText(keywordText(reward.rewardCode));
+        row.label(RewardRow::kAp).setText(QorUtils::MakeComma(reward.maxAp));
     }
     refreshList(rewardGrid_);
     totalLabel_.setText(QorUtils::MakeComma(grade.total));

@@ -1,5 +1,6 @@
 #include "screens/league/MoreLeadersPopup.h"
 
+#include "layouts/league/leaders.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/league/LeagueCards.h"
@@ -11,12 +12,12 @@ namespace {
 constexpr const char* kRowLayout = "server/ccbi/record/ui_league_record_slot_02.ccbi";
 
 /// Of the leader's block and of a row alike; only a row has the last three.
-enum EntryTag { kFigure, kClub, kOwnPlayerMark, kRank, kName, kStripe };
+namespace Row = layouts::ui_league_record_slot_02;
 
 void showEntry(View node, const RankType& entry) {
-    node.label(kFigure).setText(entry.statStr);
-    showClubName(node.child(kClub), entry.teamCode, entry.teamName, entry.myPlayer);
-    node.child(kOwnPlayerMark).setVisible(entry.myPlayer);
+    node.label(Row::kFigure).setText(entry.statStr);
+    showClubName(node.child(Row::kClub), entry.teamCode, entry.teamName, entry.myPlayer);
+    node.child(Row::kOwnPlayerMark).setVisible(entry.myPlayer);
 }
 
 }  // namespace
@@ -44,9 +45,9 @@ void MoreLeadersPopup::setUp() {
         }
         const View row = addRow(grid_, kRowLayout);
         showEntry(row, entry);
-        row.label(kRank).setNumber(rank);
-        row.label(kName).setText(entry.player ? entry.player->name : "");
-        row.child(kStripe).select(grid_.childCount() % 2);
+        row.label(Row::kRank).setNumber(rank);
+        row.label(Row::kName).setText(entry.player ? entry.player->name : "");
+        row.child(Row::kStripe).select(grid_.childCount() % 2);
     }
     refreshList(grid_);
 }

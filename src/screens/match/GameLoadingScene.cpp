@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "layouts/match/loading.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
@@ -28,28 +29,27 @@ constexpr float kDescriptionWidth = 260;
 /// The tags of the bottom bar's debug buttons.
 enum { kForceLoss = 998, kForceWin = 999 };
 
-enum BoostTag { kToggle, kDetails };
+namespace Boost = layouts::boost_card_02;
 enum BoostLookTag { kImage, kName };
-enum BoostDetailsTag { kDescription = 1, kCashPrice, kApPrice };
 enum StandingTag { kBadge };
 
 void fillBoost(View cell, const BoostItem& item) {
     cell.setTag(item.itemId);
-    for (const View& look : cell.child(kToggle).button().setTag(item.itemId).children()) {
+    for (const View& look : cell.child(Boost::kToggle).button().setTag(item.itemId).children()) {
         replaceImage(look.child(kImage).setScale(kBoostImageScale), item.imgPath);
         look.label(kName).setText(item.name);
     }
 
-    const View details = cell.child(kDetails);
+    const View details = cell.child(Boost::kDetails);
     // Languages written without spaces break anywhere; the others between words.
     const int language = LanguageController::getConvertStrToIntLanguage(LanguageController::getCurrentLanguage());
     const bool breaksAnywhere = language == 1 || language == 8;
-    QorUtils::wordWrap(details.label(kDescription).as<Label>(), QorUtils::adjustLineFeed(item.descr), kDescriptionWidth,
-                       breaksAnywhere ? QorUtils::WrapMode::Characters : QorUtils::WrapMode::Words);
+    QorUtils::wordWrap(details.label(Boost::kDescription).as<Label>(), QorUtils::adjustLineFeed(item.descr),
+                       kDescriptionWidth, breaksAnywhere ? QorUtils::WrapMode::Characters : QorUtils::WrapMode::Words);
 
     const bool isAp = item.paymentType == "AP";
-    details.child(isAp ? kCashPrice : kApPrice).hide();
-    details.label(isAp ? kApPrice : kCashPrice, 0).setText(QorUtils::MakeComma(item.payment));
+    details.child(isAp ? Boost::kCashPrice : Boost::kApPrice).hide();
+    details.label(isAp ? Boost::kApPrice : Boost::kCashPrice, 0).setText(QorUtils::MakeComma(item.payment));
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void GameLoadingScene::applyBoost(const std::map<int, BoostItem>& items) {
 std::vector<int> GameLoadingScene::chosenBoosts() const {
     std::vector<int> itemIds;
     for (const View& cell : boostGrid_.children()) {
-        const auto* toggle = cell.child(kToggle).as<QorExtToggleButton>();
+        const auto* toggle = cell.child(Boost::kToggle).as<QorExtToggleButton>();
         if (toggle && toggle->isOn()) itemIds.push_back(cell.tag());
     }
     return itemIds;
@@ -116,16 +116,14 @@ void GameLoadingScene::ccbEndCallback() {
     opening_.lift();
     if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, kGameLoadingBoostStep) &&
         boostGrid_.childCount() == kTutorialBoostCount) {
-        sceneMgr().tutorialNodes = {Ref<Node>(boostGrid_.at(kTutorialBoostCount - 1).node())};
+        TutorialController::lightUp({boostGrid_.at(kTutorialBoostCount - 1)});
     }
     TutorialController::checkTutorial(kTutorialGameLoading);
 }
 
 void GameLoadingScene::onClickedBoost(Node* cell) {
-    boostGrid_.add(cell);
-    refreshList(boostGrid_);
-    sceneMgr().tutorialNodes.clear();
-    TutorialController::setGameLoadingToggleButtonStatus(View(cell).child(kToggle));
+    TutorialController::lightUp({});
+    TutorialController::setGameLoadingToggleButtonStatus(View(cell).child(Boost::kToggle));
 }
 
 void GameLoadingScene::onClickedStartBtn(Node* sender) {

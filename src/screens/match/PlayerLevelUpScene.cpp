@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/match/level_up.h"
 #include "model/GameResult.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -23,7 +24,7 @@ constexpr int kColumns = 4;
 constexpr int kPlayerLimit = 7;
 
 enum CellCase { kPlayer, kMore };
-enum PlayerTag { kCard, kNewOverall, kMarks };
+namespace Cell = layouts::playercard;
 
 bool overallRose(const PlayerLevelUp& levelUp) {
     return levelUp.prevNativeOverall < levelUp.nativeOverall;
@@ -71,26 +72,26 @@ bool PlayerLevelUpScene::applyLvUpPlayerList(const std::vector<PlayerLevelUp>& l
 
 void PlayerLevelUpScene::applyLvUpPlayerInfo(View cell, const PlayerLevelUp& levelUp) {
     const View shown = cell.child(0).select(kPlayer);
-    const View card = cards_.emplace_back(shown.child(kCard, 0));
+    const View card = cards_.emplace_back(shown.child(Cell::kCard, 0));
     if (levelUp.player) {
         dressCard(card, *levelUp.player, {.stars = PlayerController::getFranchiseStar(levelUp.player->playerId, true)});
         PlayerCardController::setOverallVisible(card, !overallRose(levelUp));
     }
 
-    const View marks = shown.child(kMarks, 0);
+    const View marks = shown.child(Cell::kMarks, 0);
     for (const Ability ability : kAllAbilities) {
         if (levelUp.abilityUps[ability])
             addRow(marks, "server/ccbi/game_lv_up/stat_plus.ccbi").child(0).select(ability);
     }
     refreshList(marks);
-    shown.label(kNewOverall, 0).setNumber(levelUp.nativeOverall);
+    shown.label(Cell::kNewOverall, 0).setNumber(levelUp.nativeOverall);
     cell.play(overallRose(levelUp) ? "growth_card" : "growth_card_notoverrall");
 }
 
 void PlayerLevelUpScene::cCbFinishedCallback() {
     if (TutorialController::getTutorialStepStatus(kTutorialPlayerLevelUp, TutorialController::kFirstStep))
         return requestTeamInfo();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     // The screen has no button, so it must not wait for a tutorial that does not open.
     if (!TutorialController::checkTutorial(kTutorialPlayerLevelUp)) requestTeamInfo();
 }

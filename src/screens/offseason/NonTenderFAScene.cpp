@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/offseason/steps.h"
 #include "player/PlayerCardController.h"
 #include "screens/profile/PlayerProfilePopup.h"
 #include "services/LanguageController.h"
@@ -18,7 +19,7 @@ constexpr TextId kAskLeaveUnsigned{82};
 constexpr TextId kAskToSign{805};
 constexpr TextId kNoSigningsLeft{821};
 
-enum CellTag { kCard, kPriceLine, kChosenSwitch };
+namespace Cell = layouts::nontender_card;
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {
     const Player& player = agent.player;
     cells_[player.playerId] = cell;
 
-    const View card = cell.child(kCard);
+    const View card = cell.child(Cell::kCard);
     PlayerCardController::setPlayerCard(card, player, CardType::Large, userClubCode());
     PlayerCardController::clearTeamSpirit(card);
     const auto showProfile = [player] {
@@ -67,15 +68,15 @@ void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {
     };
     PlayerCardController::onTap(card, {this, showProfile});
 
-    cell.label(kPriceLine, 0).setText(QorUtils::MakeComma(market_.priceOf(player)));
-    cell.child(kChosenSwitch).select(false).child(0).button().setTag(player.playerId);
-    cell.child(kChosenSwitch).select(agent.isChosen);
+    cell.label(Cell::kPriceLine, 0).setText(QorUtils::MakeComma(market_.priceOf(player)));
+    cell.child(Cell::kChosenSwitch).select(false).child(0).button().setTag(player.playerId);
+    cell.child(Cell::kChosenSwitch).select(agent.isChosen);
 }
 
 void NonTenderFAScene::onShown() {
     for (const auto& [playerId, cell] : cells_) {
-        PlayerCardController::animBackEffect(cell.child(kCard));
-        PlayerCardController::animFranchise(cell.child(kCard));
+        PlayerCardController::animBackEffect(cell.child(Cell::kCard));
+        PlayerCardController::animFranchise(cell.child(Cell::kCard));
     }
 }
 
@@ -98,7 +99,7 @@ void NonTenderFAScene::onClickedDraftPlayer(Node* button) {
 void NonTenderFAScene::requestContract(int playerId) {
     const auto processRenewal = [this, playerId](const JSONNode& answer) {
         market_.players[playerId].isChosen = true;
-        cells_[playerId].child(kChosenSwitch).select(true);
+        cells_[playerId].child(Cell::kChosenSwitch).select(true);
         topBar().UpdateAllData(answer, true);
     };
     GameApi::nonTenderFARenewal(playerId, {this, processRenewal});

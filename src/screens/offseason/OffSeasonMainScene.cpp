@@ -1,5 +1,6 @@
 #include "screens/offseason/OffSeasonMainScene.h"
 
+#include "layouts/offseason/steps.h"
 #include "platform/QorUserDefault.h"
 #include "services/SettingKeys.h"
 #include "shell/SceneMgr.h"
@@ -13,7 +14,7 @@ constexpr const char* kStepLayout = "server/ccbi/off_season/step.ccbi";
 constexpr int kOffSeasonHelp = 13;
 constexpr int kLowestLeagueGrade = 20;
 
-enum StepTag { kNumber, kTopic, kLockedLook, kPlayLook, kDoneLook, kButton };
+namespace StepCard = layouts::step;
 
 struct Step {
     const char* member;
@@ -43,15 +44,15 @@ void OffSeasonMainScene::setUp(const JSONNode& answer) {
 }
 
 void OffSeasonMainScene::setBtnMode(View node, int step) const {
-    node.child(kNumber).select(step);
-    node.child(kTopic).select(step);
+    node.child(StepCard::kNumber).select(step);
+    node.child(StepCard::kTopic).select(step);
     if (step_ < kStepOwnerVisit || step_ > kStepsDone) return;
 
-    node.child(kLockedLook).setVisible(step > step_);
-    node.child(kPlayLook).setVisible(step == step_);
-    node.child(kDoneLook).setVisible(step < step_);
+    node.child(StepCard::kLockedLook).setVisible(step > step_);
+    node.child(StepCard::kPlayLook).setVisible(step == step_);
+    node.child(StepCard::kDoneLook).setVisible(step < step_);
     const bool isBarred = step == kStepNonTenderFA && topBar().team().leagueGrade < kLowestLeagueGrade;
-    node.child(kButton).setVisible(step == step_).setEnabled(step == step_ && !isBarred);
+    node.child(StepCard::kButton).setVisible(step == step_).setEnabled(step == step_ && !isBarred);
 
     if (step == step_) node.play("play");
     if (step + 1 == step_ && !QorUserDefault::getBoolForKey(SettingKeys::kAnimOffSeasonMain)) node.play("complete");
@@ -64,7 +65,7 @@ void OffSeasonMainScene::onOpened() {
         opening_.lift();
         if (step_ == kStepOwnerVisit &&
             TutorialController::getTutorialStep(kTutorialOffSeason) == kOffSeasonTutorialIntroStep) {
-            sceneMgr().targetTutorial = this;
+            TutorialController::setTarget(this);
             TutorialController::checkTutorial(kTutorialOffSeason);
         }
     });

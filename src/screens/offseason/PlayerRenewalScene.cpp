@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "layouts/offseason/steps.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/offseason/PlayerContractPopup.h"
@@ -25,7 +26,7 @@ constexpr TextId kPlayersLeft{824};
 /// The button that opens a group of records lies over the detail page's list and is touched before it.
 constexpr int kExtendButtonPriority = -132;
 
-enum CellTag { kToggle, kCard, kAceMark };
+namespace Cell = layouts::player_re_card_04;
 enum ListState { kPlayersWait = 1, kAllDecided, kNobodyDue };
 enum ProfileView { kProfile = 1, kDetail };
 
@@ -68,17 +69,17 @@ void PlayerRenewalScene::onShown() {
         list->resetScrollBar();
     }
     for (const View& cell : grid_.children()) {
-        PlayerCardController::animBackEffect(cell.child(kCard));
-        PlayerCardController::animFranchise(cell.child(kCard));
+        PlayerCardController::animBackEffect(cell.child(Cell::kCard));
+        PlayerCardController::animFranchise(cell.child(Cell::kCard));
     }
 }
 
 void PlayerRenewalScene::addCard(const RenewalPlayer& player) {
     const View cell = addRow(grid_, kCardLayout).setTag(player.playerId);
-    PlayerCardController::setPlayerCard(cell.child(kCard), player.teamPlayer, CardType::Small, userClubCode());
-    PlayerCardController::clearTeamSpirit(cell.child(kCard));
-    cell.child(kToggle).button().setTag(player.playerId);
-    cell.child(kAceMark).setVisible(player.isAce);
+    PlayerCardController::setPlayerCard(cell.child(Cell::kCard), player.teamPlayer, CardType::Small, userClubCode());
+    PlayerCardController::clearTeamSpirit(cell.child(Cell::kCard));
+    cell.child(Cell::kToggle).button().setTag(player.playerId);
+    cell.child(Cell::kAceMark).setVisible(player.isAce);
 }
 
 void PlayerRenewalScene::applyCount() {
@@ -91,8 +92,8 @@ void PlayerRenewalScene::select(int playerId) {
     selectedId_ = playerId;
     for (const View& cell : grid_.children()) {
         const bool isSelected = cell.tag() == playerId;
-        if (auto* toggle = cell.child(kToggle).as<QorExtToggleButton>()) toggle->setOn(isSelected);
-        cell.child(kToggle).setTouchEnabled(!isSelected);
+        if (auto* toggle = cell.child(Cell::kToggle).as<QorExtToggleButton>()) toggle->setOn(isSelected);
+        cell.child(Cell::kToggle).setTouchEnabled(!isSelected);
     }
     if (const RenewalPlayer* player = renewals_.find(playerId)) applyPlayerInfo(*player);
 }
@@ -126,7 +127,7 @@ void PlayerRenewalScene::showDetail(bool shown) {
 void PlayerRenewalScene::onClickedContract() {
     if (const RenewalPlayer* player = renewals_.find(selectedId_)) {
         openPopup<PlayerContractPopup>(*player, PlayerContractPopup::Type::OffSeason,
-                                       Callback<>(this, &PlayerRenewalScene::removeSelectedPlayer));
+                                       PlayerContractPopup::Signed(this, &PlayerRenewalScene::removeSelectedPlayer));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "layouts/rewards/missions.h"
 #include "screens/rewards/Cascade.h"
 #include "screens/rewards/ClearDailyMissionPopup.h"
 #include "services/QorUtils.h"
@@ -21,8 +22,7 @@ constexpr float kSlotStep = 0.15f;
 /// Stands for the bonus, which has no slot.
 constexpr int kNoGroup = 0;
 
-enum SlotTag { kTitle, kReward, kProgress, kClaimButton, kClaimedMark };
-enum ProgressTag { kGauge, kCount };
+namespace Slot = layouts::daily_reward_slot;
 
 }  // namespace
 
@@ -57,13 +57,14 @@ void DailyMissionPopup::setUp() {
 void DailyMissionPopup::fillSlot(View slot, const Mission& mission) {
     const bool isClaimed = model_.isClaimed(mission.group);
     const bool isClaimable = mission.clear && !isClaimed;
-    slot.label(kTitle).setText(mission.title);
-    showMissionReward(slot.child(kReward), mission.reward);
-    slot.child(kProgress, kGauge, 0).setScaleX(mission.clear ? 1 : shareOfGoal(mission.currCnt, mission.goalCnt));
-    slot.label(kProgress, kCount)
+    slot.label(Slot::kTitle).setText(mission.title);
+    showMissionReward(slot.child(Slot::kReward), mission.reward);
+    slot.child(Slot::kProgress, Slot::kGauge, 0)
+        .setScaleX(mission.clear ? 1 : shareOfGoal(mission.currCnt, mission.goalCnt));
+    slot.label(Slot::kProgress, Slot::kCount)
         .setText(isClaimable ? text(kReadyToClaim) : QorUtils::outOf(mission.currCnt, mission.goalCnt));
-    slot.child(kClaimButton).setVisible(!isClaimed).setEnabled(isClaimable).button().setTag(mission.group);
-    slot.child(kClaimedMark).setVisible(mission.clear && isClaimed);
+    slot.child(Slot::kClaimButton).setVisible(!isClaimed).setEnabled(isClaimable).button().setTag(mission.group);
+    slot.child(Slot::kClaimedMark).setVisible(mission.clear && isClaimed);
 }
 
 void DailyMissionPopup::applyRewardStatus() {

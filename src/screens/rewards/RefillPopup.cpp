@@ -1,6 +1,7 @@
 #include "screens/rewards/RefillPopup.h"
 
 #include "api/GameApi.h"
+#include "layouts/rewards/refill.h"
 #include "services/QorUtils.h"
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
@@ -16,7 +17,7 @@ namespace {
 constexpr TextId kRefilled{784};
 constexpr const char* kRetryTimer = "retry";
 
-enum SlotTag { kImage, kUseButton, kName, kCount };
+namespace Slot = layouts::refill_01;
 
 }  // namespace
 
@@ -68,10 +69,10 @@ void RefillPopup::applyItems() {
     for (const auto& [code, item] : offer_.items) {
         const int owned = offer_.ownItems[code];
         const View slot = addRow(grid_, "server/ccbi/popup/refill/refill_01.ccbi");
-        replaceImage(slot.child(kImage), item.imgPath);
-        slot.label(kName).setText(item.name);
-        slot.child(kCount).label(0).setNumber(owned);
-        slot.child(kUseButton).setEnabled(owned > 0).button().setTag(index++);
+        replaceImage(slot.child(Slot::kImage), item.imgPath);
+        slot.label(Slot::kName).setText(item.name);
+        slot.child(Slot::kCount).label(0).setNumber(owned);
+        slot.child(Slot::kUseButton).setEnabled(owned > 0).button().setTag(index++);
     }
     if (auto* grid = grid_.as<QorGridLayer>()) grid->setCol(std::max(1, index));
     refreshList(grid_);

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/roster/player_box.h"
 #include "platform/Activity.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -31,7 +32,7 @@ constexpr int kMostPages = 50;
 constexpr Color kOverLimitColor{255, 0, 0};
 constexpr Color kCountColor{252, 200, 24};
 
-enum PageTag { kSlots, kExtension, kPageNumber };
+namespace Page = layouts::player_register_slot_02;
 enum SlotTag { kContent };
 enum SlotContent { kEmptySlot = 1, kCardSlot = 2 };
 enum CardCaseTag { kCardHolder };
@@ -70,7 +71,7 @@ void PlayerRegisterScene::onOpened() {
 
 void PlayerRegisterScene::checkTutorial() {
     block_.lift();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     TutorialController::checkTutorial(kTutorialPlayerRegister);
 }
 
@@ -85,8 +86,9 @@ void PlayerRegisterScene::applyPlayerRegister() {
                                  ? TutorialController::kNoStep
                                  : TutorialController::getTutorialStep(kTutorialPlayerRegister);
     if (tutorialStep != TutorialController::kNoStep) {
-        std::ranges::stable_partition(
-            box_.boxPlayers, [](const auto& player) { return player->playerId == sceneMgr().tutorialPlayerId; });
+        std::ranges::stable_partition(box_.boxPlayers, [](const auto& player) {
+            return player->playerId == TutorialController::firstRunPlayerId();
+        });
     }
 
     pages_.removeAllChildren();
@@ -94,16 +96,15 @@ void PlayerRegisterScene::applyPlayerRegister() {
     const BoxPages pages(box_);
     for (int number = 1; number <= pages.count; ++number) {
         const View page = addRow(pages_, kPageLayout);
-        page.child(kExtension).setVisible(pages.offersExtension && number == pages.count);
-        page.label(kPageNumber).setText(fmt::format("{} / {}", number, pages.count));
-        for (int slot = 0; slot < kSlotsPerPage; ++slot) slots_.push_back(page.child(kSlots, slot));
+        page.child(Page::kExtension).setVisible(pages.offersExtension && number == pages.count);
+        page.label(Page::kPageNumber).setText(fmt::format("{} / {}", number, pages.count));
+        for (int slot = 0; slot < kSlotsPerPage; ++slot) slots_.push_back(page.child(Page::kSlots, slot));
     }
     fillSlots();
     refreshList(pages_);
     showCounts();
 
-    if (tutorialStep == kRegisterPickStep && !box_.boxPlayers.empty())
-        sceneMgr().tutorialNodes = {Ref<Node>(slots_.front().node())};
+    if (tutorialStep == kRegisterPickStep && !box_.boxPlayers.empty()) TutorialController::lightUp({slots_.front()});
 }
 
 void PlayerRegisterScene::fillSlots() {
@@ -171,7 +172,7 @@ void PlayerRegisterScene::processRegist(const JSONNode& answer) {
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedPlayerActivated", 1, topBar().team().lv);
         TutorialController::markNextStep(kTutorialPlayerRegister);
         openers().closeTutorialPopup(kTutorialPlayerRegister);
-        sceneMgr().tutorialNodes.clear();
+        TutorialController::lightUp({});
     }
     Popup::closeFirst<PlayerProfilePopup>();
     const Callback<> sign{this, [this] { finishedRegisterPlayer("sign"); }};

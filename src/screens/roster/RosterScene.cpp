@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "api/GameApi.h"
+#include "layouts/roster/line_up.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"
 #include "player/PlayerController.h"
@@ -35,7 +36,7 @@ constexpr TextId kAskAutoLineUp{100};
 constexpr std::array<std::string_view, 4> kSilentAutoErrors{"ONLY_FIRST_PLAYER", "INVALID_PARAMS", "ILLEGAL_STATE",
                                                             "UNKNOWN_ERROR"};
 
-enum OtherClubTag { kClubName, kClubOverall };
+namespace LineUp = layouts::RosterScene;
 
 /// A handed-over int is the view itself, a context code, or (view + 1) × 10000 plus a context code.
 constexpr int kLargestPlainView = 1000;
@@ -85,7 +86,7 @@ void RosterScene::declareBindings(Bindings& bind) {
 }
 
 bool RosterScene::isOwnClub() const {
-    return sceneMgr().otherTeamId < 0;
+    return !sceneMgr().viewedClub();
 }
 
 void RosterScene::setUp(const JSONNode& answer) {
@@ -99,8 +100,8 @@ void RosterScene::setUp(const JSONNode& answer) {
     autoButton_.setVisible(isOwnClub());
     otherClub_.setVisible(!isOwnClub());
     if (!isOwnClub()) {
-        showClubName(otherClub_.child(kClubName), lineUp_.team().teamCode, lineUp_.team().teamName);
-        showOverall(otherClub_.child(kClubOverall), roster.overall);
+        showClubName(otherClub_.child(LineUp::kClubName), lineUp_.team().teamCode, lineUp_.team().teamName);
+        showOverall(otherClub_.child(LineUp::kClubOverall), roster.overall);
     }
     // A bonus below zero, which no honest answer sends, shows its own sign rather than "+ -".
     const std::int64_t spirit = roster.teamSpirit;
@@ -182,13 +183,14 @@ void RosterScene::openProfile(int slot) {
     const auto player = lineUp_.getPlayerInfo(slot, view_);
     if (!player) return;
 
-    sceneMgr().onPlayerChanged = {this, &RosterScene::completed};
-    openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
-                                  lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0)
-        ->setCloseCallback({this, [] {
-                                if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
-                                    checkTutorial(kTutorialDualRoster);
-                            }});
+    auto* profile =
+        openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
+                                      lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0);
+    profile->reportChangesTo({this, &RosterScene::completed});
+    profile->setCloseCallback({this, [] {
+                                   if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
+                                       checkTutorial(kTutorialDualRoster);
+                               }});
 }
 
 void RosterScene::pickCard(int slot) {
@@ -242,16 +244,16 @@ void RosterScene::completed(const PlayerChange& change) {
     using enum PlayerChange::Kind;
     switch (change.kind) {
         case Recovered:
-        case Renewed: lineUp_.setPlayerInfo(sceneMgr().keptAnswer, change.playerId); break;
-        case RosterSaved: lineUp_.setRoster(sceneMgr().keptAnswer); break;
+        case Renewed: lineUp_.setPlayerInfo(change.answer, change.playerId); break;
+        case RosterSaved: lineUp_.setRoster(change.answer); break;
         case SkillsChanged:
-            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change, sceneMgr().keptAnswer);
-            return SkillComponent::setSkillInfo(lineUp_.skillInfo, std::exchange(sceneMgr().keptAnswer, {}));
+            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change);
+            return SkillComponent::setSkillInfo(lineUp_.skillInfo, change.answer);
         case Retired: lineUp_.removeRetirePlayerForRoster(change.playerId); return refreshLineUp({});
         case ExchangeShown: return finishExchange();
         case Released: return;
     }
-    refreshLineUp(std::exchange(sceneMgr().keptAnswer, {}));
+    refreshLineUp(change.answer);
 }
 
 // The two modes
@@ -295,7 +297,7 @@ void RosterScene::setBarsVisible(bool visible) {
 void RosterScene::ccbStartChangeModeAnimCallback() {
     block_.lift();
     Popup::closeAll();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     setRosterChangePosition(cards_.card(kLeftField, RosterView::Field), cards_.card(kRightField, RosterView::Field));
     checkTutorial(kTutorialRoster);
 }
@@ -366,13 +368,12 @@ void RosterScene::processRoster(const JSONNode& /*answer*/) {
 void RosterScene::openTutorial() {
     block_.lift();
     if (!isOwnClub()) return;
-    Vec2 place;
-    setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field), place);
+    setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field));
     if (checkTutorial(kTutorialRoster)) return;
 
     if (getTutorialStep(kTutorialDualRoster) == kDualRosterHitterStep) {
         if (lineUp_.getPitcherDh())
-            sceneMgr().tutorialNodes = {Ref<Node>(cards_.card(kSlotDh, RosterView::Field).node())};
+            lightUp({cards_.card(kSlotDh, RosterView::Field)});
         else
             markNextStep(kTutorialDualRoster);
     }
@@ -380,15 +381,11 @@ void RosterScene::openTutorial() {
     if (step == kDualRosterHitterStep || step == kDualRosterOrderTabStep) checkTutorial(kTutorialDualRoster);
 }
 
-void RosterScene::returnLeftFielder() {
-    setReturnRosterLeftFielder(fielders_, cards_.placeOnField(kLeftField));
-}
-
 void RosterScene::finishedRosterTutorial() {
     // They come back in each other's places: the tutorial's last step exchanges the players.
     for (const auto& [slot, place] : {std::pair(kLeftField, kRightField), std::pair(kRightField, kLeftField)})
-        fielders_.add(cards_.card(slot, RosterView::Field).stopAllActions().setPosition(cards_.placeOnField(place)));
-    sceneMgr().tutorialNodes.clear();
+        cards_.card(slot, RosterView::Field).stopAllActions().setPosition(cards_.placeOnField(place));
+    lightUp({});
     NotTouchLayer::closeFirst();
     Popup::closeAll();
     if (getTutorialStep(kTutorialLobby) == kLobbyScoutStep) {

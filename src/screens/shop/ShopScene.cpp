@@ -1,6 +1,7 @@
 #include "screens/shop/ShopScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/shop/shop.h"
 #include "player/SkillComponent.h"
 #include "player/SkillResultPopups.h"
 #include "services/QorUtils.h"
@@ -25,8 +26,7 @@ constexpr TextId kBuySkill{819};
 /// The bottom bar's title for each tab that has items.
 constexpr std::pair<ShopTab, int> kBarTitles[] = {{kShopTabAp, 27}, {kShopTabTeam, 13}, {kShopTabSkill, 14}};
 
-enum SlotTag { kPrice, kDetails, kButton, kBadges };
-enum DetailsTag { kName, kDescription, kPicture = 100 };
+namespace Slot = layouts::shop_slot_02;
 enum PriceCase { kInCash = 1, kInBp, kOnSale };
 enum PriceTag { kAmount, kOldPrice };
 
@@ -37,13 +37,13 @@ void fillPrice(View priceSwitch, const Item& item) {
 }
 
 void fillSlot(View slot, const Item& item, LayoutOwner& owner) {
-    fillPrice(slot.child(kPrice), item);
-    const View details = slot.child(kDetails);
-    replaceImage(details.child(kPicture).setVisible(!item.imgPath.empty()), item.imgPath);
-    details.label(kName).setText(item.name);
-    details.label(kDescription).setText(item.descr);
-    slot.child(kButton).setEnabled(item.buyable).button().setTag(item.itemId);
-    showShopBadges(slot.child(kBadges), item.badges, owner);
+    fillPrice(slot.child(Slot::kPrice), item);
+    const View details = slot.child(Slot::kDetails);
+    replaceImage(details.child(Slot::kPicture).setVisible(!item.imgPath.empty()), item.imgPath);
+    details.label(Slot::kName).setText(item.name);
+    details.label(Slot::kDescription).setText(item.descr);
+    slot.child(Slot::kButton).setEnabled(item.buyable).button().setTag(item.itemId);
+    showShopBadges(slot.child(Slot::kBadges), item.badges, owner);
 }
 
 }  // namespace
@@ -105,8 +105,8 @@ void ShopScene::onClickedItem(Node* button) {
 void ShopScene::processItem(const JSONNode& answer, int itemId, View slot) {
     const Item item(answer["item"]);
     if (item.itemId == itemId && !item.buyable) {
-        slot.child(kButton).setEnabled(false);
-        slot.child(kBadges).hide();
+        slot.child(Slot::kButton).setEnabled(false);
+        slot.child(Slot::kBadges).hide();
     }
     showMessage(text(kBought, item.name), {this, [this, answer] { showPurchase(answer); }});
 }

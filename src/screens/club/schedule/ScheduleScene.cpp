@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "layouts/club/schedule.h"
 #include "model/League.h"
 #include "screens/club/schedule/Schedule.h"
 #include "services/QorUtils.h"
@@ -13,9 +14,9 @@ namespace {
 
 constexpr const char* kCellLayout = "server/ccbi/schedule/ScheduleSlot_01.ccbi";
 
-enum CellTag { kDay, kStatus };
-enum GameTag { kVenue, kInterleague, kOpponent, kNextMark, kScore, kResult };
-enum ScoreTag { kAway, kHome };
+namespace Cell = layouts::ScheduleSlot_01;
+/// A fixture's own children, alike in every case of a day with a game.
+enum FixtureTag { kVenue, kInterleague, kOpponent };
 
 std::string nameOf(const LeagueTeamList& list, int teamId) {
     const auto found = std::ranges::find(list.teams, teamId, &LeagueTeam::teamId);
@@ -27,18 +28,18 @@ void applyScore(View side, int runs, int runsAgainst) {
 }
 
 void setScheduleType(View cell, const Schedule& game, const LeagueTeamList& teams, int nextDay) {
-    const View shown = cell.child(kStatus).select(game.status);
+    const View shown = cell.child(Cell::kStatus).select(game.status);
     const bool isFinished = game.status == "FINISHED";
     if (!isFinished && game.status != "READY") return;
     shown.child(kVenue).select(game.isAtHome() ? "HOME" : "AWAY");
     shown.child(kInterleague).setVisible(game.isInterleague());
     shown.label(kOpponent).setText(nameOf(teams, game.opponentId()));
     if (isFinished) {
-        applyScore(shown.child(kScore, kAway), game.awayScore, game.homeScore);
-        applyScore(shown.child(kScore, kHome), game.homeScore, game.awayScore);
-        shown.child(kResult).select(game.isWon() ? "WIN" : "LOSE");
+        applyScore(shown.child(Cell::kScore, Cell::kAway), game.awayScore, game.homeScore);
+        applyScore(shown.child(Cell::kScore, Cell::kHome), game.homeScore, game.awayScore);
+        shown.child(Cell::kResult).select(game.isWon() ? "WIN" : "LOSE");
     } else {
-        shown.child(kNextMark).setVisible(game.dayNo == nextDay);
+        shown.child(Cell::kNextMark).setVisible(game.dayNo == nextDay);
     }
 }
 
@@ -69,7 +70,7 @@ void ScheduleScene::applySchedule(const JSONNode& answer, int nextDay) {
     const LeagueTeamList teams(answer["teams"]);
     for (int day = 1; day <= std::ssize(games.byDay); ++day) {
         const View cell = addRow(grid_, kCellLayout);
-        cell.label(kDay).setNumber(day);
+        cell.label(Cell::kDay).setNumber(day);
         const auto game = games.byDay.find(day);
         if (game != games.byDay.end()) setScheduleType(cell, game->second, teams, nextDay);
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layouts/club/franchise.h"
 #include "player/PlayerCardController.h"
 #include "screens/club/team/TeamModels.h"
 #include "services/GameContext.h"
@@ -21,17 +22,17 @@ constexpr int kHelpTopic = 7;
 constexpr std::size_t kCellsPerPage = 3;
 
 enum ListType { kNoPlayers = 1, kPages = 2 };
-enum PagesTag { kWindow, kDots };
+namespace Page = layouts::FranchiseScene;
 enum CellState { kTaken, kVacant };
-enum CellTag { kCard, kRegistrations, kDate };
+namespace Cell = layouts::franchise_slot_01;
 
 void applyFranchisePlayerInfo(View cell, const FranchisePlayer* player) {
     const View state = cell.child(0).select(player ? kTaken : kVacant);
     if (!player) return;
-    dressCard(state.child(kCard), static_cast<const SimplePlayer&>(*player),
+    dressCard(state.child(Cell::kCard), static_cast<const SimplePlayer&>(*player),
               {.type = CardType::Large, .stars = player->regCnt});
-    state.label(kRegistrations).setNumber(player->regCnt);
-    state.label(kDate).setText(player->fchiseDateStr);
+    state.label(Cell::kRegistrations).setNumber(player->regCnt);
+    state.label(Cell::kDate).setText(player->fchiseDateStr);
 }
 
 }  // namespace
@@ -47,8 +48,8 @@ void FranchiseScene::setUp(const JSONNode& answer) {
     count_.setText(QorUtils::outOf(std::ssize(players), GameContext::getInstance()->limitRegistFranchiseCnt));
     const View shown = typeSwitch_.select(players.empty() ? kNoPlayers : kPages);
     if (players.empty()) return;
-    dots_ = shown.child(kDots);
-    applyFranchiseList(shown.child(kWindow, 0), players);
+    dots_ = shown.child(Page::kDots);
+    applyFranchiseList(shown.child(Page::kWindow, 0), players);
 }
 
 void FranchiseScene::applyFranchiseList(View pager, const std::vector<FranchisePlayer>& players) {

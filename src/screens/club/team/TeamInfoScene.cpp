@@ -1,5 +1,6 @@
 #include "screens/club/team/TeamInfoScene.h"
 
+#include "layouts/club/team.h"
 #include "screens/club/team/TeamModels.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
@@ -14,8 +15,7 @@ namespace {
 
 constexpr int kHelpTopic = 18;
 
-enum LeagueTag { kLeagueGrade, kDivision, kDivisionRank };
-enum LadderTag { kTier, kLadderRank, kPoints };
+namespace Info = layouts::TeamInfoScene;
 enum RecordTag { kTotal, kWins };
 
 void showRecord(View record, std::int64_t wins, std::int64_t losses) {
@@ -53,7 +53,7 @@ void TeamInfoScene::setUp(const JSONNode& answer) {
     setMyTeamInfo(info.team);
     setGreeting(info.teamGreeting);
     founded_.setText(info.crtDate);
-    greetingButton_.setVisible(sceneMgr().otherTeamId < 0);
+    greetingButton_.setVisible(!sceneMgr().viewedClub());
     setNowRecordInfo(info);
     setTotalRecordTeamInfo(info.record);
     setCountry(info.team.country);
@@ -70,16 +70,16 @@ void TeamInfoScene::setMyTeamInfo(const MyTeam& team) {
 void TeamInfoScene::setNowRecordInfo(const TeamInfo& info) {
     league_.setVisible(info.league.has_value());
     if (const auto& league = info.league) {
-        league_.child(kLeagueGrade).select(league->leagueGrade);
-        league_.label(kDivision).setText(keywordText(league->divisionCode));
-        league_.label(kDivisionRank).setText(QorUtils::getLocalizeRank(league->divisionRank));
+        league_.child(Info::kLeagueGrade).select(league->leagueGrade);
+        league_.label(Info::kDivision).setText(keywordText(league->divisionCode));
+        league_.label(Info::kDivisionRank).setText(QorUtils::getLocalizeRank(league->divisionRank));
     }
     ladder_.setVisible(info.ladder.has_value());
     if (const auto& ladder = info.ladder) {
         const std::string tier = LadderGradeInfo::getChangeGrade(ladder->ladderGradeCode);
-        LadderGradeInfo::setLadderTierNewNode(ladder_.child(kTier), tier, ladder->subGrade).play("icon");
-        ladder_.label(kLadderRank).setText(QorUtils::getLocalizeRank(ladder->rank));
-        ladder_.label(kPoints, 0).setText(QorUtils::MakeComma(ladder->point));
+        LadderGradeInfo::setLadderTierNewNode(ladder_.child(Info::kTier), tier, ladder->subGrade).play("icon");
+        ladder_.label(Info::kLadderRank).setText(QorUtils::getLocalizeRank(ladder->rank));
+        ladder_.label(Info::kPoints, 0).setText(QorUtils::MakeComma(ladder->point));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/club/team/TeamLobbyScene.h"
 
+#include "layouts/club/team.h"
 #include "model/MyFranchiseList.h"
 #include "platform/QorUserDefault.h"
 #include "screens/club/team/TeamModels.h"
@@ -26,9 +27,8 @@ constexpr Door kDoors[] = {
     {"pCciFranchiseBtn", SceneIndex::Franchise, SceneIndex::OtherTeamFranchise},
 };
 
-enum DoorTag { kFace, kLock, kButton };
+namespace Lobby = layouts::TeamLobbyScene;
 enum FirstFace { kSkillsFace, kRosterFace };
-enum ClubTag { kLogo, kName, kOverall };
 
 constexpr int kSkillLeagueGrade = 20;
 
@@ -41,7 +41,7 @@ void TeamLobbyScene::declareBindings(Bindings& bind) {
 }
 
 void TeamLobbyScene::setUp(const JSONNode& answer) {
-    isOtherTeam_ = sceneMgr().otherTeamId >= 0;
+    isOtherTeam_ = sceneMgr().viewedClub().has_value();
     if (isOtherTeam_) {
         showVisitedClub(answer);
     } else {
@@ -52,28 +52,28 @@ void TeamLobbyScene::setUp(const JSONNode& answer) {
 void TeamLobbyScene::showVisitedClub(const JSONNode& answer) {
     GameContext::getInstance()->otherFranchiseList = std::make_shared<MyFranchiseList>(answer);
     const SimpleTeam team(answer);
-    doors_.front().child(kLock).hide();
-    const View club = doors_.front().child(kFace).select(kRosterFace).child(0);
-    TeamController::setTeamCodeSprite(club.child(kLogo), team.teamCode, TeamLogoType::L);
-    club.label(kName).setText(team.teamName);
-    showOverall(club.child(kOverall), team.overall);
+    doors_.front().child(Lobby::kLock).hide();
+    const View club = doors_.front().child(Lobby::kFace).select(kRosterFace).child(0);
+    TeamController::setTeamCodeSprite(club.child(Lobby::kLogo), team.teamCode, TeamLogoType::L);
+    club.label(Lobby::kName).setText(team.teamName);
+    showOverall(club.child(Lobby::kOverall), team.overall);
 }
 
 void TeamLobbyScene::applySkillLock() {
     const View door = doors_.front();
-    door.child(kFace).select(kSkillsFace);
-    door.child(kButton).setEnabled(false);
+    door.child(Lobby::kFace).select(kSkillsFace);
+    door.child(Lobby::kButton).setEnabled(false);
     if (topBar().team().leagueGrade < kSkillLeagueGrade) return;
     if (QorUserDefault::markOnce("skillOpen")) {
-        door.child(kLock).play("open");
+        door.child(Lobby::kLock).play("open");
     } else {
         unlockSkills();
     }
 }
 
 void TeamLobbyScene::unlockSkills() {
-    doors_.front().child(kLock).hide();
-    doors_.front().child(kButton).setEnabled(true);
+    doors_.front().child(Lobby::kLock).hide();
+    doors_.front().child(Lobby::kButton).setEnabled(true);
 }
 
 void TeamLobbyScene::onClickedTeam(Node* sender) {

@@ -1,5 +1,6 @@
 #include "screens/match/playback/ClubPanel.h"
 
+#include "layouts/match/playback/interface.h"
 #include "playengine/BEngineReplayData.h"
 #include "player/PlayerCardController.h"
 #include "shell/LayoutOwner.h"
@@ -15,7 +16,7 @@ enum PanelTag { kFirstSkill = 0, kFirstBubble = 2, kUsersLine = 4, kPlayer = 100
 enum PlayerTag { kCard, kFigures };
 enum BadgeTag { kImage, kButton };
 enum OrderTag { kRows, kFoldSwitch };
-enum RowTag { kRowColor, kGrade, kNumber, kNumberShadow, kName, kNote };
+namespace Row = layouts::gp_order_row;
 
 enum Figures { kPitching = 1, kBatting = 2 };
 /// The three boxes of either page of figures.
@@ -119,11 +120,11 @@ void ClubPanel::applyBattingOrder(LayoutOwner& owner) {
     for (int row = 0; row <= MatchProgress::kBattersInOrder; ++row) {
         const int index = orderIndexOf(row);
         const View line = owner.addRow(rows, "server/ccbi/gameplay_ccb/gp_order_row.ccbi");
-        line.child(kRowColor).select((club_ == TeamType::Home ? 3 : 1) + (index % 2 == 0));
+        line.child(Row::kRowColor).select((club_ == TeamType::Home ? 3 : 1) + (index % 2 == 0));
         const std::string number = index == MatchProgress::kPitcherIndex ? "P" : std::to_string(index + 1);
-        line.label(kNumber).setText(number);
-        line.label(kNumberShadow).setText(number);
-        line.label(kNote).setText("");
+        line.label(Row::kNumber).setText(number);
+        line.label(Row::kNumberShadow).setText(number);
+        line.label(Row::kNote).setText("");
     }
     refreshList(rows);
 }
@@ -134,8 +135,8 @@ void ClubPanel::applyBattingOrderPlayerName(int highlighted) {
         const int index = orderIndexOf(row++);
         const GamePlayer& player = match_.side(club_).player(match_.getPlayerId(index, club_));
         const NameLook look = index != highlighted ? kPlain : match_.isUsers(club_) ? kOwnUp : kOpponentUp;
-        line.child(kName).select(look).label(0).setText(player.name);
-        line.child(kGrade).select(player.playerType);
+        line.child(Row::kName).select(look).label(0).setText(player.name);
+        line.child(Row::kGrade).select(player.playerType);
     }
 }
 

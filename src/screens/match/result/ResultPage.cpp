@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "layouts/match/result.h"
 #include "player/PlayerCardController.h"
 #include "screens/match/result/ResultPages.h"
 #include "services/LanguageController.h"
@@ -18,7 +19,7 @@ constexpr Color kOwnClubColor{239, 204, 43};
 constexpr Color kOtherClubColor = kWhite;
 
 enum ScoreTag { kAwayScore, kHomeScore };
-enum InningTag { kInningNumber, kAwayRuns, kHomeRuns };
+namespace Inning = layouts::result_scoreslot;
 enum DecisionTag { kPitcherName, kPitcherRecord };
 
 const char* ownerCase(bool isMine) {
@@ -33,7 +34,7 @@ void applyClub(View page, const std::string& side, const GameTeam& team, bool is
     TeamController::setTeamCodeSprite(member("TeamCode_mid"), team.teamCode, TeamLogoType::S);
 }
 
-void applyInnings(View grid, InningTag row, View totalsGrid, const std::vector<GameScoreBoard>& innings) {
+void applyInnings(View grid, Inning::Tags row, View totalsGrid, const std::vector<GameScoreBoard>& innings) {
     std::array<std::int64_t, 4> totals{};
     for (int i = 0; const GameScoreBoard& inning : innings) {
         grid.at(i++).label(row).setText(inning.run < 0 ? "-" : std::to_string(inning.run));
@@ -51,10 +52,12 @@ void applyScoreBoard(LayoutOwner& owner, View page, const GameResult& result) {
     if (!grid || result.away.innings.empty() || result.home.innings.empty()) return;
     const int count = static_cast<int>(std::max(result.away.innings.size(), result.home.innings.size()));
     for (int inning = 1; inning <= count; ++inning) {
-        owner.addRow(grid, "server/ccbi/ui_league_result/result_scoreslot.ccbi").label(kInningNumber).setNumber(inning);
+        owner.addRow(grid, "server/ccbi/ui_league_result/result_scoreslot.ccbi")
+            .label(Inning::kInningNumber)
+            .setNumber(inning);
     }
-    applyInnings(grid, kAwayRuns, page.member("ccbiAwayRHEBGrid"), result.away.innings);
-    applyInnings(grid, kHomeRuns, page.member("ccbiHomeRHEBGrid"), result.home.innings);
+    applyInnings(grid, Inning::kAwayRuns, page.member("ccbiAwayRHEBGrid"), result.away.innings);
+    applyInnings(grid, Inning::kHomeRuns, page.member("ccbiHomeRHEBGrid"), result.home.innings);
     grid->setCol(count);
     grid->refreshAndRewind();
 

@@ -55,7 +55,7 @@ void CalculatorPopup::setUp() {
 }
 
 void CalculatorPopup::applyCalculateNum() {
-    display_.setNumber(amount_.value());
+    display_.setText(QorUtils::MakeComma(amount_.value()));
     okButton_.setEnabled(amount_.value() != 0);
 }
 

@@ -1,5 +1,6 @@
 #include "screens/scout/market/FAMarketController.h"
 
+#include "layouts/scout/market.h"
 #include "model/Skill.h"
 #include "platform/PlayGames.h"
 #include "player/PlayerCardController.h"
@@ -19,7 +20,7 @@ using PlayerController::removeFranchisePlusStat;
 using QorUtils::MakeComma;
 
 /// Children of an auction entry.
-enum EntryTag { kCard = 1, kButtonSwitch, kApCaptionSwitch, kAp, kBidders, kBiddersCaption };
+namespace Entry = layouts::rec_player;
 enum SkillButton { kFirstSkill, kSecondSkill };
 
 constexpr TextId kPlayerSigned{53};
@@ -29,11 +30,11 @@ constexpr float kCandidateScale = 0.8f;
 
 void showBidState(View cell, const FAPlayer& entry) {
     const std::string state = entry.buttonState();
-    cell.child(kApCaptionSwitch).select(state);
-    cell.child(kButtonSwitch).select(state).find(0).setTag(entry.faMarketId);
-    cell.label(kBidders).setText(MakeComma(entry.bidCnt)).setVisible(entry.showsBidders());
-    cell.child(kBiddersCaption).setVisible(entry.showsBidders());
-    if (const auto ap = entry.apText()) cell.label(kAp).setText(*ap);
+    cell.child(Entry::kApCaptionSwitch).select(state);
+    cell.child(Entry::kButtonSwitch).select(state).find(0).setTag(entry.faMarketId);
+    cell.label(Entry::kBidders).setText(MakeComma(entry.bidCnt)).setVisible(entry.showsBidders());
+    cell.child(Entry::kBiddersCaption).setVisible(entry.showsBidders());
+    if (const auto ap = entry.apText()) cell.label(Entry::kAp).setText(*ap);
 }
 
 void clearGrid(View grid) {
@@ -56,20 +57,20 @@ void FAMarketController::applyRecruitList(View grid, bool reveal) {
     if (!reveal) return;
     reveal_.start(grid, {this, [grid] {
                              for (const View& cell : grid.children())
-                                 PlayerCardController::animBackEffect(cell.child(kCard));
+                                 PlayerCardController::animBackEffect(cell.child(Entry::kCard));
                          }});
 }
 
 void FAMarketController::setRecruitInfo(View cell, const FAPlayer& entry) {
     if (entry.teamPlayer) {
-        dressCard(cell.child(kCard), removeFranchisePlusStat(*entry.teamPlayer),
+        dressCard(cell.child(Entry::kCard), removeFranchisePlusStat(*entry.teamPlayer),
                   {.type = CardType::Large,
                    .teamSpirit = false,
                    .stars = PlayerController::getFranchiseStar(entry.teamPlayer->playerId, true),
                    .tag = entry.faMarketId,
                    .onTap = {this, &FAMarketController::showPlayerProfile}});
     } else {
-        PlayerCardController::setEmptyCard(cell.child(kCard), CardType::Large);
+        PlayerCardController::setEmptyCard(cell.child(Entry::kCard), CardType::Large);
     }
     showBidState(cell, entry);
 }

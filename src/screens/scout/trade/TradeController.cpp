@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/TimeUnits.h"
+#include "layouts/scout/trade.h"
 #include "platform/QorUserDefault.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -29,7 +30,7 @@ enum SlotState { kFilled = 1, kEmpty };
 enum RatingTag { kOverall, kPotential };
 constexpr int kSlotCard = 3;
 
-enum OfferTag { kOfferButton = 1, kOfferPosition, kOfferRating, kOfferName, kOfferStatus, kOfferGrade, kOfferMark };
+namespace Offer = layouts::trade_slot_;
 constexpr float kOfferInterval = 0.1f;
 /// The offers can be tapped once so many have appeared.
 constexpr int kOffersInView = 10;
@@ -57,12 +58,12 @@ std::vector<View> fillSlots(View slots, std::size_t count) {
 void applyTradePlayerSlot(View slot, const TradePlayer& offer) {
     const Player& player = offer.player;
     const std::string& hand = PlayerController::isFielder(player) ? player.battingHand : player.throwHand;
-    slot.label(kOfferName).setText(player.name);
-    slot.label(kOfferPosition).setText(fmt::format("{} · {}", MakeB123to123B(player.playerPos), keywordText(hand)));
-    showRating(slot.child(kOfferRating), player);
-    slot.child(kOfferStatus).select(offer.status);
-    slot.child(kOfferGrade).select(PlayerController::gradeLetter(player.playerType));
-    slot.child(kOfferButton).setEnabled(false).button().setTag(player.playerId);
+    slot.label(Offer::kName).setText(player.name);
+    slot.label(Offer::kPosition).setText(fmt::format("{} · {}", MakeB123to123B(player.playerPos), keywordText(hand)));
+    showRating(slot.child(Offer::kRating), player);
+    slot.child(Offer::kStatus).select(offer.status);
+    slot.child(Offer::kGrade).select(PlayerController::gradeLetter(player.playerType));
+    slot.child(Offer::kButton).setEnabled(false).button().setTag(player.playerId);
 }
 
 }  // namespace
@@ -149,13 +150,13 @@ void TradeController::applyTradePlayerList() {
 
 void TradeController::finishedAppearedTradePlayerSlot() {
     if (++offersAppeared_ != std::min(offerGrid_.childCount(), kOffersInView)) return;
-    for (const View& slot : offerGrid_.children()) slot.child(kOfferButton).setEnabled(true);
+    for (const View& slot : offerGrid_.children()) slot.child(Offer::kButton).setEnabled(true);
 }
 
 void TradeController::selectOffer(int playerId) {
     const TradePlayer* offer = trade_.getTradePlayer(playerId);
     if (!offer || std::exchange(selectedId_, playerId) == playerId) return;
-    for (const View& slot : offerGrid_.children()) slot.child(kOfferMark).setVisible(slot.tag() == playerId);
+    for (const View& slot : offerGrid_.children()) slot.child(Offer::kMark).setVisible(slot.tag() == playerId);
 
     const auto showProfile = [player = offer->player] { showOfferedPlayerProfile(player); };
     dressCard(offerCard_, offer->player, {.type = CardType::Large, .tag = playerId, .onTap = {this, showProfile}});

@@ -1,6 +1,7 @@
 #include "stage/Actions.h"
 #include "stage/ControlButton.h"
 #include "stage/DrawNode.h"
+#include "stage/ImageLoader.h"
 #include "stage/ImageMenuItem.h"
 #include "stage/ScrollView.h"
 #include "stage/Sprite.h"
@@ -89,6 +90,9 @@ TEST_F(NodeDrawing, NothingIsDrawnAgainUntilSomethingChangesThePicture) {
     runFrames(10);
     sprite->setImage("blue.png");
     EXPECT_TRUE(draws());
+    // A picture that was left out for the loaders is drawn once more when they have it.
+    ImageLoader::shared().waitUntilIdle();
+    draws();
     EXPECT_FALSE(draws());
     renderer().forgetPicture();
     EXPECT_TRUE(draws());

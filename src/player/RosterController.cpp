@@ -85,7 +85,7 @@ void RosterController::setRoster(const JSONNode& answer) {
     roster_ = std::make_shared<TeamRoster>(lineUp);
     team_ = MyTeam(answer[isNested ? "awayTeam" : "team"]);
     SkillComponent::setSkillInfo(skillInfo, lineUp);
-    if (!isNested && sceneMgr().otherTeamId >= 0) roster_->overall = team_.overall;
+    if (!isNested && sceneMgr().viewedClub()) roster_->overall = team_.overall;
     pitcherDh_ = getUseDh() && roster_->idAt(kSlotDh) == 0;
 }
 

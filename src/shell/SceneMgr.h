@@ -1,8 +1,7 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
-#include <vector>
 
 #include "base/Callback.h"
 #include "base/Json.h"
@@ -11,7 +10,6 @@
 
 namespace pennant {
 
-class Node;
 class TopScene;
 struct Route;
 
@@ -34,6 +32,11 @@ public:
     void movedBackScene();
     /// Opens another club's screen through one of the OtherTeam fetches.
     void visitTeam(int teamId, SceneIndex fetch = SceneIndex::OtherTeamLobby);
+    /// The other club that the current screen shows, or that the pending fetch asks for; none for the player's own.
+    /// Each move sets it from the fetch that leads to the screen.
+    std::optional<int> viewedClub() const { return viewedClub_; }
+    /// Takes a match start out of the hand-over, as the match preparation's request is sent; the default without one.
+    MatchStart takeMatchStart();
     /// Opens the shop on a tab, arranging the back stack so that the way back leads through the shop's lobby.
     void moveToShop(ShopTab tab);
     /// Opens the choice of a club, from the kept answer.
@@ -70,32 +73,6 @@ public:
     /// The answer that the next screen is built from.
     JSONNode keptAnswer;
 
-    /// The club that the OtherTeam fetches show; negative for the player's own.
-    int otherTeamId = -1;
-    /// The next match preparation starts the match despite injuries.
-    bool forceScene = false;
-    /// The match about to be played was started from the friend list.
-    bool friendMatch = false;
-    /// On the game clock.
-    std::int64_t nextDraftRefreshTime = 0;
-
-    // From the start-up and sign-in answers.
-    int energyExtensionBonus = 0;
-    int ticketExtensionBonus = 0;
-    int accountLinkReward = 0;
-    bool debugEnabled = false;
-    int tutorialPlayerId = 0;
-    std::string tutorialSkillCode;
-
-    /// The server's tutorial state has been imported since sign-in.
-    bool tutorialStart = false;
-    /// The club's "tutorialState" as last imported.
-    std::string tutorialState;
-    /// The screen or popup that the open tutorial overlay drives; each new screen starts as the target.
-    Weak<Node> targetTutorial;
-    /// Nodes that are lent to the open tutorial overlay.
-    std::vector<Ref<Node>> tutorialNodes;
-
 private:
     static bool hasFetch(SceneIndex index);
     void sendFetch(SceneIndex index);
@@ -116,6 +93,7 @@ private:
     /// The index last given to `moveScene`.
     SceneIndex lastTarget_ = SceneIndex::None;
     HandOver handOver_;
+    std::optional<int> viewedClub_;
     Ref<TopScene> topScene_;
 };
 

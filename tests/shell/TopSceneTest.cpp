@@ -54,7 +54,7 @@ TEST_F(TopSceneTest, EnergyRefillsFromTheMomentItStopsBeingFull) {
 }
 
 TEST_F(TopSceneTest, AnExtensionRaisesTheMaximumUntilItExpires) {
-    sceneMgr().ticketExtensionBonus = 5;
+    GameContext::getInstance()->ticketExtensionBonus = 5;
     topBar().UpdateAllData(withClub(fmt::format(R"({{"ticketExtendTime":{}}})", kNow + 1000)), false);
     EXPECT_EQ(shown("pCcbiMaxTicketLabel"), "10");
     pass(1);

@@ -41,8 +41,6 @@ void MainScene::declareBindings(Bindings& bind) {
 }
 
 void MainScene::setUp(const JSONNode& answer) {
-    // Going back from a visit may end here, where the team panel means the user's own club.
-    sceneMgr().otherTeamId = -1;
     controller_.resetMain(answer);
     controller_.applyLeague(league_);
     tier_ = controller_.applyLadder(ladder_, tierSwitch_);
@@ -98,7 +96,7 @@ void MainScene::scheduleGreetings() {
 
 void MainScene::checkAttendanceNewUser() {
     greetingBlock_.lift();
-    const bool isNewClub = sceneMgr().tutorialState == "TEAM_CREATED";
+    const bool isNewClub = TutorialController::serverState() == "TEAM_CREATED";
     if (isNewClub) TutorialController::showTutorial(kTutorialLobby, TutorialController::kFirstStep);
     const bool tutorialShown = isNewClub || TutorialController::checkTutorial(kTutorialLobby);
 

@@ -42,7 +42,6 @@ void CommonFriendScene::declareBindings(Bindings& bind) {
 }
 
 void CommonFriendScene::fill(const JSONNode& answer) {
-    sceneMgr().otherTeamId = -1;
     GameContext::getInstance()->otherFranchiseList.reset();
     counts_ = FriendCounts(answer);
     CommonScene::fill(answer);

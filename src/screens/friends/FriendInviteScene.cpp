@@ -1,20 +1,21 @@
 #include "screens/friends/FriendInviteScene.h"
 
+#include "layouts/friends/friends.h"
 #include "screens/startup/FacebookController.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
-enum StepTag { kFace, kReached };
+namespace Slot = layouts::friend_invite_slot;
 enum FaceTag { kFriendsNeeded, kPicture, kName };
 
 void fillStep(View slot, std::size_t step, const FriendRewardInfo& reward, bool isReached) {
-    const View face = slot.child(kFace).select(step);
+    const View face = slot.child(Slot::kFace).select(step);
     face.label(kFriendsNeeded).setNumber(reward.friendCnt);
     replaceImage(face.child(kPicture), reward.imgPath);
     face.label(kName).setText(reward.name);
-    slot.child(kReached).select(isReached);
+    slot.child(Slot::kReached).select(isReached);
     slot.play(isReached ? "complete" : "in");
 }
 

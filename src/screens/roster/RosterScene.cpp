@@ -86,7 +86,7 @@ void RosterScene::declareBindings(Bindings& bind) {
 }
 
 bool RosterScene::isOwnClub() const {
-    return sceneMgr().otherTeamId < 0;
+    return !sceneMgr().viewedClub();
 }
 
 void RosterScene::setUp(const JSONNode& answer) {
@@ -297,7 +297,7 @@ void RosterScene::setBarsVisible(bool visible) {
 void RosterScene::ccbStartChangeModeAnimCallback() {
     block_.lift();
     Popup::closeAll();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     setRosterChangePosition(cards_.card(kLeftField, RosterView::Field), cards_.card(kRightField, RosterView::Field));
     checkTutorial(kTutorialRoster);
 }
@@ -368,13 +368,12 @@ void RosterScene::processRoster(const JSONNode& /*answer*/) {
 void RosterScene::openTutorial() {
     block_.lift();
     if (!isOwnClub()) return;
-    Vec2 place;
-    setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field), place);
+    setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field));
     if (checkTutorial(kTutorialRoster)) return;
 
     if (getTutorialStep(kTutorialDualRoster) == kDualRosterHitterStep) {
         if (lineUp_.getPitcherDh())
-            sceneMgr().tutorialNodes = {Ref<Node>(cards_.card(kSlotDh, RosterView::Field).node())};
+            lightUp({cards_.card(kSlotDh, RosterView::Field)});
         else
             markNextStep(kTutorialDualRoster);
     }
@@ -382,15 +381,11 @@ void RosterScene::openTutorial() {
     if (step == kDualRosterHitterStep || step == kDualRosterOrderTabStep) checkTutorial(kTutorialDualRoster);
 }
 
-void RosterScene::returnLeftFielder() {
-    setReturnRosterLeftFielder(fielders_, cards_.placeOnField(kLeftField));
-}
-
 void RosterScene::finishedRosterTutorial() {
     // They come back in each other's places: the tutorial's last step exchanges the players.
     for (const auto& [slot, place] : {std::pair(kLeftField, kRightField), std::pair(kRightField, kLeftField)})
-        fielders_.add(cards_.card(slot, RosterView::Field).stopAllActions().setPosition(cards_.placeOnField(place)));
-    sceneMgr().tutorialNodes.clear();
+        cards_.card(slot, RosterView::Field).stopAllActions().setPosition(cards_.placeOnField(place));
+    lightUp({});
     NotTouchLayer::closeFirst();
     Popup::closeAll();
     if (getTutorialStep(kTutorialLobby) == kLobbyScoutStep) {

@@ -14,14 +14,14 @@ class RosterScene : public SavingScene {
 public:
     /// The tag of the sender of `onClickedMode`.
     enum Mode { kChangeMode, kViewMode };
-    /// The two cards that the tutorial borrows.
+    /// The two cards that the tutorial exchanges.
     enum TutorialSlot { kRightField = 5, kLeftField = 7 };
 
     void onClickedBack() override;
     bool onTouchBegan(const Touch& touch) override;
     void onExit() override;
 
-    // The tutorial's overlay drives the screen through these, and moves the borrowed cards with `CardMotion`.
+    // The tutorial's overlay drives the screen through these, and moves the cards that it lights with `CardMotion`.
 
     void onClickedMode(Node* sender);
     /// The cards hop, and a tap on two of them exchanges their players.
@@ -33,7 +33,6 @@ public:
     /// Exchanges the players of two slots.
     void changeStartingPlayerInfo(int first, int second);
     void requestModifyRoster();
-    void returnLeftFielder();
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -21,6 +21,7 @@
 #include "shell/LiveTutorialController.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 
 namespace pennant {
 namespace {
@@ -41,14 +42,14 @@ std::string storedGuestUid() {
 }
 
 void storeServerSettings(const JSONNode& answer) {
-    sceneMgr().debugEnabled = answer["debugEnabled"].asBool(sceneMgr().debugEnabled);
+    context().debugEnabled = answer["debugEnabled"].asBool(context().debugEnabled);
     context().eventVisible = answer["eventVisible"].asBool(context().eventVisible);
     context().friendVisible = answer["friendVisible"].asBool(context().friendVisible);
 
     const Constants constants(answer);
     QorUserDefault::setStringForKey(SettingKeys::kPhotoUrl, constants.photoUrl);
-    sceneMgr().energyExtensionBonus = constants.extendMaxEnergy;
-    sceneMgr().ticketExtensionBonus = constants.extendMaxTicket;
+    context().energyExtensionBonus = constants.extendMaxEnergy;
+    context().ticketExtensionBonus = constants.extendMaxTicket;
     context().vntPolicyUrl = constants.policyUrl;
     context().limitRegistFranchiseCnt = constants.franchisePlayerMax;
     context().limitFranchiseStackCnt = constants.franchisePlayerStackMax;
@@ -175,7 +176,7 @@ void KeshController::checkExsitGuest() {
         if (!pendingLink.empty()) return bindGuest(pendingLink);
     }
     const TextId warning = guestUid.empty() ? kNewGuestWarning : kReturningGuestWarning;
-    showChangeLoginPopup(text(warning, QorUtils::MakeComma(sceneMgr().accountLinkReward)), &KeshController::guestLogin);
+    showChangeLoginPopup(text(warning, QorUtils::MakeComma(context().accountLinkReward)), &KeshController::guestLogin);
 }
 
 void KeshController::guestLogin() {
@@ -231,7 +232,7 @@ void KeshController::processAuth(const JSONNode& answer) {
     const auto team = sharedOf<MyTeam>(answer["team"]);
     // An account without a club must not go on with the club of the one signed in before.
     context().team = team;
-    sceneMgr().tutorialStart = false;
+    TutorialController::awaitImport();
 
     const Main summary(answer["mainInfo"]);
     scheduleNotifications(summary);

@@ -9,6 +9,7 @@
 #include "screens/startup/ServerStatePopups.h"
 #include "screens/startup/SignInModels.h"
 #include "services/ClientVersion.h"
+#include "services/GameContext.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/ResourceVersionController.h"
@@ -17,6 +18,7 @@
 #include "shell/LivePopup.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -113,9 +115,8 @@ void TitleScene::checkIpod4Warning() {
 
 void TitleScene::processStartUp(const JSONNode& answer) {
     const StartUp startUp(answer);
-    sceneMgr().accountLinkReward = startUp.voskRewardCash;
-    sceneMgr().tutorialPlayerId = startUp.tutorialPlayerId;
-    sceneMgr().tutorialSkillCode = startUp.tutorialSkillCode;
+    GameContext::getInstance()->accountLinkReward = startUp.voskRewardCash;
+    TutorialController::setFirstRunPicks(startUp.tutorialPlayerId, startUp.tutorialSkillCode);
     keshController().keshInitialize();
     gs::pgsLogin();
     checkConfirmResourceDownload();

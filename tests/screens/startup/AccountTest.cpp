@@ -147,11 +147,11 @@ TEST_F(AccountTest, ALogOutForgetsTheClubAndASignInWithoutOneFindsNone) {
     }
 
     club();
-    sceneMgr().nextDraftRefreshTime = 1;
+    GameContext::getInstance()->nextDraftRefreshTime = 1;
     keshController().logout();
     platformAnswers({});
     EXPECT_EQ(GameContext::getInstance()->team, nullptr);
-    EXPECT_EQ(sceneMgr().nextDraftRefreshTime, 0);
+    EXPECT_EQ(GameContext::getInstance()->nextDraftRefreshTime, 0);
     EXPECT_EQ(ApiServer::getInstance()->memberToken, "");
     fake.calls.clear();
     LocalPushManager::sharedManager()->registerRefillablePushes();

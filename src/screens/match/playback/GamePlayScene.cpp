@@ -210,7 +210,9 @@ void GamePlayScene::inningChange() {
 }
 
 void GamePlayScene::finish() {
-    if (std::exchange(state_, State::Finished) != State::Finished) sceneMgr().moveScene(SceneIndex::CommonGameResult);
+    if (std::exchange(state_, State::Finished) == State::Finished) return;
+    if (const auto* start = std::get_if<MatchStart>(&arrival().handOver)) sceneMgr().setVpTest(*start);
+    sceneMgr().moveScene(SceneIndex::CommonGameResult);
 }
 
 void GamePlayScene::setPitcherUi() {

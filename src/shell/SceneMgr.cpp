@@ -163,7 +163,6 @@ void SceneMgr::forgetAccount() {
     live->isFirstUser = false;
     live->inBoxBadgeCnt = 0;
     keptAnswer = {};
-    viewedClub_.reset();
     tutorialStart = false;
     tutorialState.clear();
 }

@@ -125,7 +125,7 @@ void sortSkills(SkillInfo& list) {
     std::ranges::sort(list.skills, [](const PlayerSkill& a, const PlayerSkill& b) {
         return std::tie(b.skill->grade, a.skill->id) < std::tie(a.skill->grade, b.skill->id);
     });
-    const std::string& tutorialCode = sceneMgr().tutorialSkillCode;
+    const std::string& tutorialCode = TutorialController::firstRunSkillCode();
     if (tutorialCode.empty() || TutorialController::getTutorialStep(kTutorialProfile) != kProfileSkillStep) return;
     if (const int index = findSkillIndexByCode(list, tutorialCode); index > 0)
         std::rotate(list.skills.begin(), list.skills.begin() + index, list.skills.begin() + index + 1);

@@ -2,6 +2,7 @@
 
 #include "services/CCBFileController.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 
 namespace pennant {
 
@@ -21,7 +22,7 @@ void CommonScene::loadLayout() {
 }
 
 void CommonScene::fill(const JSONNode& answer) {
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     bottomBar_.create(arrival_.scene);
     bottomBar_.setBottomPlag(contextCodeIn(handedInt().value_or(kNoContext)));
     setUp(answer);

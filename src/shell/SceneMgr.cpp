@@ -13,12 +13,13 @@
 #include "shell/Routing.h"
 #include "shell/SceneTable.h"
 #include "shell/TopScene.h"
+#include "shell/TutorialController.h"
 #include "stage/Director.h"
 
 namespace pennant {
 namespace {
 
-/// These screens, and the top bar's level-up check on them, read the kept answer again later.
+/// The move to these screens leaves the kept answer in place, for the screens that follow them.
 bool keepsAnswer(SceneIndex index) {
     return index == SceneIndex::CommonGameResult || index == SceneIndex::GamePlay || index == SceneIndex::OffSeasonMain;
 }
@@ -163,8 +164,7 @@ void SceneMgr::forgetAccount() {
     live->isFirstUser = false;
     live->inBoxBadgeCnt = 0;
     keptAnswer = {};
-    tutorialStart = false;
-    tutorialState.clear();
+    TutorialController::forgetServerState();
 }
 
 void SceneMgr::exitGame() {

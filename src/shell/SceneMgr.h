@@ -2,7 +2,6 @@
 
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "base/Callback.h"
 #include "base/Json.h"
@@ -11,19 +10,8 @@
 
 namespace pennant {
 
-class Node;
 class TopScene;
 struct Route;
-
-/// What a player's profile, or an exchange of two cards, tells the screen below it. Details are in the kept answer.
-struct PlayerChange {
-    enum class Kind { Recovered, Renewed, RosterSaved, ExchangeShown, Released, Retired, SkillsChanged };
-
-    Kind kind = Kind::Recovered;
-    int playerId = 0;
-    /// Of `SkillsChanged`: the slot that took a skill, 1 or 2.
-    int skillSlot = 0;
-};
 
 /// Moves the general-manager mode from screen to screen, and holds what its screens pass to one another.
 class SceneMgr : public virtual Trackable {
@@ -82,24 +70,8 @@ public:
     void exitGame();
 
     BackStack backStack;
-    /// The answer that the next screen is built from, or that a popup leaves for its screen or the top bar.
+    /// The answer that the next screen is built from.
     JSONNode keptAnswer;
-
-    /// Set by the screen that opens a player's profile.
-    Callback<void(const PlayerChange&)> onPlayerChanged;
-
-    // From the start-up and sign-in answers.
-    int tutorialPlayerId = 0;
-    std::string tutorialSkillCode;
-
-    /// The server's tutorial state has been imported since sign-in.
-    bool tutorialStart = false;
-    /// The club's "tutorialState" as last imported.
-    std::string tutorialState;
-    /// The screen or popup that the open tutorial overlay drives; each new screen starts as the target.
-    Weak<Node> targetTutorial;
-    /// Nodes that are lent to the open tutorial overlay.
-    std::vector<Ref<Node>> tutorialNodes;
 
 private:
     static bool hasFetch(SceneIndex index);

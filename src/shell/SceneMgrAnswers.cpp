@@ -80,7 +80,7 @@ void SceneMgr::goToOffSeason(OffSeasonStep step, const JSONNode& answer) {
 void SceneMgr::processHome(const JSONNode& answer) {
     keptAnswer = answer;
     topScene().UpdateAllData(answer, false);
-    if (!std::exchange(tutorialStart, true)) {
+    if (TutorialController::beginsImport()) {
         TutorialController::setServerTutorialStatus(answer);
         TutorialController::setTutorialStatusByServer();
         if (TutorialController::moveTutorialScene()) return;

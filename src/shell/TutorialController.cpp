@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
+#include "base/Singleton.h"
 #include "platform/QorUserDefault.h"
 #include "shell/Openers.h"
 #include "shell/SceneMgr.h"
@@ -13,6 +15,20 @@ namespace pennant::TutorialController {
 namespace {
 
 constexpr const char* kInitTutorialKey = "INIT_TUTORIAL";
+
+/// What the tutorials know besides the step flags of the settings store, for as long as the game runs.
+struct Facts {
+    int firstRunPlayerId = 0;
+    std::string firstRunSkillCode;
+    bool imported = false;
+    std::string serverState;
+    Weak<Node> target;
+    std::vector<View> lit;
+};
+
+Facts& facts() {
+    return *MySingleton<Facts>::GetInstance();
+}
 
 struct Tutorial {
     TutorialId id;
@@ -53,7 +69,7 @@ const Tutorial* findTutorial(int id) {
 }
 
 const Milestone* findMilestone() {
-    const auto* found = std::ranges::find(kMilestones, sceneMgr().tutorialState, &Milestone::state);
+    const auto* found = std::ranges::find(kMilestones, serverState(), &Milestone::state);
     return found == std::end(kMilestones) ? nullptr : found;
 }
 
@@ -125,16 +141,68 @@ void showTutorial(int id, int step) {
     if (findTutorial(id)) openers().tutorialPopup(id, step);
 }
 
+void setTarget(Node* target) {
+    facts().target = target;
+}
+
+Node* target() {
+    return facts().target.get();
+}
+
+void lightUp(std::vector<View> nodes) {
+    std::erase(nodes, View());
+    facts().lit = std::move(nodes);
+}
+
+View lit(int place) {
+    const auto& nodes = facts().lit;
+    return place >= 0 && place < std::ssize(nodes) ? nodes[place] : View();
+}
+
+int litCount() {
+    return static_cast<int>(facts().lit.size());
+}
+
+void setFirstRunPicks(int playerId, std::string skillCode) {
+    facts().firstRunPlayerId = playerId;
+    facts().firstRunSkillCode = std::move(skillCode);
+}
+
+int firstRunPlayerId() {
+    return facts().firstRunPlayerId;
+}
+
+const std::string& firstRunSkillCode() {
+    return facts().firstRunSkillCode;
+}
+
+bool beginsImport() {
+    return !std::exchange(facts().imported, true);
+}
+
+void awaitImport() {
+    facts().imported = false;
+}
+
+const std::string& serverState() {
+    return facts().serverState;
+}
+
+void forgetServerState() {
+    awaitImport();
+    facts().serverState.clear();
+}
+
 void setServerTutorialStatus(const JSONNode& answer) {
     const JSONNode team = answer["team"];
     if (team.empty()) return;
     QorUserDefault::setBoolForKey(kInitTutorialKey, team["tutorialCompleted"].asBool());
-    sceneMgr().tutorialState = team["tutorialState"].asText();
+    facts().serverState = team["tutorialState"].asText();
 }
 
 void setTutorialStatusByServer() {
     if (!getInitTutorialStatus()) setAllInitTutorial();
-    const std::string& state = sceneMgr().tutorialState;
+    const std::string& state = serverState();
     if (state == "TEAM_CREATED" || state == "LEAGUE_CREATED") return;
     complete(kTutorialSeasonPreview);
 
@@ -153,7 +221,7 @@ void setTutorialStatusByServer() {
 bool moveTutorialScene() {
     const Milestone* milestone = findMilestone();
     SceneIndex scene = milestone ? milestone->resumeAt : SceneIndex::None;
-    if (sceneMgr().tutorialState == "LEAGUE_CREATED") scene = SceneIndex::LeagueState;
+    if (serverState() == "LEAGUE_CREATED") scene = SceneIndex::LeagueState;
     if (scene == SceneIndex::None) return false;
     sceneMgr().clearPendingMove();
     sceneMgr().ServerDataSetAndMoveScene(scene);
@@ -161,7 +229,7 @@ bool moveTutorialScene() {
 }
 
 void setLeagueInitTutorial(const std::string& leagueStatus) {
-    if (sceneMgr().tutorialState != "LEAGUE_CREATED") return;
+    if (serverState() != "LEAGUE_CREATED") return;
     setTutorialStepStatus(kTutorialLobby, 1, true);
     if (leagueStatus != "READY" && leagueStatus != "ROUND_END") return;
     complete(kTutorialSeasonPreview);

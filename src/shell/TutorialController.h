@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "widget/View.h"
 
@@ -108,19 +109,43 @@ View createIndicateHand(LayoutOwner& parent, IndicateHandTag place, View addTo =
 /// A boost has been pressed on the match loading screen: during its first step, keeps it on and goes on.
 void setGameLoadingToggleButtonStatus(View boostToggle);
 
-// At their step, these list nodes in `sceneMgr().tutorialNodes` for the overlay, or put them back. A node leaves its
-// screen only when the overlay shows it, so none goes missing should no overlay open.
+// The open overlay, and what it lights.
 
-/// `place` receives the card's position, for its return.
-void setRosterLeftFielderNode(Node* screen, View card, Vec2& place);
-void setReturnRosterLeftFielder(View parent, Vec2 place);
+/// The screen or popup that the open overlay drives; each new screen starts as it.
+void setTarget(Node* target);
+Node* target();
+/// Names the nodes that the next pages light where they stand, in the order that the pages expect, leaving out empty
+/// views; an empty list forgets them. The overlay only watches them: they stay on their screen.
+void lightUp(std::vector<View> nodes);
+/// The named node at a place of the list; empty when there is none, or it has gone.
+View lit(int place);
+int litCount();
+
+// At their step, these name the nodes of their screen that the overlay lights.
+
+void setRosterLeftFielderNode(Node* screen, View card);
 void setRosterChangePosition(View first, View second);
-/// Lists the node's parent, then the node.
 void setLadderGradeNode(View grade);
 void profileSelectedSkill(View skill);
 void setProfileSubstitutionPlayerNode(Node* popup, View card);
-/// Also ends the step.
-void profileCompletedSubstitution(View grid);
+/// Ends the step.
+void profileCompletedSubstitution();
+
+// What the server tells of the first run.
+
+/// The player whom the first run registers and the skill that it mounts, as the start-up answer names them.
+void setFirstRunPicks(int playerId, std::string skillCode);
+int firstRunPlayerId();
+const std::string& firstRunSkillCode();
+
+/// True once after each sign-in: the first lobby answer since then imports the server's tutorial state.
+bool beginsImport();
+/// The next lobby answer imports the state again.
+void awaitImport();
+/// The club's "tutorialState" as last imported.
+const std::string& serverState();
+/// Forgets the imported state, with the account that it came from.
+void forgetServerState();
 
 /// Imports the tutorial state of an answer's club; an answer without one changes nothing.
 void setServerTutorialStatus(const JSONNode& answer);

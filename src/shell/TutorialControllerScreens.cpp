@@ -1,7 +1,6 @@
 #include "shell/LayoutOwner.h"
 #include "shell/NotTouchLayer.h"
 #include "shell/Openers.h"
-#include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
 #include "stage/Director.h"
 #include "widget/QorExtToggleButton.h"
@@ -11,14 +10,6 @@ namespace {
 
 /// From the screen's lower corner to the hand's.
 constexpr Vec2 kHandMargin{70, 30};
-
-std::vector<Ref<Node>>& lentNodes() {
-    return sceneMgr().tutorialNodes;
-}
-
-void lend(View node) {
-    if (node) lentNodes().emplace_back(node.node());
-}
 
 /// The step before is done and this one is not.
 bool isAtRosterStep(int step) {
@@ -71,49 +62,32 @@ void setGameLoadingToggleButtonStatus(View boostToggle) {
     checkTutorial(kTutorialGameLoading);
 }
 
-void setRosterLeftFielderNode(Node* screen, View card, Vec2& place) {
-    sceneMgr().targetTutorial = screen;
-    if (!isAtRosterStep(kRosterLeftFielderStep)) return;
-    place = card.position();
-    lentNodes().clear();
-    lend(card);
-}
-
-void setReturnRosterLeftFielder(View parent, Vec2 place) {
-    if (!isAtRosterStep(kRosterLeftFielderStep) || lentNodes().empty()) return;
-    parent.add(View(lentNodes().front()).setPosition(place));
-    lentNodes().clear();
+void setRosterLeftFielderNode(Node* screen, View card) {
+    setTarget(screen);
+    if (isAtRosterStep(kRosterLeftFielderStep)) lightUp({card});
 }
 
 void setRosterChangePosition(View first, View second) {
-    if (!isAtRosterStep(kRosterFirstCardStep)) return;
-    lentNodes().clear();
-    lend(first);
-    lend(second);
+    if (isAtRosterStep(kRosterFirstCardStep)) lightUp({first, second});
 }
 
 void setLadderGradeNode(View grade) {
-    if (!grade.parent() || getTutorialStepStatus(kTutorialLadder, kLadderGradeStep)) return;
-    lentNodes() = {Ref<Node>(grade.parent().node())};
-    lend(grade);
+    if (grade.parent() && !getTutorialStepStatus(kTutorialLadder, kLadderGradeStep)) lightUp({grade});
 }
 
 void profileSelectedSkill(View skill) {
-    if (getTutorialStep(kTutorialProfile) == kProfileSkillStep && lentNodes().empty()) lend(skill);
+    if (getTutorialStep(kTutorialProfile) == kProfileSkillStep && litCount() == 0) lightUp({skill});
 }
 
 void setProfileSubstitutionPlayerNode(Node* popup, View card) {
     if (!card || getTutorialStep(kTutorialProfile) != kProfileSubstituteStep) return;
-    sceneMgr().targetTutorial = popup;
-    lentNodes().clear();
-    lend(card);
+    setTarget(popup);
+    lightUp({card});
 }
 
-void profileCompletedSubstitution(View grid) {
-    if (getTutorialStep(kTutorialProfile) != kProfileSubstituteStep || lentNodes().empty()) return;
-    grid.add(lentNodes().front());
-    refreshList(grid, false);
-    lentNodes().clear();
+void profileCompletedSubstitution() {
+    if (getTutorialStep(kTutorialProfile) != kProfileSubstituteStep || litCount() == 0) return;
+    lightUp({});
     markNextStep(kTutorialProfile);
     openers().closeTutorialPopup(kTutorialProfile);
 }

@@ -28,8 +28,8 @@ constexpr float kFadeLength = 28;
 constexpr Color kArrowColor = Color::hex(0x93A5BF);
 constexpr Size kArrowSize{10, 20};
 constexpr float kArrowStroke = 3;
-/// A margin narrower than this has no room for the chevron, which then stands inside the faded end.
-constexpr float kArrowRoom = 16;
+/// A margin narrower than this has no room for the chevron, which then stands inside the end.
+constexpr float kArrowRoom = 12;
 
 }  // namespace
 
@@ -85,7 +85,8 @@ void QorClippingScrollNode::fitWholeCells(Node& child) {
     const float inset = 2 * grid->getPadding().x;
     const auto cells = std::floor((laidOut - inset + gap) / pitch);
     const float whole = cells * pitch - gap + inset;
-    const float shown = child.width() > laidOut && cells >= 1 ? whole : laidOut;
+    wholeCells_ = child.width() > laidOut && cells >= 1;
+    const float shown = wholeCells_ ? whole : laidOut;
     if (shown == width()) return;
     // The list keeps its centre, so the cells stand between equal margins.
     setX(position().x + (width() - shown) * (0.5f - anchor().x));
@@ -277,9 +278,14 @@ void QorClippingScrollNode::visitContent(Renderer& renderer) {
         const Renderer::Scope scope(renderer);
         renderer.clipTo(localBounds());
         Layer::visitContent(renderer);
-        drawEdgeFades(renderer);
+        // Beside whole cells the chevrons say enough, and a fade would only make the end cards look cut.
+        if (!wholeCells_) drawEdgeFades(renderer);
     }
     drawEdgeArrows(renderer);
+}
+
+float QorClippingScrollNode::sideMargin() const {
+    return (laidOutWidth_.value_or(width()) - width()) / 2;
 }
 
 std::pair<bool, bool> QorClippingScrollNode::hiddenEnds() const {
@@ -311,7 +317,7 @@ void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
 void QorClippingScrollNode::drawEdgeArrows(Renderer& renderer) const {
     const auto [moreLeft, moreRight] = hiddenEnds();
     if (!moreLeft && !moreRight) return;
-    const float margin = (laidOutWidth_.value_or(width()) - width()) / 2;
+    const float margin = sideMargin();
     const float inset = margin >= kArrowRoom ? -margin / 2 : kArrowSize.width;
     const Rgba color = Rgba::of(kArrowColor);
     const auto stroke = [&](Vec2 from, Vec2 to) {

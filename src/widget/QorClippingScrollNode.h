@@ -69,9 +69,11 @@ private:
     void finishScroll();
     /// Narrows a sideways list that scrolls to the whole cells of its grid, so that no card is sliced at rest.
     void fitWholeCells(Node& child);
+    /// The room that `fitWholeCells` left on each side of the list.
+    float sideMargin() const;
     /// Whether more of a sideways list lies behind its left end, and behind its right end.
     std::pair<bool, bool> hiddenEnds() const;
-    /// Fades the ends behind which more of the list lies.
+    /// Fades the ends behind which more of the list lies, where its cells may stand cut.
     void drawEdgeFades(Renderer& renderer) const;
     /// Points with a chevron to each end behind which more lies, in the margin beside it where there is one.
     void drawEdgeArrows(Renderer& renderer) const;
@@ -82,6 +84,8 @@ private:
     Weak<QorScrollBar> bar_;
     /// The width that the layout gave, before `fitWholeCells`.
     std::optional<float> laidOutWidth_;
+    /// Whether `fitWholeCells` narrowed the list, so that its cells stand whole at rest.
+    bool wholeCells_ = false;
     Callback<void()> onEndOfScroll_;
     std::optional<int> touch_;
     Vec2 lastPoint_;

@@ -218,6 +218,8 @@ Renderer& Pilot::renderer() {
 }
 
 void Pilot::saveShot(const std::filesystem::path& file) {
+    // Drawn afresh, as the window keeps a picture that may lag a drift too small to see.
+    renderer().forgetPicture();
     renderer().record(director());
     // Pictures drawn for the first time are left out until the loaders have them.
     if (ImageLoader::shared().waitUntilIdle()) renderer().record(director());

@@ -74,8 +74,7 @@ TEST_F(TopSceneTest, ALevelUpRunsFromTheCountedExperienceBackToTheMatchResult) {
     succeed(json(R"({"lvUpReward":{"bonusCode":"TEAM_SPIRIT"}})"));
     EXPECT_EQ(popups, 1);
 
-    sceneMgr().keptAnswer = withClub(R"({"lv":4,"exp":20})");
-    topBar().startLevelUpAni();
+    topBar().startLevelUpAni(withClub(R"({"lv":4,"exp":20})"));
     runSeconds(2);
     EXPECT_TRUE(resumed);
     EXPECT_EQ(shown("pCcbiLevelLabel"), "4");

@@ -53,24 +53,23 @@ TEST_F(TutorialControllerTest, AFinishedFirstRunHidesOnlyItsOwnChainEvenAfterAnA
     EXPECT_THAT(shown, ElementsAre(Pair(kTutorialLadder, 1), Pair(kTutorialLadder, 2)));
 }
 
-TEST_F(TutorialControllerTest, ALentNodeLivesOnInTheListAndReturnsToItsPlace) {
+TEST_F(TutorialControllerTest, AScreenNamesItsNodeOnlyAtItsStepAndTheListOnlyWatchesIt) {
     Node* field = show(make<Node>());
     const View card = add(field, framed({30, 40, 10, 10}));
-    const Vec2 home = card.position();
-    Vec2 place;
-    setRosterLeftFielderNode(field, card, place);
-    EXPECT_TRUE(sceneMgr().tutorialNodes.empty()) << "not before its step";
+    setRosterLeftFielderNode(field, card);
+    EXPECT_EQ(target(), field);
+    EXPECT_EQ(litCount(), 0) << "not before its step";
 
     markNextStep(kTutorialRoster);
-    setRosterLeftFielderNode(field, card, place);
+    setRosterLeftFielderNode(field, card);
+    EXPECT_EQ(lit(0), card);
+    EXPECT_EQ(card.parent().node(), field);
+
     card.remove();
     runFrames(2);
-    card.setPosition({500, 500});
-
-    setReturnRosterLeftFielder(field, place);
-    EXPECT_EQ(card.parent().node(), field);
-    EXPECT_THAT(card.position(), IsAt(home.x, home.y));
-    EXPECT_TRUE(sceneMgr().tutorialNodes.empty());
+    EXPECT_FALSE(lit(0)) << "a node that its screen dropped is gone";
+    lightUp({});
+    EXPECT_EQ(litCount(), 0);
 }
 
 }  // namespace

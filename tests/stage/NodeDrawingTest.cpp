@@ -98,6 +98,25 @@ TEST_F(NodeDrawing, NothingIsDrawnAgainUntilSomethingChangesThePicture) {
     EXPECT_THAT(pixelAt(30, 50), IsColor(0x000080u));
 }
 
+TEST_F(NodeDrawing, DriftTooSmallToSeeIsDrawnOnceItHasAddedUp) {
+    auto* sprite = show(framed<Sprite>({0, 0, 100, 100}, "red.png"));
+    render();
+    const auto drawsWhileMoving = [&](float perFrame, int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            sprite->setX(sprite->position().x + perFrame);
+            runFrames();
+            renderer().record(director());
+            drawn += renderer().submit() ? 1 : 0;
+        }
+        return drawn;
+    };
+    // A gauge that takes minutes to fill moves a thousandth of a pixel a frame: a few pictures a second show it.
+    EXPECT_THAT(drawsWhileMoving(0.001f, 60), testing::AllOf(testing::Ge(2), testing::Le(6)));
+    // A slow pan is drawn as it moves.
+    EXPECT_EQ(drawsWhileMoving(0.05f, 30), 30);
+}
+
 /// A square that counts how often it is drawn.
 struct Tally : Node {
     Tally() { setSize({10, 10}); }

@@ -96,7 +96,7 @@ void MainScene::scheduleGreetings() {
 
 void MainScene::checkAttendanceNewUser() {
     greetingBlock_.lift();
-    const bool isNewClub = sceneMgr().tutorialState == "TEAM_CREATED";
+    const bool isNewClub = TutorialController::serverState() == "TEAM_CREATED";
     if (isNewClub) TutorialController::showTutorial(kTutorialLobby, TutorialController::kFirstStep);
     const bool tutorialShown = isNewClub || TutorialController::checkTutorial(kTutorialLobby);
 

@@ -59,7 +59,7 @@ void ManagerRoomScene::setUp(const JSONNode& answer) {
     for (const View& slot : list_.children()) slot.hide();
     if (auto* scroll = list_.parent().as<QorClippingScrollNode>()) scroll->setPriority(kNewsListPriority);
 
-    sceneMgr().targetTutorial = root().node();
+    TutorialController::setTarget(root().node());
     openingBlock_.block();
 }
 

@@ -43,7 +43,6 @@ void CommonFriendScene::declareBindings(Bindings& bind) {
 
 void CommonFriendScene::fill(const JSONNode& answer) {
     GameContext::getInstance()->otherFranchiseList.reset();
-    keshController().continuation.reset();
     counts_ = FriendCounts(answer);
     CommonScene::fill(answer);
     applyCounts();

@@ -7,7 +7,6 @@
 #include "services/SettingKeys.h"
 #include "services/Sounds.h"
 #include "shell/Grobal.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
 #include "widget/LadderGradeInfo.h"
@@ -84,7 +83,7 @@ void LadderMainScene::ccbTierOnCallback() {
 
 void LadderMainScene::ccbiFinishedOpenAnim() {
     using namespace TutorialController;
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     nextBallAnim();
     if (getTutorialStepStatus(kTutorialLadder, kLadderGradeStep)) return;
     setCompleteTutorial(kTutorialLadder, true, kLadderJoinStep);

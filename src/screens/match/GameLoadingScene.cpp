@@ -116,15 +116,13 @@ void GameLoadingScene::ccbEndCallback() {
     opening_.lift();
     if (!TutorialController::getTutorialStepStatus(kTutorialGameLoading, kGameLoadingBoostStep) &&
         boostGrid_.childCount() == kTutorialBoostCount) {
-        sceneMgr().tutorialNodes = {Ref<Node>(boostGrid_.at(kTutorialBoostCount - 1).node())};
+        TutorialController::lightUp({boostGrid_.at(kTutorialBoostCount - 1)});
     }
     TutorialController::checkTutorial(kTutorialGameLoading);
 }
 
 void GameLoadingScene::onClickedBoost(Node* cell) {
-    boostGrid_.add(cell);
-    refreshList(boostGrid_);
-    sceneMgr().tutorialNodes.clear();
+    TutorialController::lightUp({});
     TutorialController::setGameLoadingToggleButtonStatus(View(cell).child(Boost::kToggle));
 }
 

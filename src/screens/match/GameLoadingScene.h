@@ -15,7 +15,7 @@ class GameLoadingScene : public CommonScene, public ApiCallbackProtocol {
 public:
     /// The tutorial presses it without a sender.
     void onClickedStartBtn(Node* sender = nullptr);
-    /// Takes back the boost that was lent to the tutorial, and switches it on.
+    /// The tutorial's boost has been pressed: switches it on.
     void onClickedBoost(Node* cell);
 
 private:

@@ -91,7 +91,7 @@ void PlayerLevelUpScene::applyLvUpPlayerInfo(View cell, const PlayerLevelUp& lev
 void PlayerLevelUpScene::cCbFinishedCallback() {
     if (TutorialController::getTutorialStepStatus(kTutorialPlayerLevelUp, TutorialController::kFirstStep))
         return requestTeamInfo();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     // The screen has no button, so it must not wait for a tutorial that does not open.
     if (!TutorialController::checkTutorial(kTutorialPlayerLevelUp)) requestTeamInfo();
 }

@@ -130,7 +130,7 @@ void ManagerAppointScene::awaitContract() {
 }
 
 void ManagerAppointScene::confirmRelease() {
-    ManagerAppointConfirmPopup::create(ManagerAppointConfirmPopup::Type::Release, text(kAskRelease));
+    ManagerAppointConfirmPopup::askRelease(text(kAskRelease), {this, &ManagerAppointScene::showRelease});
 }
 
 void ManagerAppointScene::onClickedDistractor(Node* button) {
@@ -191,13 +191,17 @@ void ManagerAppointScene::moveAnswer(const std::vector<int>& contract) {
     serviceTime_.parent().hide();
     appointment_.signedContract.reset();
     if (contract.size() == 2) appointment_.sign({contract[0], contract[1]});
-
-    // A release leaves the interim manager there.
-    const JSONNode kept = std::exchange(sceneMgr().keptAnswer, {});
-    if (kept.has("teamManager")) appointment_.current = MyManager(kept["teamManager"]);
     applyMyTeamManager();
     applyManagerAppointMode(AppointMode::Answer);
     root().play("switch");
+}
+
+void ManagerAppointScene::showRelease(const JSONNode& currentManager) {
+    // The release answers in place of a contract.
+    g_Grobal::sharedGrobal()->erase(NamedCallback::MangerAppoint);
+    // It leaves the interim manager there.
+    if (currentManager.has("teamManager")) appointment_.current = MyManager(currentManager["teamManager"]);
+    moveAnswer({});
 }
 
 }  // namespace pennant

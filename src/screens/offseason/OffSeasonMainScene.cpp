@@ -65,7 +65,7 @@ void OffSeasonMainScene::onOpened() {
         opening_.lift();
         if (step_ == kStepOwnerVisit &&
             TutorialController::getTutorialStep(kTutorialOffSeason) == kOffSeasonTutorialIntroStep) {
-            sceneMgr().targetTutorial = this;
+            TutorialController::setTarget(this);
             TutorialController::checkTutorial(kTutorialOffSeason);
         }
     });

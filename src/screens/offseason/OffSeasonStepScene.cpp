@@ -25,7 +25,7 @@ void OffSeasonStepScene::proceed(bool isDone, TextId question) {
 }
 
 void OffSeasonStepScene::continueTutorial(int finishedStep) {
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     TutorialController::setTutorialStepStatus(kTutorialOffSeason, finishedStep, true);
     TutorialController::checkTutorial(kTutorialOffSeason);
 }

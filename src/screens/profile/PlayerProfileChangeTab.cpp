@@ -62,7 +62,7 @@ void PlayerProfilePopup::checkSubstitution(int id) {
         showMessage(text(kAlreadyInLineUp));
         return;
     }
-    TutorialController::profileCompletedSubstitution(candidateGrid_);
+    TutorialController::profileCompletedSubstitution();
     auto substitute = substitution_.substitute(player_, id);
     if (!substitute) return;
     applyPlayerCards();
@@ -109,7 +109,7 @@ void PlayerProfilePopup::processModifyRoster(const JSONNode& answer) {
 void PlayerProfilePopup::closeAfterSave() {
     closeProfileTutorial();
     closePopup();
-    sceneMgr().targetTutorial = Screen::current();
+    TutorialController::setTarget(Screen::current());
     TutorialController::checkTutorial(kTutorialRoster);
 }
 

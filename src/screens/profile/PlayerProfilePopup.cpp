@@ -55,7 +55,7 @@ void PlayerProfilePopup::declareBindings(Bindings& bind) {
 
 void PlayerProfilePopup::setUp() {
     keepTouchOffset(mountButton_, kMountButtonOffset);
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     sliding_.block();
     applyPlayerInfo(player_);
     playSound(kOpened);
@@ -131,9 +131,8 @@ void PlayerProfilePopup::replayRetireButton() {
 void PlayerProfilePopup::ccbPopOpenCallback() {
     sliding_.lift();
     if (type_ == PROFILE_PLAYER_REGISTER) {
-        sceneMgr().tutorialNodes = {Ref<Node>(this)};
-        // Only the overlay needs the popup; a list that nobody empties would keep it alive.
-        if (!TutorialController::checkTutorial(kTutorialPlayerRegister)) sceneMgr().tutorialNodes.clear();
+        TutorialController::lightUp({this});
+        if (!TutorialController::checkTutorial(kTutorialPlayerRegister)) TutorialController::lightUp({});
     } else {
         TutorialController::checkTutorialProfile();
     }

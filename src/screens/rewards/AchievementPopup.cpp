@@ -5,7 +5,6 @@
 #include "screens/rewards/AchievementController.h"
 #include "screens/rewards/ClearDailyMissionPopup.h"
 #include "services/Sounds.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
 #include "stage/DefaultTimeline.h"
@@ -120,7 +119,7 @@ void AchievementPopup::renewalAchievementList(const JSONNode& answer) {
     block_.lift();
     isClaiming_ = false;
     isBuilt_ = {};
-    sceneMgr().tutorialNodes.clear();
+    TutorialController::lightUp({});
     AchievementController::applyTabBadges(tabs_, list_);
     applyAchievement();
     applyClearAni();

@@ -71,7 +71,7 @@ void PlayerRegisterScene::onOpened() {
 
 void PlayerRegisterScene::checkTutorial() {
     block_.lift();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     TutorialController::checkTutorial(kTutorialPlayerRegister);
 }
 
@@ -86,8 +86,9 @@ void PlayerRegisterScene::applyPlayerRegister() {
                                  ? TutorialController::kNoStep
                                  : TutorialController::getTutorialStep(kTutorialPlayerRegister);
     if (tutorialStep != TutorialController::kNoStep) {
-        std::ranges::stable_partition(
-            box_.boxPlayers, [](const auto& player) { return player->playerId == sceneMgr().tutorialPlayerId; });
+        std::ranges::stable_partition(box_.boxPlayers, [](const auto& player) {
+            return player->playerId == TutorialController::firstRunPlayerId();
+        });
     }
 
     pages_.removeAllChildren();
@@ -103,8 +104,7 @@ void PlayerRegisterScene::applyPlayerRegister() {
     refreshList(pages_);
     showCounts();
 
-    if (tutorialStep == kRegisterPickStep && !box_.boxPlayers.empty())
-        sceneMgr().tutorialNodes = {Ref<Node>(slots_.front().node())};
+    if (tutorialStep == kRegisterPickStep && !box_.boxPlayers.empty()) TutorialController::lightUp({slots_.front()});
 }
 
 void PlayerRegisterScene::fillSlots() {
@@ -172,7 +172,7 @@ void PlayerRegisterScene::processRegist(const JSONNode& answer) {
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", "finishedPlayerActivated", 1, topBar().team().lv);
         TutorialController::markNextStep(kTutorialPlayerRegister);
         openers().closeTutorialPopup(kTutorialPlayerRegister);
-        sceneMgr().tutorialNodes.clear();
+        TutorialController::lightUp({});
     }
     Popup::closeFirst<PlayerProfilePopup>();
     const Callback<> sign{this, [this] { finishedRegisterPlayer("sign"); }};

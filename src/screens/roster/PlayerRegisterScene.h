@@ -20,7 +20,7 @@ struct BoxPages {
 /// The player box: new players wait here until they are registered with the club or dismissed.
 class PlayerRegisterScene : public CommonScene {
 public:
-    /// Builds the pages and the counts anew, as the tutorial needs after it has borrowed a slot.
+    /// Builds the pages and the counts anew.
     void applyPlayerRegister();
     /// The sender, a slot or its card's button, is tagged with the player's id.
     void onClickedPlayerCard(Node* sender);

@@ -183,13 +183,14 @@ void RosterScene::openProfile(int slot) {
     const auto player = lineUp_.getPlayerInfo(slot, view_);
     if (!player) return;
 
-    sceneMgr().onPlayerChanged = {this, &RosterScene::completed};
-    openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
-                                  lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0)
-        ->setCloseCallback({this, [] {
-                                if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
-                                    checkTutorial(kTutorialDualRoster);
-                            }});
+    auto* profile =
+        openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
+                                      lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0);
+    profile->reportChangesTo({this, &RosterScene::completed});
+    profile->setCloseCallback({this, [] {
+                                   if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
+                                       checkTutorial(kTutorialDualRoster);
+                               }});
 }
 
 void RosterScene::pickCard(int slot) {
@@ -243,16 +244,16 @@ void RosterScene::completed(const PlayerChange& change) {
     using enum PlayerChange::Kind;
     switch (change.kind) {
         case Recovered:
-        case Renewed: lineUp_.setPlayerInfo(sceneMgr().keptAnswer, change.playerId); break;
-        case RosterSaved: lineUp_.setRoster(sceneMgr().keptAnswer); break;
+        case Renewed: lineUp_.setPlayerInfo(change.answer, change.playerId); break;
+        case RosterSaved: lineUp_.setRoster(change.answer); break;
         case SkillsChanged:
-            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change, sceneMgr().keptAnswer);
-            return SkillComponent::setSkillInfo(lineUp_.skillInfo, std::exchange(sceneMgr().keptAnswer, {}));
+            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change);
+            return SkillComponent::setSkillInfo(lineUp_.skillInfo, change.answer);
         case Retired: lineUp_.removeRetirePlayerForRoster(change.playerId); return refreshLineUp({});
         case ExchangeShown: return finishExchange();
         case Released: return;
     }
-    refreshLineUp(std::exchange(sceneMgr().keptAnswer, {}));
+    refreshLineUp(change.answer);
 }
 
 // The two modes
@@ -296,7 +297,7 @@ void RosterScene::setBarsVisible(bool visible) {
 void RosterScene::ccbStartChangeModeAnimCallback() {
     block_.lift();
     Popup::closeAll();
-    sceneMgr().targetTutorial = this;
+    TutorialController::setTarget(this);
     setRosterChangePosition(cards_.card(kLeftField, RosterView::Field), cards_.card(kRightField, RosterView::Field));
     checkTutorial(kTutorialRoster);
 }
@@ -367,13 +368,12 @@ void RosterScene::processRoster(const JSONNode& /*answer*/) {
 void RosterScene::openTutorial() {
     block_.lift();
     if (!isOwnClub()) return;
-    Vec2 place;
-    setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field), place);
+    setRosterLeftFielderNode(this, cards_.card(kLeftField, RosterView::Field));
     if (checkTutorial(kTutorialRoster)) return;
 
     if (getTutorialStep(kTutorialDualRoster) == kDualRosterHitterStep) {
         if (lineUp_.getPitcherDh())
-            sceneMgr().tutorialNodes = {Ref<Node>(cards_.card(kSlotDh, RosterView::Field).node())};
+            lightUp({cards_.card(kSlotDh, RosterView::Field)});
         else
             markNextStep(kTutorialDualRoster);
     }
@@ -381,15 +381,11 @@ void RosterScene::openTutorial() {
     if (step == kDualRosterHitterStep || step == kDualRosterOrderTabStep) checkTutorial(kTutorialDualRoster);
 }
 
-void RosterScene::returnLeftFielder() {
-    setReturnRosterLeftFielder(fielders_, cards_.placeOnField(kLeftField));
-}
-
 void RosterScene::finishedRosterTutorial() {
     // They come back in each other's places: the tutorial's last step exchanges the players.
     for (const auto& [slot, place] : {std::pair(kLeftField, kRightField), std::pair(kRightField, kLeftField)})
-        fielders_.add(cards_.card(slot, RosterView::Field).stopAllActions().setPosition(cards_.placeOnField(place)));
-    sceneMgr().tutorialNodes.clear();
+        cards_.card(slot, RosterView::Field).stopAllActions().setPosition(cards_.placeOnField(place));
+    lightUp({});
     NotTouchLayer::closeFirst();
     Popup::closeAll();
     if (getTutorialStep(kTutorialLobby) == kLobbyScoutStep) {

@@ -2,27 +2,26 @@
 
 #include <optional>
 
+#include "player/PlayerChange.h"
 #include "screens/roster/LineUpCards.h"
 #include "screens/roster/SavingScene.h"
 #include "shell/NotTouchLayer.h"
 
 namespace pennant {
 
-struct PlayerChange;
-
 /// A club's line-up on the field and its pitching staff. The user's own can be changed; another club's is only shown.
 class RosterScene : public SavingScene {
 public:
     /// The tag of the sender of `onClickedMode`.
     enum Mode { kChangeMode, kViewMode };
-    /// The two cards that the tutorial borrows.
+    /// The two cards that the tutorial exchanges.
     enum TutorialSlot { kRightField = 5, kLeftField = 7 };
 
     void onClickedBack() override;
     bool onTouchBegan(const Touch& touch) override;
     void onExit() override;
 
-    // The tutorial's overlay drives the screen through these, and moves the borrowed cards with `CardMotion`.
+    // The tutorial's overlay drives the screen through these, and moves the cards that it lights with `CardMotion`.
 
     void onClickedMode(Node* sender);
     /// The cards hop, and a tap on two of them exchanges their players.
@@ -34,7 +33,6 @@ public:
     /// Exchanges the players of two slots.
     void changeStartingPlayerInfo(int first, int second);
     void requestModifyRoster();
-    void returnLeftFielder();
 
 private:
     void declareBindings(Bindings& bind) override;

@@ -21,6 +21,7 @@
 #include "shell/LiveTutorialController.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 
 namespace pennant {
 namespace {
@@ -83,10 +84,15 @@ void KeshController::keshInitialize() {
 
 void KeshController::reinitialize() {
     keshInitialize();
-    checkKeshInitializeStatus();
+    checkInitializeStatus();
 }
 
-void KeshController::checkKeshInitializeStatus() {
+void KeshController::checkKeshInitializeStatus(Callback<> handBack) {
+    begin(std::move(handBack));
+    checkInitializeStatus();
+}
+
+void KeshController::checkInitializeStatus() {
     if (initializeStatus_ != 0) {
         return showVoskErrorPopup(std::to_string(initializeStatus_), &KeshController::reinitialize);
     }
@@ -97,7 +103,7 @@ void KeshController::checkKeshInitializeStatus() {
 void KeshController::checkDeviceRegistered() {
     const auto onAnswer = [this](const JSONNode& answer) {
         if (answer["is_registered"].asBool()) return keshAuth();
-        continuation();
+        handControlBack();
     };
     expectAnswer(KeshApi::checkDeviceRegister({this, onAnswer}, retrying(&KeshController::checkDeviceRegistered)));
 }
@@ -105,6 +111,7 @@ void KeshController::checkDeviceRegistered() {
 // A platform account
 
 void KeshController::platformLogin() {
+    begin({});
     openFlowWait();
     keshAuth();
 }
@@ -129,7 +136,7 @@ bool KeshController::processKeshAuthError(const std::string& code) {
     if (!isOneOf(code, {LoginCancelled, DialogClosed})) {
         showVoskErrorPopup(code, &KeshController::keshAuth);
     } else if (!std::exchange(cancelHandled_, true)) {
-        continuation();
+        handControlBack();
     }
     return true;
 }
@@ -138,7 +145,7 @@ void KeshController::keshMe() {
     const auto onError = [this](const std::string& code) {
         closeFlowWait();
         if (isOneOf(code, {Cancelled, NotSignedIn})) {
-            continuation();
+            handControlBack();
         } else {
             showVoskErrorPopup(code, &KeshController::keshMe);
         }
@@ -160,6 +167,7 @@ void KeshController::processKeshMe(const JSONNode& answer) {
 // A guest
 
 void KeshController::checkExsitGuest() {
+    begin({});
     context().authType = AuthType::Guest;
     const std::string guestUid = storedGuestUid();
     if (!guestUid.empty()) {
@@ -224,7 +232,7 @@ void KeshController::processAuth(const JSONNode& answer) {
     const auto team = sharedOf<MyTeam>(answer["team"]);
     // An account without a club must not go on with the club of the one signed in before.
     context().team = team;
-    sceneMgr().tutorialStart = false;
+    TutorialController::awaitImport();
 
     const Main summary(answer["mainInfo"]);
     scheduleNotifications(summary);
@@ -251,7 +259,7 @@ bool KeshController::processAuthError(const std::string& code, const JSONNode& p
             ++serverErrorCount_, {this, [] { ApiServer::getInstance()->retryLastRequest(); }}, serverErrorText(code));
     } else {
         // Once the standard popup is gone, a device that signed in by itself needs the buttons to try again.
-        continuation();
+        handControlBack();
         return false;
     }
     return true;
@@ -270,7 +278,7 @@ void KeshController::fbUserProfile() {
 bool KeshController::processErrorFBUserProfile(const std::string& code) {
     if (isOneOf(code, {Cancelled, SocialCancelled})) {
         cancelHandled_ = true;
-        continuation();
+        handControlBack();
         acquireKeshUid();
     } else {
         showVoskErrorPopup(code, &KeshController::fbUserProfile);

@@ -18,6 +18,7 @@
 #include "shell/LivePopup.h"
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -115,8 +116,7 @@ void TitleScene::checkIpod4Warning() {
 void TitleScene::processStartUp(const JSONNode& answer) {
     const StartUp startUp(answer);
     GameContext::getInstance()->accountLinkReward = startUp.voskRewardCash;
-    sceneMgr().tutorialPlayerId = startUp.tutorialPlayerId;
-    sceneMgr().tutorialSkillCode = startUp.tutorialSkillCode;
+    TutorialController::setFirstRunPicks(startUp.tutorialPlayerId, startUp.tutorialSkillCode);
     keshController().keshInitialize();
     gs::pgsLogin();
     checkConfirmResourceDownload();
@@ -179,12 +179,10 @@ void TitleScene::finishedResourceDownload() {
     if (resources_) setResourceVersion(language, resources_->resources().version);
     setMaxResourceVersion(getCurrentLanguageResourceVersion());
 
-    keshController().continuation = {this, &TitleScene::finishedCheckAuth};
-    keshController().checkKeshInitializeStatus();
+    keshController().checkKeshInitializeStatus({this, &TitleScene::finishedCheckAuth});
 }
 
 void TitleScene::finishedCheckAuth() {
-    keshController().continuation.reset();
     setVisibleLoginBtnAndStatus(true);
 }
 

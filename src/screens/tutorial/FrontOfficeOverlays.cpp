@@ -12,11 +12,9 @@ namespace {
 /// The draft slot in which the server offers the newcomer's first signing.
 constexpr int kFirstSigningSlot = 3;
 
-/// The draft lends a node whose tag is the price.
 void showRefreshPrice(TutorialPopup& popup) {
-    if (const View price = popup.lent(0))
-        popup.root().member("pCcbiNormalRefreshApLabel").setText(QorUtils::MakeComma(price.tag()));
-    sceneMgr().tutorialNodes.clear();
+    if (const auto* draft = popup.target<DraftScene>())
+        popup.root().member("pCcbiNormalRefreshApLabel").setText(QorUtils::MakeComma(draft->refreshPrice()));
 }
 
 void refreshDraft(TutorialPopup& popup) {
@@ -31,16 +29,16 @@ void signPlayer(TutorialPopup& popup) {
 }
 
 void showAchievement(TutorialPopup& popup) {
-    if (sceneMgr().tutorialNodes.size() != 1) {
+    if (litCount() != 1) {
         popup.closePopup();
         return checkTutorialNextStep(kTutorialAchievement, kFirstStep);
     }
-    popup.atNextFrame([] { TutorialPopup::lent(0).play("clear"); });
+    popup.atNextFrame([] { lit(0).play("clear"); });
 }
 
 void claimAchievement(TutorialPopup& popup) {
     popup.closePopup();
-    if (auto* list = Popup::findOpen<AchievementPopup>()) list->onClickedRewardBtn(popup.lent(0).node());
+    if (auto* list = Popup::findOpen<AchievementPopup>()) list->onClickedRewardBtn(lit(0).node());
 }
 
 void finishAchievements(TutorialPopup& popup) {
@@ -95,7 +93,7 @@ std::span<const Overlay> frontOfficeOverlays() {
         {kTutorialAchievement,
          "achievement",
          {
-             {.button = "onClickedAchievement", .borrows = {0}, .prepare = showAchievement, .press = claimAchievement},
+             {.button = "onClickedAchievement", .lights = {0}, .prepare = showAchievement, .press = claimAchievement},
              {.press = finishAchievements},
          }},
     };

@@ -38,8 +38,8 @@ struct TutorialPage {
     bool hasHand = true;
     /// The hand comes from the left, for a control with another button right above it.
     bool handBeside = false;
-    /// Places in the list of lent nodes that the page shows; the first is its control.
-    std::vector<int> borrows = {};
+    /// Places in the list of nodes that the screen named, which the page lights; the first is its control.
+    std::vector<int> lights = {};
     /// The tag that the page's button carries, for a press that goes by the pressed item.
     int itemTag = 0;
     /// The page brings its own copy of the screens' action button, which is its control.

@@ -9,8 +9,6 @@ namespace pennant {
 namespace {
 
 constexpr float kGoalHintSeconds = 2.7f;
-/// The ladder lists the grade's parent first.
-constexpr int kLentGrade = 1;
 
 void mark(TutorialPopup& popup) {
     popup.mark();
@@ -36,8 +34,8 @@ void openLobbyItem(TutorialPopup& popup) {
 void chooseBoost(TutorialPopup& popup) {
     auto* screen = popup.target<GameLoadingScene>();
     if (!screen) return;
-    popup.giveBack();
-    screen->onClickedBoost(popup.lent(0).node());
+    popup.letGo();
+    screen->onClickedBoost(TutorialController::lit(0).node());
 }
 
 void startMatch(TutorialPopup& popup) {
@@ -73,14 +71,14 @@ void goHome(TutorialPopup&) {
     topBar().callHomeBtn();
 }
 
-void borrowGrade(TutorialPopup& popup) {
-    sceneMgr().tutorialNodes.clear();
+void lightGrade(TutorialPopup& popup) {
+    TutorialController::lightUp({});
     if (auto* screen = popup.target<LadderMainScene>()) screen->getTutorialLadderNode();
 }
 
 void finishLadder(TutorialPopup& popup) {
     markAndClose(popup);
-    sceneMgr().tutorialNodes.clear();
+    TutorialController::lightUp({});
 }
 
 }  // namespace
@@ -110,7 +108,7 @@ std::span<const Overlay> seasonOverlays() {
               .event = "finishedTutorialLeagueCreated",
               .press = markAndMove<LeagueProceed>},
              {.button = "onClickedStartBtn", .face = ActionFace::Play, .press = markAndMove<GameLoading>},
-             {.button = "onClickedBoost", .borrows = {0}, .press = chooseBoost},
+             {.button = "onClickedBoost", .lights = {0}, .press = chooseBoost},
              {.button = "onClickedStartBtn", .face = ActionFace::Watch, .press = startMatch},
              {.button = "onClickedOkBtn",
               .face = ActionFace::Ok,
@@ -136,7 +134,7 @@ std::span<const Overlay> seasonOverlays() {
          "ladder",
          {
              {.control = {"pCcbiStartBtn"}, .press = markAndClose},
-             {.borrows = {kLentGrade}, .prepare = borrowGrade, .press = advance},
+             {.lights = {0}, .prepare = lightGrade, .press = advance},
              {.control = {"pCcbiMaxBallGrid"}, .press = advance},
              {.control = {"ccbiLadderMainSwitch"}, .press = advance},
              {.control = {"onClickedStartBtn"}, .press = finishLadder},

@@ -10,8 +10,8 @@ using namespace TutorialController;
 
 namespace {
 
-/// The places of the two cards that the roster lends.
-enum LentCard { kLeftFielder, kRightFielder };
+/// The places of the two cards that the roster names.
+enum LitCard { kLeftFielder, kRightFielder };
 
 /// Calls `kPress` with the overlay's target, if that is a `Target`. Over any other screen the page has nothing to
 /// drive, so it steps aside and comes back when its screen asks again.
@@ -21,11 +21,11 @@ void drive(TutorialPopup& popup) {
     popup.closePopup();
 }
 
-/// Ends the loan of the page's one node, for a handler of its screen to use it.
-Node* takeLent(TutorialPopup& popup) {
-    Node* node = popup.lent(0).node();
-    popup.giveBack();
-    sceneMgr().tutorialNodes.clear();
+/// Hands the page's one node over to a handler of its screen, and forgets it.
+Node* takeLit(TutorialPopup& popup) {
+    Node* node = lit(0).node();
+    popup.letGo();
+    lightUp({});
     return node;
 }
 
@@ -33,8 +33,7 @@ Node* takeLent(TutorialPopup& popup) {
 
 void openLeftFielder(TutorialPopup& popup, RosterScene& roster) {
     popup.closePopup();
-    roster.onClickedPlayerCard(popup.lent(kLeftFielder).node());
-    roster.returnLeftFielder();
+    roster.onClickedPlayerCard(takeLit(popup));
 }
 
 void enterChangeMode(TutorialPopup& popup, RosterScene& roster) {
@@ -48,18 +47,17 @@ void pickFirstCard(TutorialPopup& popup, RosterScene&) {
 }
 
 void showFirstCardPicked(TutorialPopup& popup) {
-    // A frame later, as borrowing a card stops its actions.
     popup.atNextFrame([] {
-        CardMotion::startAnimSelectedPlayer(TutorialPopup::lent(kRightFielder));
-        CardMotion::startAnimSecondSelectedPlayer(TutorialPopup::lent(kLeftFielder));
+        CardMotion::startAnimSelectedPlayer(lit(kRightFielder));
+        CardMotion::startAnimSecondSelectedPlayer(lit(kLeftFielder));
     });
 }
 
 void pickSecondCard(TutorialPopup& popup, RosterScene& roster) {
     popup.block();
     popup.mark();
-    CardMotion::stopAnimSelectedPlayer(popup.lent(kRightFielder));
-    CardMotion::startAnimChangePlayer(popup.lent(kLeftFielder), popup.lent(kRightFielder),
+    CardMotion::stopAnimSelectedPlayer(lit(kRightFielder));
+    CardMotion::startAnimChangePlayer(lit(kLeftFielder), lit(kRightFielder),
                                       {&roster, [&roster] { roster.completed({PlayerChange::Kind::ExchangeShown}); }});
 }
 
@@ -74,7 +72,7 @@ void saveExchange(TutorialPopup& popup, RosterScene& roster) {
 
 void openDesignatedHitter(TutorialPopup& popup, RosterScene& roster) {
     markAndClose(popup);
-    roster.onClickedPlayerCard(takeLent(popup));
+    roster.onClickedPlayerCard(takeLit(popup));
 }
 
 void finishLineUps(TutorialPopup& popup) {
@@ -86,19 +84,19 @@ void finishLineUps(TutorialPopup& popup) {
 
 void openBoxPlayer(TutorialPopup& popup, PlayerRegisterScene& box) {
     markAndClose(popup);
-    box.onClickedPlayerCard(takeLent(popup));
+    box.onClickedPlayerCard(takeLit(popup));
     box.applyPlayerRegister();
 }
 
 /// The page belongs over the player's profile. Over the bare box, the profile opens again and brings its own page.
 void findProfileToRegister(TutorialPopup& popup) {
-    if (popup.lent(0).tryAs<PlayerProfilePopup>()) return;
+    if (lit(0).tryAs<PlayerProfilePopup>()) return;
     popup.closePopup();
     if (auto* box = popup.target<PlayerRegisterScene>()) box->openTutorialPlayer();
 }
 
-void registerPlayer(TutorialPopup& popup) {
-    if (auto* profile = popup.lent(0).tryAs<PlayerProfilePopup>()) profile->onClickedRegist();
+void registerPlayer(TutorialPopup&) {
+    if (auto* profile = lit(0).tryAs<PlayerProfilePopup>()) profile->onClickedRegist();
 }
 
 // The profile, which closes each page and opens the next by itself
@@ -109,7 +107,7 @@ void openChangeTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
 }
 
 void substitute(TutorialPopup& popup, PlayerProfilePopup& profile) {
-    const int playerId = popup.lent(0).tag();
+    const int playerId = lit(0).tag();
     // A card that a damaged answer left without a player cannot take the place: the page steps aside.
     if (playerId < 1) return popup.closePopup();
     profile.checkSubstitution(playerId);
@@ -124,12 +122,12 @@ void openSkillTab(TutorialPopup& popup, PlayerProfilePopup& profile) {
 // substitution's does, and come back when the profile changes.
 
 void chooseSkill(TutorialPopup& popup, PlayerProfilePopup& profile) {
-    if (!profile.canChooseSkill(popup.lent(0).tag())) {
-        takeLent(popup);
+    if (!profile.canChooseSkill(lit(0).tag())) {
+        takeLit(popup);
         return popup.closePopup();
     }
     popup.mark();
-    profile.onClickedSkill(takeLent(popup));
+    profile.onClickedSkill(takeLit(popup));
 }
 
 void stepAsideWithoutSkill(TutorialPopup& popup) {
@@ -149,7 +147,7 @@ void finishProfile(TutorialPopup& popup, PlayerProfilePopup& profile) {
     if (profile.isOpen()) return;
     // With no substitute to save, no answer will carry the tutorial on.
     popup.closePopup();
-    sceneMgr().targetTutorial = Screen::current();
+    setTarget(Screen::current());
     checkTutorial(kTutorialRoster);
 }
 
@@ -169,13 +167,13 @@ std::span<const Overlay> squadOverlays() {
              {.button = "onClickedRegisterPlayer",
               .control = {"onClickedBottomBtn", kBarPlayerRegister},
               .press = markAndMove<SceneIndex::PlayerRegister>},
-             {.button = "onClickedLeftPlayer", .borrows = {kLeftFielder}, .press = drive<RosterScene, openLeftFielder>},
+             {.button = "onClickedLeftPlayer", .lights = {kLeftFielder}, .press = drive<RosterScene, openLeftFielder>},
              {.button = "onClickedMode", .control = {"onClickedMode"}, .press = drive<RosterScene, enterChangeMode>},
              {.button = "onClickedChangePosition1",
-              .borrows = {kRightFielder, kLeftFielder},
+              .lights = {kRightFielder, kLeftFielder},
               .press = drive<RosterScene, pickFirstCard>},
              {.button = "onClickedChangePosition2",
-              .borrows = {kLeftFielder, kRightFielder},
+              .lights = {kLeftFielder, kRightFielder},
               .prepare = showFirstCardPicked,
               .press = drive<RosterScene, pickSecondCard>},
              {.press = drive<RosterScene, saveExchange>},
@@ -184,7 +182,7 @@ std::span<const Overlay> squadOverlays() {
          "dual_roster",
          {
              {.press = markAndOpenRoster},
-             {.button = "onClickedPlayerCard", .borrows = {0}, .press = drive<RosterScene, openDesignatedHitter>},
+             {.button = "onClickedPlayerCard", .lights = {0}, .press = drive<RosterScene, openDesignatedHitter>},
              {.control = {"onClickedBottomBtn", kBarBattingOrder}, .press = markAndClose},
              {.control = {"ccbiBattingOrderTypeBtn"}, .press = finishLineUps},
              {.control = {"ccbiBattingOrderTypeBtn"}, .press = markAndClose},
@@ -192,7 +190,7 @@ std::span<const Overlay> squadOverlays() {
         {kTutorialPlayerRegister,
          "player_register",
          {
-             {.button = "onClickedPlayer", .borrows = {0}, .press = drive<PlayerRegisterScene, openBoxPlayer>},
+             {.button = "onClickedPlayer", .lights = {0}, .press = drive<PlayerRegisterScene, openBoxPlayer>},
              {.button = "onClickedRegist",
               .control = {"onClickedRegist"},
               .prepare = findProfileToRegister,
@@ -205,9 +203,9 @@ std::span<const Overlay> squadOverlays() {
          "profile",
          {
              {.button = "onClickedChange", .control = {"onClickedChange"}, .press = drive<Profile, openChangeTab>},
-             {.button = "onClickedChangePlayer", .borrows = {0}, .press = drive<Profile, substitute>},
+             {.button = "onClickedChangePlayer", .lights = {0}, .press = drive<Profile, substitute>},
              {.button = "onClickedSkillTab", .control = {"onClickedSkillTab"}, .press = drive<Profile, openSkillTab>},
-             {.button = "onClickedSkill", .borrows = {0}, .press = drive<Profile, chooseSkill>},
+             {.button = "onClickedSkill", .lights = {0}, .press = drive<Profile, chooseSkill>},
              {.button = "onClickedMountSkill",
               .control = {"onClickedMountSkill"},
               .prepare = stepAsideWithoutSkill,

@@ -101,7 +101,6 @@ void TutorialPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiTutorialSwitch", pages_);
     bind.member("pCcbiShadeNode", shade_);
     bind.member("pCcbiRimNode", rim_);
-    bind.member("pCcbiLentNode", loanLayer_);
     bind.button(std::string(kCardButton), &TutorialPopup::onClicked);
     for (const TutorialPage& page : overlay_.pages) {
         if (!page.button.empty()) bind.button(std::string(page.button), &TutorialPopup::onClicked);
@@ -123,7 +122,6 @@ void TutorialPopup::setUp() {
     everyFrame([this](float) { follow(); });
 }
 
-// Only now, as the base gives the popup's touch priority to all that the set-up adds, and lent nodes must keep theirs.
 void TutorialPopup::onOpened() {
     root().play("in");
     showPage();
@@ -131,7 +129,6 @@ void TutorialPopup::onOpened() {
 
 void TutorialPopup::onClosed() {
     block_.lift();
-    giveBack();
 }
 
 void TutorialPopup::onBackKey() {
@@ -144,6 +141,7 @@ const TutorialPage& TutorialPopup::page() const {
 
 void TutorialPopup::showPage() {
     const View shown = pages_.select(page_);
+    letGo();
     card_ = shown.child(kCard).hide();
     tap_ = shown.find(kTap);
     if (page().itemTag) tap_.button().setTag(page().itemTag);
@@ -161,7 +159,10 @@ void TutorialPopup::showPage() {
 
     if (page().prepare) page().prepare(*this);
     if (!isOpen()) return;
-    for (const int place : page().borrows) borrow(lent(place));
+    for (const int place : page().lights) light(TutorialController::lit(place));
+    std::vector<View> nodes;
+    for (const Lit& lit : lit_) nodes.push_back(lit.node);
+    spotlight_->setShown(std::move(nodes));
     follow();
 }
 
@@ -171,33 +172,21 @@ void TutorialPopup::mark() const {
 
 void TutorialPopup::advance() {
     mark();
-    giveBack();
     ++step_;
     ++page_;
     root().play("turn");
     showPage();
 }
 
-View TutorialPopup::lent(int place) {
-    const auto& nodes = sceneMgr().tutorialNodes;
-    return place < std::ssize(nodes) ? View(nodes[place]) : View();
+void TutorialPopup::letGo() {
+    lit_.clear();
+    spotlight_->setShown({});
 }
 
-void TutorialPopup::borrow(View node) {
+void TutorialPopup::light(View node) {
     if (!node.parent()) return;
-    const View holder = loanLayer_.add(make<Node>());
-    const Rect box = node.node()->boundingBox();
-    loans_.push_back({node, node.parent(), holder, holder.add(make<Node>()).setSize(box.size())});
-    loans_.back().place.setPosition(box.origin());
-    holder.add(node);
-}
-
-void TutorialPopup::giveBack() {
-    for (const Loan& loan : std::exchange(loans_, {})) {
-        // Its screen may have fetched it already.
-        if (loan.node.parent() == loan.holder) loan.home.add(loan.node);
-        loan.holder.remove();
-    }
+    const Rect place = node.node()->boundingBox();
+    lit_.push_back({node, node.parent(), place, Rect()});
 }
 
 View TutorialPopup::findBeneath(const Control& control) const {
@@ -205,33 +194,32 @@ View TutorialPopup::findBeneath(const Control& control) const {
 }
 
 View TutorialPopup::findControl() const {
-    if (!loans_.empty()) return loans_.front().place;
     if (startButton_) return findShown(*startButton_.node(), {page().button});
     return findBeneath(page().control);
 }
 
 void TutorialPopup::follow() {
-    for (const Loan& loan : loans_) {
-        if (!loan.home) continue;
-        const Affine home = loan.home.node()->worldTransform();
-        loan.holder.setScale(home.a).setPosition({home.tx, home.ty});
+    for (Lit& lit : lit_) {
+        if (lit.home) lit.world = lit.home.node()->worldTransform().apply(lit.place);
     }
-    if (!control_ || !control_.node()->isRunning() || !control_.node()->isShown()) control_ = findControl();
+    const bool isLit = !lit_.empty();
+    if (!isLit && (!control_ || !control_.node()->isRunning() || !control_.node()->isShown())) control_ = findControl();
     if (!topic_) topic_ = findBeneath(page().topic);
 
     const Size screen = director().designSize();
-    const Rect bounds = control_ ? control_.node()->worldBounds() : Rect();
-    const Rect light = control_ ? around(bounds, kHalo).intersection(Rect::of({}, screen)) : Rect();
-    spotlight_->setHole(light, control_ && !startButton_ && !topic_ ? kDeepShade : kLightShade);
+    const bool hasControl = isLit || control_;
+    const Rect bounds = isLit ? lit_.front().world : control_ ? control_.node()->worldBounds() : Rect();
+    const Rect light = hasControl ? around(bounds, kHalo).intersection(Rect::of({}, screen)) : Rect();
+    spotlight_->setLight(light, hasControl && !startButton_ && !topic_ ? kDeepShade : kLightShade);
     cover(rim_.setVisible(!light.isEmpty()), light);
 
     Rect subject = topic_ ? joined(light, topic_.node()->worldBounds()) : light;
-    for (const Loan& loan : loans_) subject = joined(subject, loan.place.node()->worldBounds());
+    for (const Lit& lit : lit_) subject = joined(subject, lit.world);
     const View aside = findBeneath(page().aside);
     centreOn(card_, placeCard(subject, card_.size(), screen, aside ? aside.node()->worldBounds() : Rect()));
 
     // Should the control be missing, the card's own button is the way on.
-    const bool tapsControl = control_ && page().button != kCardButton;
+    const bool tapsControl = hasControl && page().button != kCardButton;
     const View ok = card_.child(kOk).setVisible(!tapsControl && !page().button.empty()).button();
     cover(tap_.setVisible(tapsControl).button(), light);
     if (!ok || startButton_) return;
@@ -242,8 +230,8 @@ void TutorialPopup::follow() {
 }
 
 void TutorialPopup::onClicked(Node* sender) {
-    const bool lacksLoan = page().button != kCardButton && loans_.size() < page().borrows.size();
-    if (lacksLoan) return closePopup();
+    const bool lacksNode = page().button != kCardButton && lit_.size() < page().lights.size();
+    if (lacksNode) return closePopup();
     ++presses_;
     // The card's own button stands for a control that could not be found.
     pressedTag_ = sender && sender == tap_.button().node() ? sender->tag() : page().itemTag;
@@ -260,7 +248,7 @@ void advance(TutorialPopup& popup) {
 }
 
 void markAndOpenRoster(TutorialPopup& popup) {
-    sceneMgr().tutorialNodes.clear();
+    TutorialController::lightUp({});
     sceneMgr().backStack.resetToLobby();
     markAndMove<SceneIndex::Roster>(popup);
 }

@@ -7,13 +7,15 @@
 #include "shell/NotTouchLayer.h"
 #include "shell/Popup.h"
 #include "shell/SceneMgr.h"
+#include "shell/TutorialController.h"
 
 namespace pennant {
 
 class Spotlight;
 
 /// Every tutorial overlay of general-manager mode: it darkens the screen but for one control, explains it on a card
-/// and waits for the one button that its page is about. What the pages show and do is in the tables of Overlay.h.
+/// and waits for the one button that its page is about, which lies over the control. The control stays on its
+/// screen, which shows through a hole in the shade. What the pages show and do is in the tables of Overlay.h.
 class TutorialPopup : public Popup {
 public:
     /// Opens the page of a tutorial's step, in place of one that the same tutorial has open.
@@ -36,24 +38,23 @@ public:
     /// The tag of the item that was pressed last.
     int pressedTag() const { return pressedTag_; }
 
-    /// The lent node at a place of the list; empty when there is none.
-    static View lent(int place);
-    /// Puts the borrowed nodes back on their screen. Closing does it too.
-    void giveBack();
+    /// Puts out the light on the page's nodes, as a handler of their screen takes them over.
+    void letGo();
     /// The screen or popup that the overlay drives, if it is a `T` or the layout of one.
     template <class T>
     static T* target() {
-        const View node = sceneMgr().targetTutorial;
+        const View node = TutorialController::target();
         T* match = node.tryAs<T>();
         return match ? match : node.parent().tryAs<T>();
     }
 
 private:
-    /// A lent node, shown above the shade in a holder that lies exactly over the node's own parent.
-    struct Loan {
-        View node, home, holder;
-        /// Stays where the node was, while the node may hop or jump.
-        View place;
+    /// A node of the screen that the page lights where it stands.
+    struct Lit {
+        View node, home;
+        /// Where the node stood in its parent when the page lit it, and on the screen: the light stays there while
+        /// the node may hop or jump.
+        Rect place, world;
     };
 
     void declareBindings(Bindings& bind) override;
@@ -63,7 +64,7 @@ private:
 
     const TutorialPage& page() const;
     void showPage();
-    void borrow(View node);
+    void light(View node);
     View findBeneath(const Control& control) const;
     View findControl() const;
     /// Lays the light, the button, the card and the hand over the control, which may still be moving.
@@ -76,10 +77,10 @@ private:
     int page_;
     int presses_ = 0;
     int pressedTag_ = 0;
-    std::vector<Loan> loans_;
+    std::vector<Lit> lit_;
     TouchBlock block_;
     Ref<Spotlight> spotlight_;
-    View pages_, shade_, rim_, loanLayer_, hand_;
+    View pages_, shade_, rim_, hand_;
     View card_, tap_, control_, topic_, startButton_;
 };
 

@@ -95,7 +95,7 @@ TEST_F(TutorialPopupTest, TheLobbysThirdPageLeadsToTheClub) {
     EXPECT_EQ(sceneMgr().currentScene(), SceneIndex::TeamLobby);
 }
 
-TEST_F(TutorialPopupTest, TheAchievementsPageClaimsTheCardThatItWasLent) {
+TEST_F(TutorialPopupTest, TheAchievementsPageLightsTheCardWhereItStandsAndATapOnItClaimsIt) {
     const View list = openPopup<AchievementPopup>(json(R"({"games":[{"achvId":77,"lv":1,"currCnt":1,"goalCnt":1}]})"));
     runSeconds(1);
     const auto findCard = [](const auto& self, View node) -> View {
@@ -107,11 +107,11 @@ TEST_F(TutorialPopupTest, TheAchievementsPageClaimsTheCardThatItWasLent) {
     };
     const View card = findCard(findCard, list);
     const View grid = card.parent();
-    sceneMgr().tutorialNodes = {Ref<Node>(card.node())};
+    lightUp({card});
 
     open(kTutorialAchievement, 1);
-    EXPECT_NE(card.parent().node(), grid.node());
-    tapButton("onClickedAchievement");
+    EXPECT_EQ(card.parent().node(), grid.node());
+    tap(card.node());
     EXPECT_FALSE(isOverlayOpen());
     EXPECT_EQ(card.parent().node(), grid.node());
     EXPECT_THAT(lastPath(), testing::HasSubstr("achvId=77"));

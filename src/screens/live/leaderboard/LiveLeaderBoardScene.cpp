@@ -73,7 +73,7 @@ void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
         fillRankList(*this, view, kPlayerSlots, count, [&players, list](View slot, int index) {
             fillRankPlayer(slot, players[index], list * kTagsPerList + index, isOddRow(list, index));
             // A card's season points run into the thousands here, so they are grouped.
-            slot.label(RankSlotTag::Points, RankSlotTag::Points).setText(QorUtils::MakeComma(players[index].point));
+            slot.label(RankSlot::kPoints, RankSlot::kFigure).setText(QorUtils::MakeComma(players[index].point));
         });
         return;
     }
@@ -81,7 +81,7 @@ void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
     fillRankList(*this, view, kTeamSlots, static_cast<int>(teams.size()), [&teams, list](View slot, int index) {
         const RankTeam& team = teams[index];
         fillRankSlot(slot, team.rank, team.teamName, team.point, isOddRow(list, index));
-        TeamController::setTeamCodeSprite(slot.child(RankSlotTag::Picture).setVisible(!team.teamCode.empty()),
+        TeamController::setTeamCodeSprite(slot.child(RankSlot::kPicture).setVisible(!team.teamCode.empty()),
                                           team.teamCode, index == 0 ? TeamLogoType::M : TeamLogoType::XS);
     });
 }

@@ -15,17 +15,17 @@ enum ListTag { kScroll = 1, kLeader = 2 };
 }  // namespace
 
 void fillRankSlot(View slot, int rank, const std::string& name, int points, bool oddRow) {
-    slot.label(RankSlotTag::Rank).setText(QorUtils::getLocalizeRank(rank));
-    slot.label(RankSlotTag::Name).setText(name);
-    slot.label(RankSlotTag::Points, RankSlotTag::Points).setText(std::to_string(points));
-    slot.child(RankSlotTag::Stripe).select(oddRow ? 2 : 1);
+    slot.label(RankSlot::kRank).setText(QorUtils::getLocalizeRank(rank));
+    slot.label(RankSlot::kName).setText(name);
+    slot.label(RankSlot::kPoints, RankSlot::kFigure).setText(std::to_string(points));
+    slot.child(RankSlot::kStripe).select(oddRow ? 2 : 1);
 }
 
 void fillRankPlayer(View slot, const RankPlayer& player, int buttonTag, bool oddRow) {
     fillRankSlot(slot, player.rank, player.name, player.point, oddRow);
-    slot.label(RankSlotTag::TeamCode).setText(player.teamCode);
-    slot.child(RankSlotTag::Button).button().setTag(buttonTag);
-    LivePlayerCardController::setSimplePlayerImage(slot.child(RankSlotTag::Picture), player.imgPath);
+    slot.label(RankSlot::kTeamCode).setText(player.teamCode);
+    slot.child(RankSlot::kButton).button().setTag(buttonTag);
+    LivePlayerCardController::setSimplePlayerImage(slot.child(RankSlot::kPicture), player.imgPath);
 }
 
 void fillRankList(LayoutOwner& owner, View list, RankLayouts layouts, int count,

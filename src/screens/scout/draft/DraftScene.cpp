@@ -143,12 +143,8 @@ void DraftScene::onPlayersAppeared() {
 
 void DraftScene::tutorialPopOpen() {
     block_.lift();
-    // The overlay's refresh button reads its price from this node's tag.
-    Node* price = make<Node>();
-    price->setTag(draft_.pool().baseAp);
-    sceneMgr().tutorialNodes = {Ref<Node>(price)};
-    sceneMgr().targetTutorial = this;
-    if (!TutorialController::checkTutorial(kTutorialScout)) sceneMgr().tutorialNodes.clear();
+    TutorialController::setTarget(this);
+    TutorialController::checkTutorial(kTutorialScout);
 }
 
 void DraftScene::onClickedRefresh(Node* sender) {

@@ -15,6 +15,8 @@ class Popup;
 /// Signs players from a small pool, which is replaced in time or for a price.
 class DraftScene : public CommonScene {
 public:
+    /// What a refresh of the pool costs in AP.
+    int refreshPrice() const { return draft_.pool().baseAp; }
     void requestDraftApRefresh();
     /// Signs the player of the chosen slot, or of the slot number that the scene manager holds as its hand-over.
     void requestDraftRenewal();

@@ -164,7 +164,6 @@ void SceneMgr::forgetAccount() {
     live->isFirstUser = false;
     live->inBoxBadgeCnt = 0;
     keptAnswer = {};
-    viewedClub_.reset();
     TutorialController::forgetServerState();
 }
 

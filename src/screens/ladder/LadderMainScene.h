@@ -14,7 +14,7 @@ namespace pennant {
 /// The club's tier beside its match-ups or, once the season is over, beside the season's reward.
 class LadderMainScene : public LadderTabScene {
 public:
-    /// Lends the tier's panel to the tutorial overlay.
+    /// Names the tier's panel for the tutorial overlay to light.
     void getTutorialLadderNode();
 
     void onClickedBottomBtn(int tag) override;

@@ -131,6 +131,7 @@ void PlayerProfilePopup::replayRetireButton() {
 void PlayerProfilePopup::ccbPopOpenCallback() {
     sliding_.lift();
     if (type_ == PROFILE_PLAYER_REGISTER) {
+        // The registration's page drives the profile as the first named node.
         TutorialController::lightUp({this});
         if (!TutorialController::checkTutorial(kTutorialPlayerRegister)) TutorialController::lightUp({});
     } else {

@@ -260,6 +260,21 @@ TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndPointsWhereMoreLies) 
     EXPECT_THAT(pixelAt(kRightArrow, 255), Not(IsColor(0x93A5BF)));
 }
 
+TEST_F(ListTest, AListOfRowsOfCardsShowsWholeRowsUnderItsTopAndPointsDownWhereMoreLies) {
+    grid->setCol(4);
+    grid->setItemSize({150, 148});
+    grid->setGap({0, 4});
+    view->setSize({600, 500});
+    view->setPosition(Vec2{100, 100} + view->anchorInPoints());
+    fill(20);
+    EXPECT_EQ(view->height(), 3 * 152 - 4) << "three whole rows";
+    EXPECT_EQ(view->boundingBox().top(), 600) << "under the same top";
+    render();
+    // The down chevron stands in the middle of the room below; each stroke crosses the point halfway along it.
+    EXPECT_THAT(pixelAt(405, 124), IsColor(0x93A5BF));
+    EXPECT_THAT(pixelAt(395, 124), IsColor(0x93A5BF));
+}
+
 TEST_F(ListTest, WholeCellsThatFillASidewaysListAreNotFadedAndTheChevronStandsInside) {
     expectEndWithChevronInside(508, 0xFF0000);
 }

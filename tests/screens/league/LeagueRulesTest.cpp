@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/Json.h"
 #include "screens/league/CommonLeagueController.h"
 #include "screens/league/SelectLeagueController.h"

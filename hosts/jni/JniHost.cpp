@@ -1,5 +1,7 @@
 #include "hosts/jni/JniHost.h"
 
+#include "platform/AnswerReader.h"
+
 namespace pennant {
 namespace {
 
@@ -41,8 +43,12 @@ public:
                                url, headers, body);
     }
     std::optional<Exchange> poll(int client) override {
-        return java_.read<Exchange>("getHttpClientResponse", "(I)Lcom/qorworks/kdx/QorHttpClient$Response;",
-                                    readExchange, client);
+        // What the app's threads have finished is taken at once, and read as JSON on the reader's thread.
+        while (std::optional<Exchange> exchange = java_.read<Exchange>(
+                   "getHttpClientResponse", "(I)Lcom/qorworks/kdx/QorHttpClient$Response;", readExchange, client)) {
+            answers_.add(client, std::move(*exchange));
+        }
+        return answers_.take(client);
     }
 
 private:
@@ -55,6 +61,8 @@ private:
         return Exchange{env->GetIntField(response, id), env->GetIntField(response, status),
                         bytesOf(env, static_cast<jbyteArray>(env->GetObjectField(response, data)))};
     }
+
+    AnswerReader answers_;
 };
 
 class JniSettings : public OverJava<HostSettings> {

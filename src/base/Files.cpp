@@ -41,13 +41,13 @@ std::optional<fs::path> safeJoin(const fs::path& folder, std::string_view name) 
     return folder / relative;
 }
 
-std::optional<std::string> readFile(const fs::path& path) {
+std::optional<std::string> readFile(const fs::path& path, std::size_t most) {
     std::error_code error;
     const auto size = fs::file_size(path, error);
     if (error) return std::nullopt;
-    std::string bytes(size, '\0');
+    std::string bytes(std::min<std::uintmax_t>(size, most), '\0');
     std::ifstream file(path, std::ios::binary);
-    if (!file.read(bytes.data(), static_cast<std::streamsize>(size))) return std::nullopt;
+    if (!file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) return std::nullopt;
     return bytes;
 }
 

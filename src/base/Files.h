@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,8 +12,8 @@ namespace pennant {
 /// ".." step, a backslash or a control character.
 std::optional<std::filesystem::path> safeJoin(const std::filesystem::path& folder, std::string_view name);
 
-/// All bytes of a regular file.
-std::optional<std::string> readFile(const std::filesystem::path& path);
+/// All bytes of a regular file, or its first `most`.
+std::optional<std::string> readFile(const std::filesystem::path& path, std::size_t most = SIZE_MAX);
 
 enum class FileAccess { Default, OwnerOnly };
 

@@ -13,7 +13,7 @@ auto* findIf(Range& range, Test test) {
     return found == std::ranges::end(range) ? nullptr : &*found;
 }
 
-/// The first element with this value in a field: `findBy(players, 7, &Player::playerId)`.
+/// The first element with this value in a field: `findBy(players, 7, &TeamPlayer::playerId)`.
 template <class Range, class Value, class Field>
 auto* findBy(Range& range, const Value& value, Field field) {
     return findIf(range, [&](const auto& element) { return std::invoke(field, element) == value; });

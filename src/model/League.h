@@ -1,7 +1,7 @@
 #pragma once
 
-#include <map>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace pennant {
@@ -55,7 +55,7 @@ struct LeagueTeamList {
     explicit LeagueTeamList(const JSONNode& json);
 
     std::vector<LeagueTeam> teams;
-    std::map<int, int> rankByTeamId;
+    std::unordered_map<int, int> rankByTeamId;
 };
 
 /// One league grade.

@@ -8,7 +8,11 @@ Split::Split(const JSONNode& json, const std::string& stem)
     : right(json[stem + "R"].asInt()), left(json[stem + "L"].asInt()) {}
 
 Player::Player(const JSONNode& json)
-    : playerId(json["playerId"].asInt()),
+    : catalogueId(json["playerId"].asInt()),
+      catalogueOverall(json["overall"].asInt()),
+      cataloguePotential(json["potentialOverall"].asInt()),
+      catalogueGrowthTime(json["growthTime"].asInt()),
+      catalogueAbilities(readAbilities(json)),
       personId(json["personId"].asInt()),
       photoCode(json["photoCode"].asText()),
       cost(json["cost"].asInt()),
@@ -19,14 +23,10 @@ Player::Player(const JSONNode& json)
       pitcherPos(json["pitcherPos"].asText()),
       playerPos(json["playerPos"].asText()),
       playerCategory(json["playerCategory"].asText()),
-      overall(json["overall"].asInt()),
-      potentialOverall(json["potentialOverall"].asInt()),
       playerType(json["playerType"].asText()),
-      growthTime(json["growthTime"].asInt()),
       baseGoldenTime(json["baseGoldenTime"].asInt()),
       imgPath(json["imgPath"].asText()),
       pickYN(json["pickYN"].asText()),
-      abilities(readAbilities(json)),
       potentials(readAbilities(json, "po")),
       throwHand(json["throwHand"].asText()),
       battingHand(json["battingHand"].asText()),

@@ -25,13 +25,15 @@ struct Player {
     virtual ~Player() = default;
 
     /// The id by which requests name him: the catalogue's, or the club's for a `TeamPlayer`.
-    virtual int getPlayerId() const { return playerId; }
-    /// The catalogue's overall, also for a `TeamPlayer`.
-    int getDefaultOverall() const { return overall; }
-    /// The catalogue's potential, also for a `TeamPlayer`.
-    int getPotentialOverall() const { return potentialOverall; }
+    virtual int getPlayerId() const { return catalogueId; }
 
-    int playerId = 0;
+    // The catalogue's figures, which a `TeamPlayer` keeps beside the club's own under the plain names.
+    int catalogueId = 0;
+    int catalogueOverall = 0;
+    int cataloguePotential = 0;
+    int catalogueGrowthTime = 0;
+    Abilities catalogueAbilities;
+
     int personId = 0;
     std::string photoCode;
     int cost = 0;
@@ -45,15 +47,11 @@ struct Player {
     std::string playerPos;
     /// "FIELDER" or "PITCHER".
     std::string playerCategory;
-    int overall = 0;
-    int potentialOverall = 0;
     /// The grade letter: "B", "S", "G" or "P".
     std::string playerType;
-    int growthTime = 0;
     int baseGoldenTime = 0;
     std::string imgPath;
     std::string pickYN;
-    Abilities abilities;
     Abilities potentials;
     std::string throwHand;
     std::string battingHand;

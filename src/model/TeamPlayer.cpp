@@ -102,10 +102,10 @@ TeamPlayer::TeamPlayer(const JSONNode& json)
     fchiseStarInfo = optionalOf<FranchisePlayerInfo>(json["fchiseStarInfo"]);
 }
 
-TeamPlayer::TeamPlayer(const Player& player) : Player(player), playerId(player.playerId) {
+TeamPlayer::TeamPlayer(const Player& player) : Player(player), playerId(player.catalogueId) {
     personId = 0;
     pickYN.clear();
-    Player::growthTime = 0;
+    catalogueGrowthTime = 0;
     baseGoldenTime = 0;
 }
 

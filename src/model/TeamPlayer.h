@@ -38,9 +38,8 @@ struct FranchisePlayerInfo {
     int goalPitIp = 0;
 };
 
-/// A player as a club owns him.
-/// `playerId`, `overall`, `potentialOverall`, `growthTime` and `abilities` are the club's; see `catalogue()` for the
-/// others.
+/// A player as a club owns him. `playerId`, `overall`, `potentialOverall`, `growthTime` and `abilities` are the
+/// club's; the catalogue's are `Player`'s `catalogueId`, `catalogueOverall` and the like.
 struct TeamPlayer : Player {
     TeamPlayer() = default;
     explicit TeamPlayer(const JSONNode& json);

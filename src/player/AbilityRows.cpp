@@ -45,7 +45,7 @@ void applyPlayerDefaultStats(View abilityRows, const Player& player) {
     const View rows = getPlayerStatNode(abilityRows, player.playerCategory);
     for (int index = 0; const Ability ability : abilityRowsOf(player)) {
         const View row = rows.child(index++);
-        applyPlayerStatValue(row, player.abilities[ability], 0, 0, false);
+        applyPlayerStatValue(row, player.catalogueAbilities[ability], 0, 0, false);
         applyPlayerDefaultStatsProgress(row, 0, 0, 1, false);
     }
 }
@@ -54,7 +54,7 @@ void applyPlayerDefaultStats(View abilityRows, const TeamPlayer& player) {
     const View rows = getPlayerStatNode(abilityRows, player.playerCategory);
     for (int index = 0; const Ability ability : abilityRowsOf(player)) {
         const View row = rows.child(index++);
-        const int base = player.catalogue().abilities[ability];
+        const int base = player.catalogueAbilities[ability];
         applyPlayerDefaultStatsProgress(row, player.exp[ability], player.prevExp[ability], player.maxExp[ability],
                                         getIsMaxLevelStat(player.training[ability], player.potentials[ability], base));
         applyPlayerStatValue(row, player.abilities[ability], base, player.upCnt[ability], true);

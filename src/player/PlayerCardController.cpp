@@ -127,7 +127,7 @@ void setPlayerCard(View card, const TeamPlayer& player, CardType type, const std
 
 void setPlayerCard(View card, const Player& player, CardType type, const std::string& clubCode, bool mine) {
     setPlayerCard(card, cardFaceOf(player), type, clubCode);
-    setFranchise(card, player.playerId, player.playerType, mine);
+    setFranchise(card, player.catalogueId, player.playerType, mine);
 }
 
 void setPlayerCard(View card, const SimplePlayer& player, CardType type, const std::string& clubCode) {

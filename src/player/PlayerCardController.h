@@ -29,10 +29,16 @@ struct CardFace {
     std::string teamCode;
 };
 
-/// The face of any model that has the usual fields.
+/// The face of any model that has the usual fields. A catalogue record shows the catalogue's overall, a club's player
+/// the club's.
 template <class Model>
 CardFace cardFaceOf(const Model& player) {
-    CardFace face{player.playerType, player.imgPath, player.overall, player.name, player.peakYear, {}, player.teamCode};
+    int overall = 0;
+    if constexpr (requires { player.overall; })
+        overall = player.overall;
+    else
+        overall = player.catalogueOverall;
+    CardFace face{player.playerType, player.imgPath, overall, player.name, player.peakYear, {}, player.teamCode};
     if constexpr (requires { player.playerPos; })
         face.position = player.playerPos;
     else

@@ -64,10 +64,10 @@ std::string getOrder(const std::vector<int>& order, const Roster& roster) {
     return order.size() == kOrderLength ? getResultOrder(order, roster) : std::string();
 }
 
-void takeMountedSkill(Roster& roster, const PlayerChange& change, const JSONNode& answer) {
+void takeMountedSkill(Roster& roster, const PlayerChange& change) {
     const auto player = roster.find(change.playerId);
-    if (!player || !answer["teamPlayer"].isObject()) return;
-    const TeamPlayer changed(answer["teamPlayer"]);
+    if (!player || !change.answer["teamPlayer"].isObject()) return;
+    const TeamPlayer changed(change.answer["teamPlayer"]);
     if (change.skillSlot == 1) player->skill1 = changed.skill1;
     if (change.skillSlot == 2) player->skill2 = changed.skill2;
 }
@@ -85,7 +85,7 @@ void RosterController::setRoster(const JSONNode& answer) {
     roster_ = std::make_shared<TeamRoster>(lineUp);
     team_ = MyTeam(answer[isNested ? "awayTeam" : "team"]);
     SkillComponent::setSkillInfo(skillInfo, lineUp);
-    if (!isNested && sceneMgr().otherTeamId >= 0) roster_->overall = team_.overall;
+    if (!isNested && sceneMgr().viewedClub()) roster_->overall = team_.overall;
     pitcherDh_ = getUseDh() && roster_->idAt(kSlotDh) == 0;
 }
 

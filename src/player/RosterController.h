@@ -7,11 +7,10 @@
 #include "api/ApiCallback.h"
 #include "model/MyTeam.h"
 #include "model/Skill.h"
+#include "player/PlayerChange.h"
 #include "player/Roster.h"
 
 namespace pennant {
-
-struct PlayerChange;
 
 /// The two halves of the roster screen. On the field, slot 9 stands for the next starting pitcher.
 enum class RosterView { Field, Staff };
@@ -32,7 +31,7 @@ std::string getResultOrder(const std::vector<int>& order, const Roster& roster);
 std::string getOrder(const std::vector<int>& order, const Roster& roster);
 /// Gives a player the skill that a mount answer put in the changed slot; his other slot stays as it is. After a save,
 /// a profile and its screen each have a roster of their own.
-void takeMountedSkill(Roster& roster, const PlayerChange& change, const JSONNode& answer);
+void takeMountedSkill(Roster& roster, const PlayerChange& change);
 /// Saves the line-up and both orders.
 bool requestRoster(const Roster& roster, const ApiCallback& callback);
 

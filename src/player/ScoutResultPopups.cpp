@@ -23,7 +23,7 @@ constexpr int kFullStars = 5;
 }  // namespace
 
 Popup* openScoutResultPopup(const Player& player, bool fromScouting) {
-    if (PlayerController::checkScoutFranchisePlayerStar(player.playerId, player.playerType) >= 1)
+    if (PlayerController::checkScoutFranchisePlayerStar(player.catalogueId, player.playerType) >= 1)
         return openPopup<ScoutFranchisePlayerPopup>(player);
     return openPopup<SuccessScoutPlayerPopup>(player, fromScouting);
 }
@@ -100,7 +100,7 @@ void ScoutFranchisePlayerPopup::celebrate() {
 }
 
 const char* ScoutFranchisePlayerPopup::starRange() const {
-    return PlayerController::getFranchiseStar(player_.playerId, true) >= kFullStars ? "5" : "1-4";
+    return PlayerController::getFranchiseStar(player_.catalogueId, true) >= kFullStars ? "5" : "1-4";
 }
 
 }  // namespace pennant

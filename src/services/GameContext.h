@@ -21,10 +21,12 @@ enum class ModeType { None = 0, Live = 1, Manager = 2 };
 struct GameContext {
     static GameContext* getInstance() { return MySingleton<GameContext>::GetInstance(); }
 
-    /// After a log-out: nothing of the account stays, but the device's guest id and the clock.
+    /// After a log-out: nothing of the account stays, but the device's guest id, what the start-up answer told and
+    /// the clock.
     void forgetAccount() {
         GameContext fresh;
         fresh.guestUdid = std::move(guestUdid);
+        fresh.accountLinkReward = accountLinkReward;
         fresh.time = time;
         *this = std::move(fresh);
     }
@@ -43,12 +45,19 @@ struct GameContext {
     /// The social login as the options show it, and the user id of social requests.
     std::string fbId;
     std::string fbUId;
+    /// From the start-up answer: the cash that linking a guest's club to a platform account brings.
+    int accountLinkReward = 0;
 
     /// The publisher's notice page is still to be shown.
     bool talvaneOpen = false;
     std::string vntPolicyUrl;
     bool eventVisible = false;
     bool friendVisible = false;
+    /// The match-loading screen offers the developer buttons.
+    bool debugEnabled = false;
+    /// What an energy or a ticket extension adds to the maximum while it runs.
+    int energyExtensionBonus = 0;
+    int ticketExtensionBonus = 0;
 
     /// The user's club; null before sign-in.
     std::shared_ptr<MyTeam> team;
@@ -60,6 +69,8 @@ struct GameContext {
     std::shared_ptr<MyFranchiseList> otherFranchiseList;
     /// How long a trade stays registered, from the last trade answer; an error text names it.
     int tradePeriodHours = 0;
+    /// When the draft next brings new players, on the game clock; the top bar's draft animation waits for it.
+    std::int64_t nextDraftRefreshTime = 0;
 
     ModeType modeType = ModeType::None;
     /// The general-manager screen whose layout was loaded last, and the one before it.

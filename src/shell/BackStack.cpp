@@ -32,11 +32,12 @@ void BackStack::resetToLobby() {
     entries_ = {{Main, Main}};
 }
 
-void BackStack::recordMove(SceneIndex scene, SceneIndex fetch) {
+void BackStack::recordMove(SceneIndex scene, SceneIndex fetch, std::optional<int> club) {
     if (scene == Main) {
         resetToLobby();
     } else {
         push(scene, fetch);
+        entries_.back().club = club;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "model/SceneIndex.h"
@@ -10,6 +11,8 @@ namespace pennant {
 struct BackEntry {
     SceneIndex scene = SceneIndex::NoScreen;
     SceneIndex refetch = SceneIndex::None;  ///< None: the screen's own fetch.
+    /// The other club that the screen shows, which its OtherTeam refetch asks for again.
+    std::optional<int> club;
 
     bool operator==(const BackEntry&) const = default;
 };
@@ -28,7 +31,7 @@ public:
     void resetToLobby();
 
     /// Records a forward move; the lobby starts the history afresh.
-    void recordMove(SceneIndex scene, SceneIndex fetch);
+    void recordMove(SceneIndex scene, SceneIndex fetch, std::optional<int> club = {});
     bool canGoBack() const { return entries_.size() >= 2; }
     /// Leaves the current screen and returns the index to fetch. Needs canGoBack().
     SceneIndex goBack();

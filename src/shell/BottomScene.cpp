@@ -6,7 +6,6 @@
 #include "services/GameContext.h"
 #include "shell/LayoutOwner.h"
 #include "shell/Presenters.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/ConditionalNodes.h"
 #include "widget/QorExtRadioButton.h"
@@ -55,7 +54,7 @@ void BottomScene::create(SceneIndex scene) {
     if (const Node* root = screen_.root().node()) grid_ = root->descendantByTag(kGridTag);
     setContext(kNoContext);
     findTab(kBarFriendInvite).setVisible(GameContext::getInstance()->friendVisible);
-    if (scene == SceneIndex::GameLoading && sceneMgr().debugEnabled) addDebugButtons();
+    if (scene == SceneIndex::GameLoading && GameContext::getInstance()->debugEnabled) addDebugButtons();
 }
 
 void BottomScene::setContext(int contextCode) {

@@ -19,7 +19,7 @@ enum class NamedCallback {
     FromGameResult,         ///< Lets the match result go on once the level-ups are over.
     FromPlayerRegist_Regist,
     FromPlayerRegist_Dismiss,
-    MangerAppoint,  ///< Called with the manager's id and the seasons, or with nothing.
+    MangerAppoint,  ///< Called with the manager's id and the seasons of a signed contract.
     ChangeLadderGrade,
     SkillPopColseNext,
 };

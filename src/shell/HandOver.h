@@ -13,8 +13,16 @@ struct RequestedLanguage {
     std::string code;
 };
 
+/// How a match is started: handed to its preparation, or to its playback, which hands it on to its result.
+struct MatchStart {
+    /// The preparation asks for the match although players are injured.
+    bool despiteInjuries = false;
+    /// Started from the friend list, to which the result leads back.
+    bool fromFriendList = false;
+};
+
 /// The one value that a screen hands to the next.
-using HandOver = std::variant<std::monostate, int, RequestedLanguage, std::shared_ptr<GameResult>>;
+using HandOver = std::variant<std::monostate, int, RequestedLanguage, MatchStart, std::shared_ptr<GameResult>>;
 
 /// Handed to the league's next step by a club that has won the title.
 constexpr int kHandOverChampion = 49;

@@ -6,7 +6,6 @@
 #include "model/LvUpReward.h"
 #include "shell/Grobal.h"
 #include "shell/Openers.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 
 namespace pennant {
@@ -46,14 +45,15 @@ void LevelUpChain::processLevelUp(const JSONNode& answer) {
     if (!reward.bonusCode.empty()) openers().levelUpPopup(reward);
 }
 
-void LevelUpChain::celebrate() {
+void LevelUpChain::celebrate(const JSONNode& levelUp) {
+    levelUp_ = levelUp;
     block_.block();
     bar_.aniStart(TopSceneType::Level, false);
 }
 
 void LevelUpChain::celebrated() {
     block_.lift();
-    const JSONNode answer = std::exchange(sceneMgr().keptAnswer, JSONNode());
+    const JSONNode answer = std::exchange(levelUp_, JSONNode());
     if (!answer.empty()) bar_.countAfterNewLevel(answer);
     if (!afterExpIsCounted({this, &LevelUpChain::next})) next();
 }

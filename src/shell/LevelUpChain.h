@@ -1,11 +1,11 @@
 #pragma once
 
 #include "base/Callback.h"
+#include "base/Json.h"
 #include "shell/NotTouchLayer.h"
 
 namespace pennant {
 
-class JSONNode;
 class TopScene;
 
 /// The level-ups that rewards and matches bring, one after the other: the experience is counted, the level-up that is
@@ -20,9 +20,9 @@ public:
     bool countReward(const JSONNode& answer);
     /// Asks for the level-up that is due, if one is; its answer opens the level-up popup.
     bool check();
-    /// Celebrates the new level on the bar.
-    void celebrate();
-    /// The celebration has ended: counts to the club of the kept answer and goes on with `next`.
+    /// Celebrates the new level on the bar; `levelUp` is the answer that granted it.
+    void celebrate(const JSONNode& levelUp);
+    /// The celebration has ended: counts to the club of the level-up's answer and goes on with `next`.
     void celebrated();
     /// The next level-up, or else the match result's named callback.
     void next();
@@ -36,6 +36,8 @@ private:
     TopScene& bar_;
     /// Waits for the experience counter.
     Callback<> onExpCounted_;
+    /// Of the level-up being celebrated.
+    JSONNode levelUp_;
     TouchBlock block_;
 };
 

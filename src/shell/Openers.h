@@ -100,8 +100,8 @@ struct Openers {
     Opener<void(const MyRetirePlayer&)> retirePlayerPopup{"retirePlayerPopup"};
 
     // offseason
-    /// Takes the renewal-info answer. The first callback runs when a contract has been signed.
-    Opener<void(const JSONNode& renewalInfo, Callback<> onSigned, Callback<>)> playerContractPopup{
+    /// Takes the renewal-info answer. The first callback gets the renewal's answer once a contract has been signed.
+    Opener<void(const JSONNode& renewalInfo, Callback<void(const JSONNode&)> onSigned, Callback<>)> playerContractPopup{
         "playerContractPopup"};
     Opener<void(bool extend, const MyManager&, int managerId, Callback<>)> managerContractPopup{"managerContractPopup"};
     Opener<void()> closeManagerAppointConfirm{"closeManagerAppointConfirm"};

@@ -19,9 +19,13 @@
 namespace pennant {
 namespace {
 
-/// These screens, and the top bar's level-up check on them, read the kept answer again later.
+/// The move to these screens leaves the kept answer in place, for the screens that follow them.
 bool keepsAnswer(SceneIndex index) {
     return index == SceneIndex::CommonGameResult || index == SceneIndex::GamePlay || index == SceneIndex::OffSeasonMain;
+}
+
+bool showsOtherClub(SceneIndex fetch) {
+    return fetch >= SceneIndex::OtherTeamLobby && fetch <= SceneIndex::OtherTeamLeagueRoster;
 }
 
 }  // namespace
@@ -65,6 +69,7 @@ void SceneMgr::moveScene(SceneIndex index, bool back) {
     // Nothing on the old screen may be touched during its last frame.
     NotTouchLayer::create();
     lastTarget_ = index;
+    if (!showsOtherClub(moveSceneType_)) viewedClub_.reset();
     screen->arrive({index, moveSceneType_, handOver_});
     Scene* scene = screen->makeScene(keptAnswer);
 
@@ -75,7 +80,7 @@ void SceneMgr::moveScene(SceneIndex index, bool back) {
         GameContext::getInstance()->modeType = ModeType::None;
     } else {
         if (replacing_ || replaceRequested_) backStack.dropTop();
-        if (!back) backStack.recordMove(index, moveSceneType_);
+        if (!back) backStack.recordMove(index, moveSceneType_, viewedClub_);
         TopScene& bar = topScene();
         bar.unlinkFromParent();
         scene->addChild(&bar);
@@ -95,15 +100,24 @@ void SceneMgr::becomeIdle() {
 
 void SceneMgr::movedBackScene() {
     // The stack changes before the fetch, so a fetch that would be dropped must not get that far.
-    if (canMoveBack() && !ApiServer::getInstance()->isBusy()) ServerDataSetAndMoveScene(backStack.goBack(), true);
+    if (!canMoveBack() || ApiServer::getInstance()->isBusy()) return;
+    const SceneIndex fetch = backStack.goBack();
+    if (const std::optional<int> club = backStack.top().club) viewedClub_ = club;
+    ServerDataSetAndMoveScene(fetch, true);
 }
 
 void SceneMgr::visitTeam(int teamId, SceneIndex fetch) {
     // The ids below are the computer's clubs, which have no screens to show.
     constexpr int kFirstVisitableClubId = 10000;
     if (movePending_ || teamId < kFirstVisitableClubId) return;
-    otherTeamId = teamId;
+    viewedClub_ = teamId;
     ServerDataSetAndMoveScene(fetch);
+}
+
+MatchStart SceneMgr::takeMatchStart() {
+    // A preparation that fails leaves the hand-over to a later move, which must not start a match by it.
+    if (!std::holds_alternative<MatchStart>(handOver_)) return {};
+    return std::get<MatchStart>(std::exchange(handOver_, {}));
 }
 
 void SceneMgr::moveToShop(ShopTab tab) {
@@ -150,10 +164,6 @@ void SceneMgr::forgetAccount() {
     live->isFirstUser = false;
     live->inBoxBadgeCnt = 0;
     keptAnswer = {};
-    otherTeamId = -1;
-    forceScene = friendMatch = debugEnabled = false;
-    nextDraftRefreshTime = 0;
-    energyExtensionBonus = ticketExtensionBonus = 0;
     TutorialController::forgetServerState();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,16 +14,6 @@ namespace pennant {
 class Node;
 class TopScene;
 struct Route;
-
-/// What a player's profile, or an exchange of two cards, tells the screen below it. Details are in the kept answer.
-struct PlayerChange {
-    enum class Kind { Recovered, Renewed, RosterSaved, ExchangeShown, Released, Retired, SkillsChanged };
-
-    Kind kind = Kind::Recovered;
-    int playerId = 0;
-    /// Of `SkillsChanged`: the slot that took a skill, 1 or 2.
-    int skillSlot = 0;
-};
 
 /// Moves the general-manager mode from screen to screen, and holds what its screens pass to one another.
 class SceneMgr : public virtual Trackable {
@@ -44,6 +34,11 @@ public:
     void movedBackScene();
     /// Opens another club's screen through one of the OtherTeam fetches.
     void visitTeam(int teamId, SceneIndex fetch = SceneIndex::OtherTeamLobby);
+    /// The other club that the current screen shows, or that the pending fetch asks for; none for the player's own.
+    /// Each move sets it from the fetch that leads to the screen.
+    std::optional<int> viewedClub() const { return viewedClub_; }
+    /// Takes a match start out of the hand-over, as the match preparation's request is sent; the default without one.
+    MatchStart takeMatchStart();
     /// Opens the shop on a tab, arranging the back stack so that the way back leads through the shop's lobby.
     void moveToShop(ShopTab tab);
     /// Opens the choice of a club, from the kept answer.
@@ -77,25 +72,8 @@ public:
     void exitGame();
 
     BackStack backStack;
-    /// The answer that the next screen is built from, or that a popup leaves for its screen or the top bar.
+    /// The answer that the next screen is built from.
     JSONNode keptAnswer;
-
-    /// The club that the OtherTeam fetches show; negative for the player's own.
-    int otherTeamId = -1;
-    /// The next match preparation starts the match despite injuries.
-    bool forceScene = false;
-    /// The match about to be played was started from the friend list.
-    bool friendMatch = false;
-    /// On the game clock.
-    std::int64_t nextDraftRefreshTime = 0;
-    /// Set by the screen that opens a player's profile.
-    Callback<void(const PlayerChange&)> onPlayerChanged;
-
-    // From the start-up and sign-in answers.
-    int energyExtensionBonus = 0;
-    int ticketExtensionBonus = 0;
-    int accountLinkReward = 0;
-    bool debugEnabled = false;
 
 private:
     static bool hasFetch(SceneIndex index);
@@ -117,6 +95,7 @@ private:
     /// The index last given to `moveScene`.
     SceneIndex lastTarget_ = SceneIndex::None;
     HandOver handOver_;
+    std::optional<int> viewedClub_;
     Ref<TopScene> topScene_;
 };
 

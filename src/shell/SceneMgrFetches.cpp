@@ -20,7 +20,7 @@ using Fetch = bool (*)(const ApiCallback&);
 
 template <bool (*request)(int, const ApiCallback&)>
 bool ofOtherTeam(const ApiCallback& callback) {
-    return request(sceneMgr().otherTeamId, callback);
+    return request(sceneMgr().viewedClub().value_or(-1), callback);
 }
 
 template <Fetch current, Fetch previous>
@@ -33,7 +33,7 @@ bool getOwnTrophies(const ApiCallback& callback) {
 }
 
 bool prepareMatch(const ApiCallback& callback) {
-    return GameApi::playPrepare(std::exchange(sceneMgr().forceScene, false), callback);
+    return GameApi::playPrepare(sceneMgr().takeMatchStart().despiteInjuries, callback);
 }
 
 std::string versionOf(const std::string& language) {

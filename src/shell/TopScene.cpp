@@ -140,7 +140,6 @@ bool TopScene::saveRosterFirst(void (TopScene::*pressAgain)()) {
 }
 
 void TopScene::callHomeBtn() {
-    sceneMgr().otherTeamId = -1;
     if (saveRosterFirst(&TopScene::callHomeBtn)) return;
     if (sceneMgr().currentScene() == SceneIndex::CommonGameResult) sceneMgr().backStack.clear();
     sceneMgr().moveMainScene();
@@ -160,7 +159,7 @@ void TopScene::requestGameLoading() {
         current.refetch != SceneIndex::LeagueState) {
         return;
     }
-    sceneMgr().forceScene = true;
+    sceneMgr().setVpTest(MatchStart{.despiteInjuries = true});
     sceneMgr().ServerDataSetAndMoveScene(SceneIndex::GameLoading);
 }
 
@@ -175,7 +174,8 @@ void TopScene::setDraftRefreshAnim(bool on) {
 }
 
 void TopScene::setDraftAnimValue() {
-    if (!draftRefreshAnim_ && sceneMgr().nextDraftRefreshTime <= GameContext::getInstance()->time) {
+    const GameContext& context = *GameContext::getInstance();
+    if (!draftRefreshAnim_ && context.nextDraftRefreshTime <= context.time) {
         setDraftRefreshAnim(true);
     }
 }

@@ -71,7 +71,7 @@ public:
     // The steps of the level-up chain (shell/LevelUpChain.h).
     bool callCheckLevelUp(const JSONNode& answer) { return levelUps_.countReward(answer); }
     bool checkLevelUp() { return levelUps_.check(); }
-    void startLevelUpAni() { levelUps_.celebrate(); }
+    void startLevelUpAni(const JSONNode& levelUp) { levelUps_.celebrate(levelUp); }
     void repeatCheckLevelUp() { levelUps_.next(); }
 
     void onEnterTransitionDidFinish() override;

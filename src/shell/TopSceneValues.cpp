@@ -15,7 +15,6 @@
 #include "services/Texts.h"
 #include "shell/Presenters.h"
 #include "shell/RefillGauge.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "stage/Actions.h"
 #include "stage/Opacity.h"
@@ -199,8 +198,8 @@ void TopScene::aniStart(TopSceneType type, bool sound, float speed) {
 }
 
 void TopScene::applyExtendContent() {
-    gaugeOf(*team_, Energy).applyExtension(now(), sceneMgr().energyExtensionBonus);
-    gaugeOf(*team_, Ticket).applyExtension(now(), sceneMgr().ticketExtensionBonus);
+    gaugeOf(*team_, Energy).applyExtension(now(), GameContext::getInstance()->energyExtensionBonus);
+    gaugeOf(*team_, Ticket).applyExtension(now(), GameContext::getInstance()->ticketExtensionBonus);
 }
 
 void TopScene::update(float dt) {

@@ -32,10 +32,10 @@ std::optional<fs::path> FileSearch::find(std::string_view name) const {
     return std::nullopt;
 }
 
-std::optional<std::string> FileSearch::read(std::string_view name) const {
+std::optional<std::string> FileSearch::read(std::string_view name, std::size_t most) const {
     const auto path = find(name);
     if (path && onRead) onRead(name);
-    return path ? readFile(*path) : std::nullopt;
+    return path ? readFile(*path, most) : std::nullopt;
 }
 
 bool FileSearch::write(std::string_view name, std::string_view bytes) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -21,8 +22,8 @@ public:
     /// The file that a name stands for. An absolute name must lie in one of the two folders; no name leads out of them.
     std::optional<std::filesystem::path> find(std::string_view name) const;
     bool exists(std::string_view name) const { return find(name).has_value(); }
-    /// The bytes of the file that `find` gives; nothing if it is missing or unreadable.
-    std::optional<std::string> read(std::string_view name) const;
+    /// The bytes of the file that `find` gives, or its first `most`; nothing if it is missing or unreadable.
+    std::optional<std::string> read(std::string_view name, std::size_t most = SIZE_MAX) const;
     /// Stores a file in the writable folder, creating private folders on the way; false if that fails or leads outside.
     bool write(std::string_view name, std::string_view bytes) const;
 

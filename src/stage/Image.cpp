@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
+#include <utility>
 
 // Needs FILE and size_t from the headers above.
 #include <jpeglib.h>
@@ -16,15 +18,91 @@ bool isAcceptable(size_t width, size_t height) {
     return width > 0 && height > 0 && width <= Image::kMaxSide && height <= Image::kMaxSide;
 }
 
-void premultiply(Image& image) {
-    uint8_t* const end = image.pixels.data() + image.pixels.size();
-    for (uint8_t* pixel = image.pixels.data(); pixel != end; pixel += 4) {
+void premultiply(uint8_t* pixels, uint8_t* end) {
+    for (uint8_t* pixel = pixels; pixel != end; pixel += 4) {
         if (pixel[3] == 255) continue;
         for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
     }
 }
 
-std::vector<uint8_t> withStraightAlpha(std::vector<uint8_t> pixels) {
+/// Averages two rows of that many pixels into one of half as many, rounded up; the last pixel of an odd row pairs
+/// with itself.
+void halveRows(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* out) {
+    for (int x = 0; x < width; x += 2) {
+        const int left = x * 4;
+        const int right = x + 1 < width ? left + 4 : left;
+        for (int c = 0; c < 4; ++c) {
+            *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+        }
+    }
+}
+
+/// Takes an image's rows from the top and writes the image halved so many times, as many calls of `halveInto` would,
+/// while holding no more than a row of each size between.
+class Shrinker {
+public:
+    Shrinker(int width, size_t halvings, Image& out) : out_(out) {
+        for (size_t i = 0; i < halvings; ++i) {
+            steps_.push_back({width, std::vector<uint8_t>(static_cast<size_t>(width) * 4)});
+            width = (width + 1) / 2;
+        }
+        for (size_t i = 0; i + 1 < halvings; ++i) halved_.emplace_back(static_cast<size_t>(steps_[i + 1].width) * 4);
+    }
+
+    /// Whether the rows so far make an image of the size that `out` was made.
+    bool isComplete() const { return rowsOut_ == out_.height; }
+    /// A row of premultiplied pixels; one past the image's height is ignored.
+    void add(const uint8_t* row) { pass(0, row); }
+    /// After the last row: an odd row left over at any size pairs with itself.
+    void finish() {
+        for (size_t i = 0; i < steps_.size(); ++i) {
+            if (std::exchange(steps_[i].hasRow, false)) combine(i, steps_[i].row.data());
+        }
+    }
+
+private:
+    struct Step {
+        int width;
+        std::vector<uint8_t> row;
+        bool hasRow = false;
+    };
+
+    void pass(size_t step, const uint8_t* row) {
+        if (step == steps_.size()) {
+            if (rowsOut_ < out_.height) std::copy_n(row, static_cast<size_t>(out_.width) * 4, out_.at(0, rowsOut_++));
+            return;
+        }
+        Step& held = steps_[step];
+        if (!held.hasRow) {
+            std::copy(row, row + held.row.size(), held.row.begin());
+            held.hasRow = true;
+            return;
+        }
+        held.hasRow = false;
+        combine(step, row);
+    }
+
+    void combine(size_t step, const uint8_t* lower) {
+        // The last step writes straight into the image.
+        const bool isLast = step + 1 == steps_.size();
+        if (isLast && rowsOut_ >= out_.height) return;
+        uint8_t* half = isLast ? out_.at(0, rowsOut_) : halved_[step].data();
+        halveRows(steps_[step].row.data(), lower, steps_[step].width, half);
+        if (isLast) {
+            ++rowsOut_;
+        } else {
+            pass(step + 1, half);
+        }
+    }
+
+    Image& out_;
+    std::vector<Step> steps_;
+    /// What each step but the last hands to the next.
+    std::vector<std::vector<uint8_t>> halved_;
+    int rowsOut_ = 0;
+};
+
+Image::Pixels withStraightAlpha(Image::Pixels pixels) {
     for (size_t i = 0; i < pixels.size(); i += 4) {
         const int alpha = pixels[i + 3];
         if (alpha == 0 || alpha == 255) continue;
@@ -50,12 +128,79 @@ public:
         const bool hasAlpha = png_.format & PNG_FORMAT_FLAG_ALPHA;
         png_.format = PNG_FORMAT_RGBA;
         if (!png_image_finish_read(&png_, nullptr, image.pixels.data(), 0, nullptr)) return false;
-        if (hasAlpha) premultiply(image);
+        if (hasAlpha) premultiply(image.pixels.data(), image.pixels.data() + image.pixels.size());
         return true;
     }
 
 private:
     png_image png_{};
+};
+
+/// Reads a PNG row by row, if it is one that `PngReader` would read unchanged: at most 8 bits a channel, not
+/// interlaced, and with no gamma but that of the screen. The library reports an error by jumping out of the call, so
+/// the methods keep no locals that need destruction.
+class PngRowReader {
+public:
+    explicit PngRowReader(std::string_view bytes) : bytes_(bytes) {
+        png_ = png_create_read_struct(
+            PNG_LIBPNG_VER_STRING, nullptr, [](png_structp png, png_const_charp) { png_longjmp(png, 1); },
+            [](png_structp, png_const_charp) {});
+        if (png_) info_ = png_create_info_struct(png_);
+    }
+    ~PngRowReader() { png_destroy_read_struct(&png_, &info_, nullptr); }
+    PngRowReader(const PngRowReader&) = delete;
+    PngRowReader& operator=(const PngRowReader&) = delete;
+
+    /// The size of the image, if it suits this reader.
+    std::optional<PixelSize> readHeader() {
+        if (!info_ || setjmp(png_jmpbuf(png_))) return std::nullopt;
+        png_set_read_fn(png_, this, [](png_structp png, png_bytep data, size_t length) {
+            auto& reader = *static_cast<PngRowReader*>(png_get_io_ptr(png));
+            if (length > reader.bytes_.size()) png_error(png, "truncated");
+            std::memcpy(data, reader.bytes_.data(), length);
+            reader.bytes_.remove_prefix(length);
+        });
+        png_read_info(png_, info_);
+        const png_uint_32 width = png_get_image_width(png_, info_);
+        const png_uint_32 height = png_get_image_height(png_, info_);
+        if (!isAcceptable(width, height) || png_get_bit_depth(png_, info_) > 8 ||
+            png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE) {
+            return std::nullopt;
+        }
+        // What the screen's own gamma is taken for, as the whole-image reader does.
+        constexpr png_fixed_point kLeastScreenGamma = 43200;
+        constexpr png_fixed_point kMostScreenGamma = 47700;
+        png_fixed_point gamma = 0;
+        if (png_get_gAMA_fixed(png_, info_, &gamma) && (gamma < kLeastScreenGamma || gamma > kMostScreenGamma)) {
+            return std::nullopt;
+        }
+        hasAlpha_ =
+            (png_get_color_type(png_, info_) & PNG_COLOR_MASK_ALPHA) || png_get_valid(png_, info_, PNG_INFO_tRNS);
+        png_set_expand(png_);
+        png_set_gray_to_rgb(png_);
+        if (!hasAlpha_) png_set_add_alpha(png_, 0xFF, PNG_FILLER_AFTER);
+        png_read_update_info(png_, info_);
+        if (png_get_rowbytes(png_, info_) != static_cast<size_t>(width) * 4) return std::nullopt;
+        return PixelSize{static_cast<int>(width), static_cast<int>(height)};
+    }
+
+    /// Hands each row to the shrinker, premultiplied, through `row`, which holds one.
+    bool readRows(Shrinker& shrinker, std::vector<uint8_t>& row) {
+        if (setjmp(png_jmpbuf(png_))) return false;
+        for (png_uint_32 y = png_get_image_height(png_, info_); y > 0; --y) {
+            png_read_row(png_, row.data(), nullptr);
+            if (hasAlpha_) premultiply(row.data(), row.data() + row.size());
+            shrinker.add(row.data());
+        }
+        png_read_end(png_, nullptr);
+        return true;
+    }
+
+private:
+    std::string_view bytes_;
+    png_structp png_ = nullptr;
+    png_infop info_ = nullptr;
+    bool hasAlpha_ = false;
 };
 
 /// The library reports an error by jumping out of the call, so the methods keep no locals that need destruction.
@@ -92,6 +237,19 @@ public:
         return true;
     }
 
+    /// Hands each row to the shrinker through `row`, which holds one.
+    bool readRows(Shrinker& shrinker, std::vector<uint8_t>& row) {
+        if (setjmp(onError_)) return false;
+        jpeg_.out_color_space = JCS_EXT_RGBA;
+        jpeg_start_decompress(&jpeg_);
+        while (jpeg_.output_scanline < jpeg_.output_height) {
+            JSAMPROW samples = row.data();
+            jpeg_read_scanlines(&jpeg_, &samples, 1);
+            shrinker.add(row.data());
+        }
+        return true;
+    }
+
 private:
     static void fail(j_common_ptr jpeg) { std::longjmp(*static_cast<std::jmp_buf*>(jpeg->client_data), 1); }
 
@@ -122,17 +280,58 @@ bool decodeWith(std::string_view bytes, Image& image) {
     return reader.readPixels(image);
 }
 
+PixelSize halvedSize(PixelSize size, size_t halvings) {
+    for (size_t i = 0; i < halvings; ++i) size = {(size.width + 1) / 2, (size.height + 1) / 2};
+    return size;
+}
+
+/// Reads the rows that a reader's header has announced into the image, halved so many times.
+template <class Reader>
+bool shrinkWith(Reader& reader, std::optional<PixelSize> size, Image& image, size_t halvings) {
+    if (!size || halvedSize(*size, halvings) != PixelSize{image.width, image.height}) return false;
+    Shrinker shrinker(size->width, halvings, image);
+    std::vector<uint8_t> row(static_cast<size_t>(size->width) * 4);
+    if (!reader.readRows(shrinker, row)) return false;
+    shrinker.finish();
+    return shrinker.isComplete();
+}
+
 }  // namespace
 
 Image::Image(int imageWidth, int imageHeight)
-    : width(imageWidth), height(imageHeight), pixels(static_cast<size_t>(width) * height * 4) {}
+    : width(imageWidth), height(imageHeight), pixels(static_cast<size_t>(width) * height * 4, 0) {}
+
+Image Image::unfilled(int width, int height) {
+    Image image;
+    image.width = width;
+    image.height = height;
+    image.pixels.resize(static_cast<size_t>(width) * height * 4);
+    return image;
+}
 
 std::optional<Image> Image::decode(std::string_view bytes) {
     return isJpeg(bytes) ? decodeWith<JpegReader>(bytes) : decodeWith<PngReader>(bytes);
 }
 
-bool Image::decode(std::string_view bytes, Image& image) {
-    return isJpeg(bytes) ? decodeWith<JpegReader>(bytes, image) : decodeWith<PngReader>(bytes, image);
+bool Image::decode(std::string_view bytes, Image& image, size_t halvings) {
+    if (halvings == 0)
+        return isJpeg(bytes) ? decodeWith<JpegReader>(bytes, image) : decodeWith<PngReader>(bytes, image);
+    if (isJpeg(bytes)) {
+        JpegReader reader;
+        const std::optional<PixelSize> size = reader.readHeader(bytes);
+        return shrinkWith(reader, size, image, halvings);
+    }
+    if (PngRowReader reader(bytes); const std::optional<PixelSize> size = reader.readHeader()) {
+        return shrinkWith(reader, size, image, halvings);
+    }
+    // A rarer kind of PNG is read whole.
+    std::optional<Image> whole = decode(bytes);
+    if (!whole || halvedSize({whole->width, whole->height}, halvings) != PixelSize{image.width, image.height}) {
+        return false;
+    }
+    for (size_t i = 1; i < halvings; ++i) whole = whole->halved();
+    whole->halveInto(image);
+    return true;
 }
 
 std::optional<PixelSize> Image::measure(std::string_view bytes) {
@@ -168,18 +367,8 @@ Image Image::halved() const {
 }
 
 void Image::halveInto(Image& half) const {
-    uint8_t* out = half.pixels.data();
-    for (int y = 0; y < height; y += 2) {
-        const uint8_t* upper = at(0, y);
-        const uint8_t* lower = at(0, std::min(y + 1, height - 1));
-        for (int x = 0; x < width; x += 2) {
-            const int left = x * 4;
-            const int right = x + 1 < width ? left + 4 : left;
-            for (int c = 0; c < 4; ++c) {
-                *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
-            }
-        }
-    }
+    for (int y = 0; y < height; y += 2)
+        halveRows(at(0, y), at(0, std::min(y + 1, height - 1)), width, half.at(0, y / 2));
 }
 
 }  // namespace pennant

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace pennant {
@@ -15,19 +16,37 @@ struct PixelSize {
     bool operator==(const PixelSize&) const = default;
 };
 
+/// Leaves the bytes that a vector grows by unset, for pixels that are all written before they are read.
+template <class T>
+struct UnsetAllocator : std::allocator<T> {
+    template <class U>
+    void construct(U* place) noexcept {
+        ::new (static_cast<void*>(place)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* place, Args&&... args) {
+        ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+    }
+};
+
 /// Pixels in memory: RGBA with premultiplied alpha, the top row first.
 struct Image {
+    using Pixels = std::vector<uint8_t, UnsetAllocator<uint8_t>>;
     /// No image may be wider or taller than this.
     static constexpr int kMaxSide = 4096;
 
     Image() = default;
     /// A transparent image.
     Image(int imageWidth, int imageHeight);
+    /// An image whose pixels are all to be written: making it touches none of its memory.
+    static Image unfilled(int width, int height);
 
     /// Decodes PNG or JPEG, told apart by content; nothing for any other, truncated or corrupt data.
     static std::optional<Image> decode(std::string_view bytes);
-    /// Decodes into an image made beforehand at the size that the data declares; false if it has another size.
-    static bool decode(std::string_view bytes, Image& image);
+    /// Decodes into an image made beforehand at the size that the data declares, or that size halved so many times
+    /// as `halved` would; false if it has another size. A halved image is made as the rows are decoded, and the
+    /// whole is never held.
+    static bool decode(std::string_view bytes, Image& image, size_t halvings = 0);
     /// The size that a PNG or JPEG file declares, without decoding it.
     static std::optional<PixelSize> measure(std::string_view bytes);
 
@@ -45,7 +64,7 @@ struct Image {
 
     int width = 0;
     int height = 0;
-    std::vector<uint8_t> pixels;
+    Pixels pixels;
 };
 
 }  // namespace pennant

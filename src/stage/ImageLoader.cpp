@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <utility>
+
+#include "base/Files.h"
 
 namespace pennant {
 namespace {
@@ -58,24 +61,33 @@ LoadedImage ImageLoader::Pending::take() {
     return result_.get();
 }
 
-ImageLoader::Pending ImageLoader::load(std::string bytes, PixelSize size, size_t halvings) {
-    Image image(size.width, size.height);
+ImageLoader::Pending ImageLoader::load(std::string bytes, PixelSize size, size_t halvings, bool keepWhole) {
+    return enqueue([bytes = std::move(bytes)]() mutable { return std::move(bytes); }, size, halvings, keepWhole);
+}
+
+ImageLoader::Pending ImageLoader::loadFile(std::filesystem::path file, PixelSize size, size_t halvings,
+                                           bool keepWhole) {
+    return enqueue([file = std::move(file)] { return readFile(file).value_or(""); }, size, halvings, keepWhole);
+}
+
+ImageLoader::Pending ImageLoader::enqueue(std::function<std::string()> read, PixelSize size, size_t halvings,
+                                          bool keepWhole) {
+    // With the whole image, each size between is made on the way; without it, the file is decoded straight to the
+    // size asked for.
     std::vector<Image> levels;
+    if (keepWhole || halvings == 0) levels.push_back(Image::unfilled(size.width, size.height));
     for (size_t i = 0; i < halvings; ++i) {
         size = {(size.width + 1) / 2, (size.height + 1) / 2};
-        levels.emplace_back(size.width, size.height);
+        if (keepWhole || i + 1 == halvings) levels.push_back(Image::unfilled(size.width, size.height));
     }
+    const size_t decodedHalvings = keepWhole ? 0 : halvings;
     auto task = std::make_shared<Task>(
-        [bytes = std::move(bytes), image = std::move(image), levels = std::move(levels), halvings]() mutable {
+        [read = std::move(read), levels = std::move(levels), halvings, decodedHalvings]() mutable {
             LoadedImage loaded{std::nullopt, halvings};
-            if (!Image::decode(bytes, image)) return loaded;
-            const Image* larger = &image;
-            for (Image& level : levels) {
-                larger->halveInto(level);
-                larger = &level;
-            }
-            if (!levels.empty()) loaded.halved = std::move(levels.back());
-            loaded.image = std::move(image);
+            if (!Image::decode(read(), levels.front(), decodedHalvings)) return loaded;
+            for (size_t i = 1; i < levels.size(); ++i) levels[i - 1].halveInto(levels[i]);
+            loaded.image = std::move(levels.back());
+            if (levels.size() > 1) loaded.whole = std::move(levels.front());
             return loaded;
         });
     Pending pending;

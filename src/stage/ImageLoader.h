@@ -2,6 +2,8 @@
 
 #include <condition_variable>
 #include <deque>
+#include <filesystem>
+#include <functional>
 #include <future>
 #include <memory>
 #include <mutex>
@@ -14,13 +16,13 @@
 
 namespace pennant {
 
-/// An image file decoded, and the copy of it that is to be drawn.
+/// An image file decoded at the size at which it is to be drawn.
 struct LoadedImage {
-    /// Nothing if the file is damaged or not of the size expected.
+    /// The image halved so many times; nothing if the file is damaged or not of the size expected.
     std::optional<Image> image;
-    /// The image halved so many times; left empty when that is none.
     size_t halvings = 0;
-    Image halved;
+    /// The image at full size as well, where it was asked for beside a halved one.
+    Image whole;
 };
 
 /// Decodes image files on threads of its own, so that a screen can have its pictures ready before it shows them.
@@ -53,9 +55,12 @@ public:
     /// The one that textures share.
     static ImageLoader& shared();
 
-    /// What `Image::decode` makes of the bytes of an image that size, and that halved, once the requests before it
-    /// are done. The pixels are allocated by the caller's thread, which keeps them in the caller's memory pool.
-    Pending load(std::string bytes, PixelSize size, size_t halvings);
+    /// What `Image::decode` makes of the bytes of an image that size, halved so many times, once the requests before
+    /// it are done; and the whole image too if asked. The pixels are allocated by the caller's thread, which keeps
+    /// them in the caller's memory pool.
+    Pending load(std::string bytes, PixelSize size, size_t halvings, bool keepWhole = false);
+    /// Like `load`, with the file read by the loader too; one that cannot be read gives what damaged bytes do.
+    Pending loadFile(std::filesystem::path file, PixelSize size, size_t halvings, bool keepWhole = false);
     /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
     /// the last wait. For pictures of the game that must show everything, such as tests.
     bool waitUntilIdle();
@@ -63,6 +68,7 @@ public:
     void hold(bool held);
 
 private:
+    Pending enqueue(std::function<std::string()> read, PixelSize size, size_t halvings, bool keepWhole);
     void work();
     /// Takes the task out of the queue; false if a loader has it already.
     bool withdraw(const std::shared_ptr<Task>& task);

@@ -15,6 +15,9 @@ namespace {
 constexpr int kLargeQuadArea = 200'000;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
+/// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
+/// drawn changes no pixel by more than a shade, and is not drawn again for it.
+constexpr float kUnseenShift = 1.f / 64;
 /// Keeps far-flung coordinates within what an int holds.
 constexpr float kFarPixel = 30'000;
 
@@ -142,8 +145,29 @@ bool Renderer::drawsAlike(const DrawList& list, const Picture& picture) {
         }
     }
     static_assert(sizeof(DrawList::Vertex) == 6 * 4, "a vertex has no padding to compare");
-    return list.vertices.empty() || std::memcmp(list.vertices.data(), picture.vertices.data(),
-                                                list.vertices.size() * sizeof(DrawList::Vertex)) == 0;
+    if (list.vertices.empty() || std::memcmp(list.vertices.data(), picture.vertices.data(),
+                                             list.vertices.size() * sizeof(DrawList::Vertex)) == 0) {
+        return true;
+    }
+    // A slow gauge or a value recomputed with other rounding moves its corners by far less than a pixel a frame.
+    // Weighed against the picture on the screen, not the last frame's, such drift shows once it has added up.
+    std::size_t vertex = 0;
+    for (const DrawList::Batch& batch : list.batches) {
+        const PixelSize texels = batch.texture ? batch.texture->size : PixelSize{};
+        const float uShift = kUnseenShift / static_cast<float>(std::max(texels.width, 1));
+        const float vShift = kUnseenShift / static_cast<float>(std::max(texels.height, 1));
+        for (const std::size_t end = vertex + static_cast<std::size_t>(batch.quadCount) * 4; vertex < end; ++vertex) {
+            const DrawList::Vertex& now = list.vertices[vertex];
+            const DrawList::Vertex& seen = picture.vertices[vertex];
+            const float pixelShift = kUnseenShift * std::abs(now.w);
+            if (now.color != seen.color || now.w != seen.w || !(std::abs(now.x - seen.x) <= pixelShift) ||
+                !(std::abs(now.y - seen.y) <= pixelShift) || !(std::abs(now.u - seen.u) <= uShift) ||
+                !(std::abs(now.v - seen.v) <= vShift)) {
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void Renderer::forgetPicture() {

@@ -55,7 +55,8 @@ public:
     /// holds on the screen but does not show yet, as what fades in would otherwise stall the frame it appears in.
     void record(Director& director);
     /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer, unless it
-    /// is the picture that the last call drew, which the framebuffer then still holds. Returns whether it drew.
+    /// is the picture that the last call drew, which the framebuffer then still holds; corners that have drifted
+    /// by a small fraction of a pixel since count as the same. Returns whether it drew.
     bool submit();
     /// Has the next `submit` draw even if nothing has changed: when the framebuffer has lost the picture, as after
     /// a swap that does not keep it, or to time a whole frame.

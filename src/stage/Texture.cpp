@@ -1,7 +1,6 @@
 #include "stage/Texture.h"
 
 #include <algorithm>
-#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,12 +15,20 @@ namespace {
 constexpr float kMaxShrink = 2.1f;
 /// How many pixels the textures that nothing shows may have between them.
 constexpr int64_t kIdlePixelBudget = 12'000'000;
-/// A large image drawn this often at one size has come to rest, and its decoded pixels are let go.
-constexpr int kSteadyDrawings = 60;
 
 /// False once the atlas has been cleared, or the GL context that held the pixels has gone.
 bool holdsPixels(const Region& region) {
     return region.isPlaced() && region.surface->size.width > 0;
+}
+
+/// The size that an image file declares, read from as little of it as will tell.
+std::optional<PixelSize> measure(std::string_view path) {
+    constexpr std::size_t kHeaderBytes = 4096;
+    const std::string start = FileSearch::GetInstance()->read(path, kHeaderBytes).value_or("");
+    const std::optional<PixelSize> size = Image::measure(start);
+    // A header can lie further in, behind what a camera writes.
+    if (size || start.size() < kHeaderBytes) return size;
+    return Image::measure(FileSearch::GetInstance()->read(path).value_or(""));
 }
 
 }  // namespace
@@ -45,24 +52,18 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
 
     const size_t halvings = halvingsFor(pixelsPerPoint);
     Level& level = levels_[halvings];
-    if (!holdsPixels(level.region)) {
-        if (isStillDecoding(pixelsPerPoint)) return level.region;
-        Image image = decode(halvings);
-        steadyDrawings_ = 0;
-        if (Atlas::accepts({image.width, image.height})) {
-            level.region = atlas.add(image);
-        } else {
-            keepAlone(level, std::move(image));
-        }
-    } else if (++steadyDrawings_ == kSteadyDrawings && !Atlas::accepts(pixelSize_)) {
-        source_ = {};
+    if (holdsPixels(level.region)) return level.region;
+    if (std::optional<Image> image = pixelsFor(halvings, &atlas)) {
+        place(level, std::move(*image), &atlas);
+        return level.region;
     }
-    return level.region;
+    const Region* nearest = nearestHeld(halvings);
+    return nearest ? *nearest : level.region;
 }
 
 size_t Texture::halvingsFor(float pixelsPerPoint) const {
     // A large image is halved sooner, which saves more memory and filling time than it costs in sharpness.
-    const float maxShrink = Atlas::accepts(pixelSize_) ? kMaxShrink : 1.6f;
+    const float maxShrink = isSmall() ? kMaxShrink : 1.6f;
     size_t halvings = 0;
     for (float texels = kPixelsPerPoint; texels > pixelsPerPoint * maxShrink && halvings + 1 < levels_.size();
          texels /= 2) {
@@ -71,18 +72,15 @@ size_t Texture::halvingsFor(float pixelsPerPoint) const {
     return halvings;
 }
 
+bool Texture::isSmall() const {
+    return Atlas::accepts(pixelSize_);
+}
+
 const Region& Texture::soleRegion() {
     Level& level = levels_[0];
     if (path_.empty() || (level.ownSurface && holdsPixels(level.region))) return level.region;
-    if (!isStillDecoding(std::numeric_limits<float>::infinity())) keepAlone(level, decode(0));
+    if (std::optional<Image> image = pixelsFor(0, nullptr)) keepAlone(level, std::move(*image));
     return level.region;
-}
-
-bool Texture::isStillDecoding(float pixelsPerPoint) {
-    if (!source_.pixels.empty()) return false;
-    // Nothing decoded ahead: the loaders take it now, and the drawing goes on without it for a frame or two.
-    if (!decoding_.valid()) prefetch(pixelsPerPoint);
-    return decoding_.valid() && !decoding_.isReady();
 }
 
 const std::shared_ptr<Surface>& Texture::resizeCanvas(PixelSize pixelSize) {
@@ -100,40 +98,74 @@ void Texture::prefetch(float pixelsPerPoint) {
     if (path_.empty() || decoding_.valid() || !source_.pixels.empty()) return;
     if (std::ranges::any_of(levels_, [](const Level& level) { return holdsPixels(level.region); })) return;
     // A missing file is reported by the drawing that needs it.
-    if (std::optional<std::string> bytes = FileSearch::GetInstance()->read(path_)) {
-        decoding_ =
-            ImageLoader::shared().load(std::move(*bytes), pixelSize_, smooth_ ? halvingsFor(pixelsPerPoint) : 0);
-    }
+    startDecoding(smooth_ ? halvingsFor(pixelsPerPoint) : 0);
 }
 
-int64_t Texture::heldPixels() const {
-    int64_t pixels = source_.width * source_.height;
-    // What was decoded ahead and never drawn is held all the same.
-    if (decoding_.valid()) pixels += int64_t{pixelSize_.width} * pixelSize_.height;
-    for (const Level& level : levels_) {
-        if (level.ownSurface) pixels += level.ownSurface->size.width * level.ownSurface->size.height;
+bool Texture::startDecoding(size_t halvings) {
+    ImageLoader& loader = ImageLoader::shared();
+    if (isSmall()) {
+        // So little is read at once.
+        std::optional<std::string> bytes = FileSearch::GetInstance()->read(path_);
+        if (!bytes) return false;
+        decoding_ = loader.load(std::move(*bytes), pixelSize_, halvings, true);
+    } else {
+        std::optional<std::filesystem::path> file = FileSearch::GetInstance()->find(path_);
+        if (!file) return false;
+        decoding_ = loader.loadFile(std::move(*file), pixelSize_, halvings);
     }
-    return pixels;
+    decodingHalvings_ = halvings;
+    return true;
 }
 
-Image Texture::decode(size_t halvings) {
-    if (source_.pixels.empty()) {
-        // What is decoded ahead is coming into view, and may be growing or shrinking into place.
-        keepsLargeSource_ = decoding_.valid();
-        LoadedImage loaded = decoding_.valid()
-                                 ? decoding_.take()
-                                 : LoadedImage{Image::decode(FileSearch::GetInstance()->read(path_).value_or(""))};
-        if (!loaded.image) missingAsset("The image {} is damaged", path_);
-        source_ = loaded.image ? std::move(*loaded.image) : Image(1, 1);
-        if (loaded.image && halvings > 0 && loaded.halvings == halvings) return std::move(loaded.halved);
+std::optional<Image> Texture::pixelsFor(size_t halvings, Atlas* atlas) {
+    if (decoding_.valid()) return decoding_.isReady() ? takeDecoded(halvings, atlas) : std::nullopt;
+    if (!source_.pixels.empty()) return halvedSource(halvings);
+    if (startDecoding(halvings)) return std::nullopt;
+    return damaged(halvings);
+}
+
+std::optional<Image> Texture::takeDecoded(size_t halvings, Atlas* atlas) {
+    LoadedImage loaded = decoding_.take();
+    if (!loaded.image) return damaged(halvings);
+    if (isSmall()) {
+        const bool isWanted = loaded.halvings == halvings && halvings > 0;
+        source_ = loaded.halvings == 0 ? std::move(*loaded.image) : std::move(loaded.whole);
+        return isWanted ? std::move(loaded.image) : halvedSource(halvings);
     }
-    const bool isLarge = !Atlas::accepts(pixelSize_);
+    Image image = std::move(*loaded.image);
+    if (loaded.halvings > halvings) {
+        // It shows, coarser than wanted, until the finer copy comes.
+        place(levels_[loaded.halvings], std::move(image), atlas);
+        startDecoding(halvings);
+        return std::nullopt;
+    }
+    for (size_t i = loaded.halvings; i < halvings; ++i) image = image.halved();
+    return image;
+}
+
+Image Texture::damaged(size_t halvings) {
+    missingAsset("The image {} is damaged", path_);
+    isDamaged_ = true;
+    source_ = Image(1, 1);
+    return halvedSource(halvings);
+}
+
+Image Texture::halvedSource(size_t halvings) {
+    const bool keepsSource = isSmall() || isDamaged_;
     // At full size a large image has no finer copy to come, and is not worth holding twice.
-    if (halvings == 0) return isLarge ? std::exchange(source_, {}) : source_;
+    if (halvings == 0) return keepsSource ? source_ : std::exchange(source_, {});
     Image image = source_.halved();
     for (size_t i = 1; i < halvings; ++i) image = image.halved();
-    if (isLarge && !keepsLargeSource_) source_ = {};
+    if (!keepsSource) source_ = {};
     return image;
+}
+
+void Texture::place(Level& level, Image image, Atlas* atlas) const {
+    if (atlas && Atlas::accepts({image.width, image.height})) {
+        level.region = atlas->add(image);
+    } else {
+        keepAlone(level, std::move(image));
+    }
 }
 
 void Texture::keepAlone(Level& level, Image image) const {
@@ -143,10 +175,38 @@ void Texture::keepAlone(Level& level, Image image) const {
     level.ownSurface->uploads.push_back({0, 0, std::move(image)});
 }
 
+const Region* Texture::nearestHeld(size_t halvings) const {
+    const Region* nearest = nullptr;
+    size_t nearestApart = levels_.size();
+    for (size_t i = 0; i < levels_.size(); ++i) {
+        const size_t apart = i > halvings ? i - halvings : halvings - i;
+        if (apart < nearestApart && holdsPixels(levels_[i].region)) {
+            nearest = &levels_[i].region;
+            nearestApart = apart;
+        }
+    }
+    return nearest;
+}
+
+int64_t Texture::heldPixels() const {
+    int64_t pixels = int64_t{source_.width} * source_.height;
+    // What is being decoded is held all the same: the whole image as well for a small one.
+    if (decoding_.valid()) {
+        PixelSize decoded = pixelSize_;
+        for (size_t i = 0; i < decodingHalvings_; ++i) decoded = {(decoded.width + 1) / 2, (decoded.height + 1) / 2};
+        pixels += int64_t{decoded.width} * decoded.height;
+        if (isSmall() && decodingHalvings_ > 0) pixels += int64_t{pixelSize_.width} * pixelSize_.height;
+    }
+    for (const Level& level : levels_) {
+        if (level.ownSurface) pixels += int64_t{level.ownSurface->size.width} * level.ownSurface->size.height;
+    }
+    return pixels;
+}
+
 TexturePtr TextureCache::find(std::string_view path) {
     auto entry = entries_.find(path);
     if (entry == entries_.end()) {
-        const auto size = Image::measure(FileSearch::GetInstance()->read(path).value_or(""));
+        const std::optional<PixelSize> size = measure(path);
         if (!size) return nullptr;
         trim();
         entry = entries_.emplace(path, Entry{std::make_shared<Texture>(std::string(path), *size)}).first;

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,8 +16,9 @@ namespace pennant {
 
 class Atlas;
 
-/// An image that nodes can show. Its size is known at once; it is decoded by the loaders when it is first drawn, or
-/// ahead of that, and is left out of the drawings until it is ready.
+/// An image that nodes can show. Its size is known at once; it is decoded by the loaders, at the size at which it is
+/// drawn, when it is first drawn or ahead of that, and is left out of the drawings until it is ready. Drawn at
+/// another size later, it shows as it is until the loaders have that size too.
 class Texture {
 public:
     /// Image files have this many pixels to a design point.
@@ -39,7 +41,8 @@ public:
 
     // For the renderer.
 
-    /// The copy that suits a drawing with so many screen pixels to a point of the texture.
+    /// The copy that suits a drawing with so many screen pixels to a point of the texture, or the nearest held while
+    /// that is decoded; empty while none is.
     const Region& region(Atlas& atlas, float pixelsPerPoint);
     /// The whole image at full size, alone on its surface.
     const Region& soleRegion();
@@ -63,25 +66,38 @@ private:
     int64_t heldPixels() const;
     /// How many times it is halved for a drawing with so many screen pixels to a point of the texture.
     size_t halvingsFor(float pixelsPerPoint) const;
-    /// Whether its file is still being decoded for a drawing like `region`'s; a first drawing sets that going, so
-    /// that no frame waits for a picture.
-    bool isStillDecoding(float pixelsPerPoint);
-    Image decode(size_t halvings);
+    /// Whether it is small enough for the atlas, and so keeps its whole image at hand.
+    bool isSmall() const;
+    /// Has the loaders decode the file halved so many times; false if it cannot be read.
+    bool startDecoding(size_t halvings);
+    /// The pixels of the image halved so many times, if they can be had without waiting for the loaders; if not, a
+    /// decoding is set going, so that no frame waits for a picture.
+    std::optional<Image> pixelsFor(size_t halvings, Atlas* atlas);
+    /// What a finished decoding brings, halved so many times; nothing if it came coarser than that, when it is
+    /// placed to show until a finer decoding, now set going, comes.
+    std::optional<Image> takeDecoded(size_t halvings, Atlas* atlas);
+    /// Reports the file as damaged and stands a blank pixel in for it.
+    Image damaged(size_t halvings);
+    Image halvedSource(size_t halvings);
+    /// Into the atlas if there is one and it takes the image; if not, alone.
+    void place(Level& level, Image image, Atlas* atlas) const;
     void keepAlone(Level& level, Image image) const;
+    /// The held copy nearest in size to that one.
+    const Region* nearestHeld(size_t halvings) const;
 
     std::string path_;
     PixelSize pixelSize_;
     Size size_;
     bool smooth_ = true;
     std::array<Level, 6> levels_;
-    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start; for a
-    /// larger one that was decoded ahead, only until it has been drawn a while at one size.
+    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start; a larger
+    /// one holds it only if a caller gave its pixels, until it is first drawn.
     Image source_;
-    bool keepsLargeSource_ = false;
-    /// Drawings since the last level was made.
-    int steadyDrawings_ = 0;
-    /// Set while `prefetch` has the file decoded.
+    /// Set once the file proves damaged, when the blank pixel that stands in for it is kept.
+    bool isDamaged_ = false;
+    /// Set while the loaders decode the file, halved so many times.
     ImageLoader::Pending decoding_;
+    size_t decodingHalvings_ = 0;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -28,8 +28,8 @@ constexpr float kFadeLength = 28;
 constexpr Color kArrowColor = Color::hex(0x93A5BF);
 constexpr Size kArrowSize{10, 20};
 constexpr float kArrowStroke = 3;
-/// A margin narrower than this has no room for the chevron, which then stands inside the faded end.
-constexpr float kArrowRoom = 16;
+/// A margin narrower than this has no room for the chevron, which then stands inside the end.
+constexpr float kArrowRoom = 12;
 
 }  // namespace
 
@@ -77,19 +77,30 @@ void QorClippingScrollNode::reset() {
 
 void QorClippingScrollNode::fitWholeCells(Node& child) {
     const auto* grid = dynamic_cast<const QorGridLayer*>(&child);
-    if (!horizontal || !grid || !grid->growsSideways || grid->sizeLimit.limitsWidth) return;
-    const float laidOut = laidOutWidth_.value_or(width());
-    laidOutWidth_ = laidOut;
-    const float gap = grid->getGap().width;
-    const float pitch = grid->getItemSize().width + gap;
-    const float inset = 2 * grid->getPadding().x;
+    if (!grid) return;
+    // Sideways lists of cards, and lists that grow downwards by rows of several cards.
+    const bool ofCards = horizontal ? grid->growsSideways && !grid->sizeLimit.limitsWidth
+                                    : !grid->growsSideways && grid->getCol() > 1 && !grid->sizeLimit.limitsHeight;
+    if (!ofCards) return;
+    const float laidOut = laidOutLength_.value_or(along(size()));
+    laidOutLength_ = laidOut;
+    const float gap = along(grid->getGap());
+    const float pitch = along(grid->getItemSize()) + gap;
+    const float inset = 2 * along(grid->getPadding());
     const auto cells = std::floor((laidOut - inset + gap) / pitch);
     const float whole = cells * pitch - gap + inset;
-    const float shown = child.width() > laidOut && cells >= 1 ? whole : laidOut;
-    if (shown == width()) return;
-    // The list keeps its centre, so the cells stand between equal margins.
-    setX(position().x + (width() - shown) * (0.5f - anchor().x));
-    setSize({shown, height()});
+    wholeCells_ = along(child.size()) > laidOut && cells >= 1;
+    const float shown = wholeCells_ ? whole : laidOut;
+    if (shown == along(size())) return;
+    if (horizontal) {
+        // The list keeps its centre, so the cells stand between equal margins.
+        setX(position().x + (width() - shown) * (0.5f - anchor().x));
+        setSize({shown, height()});
+    } else {
+        // The list keeps its top, under whatever heads it, and the room left over lies below it.
+        setY(position().y + (height() - shown) * (1 - anchor().y));
+        setSize({width(), shown});
+    }
 }
 
 void QorClippingScrollNode::setScrollChildBottom() {
@@ -157,7 +168,11 @@ void QorClippingScrollNode::placeScrollBar() {
 // Input
 
 bool QorClippingScrollNode::canScrollAt(Vec2 world) const {
-    return !touch_ && bar_.get() && getScrollChild() && containsWorldPoint(world) && isWithinReach(*this, world);
+    // The room that `fitWholeCells` left beside the list still moves it, as the whole of the list did.
+    const float margin = endMargin();
+    const Rect laidOut =
+        horizontal ? Rect{-margin, 0, width() + 2 * margin, height()} : Rect{0, -margin, width(), height() + margin};
+    return !touch_ && bar_.get() && getScrollChild() && laidOut.contains(toLocal(world)) && isWithinReach(*this, world);
 }
 
 bool QorClippingScrollNode::onTouchBegan(const Touch& touch) {
@@ -277,19 +292,34 @@ void QorClippingScrollNode::visitContent(Renderer& renderer) {
         const Renderer::Scope scope(renderer);
         renderer.clipTo(localBounds());
         Layer::visitContent(renderer);
-        drawEdgeFades(renderer);
+        // Beside whole cells the chevrons say enough, and a fade would only make the end cards look cut.
+        if (!wholeCells_) drawEdgeFades(renderer);
     }
     drawEdgeArrows(renderer);
 }
 
+float QorClippingScrollNode::endMargin() const {
+    const float leftOver = laidOutLength_.value_or(along(size())) - along(size());
+    return horizontal ? leftOver / 2 : leftOver;
+}
+
 std::pair<bool, bool> QorClippingScrollNode::hiddenEnds() const {
     const Node* child = getScrollChild();
-    if (!horizontal || !child || child->width() <= width()) return {false, false};
-    const float left = child->position().x - child->anchor().x * child->width();
-    return {left<-1, left + child->width()> width() + 1};
+    if (!child || along(child->size()) <= along(size())) return {false, false};
+    if (horizontal) {
+        const float left = child->position().x - child->anchor().x * child->width();
+        const float right = left + child->width();
+        const bool moreLeft = left < -1;
+        const bool moreRight = right > width() + 1;
+        return {moreLeft, moreRight};
+    }
+    const float bottom = child->position().y - child->anchor().y * child->height();
+    const float top = bottom + child->height();
+    return {top > height() + 1, bottom < -1};
 }
 
 void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
+    if (!horizontal) return;
     const auto [moreLeft, moreRight] = hiddenEnds();
     // From `clearAt` to `solidAt` the list fades into the panel.
     const auto fade = [&](float clearAt, float solidAt) {
@@ -309,10 +339,11 @@ void QorClippingScrollNode::drawEdgeFades(Renderer& renderer) const {
 }
 
 void QorClippingScrollNode::drawEdgeArrows(Renderer& renderer) const {
-    const auto [moreLeft, moreRight] = hiddenEnds();
-    if (!moreLeft && !moreRight) return;
-    const float margin = (laidOutWidth_.value_or(width()) - width()) / 2;
-    const float inset = margin >= kArrowRoom ? -margin / 2 : kArrowSize.width;
+    // A list of rows shows that it scrolls by the row that it cuts; one of whole cards needs the chevrons.
+    if (!horizontal && !wholeCells_) return;
+    const auto [moreBefore, moreAfter] = hiddenEnds();
+    if (!moreBefore && !moreAfter) return;
+    const float margin = endMargin();
     const Rgba color = Rgba::of(kArrowColor);
     const auto stroke = [&](Vec2 from, Vec2 to) {
         const Vec2 along = to - from;
@@ -321,15 +352,24 @@ void QorClippingScrollNode::drawEdgeArrows(Renderer& renderer) const {
                            Corner{from + side, color}},
                           {.blend = kBlendNormal});
     };
-    // `direction` is 1 for a chevron that points right and -1 for one that points left.
-    const auto chevron = [&](float centreX, float direction) {
-        const Vec2 tip{centreX + direction * kArrowSize.width / 2, height() / 2};
-        const float backX = centreX - direction * kArrowSize.width / 2;
-        stroke({backX, tip.y + kArrowSize.height / 2}, tip);
-        stroke(tip, {backX, tip.y - kArrowSize.height / 2});
+    // A chevron about `centre` that points along `direction`, a vector one point long.
+    const auto chevron = [&](Vec2 centre, Vec2 direction) {
+        const Vec2 tip = centre + direction * (kArrowSize.width / 2);
+        const Vec2 back = centre - direction * (kArrowSize.width / 2);
+        const Vec2 across = Vec2{-direction.y, direction.x} * (kArrowSize.height / 2);
+        stroke(back + across, tip);
+        stroke(tip, back - across);
     };
-    if (moreLeft) chevron(inset, -1);
-    if (moreRight) chevron(width() - inset, 1);
+    // In the margin where there is room for it, else just inside the end.
+    const float outside = margin >= kArrowRoom ? -margin / 2 : kArrowSize.width;
+    if (horizontal) {
+        if (moreBefore) chevron({outside, height() / 2}, {-1, 0});
+        if (moreAfter) chevron({width() - outside, height() / 2}, {1, 0});
+    } else {
+        // The top has no margin; the room left over lies below the list.
+        if (moreBefore) chevron({width() / 2, height() - kArrowSize.width}, {0, 1});
+        if (moreAfter) chevron({width() / 2, outside}, {0, -1});
+    }
 }
 
 }  // namespace pennant

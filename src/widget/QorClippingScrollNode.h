@@ -67,21 +67,26 @@ private:
     bool stopsAtEnd(Node& child, float step) const;
     void coast(Node& child);
     void finishScroll();
-    /// Narrows a sideways list that scrolls to the whole cells of its grid, so that no card is sliced at rest.
+    /// Narrows a list of cards that scrolls to the whole cells of its grid, so that no card is sliced at rest.
     void fitWholeCells(Node& child);
-    /// Whether more of a sideways list lies behind its left end, and behind its right end.
+    /// The room that `fitWholeCells` left beside each end of a sideways list, or below a list that grows downwards.
+    float endMargin() const;
+    /// Whether more of the list lies behind its left or top end, and behind its right or bottom end.
     std::pair<bool, bool> hiddenEnds() const;
-    /// Fades the ends behind which more of the list lies.
+    /// Fades the ends behind which more of the list lies, where its cells may stand cut.
     void drawEdgeFades(Renderer& renderer) const;
-    /// Points with a chevron to each end behind which more lies, in the margin beside it where there is one.
+    /// Points with a chevron to each end behind which more lies, in the margin beside it where there is one; a list
+    /// that grows downwards does so only when its cells stand whole.
     void drawEdgeArrows(Renderer& renderer) const;
     void removeScrollBar();
     void showScrollBar();
     void placeScrollBar();
 
     Weak<QorScrollBar> bar_;
-    /// The width that the layout gave, before `fitWholeCells`.
-    std::optional<float> laidOutWidth_;
+    /// The length along the list that the layout gave, before `fitWholeCells`.
+    std::optional<float> laidOutLength_;
+    /// Whether `fitWholeCells` narrowed the list, so that its cells stand whole at rest.
+    bool wholeCells_ = false;
     Callback<void()> onEndOfScroll_;
     std::optional<int> touch_;
     Vec2 lastPoint_;

@@ -108,7 +108,10 @@ FrameFigures measureList(const ListCase& list, int items) {
 int idleDraws() {
     Pilot pilot({.scenario = "season"});
     const driver::Context context{pilot, {}, std::nullopt};
-    driver::runCommand(context, "enter manager");
+    // The lobby's ladder badge pulses for as long as it shows; on the team menu nothing moves.
+    for (const char* line : {"enter manager", "tap \"Team\"", "expect screen TeamLobbyScene"}) {
+        driver::runCommand(context, line);
+    }
     pilot.waitForStillness();
     return FrameFigures(pilot.renderer(),
                         [&] {

@@ -74,36 +74,35 @@ JSONNode standings(int clubs) {
     return JSONNode::object({{"teams", rows}});
 }
 
-/// What the game spends on its frames from a tap on the league's button until the standings have settled, with
-/// the practice server's own clubs or that many; the quickest of a few opens, back to the lobby after each.
+/// What the rendering thread spends of its own CPU on its frames from a tap on the league's button until the
+/// standings have settled, with the practice server's own clubs or that many; then back to the lobby.
 double leagueOpenMs(Pilot& pilot, int clubs) {
-    constexpr int kOpens = 3;
     constexpr int kMostBackKeys = 4;
-    const JSONNode patch = clubs > 0 ? standings(clubs) : JSONNode();
-    double quickest = 1e9;
-    for (int open = 0; open < kOpens; ++open) {
-        if (clubs > 0) {
-            pilot.game().host().http().waitForExchanges();
-            pilot.game().practiceServer()->patchNext("POST", "/leagues/@current", patch);
-        }
-        double openMs = 0;
-        pilot.aroundFrame = [&](const auto& step) {
-            const Stopwatch watch;
-            step();
-            openMs += watch.ms();
-        };
-        pilot.tap("@pCcbiLeagueNode");
-        pilot.settle();
-        pilot.aroundFrame = nullptr;
-        if (driver::screenName() != "LeagueMainScene") throw driver::Failure("the league's standings did not open");
-        quickest = std::min(quickest, openMs);
-        for (int key = 0; key < kMostBackKeys && driver::screenName() != "MainScene"; ++key) {
-            pilot.game().backKey();
-            pilot.settle();
-        }
-        if (driver::screenName() != "MainScene") throw driver::Failure("the back key does not leave the league");
+    if (clubs > 0) {
+        pilot.game().host().http().waitForExchanges();
+        pilot.game().practiceServer()->patchNext("POST", "/leagues/@current", standings(clubs));
     }
-    return quickest;
+    double openMs = 0;
+    pilot.aroundFrame = [&](const auto& step) {
+        const CpuStopwatch watch;
+        step();
+        openMs += watch.ms();
+    };
+    pilot.tap("@pCcbiLeagueNode");
+    pilot.settle();
+    pilot.aroundFrame = nullptr;
+    if (driver::screenName() != "LeagueMainScene") throw driver::Failure("the league's standings did not open");
+    for (int key = 0; key < kMostBackKeys && driver::screenName() != "MainScene"; ++key) {
+        pilot.game().backKey();
+        pilot.settle();
+    }
+    if (driver::screenName() != "MainScene") throw driver::Failure("the back key does not leave the league");
+    return openMs;
+}
+
+double median(std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(values.size() / 2));
+    return values[values.size() / 2];
 }
 
 /// The first opening of each screen that the journey comes to, in milliseconds.
@@ -130,11 +129,8 @@ void addFirstOpens(JSONNode& screens, const std::vector<std::filesystem::path>& 
     }
     JSONNode measured = JSONNode::array();
     for (JSONNode screen : screens) {
-        std::vector<double>& times = opens[screen["name"].asString()];
-        if (!times.empty()) {
-            std::ranges::nth_element(times, times.begin() + static_cast<std::ptrdiff_t>(times.size() / 2));
-            screen.set("first_open_ms", rounded(times[times.size() / 2]));
-        }
+        const std::vector<double>& times = opens[screen["name"].asString()];
+        if (!times.empty()) screen.set("first_open_ms", rounded(median(times)));
         measured.push(screen);
     }
     screens = measured;
@@ -154,14 +150,23 @@ double jsonRatio() {
 }
 
 double listGrowth() {
+    // Each length opens in turn in every round, so that all meet the same load of the machine.
+    constexpr int kRounds = 7;
+    constexpr std::array kClubs = {0, 4000, 16000};
     Pilot pilot({.scenario = "season"});
     pilot.keepsGoing = true;
     driver::enter(pilot, "manager");
-    const double plain = leagueOpenMs(pilot, 0);
-    const double few = leagueOpenMs(pilot, 4000) - plain;
-    const double many = leagueOpenMs(pilot, 16000) - plain;
-    fmt::print(stderr, "league opens: plain {:.1f} ms, 4,000 clubs +{:.1f} ms, 16,000 clubs +{:.1f} ms\n", plain, few,
-               many);
+    std::array<std::vector<double>, kClubs.size()> opens;
+    for (int round = 0; round < kRounds; ++round) {
+        for (std::size_t length = 0; length < kClubs.size(); ++length) {
+            opens[length].push_back(leagueOpenMs(pilot, kClubs[length]));
+        }
+    }
+    const double plain = median(opens[0]);
+    const double few = median(opens[1]) - plain;
+    const double many = median(opens[2]) - plain;
+    fmt::print(stderr, "league opens, medians: plain {:.1f} ms, 4,000 clubs +{:.1f} ms, 16,000 clubs +{:.1f} ms\n",
+               plain, few, many);
     // A list whose cost hardly grows with its length leaves only noise to divide: a tenth of a millisecond is the
     // least that counts.
     return rounded(std::max(many, 0.0) / std::max(few, 0.1));

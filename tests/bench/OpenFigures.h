@@ -11,7 +11,7 @@ namespace pennant::bench {
 /// Our reader's time over the ordered reference reader's, on the same answer of 2 MB.
 double jsonRatio();
 /// How much longer the league's standings take to open with 16,000 clubs than with 4,000, less a plain open of
-/// each; 4 is linear.
+/// each; 4 is linear. Each is the median of several opens, timed in the rendering thread's own CPU.
 double listGrowth();
 /// Gives each screen of the survey `first_open_ms`: its opening as a player first meets it after a start, with
 /// none of its pictures decoded. The texture cache is emptied as each request goes out, so the screen that the

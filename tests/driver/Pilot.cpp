@@ -218,9 +218,11 @@ Renderer& Pilot::renderer() {
 }
 
 void Pilot::saveShot(const std::filesystem::path& file) {
+    // Drawn afresh, as the window keeps a picture that may lag a drift too small to see.
+    renderer().forgetPicture();
     renderer().record(director());
-    // Pictures drawn for the first time are left out until the loaders have them.
-    if (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
+    // Pictures drawn for the first time, or at a finer size, wait for the loaders here.
+    while (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
     renderer().submit();
     if (!writeFile(file, renderer().readPixels().encodePng())) throw Failure("cannot write " + file.string());
 }

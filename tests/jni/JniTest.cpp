@@ -115,6 +115,10 @@ TEST_F(JniTest, RequestsTravelThroughTheUtilityClass) {
     EXPECT_EQ(answer.requestId, id);
     EXPECT_EQ(answer.status, 200);
     EXPECT_EQ(answer.body, "a\0b"s);
+    EXPECT_FALSE(answer.json);
+    server.answerNext("GET", "/main", 200, R"({"resultCode": "SUCCESS"})");
+    host.http().get(client, server.url() + "/kdx/api/main", {{"memberToken", ""}});
+    EXPECT_EQ(finished(client).json.value()["resultCode"].asText(), "SUCCESS") << "read before it is handed out";
 
     host.http().post(client, "http://127.0.0.1:1/", {}, {{"name", "🏟"}}, true);
     EXPECT_EQ(finished(client).status, HostHttp::kFailed);

@@ -23,15 +23,27 @@ using ::testing::ElementsAre;
 using ::testing::FieldsAre;
 using ::testing::Pair;
 
+// Each figure that a club's player has twice goes by two names, so that no read depends on the static type.
+// clang-format off
+template <class Model>
+constexpr bool hasAPlainFigure = requires(const Model& player) { player.playerId; } ||
+                                 requires(const Model& player) { player.overall; } ||
+                                 requires(const Model& player) { player.potentialOverall; } ||
+                                 requires(const Model& player) { player.growthTime; } ||
+                                 requires(const Model& player) { player.abilities; };
+// clang-format on
+static_assert(!hasAPlainFigure<Player> && hasAPlainFigure<TeamPlayer>);
+
 TEST(TeamPlayerTest, KeepsTheClubsFiguresApartFromTheCatalogues) {
     const TeamPlayer player(
         json(R"({"playerId":9,"overall":1200,"fldBat":61,"maxExpFldPit":40,"skill1":{},"skill2":{"skillCode":"S"},
         "player":{"playerId":1,"personId":5,"overall":1000,"fldBat":50,"poCon":70,"name":null,"pitcher":false,"advConL":3,"advMovR":4}})"));
     EXPECT_EQ(player.catalogue().getPlayerId(), 9);
-    EXPECT_EQ(player.getDefaultOverall(), 1000);
+    EXPECT_EQ(player.catalogueId, 1);
+    EXPECT_EQ(player.catalogueOverall, 1000);
     EXPECT_EQ(player.potentialOverall, 1);
     EXPECT_EQ(player.abilities[Ability::FldBat], 61);
-    EXPECT_EQ(player.catalogue().abilities[Ability::FldBat], 50);
+    EXPECT_EQ(player.catalogueAbilities[Ability::FldBat], 50);
     EXPECT_EQ(player.potentials[Ability::Con], 70);
     EXPECT_EQ(player.maxExp[Ability::FldPit], 40);
     EXPECT_EQ(player.advCon.left, 3);
@@ -44,7 +56,7 @@ TEST(TeamPlayerTest, KeepsTheClubsFiguresApartFromTheCatalogues) {
     EXPECT_EQ(unowned.playerId, 1);
     EXPECT_EQ(unowned.overall, 0);
     EXPECT_EQ(unowned.personId, 0);
-    EXPECT_EQ(unowned.getDefaultOverall(), 1000);
+    EXPECT_EQ(unowned.catalogueOverall, 1000);
 }
 
 TEST(TeamPlayerTest, TheGravestConditionWins) {

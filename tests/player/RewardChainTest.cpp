@@ -29,7 +29,7 @@ protected:
         reward.playerGetBundle = std::make_shared<RewardPlayerList>();
         for (const int id : {1, 2}) {
             const auto player = reward.playerGetBundle->players.emplace_back(std::make_shared<Player>());
-            player->playerId = id;
+            player->catalogueId = id;
             player->playerType = "P";
         }
         reward.livePlayerGetBundle = std::make_shared<GetLivePlayerList>();

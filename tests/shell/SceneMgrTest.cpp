@@ -72,6 +72,51 @@ TEST_F(SceneMgrTest, AScreenTakesItsPredecessorsPlaceOnlyWhenTheMoveSucceeds) {
     }
 }
 
+TEST_F(SceneMgrTest, AVisitedClubStaysOnTheWayBackToItsScreensAndNowhereElse) {
+    constexpr int kClub = 10007;
+    const auto back = [this](const std::string& path) {
+        sceneMgr().movedBackScene();
+        EXPECT_EQ(lastPath(), path);
+        succeed();
+    };
+    sceneMgr().ServerDataSetAndMoveScene(Leaders);
+    succeed();
+    sceneMgr().visitTeam(kClub);
+    succeed();
+    EXPECT_EQ(sceneMgr().viewedClub(), kClub);
+    screen().leaveTo(OtherTeamInfo);
+    EXPECT_EQ(lastPath(), "/teams/10007/info");
+    succeed();
+
+    sceneMgr().moveToShop(kShopTabCash);
+    succeed();
+    EXPECT_EQ(sceneMgr().viewedClub(), std::nullopt);
+    back("/shop");
+    back("/teams/10007/info");
+    EXPECT_EQ(sceneMgr().viewedClub(), kClub);
+    back("/teams/10007");
+    back("/leagues/@current/leaders");
+    EXPECT_EQ(sceneMgr().viewedClub(), std::nullopt);
+
+    // A visit that fails leaves no club behind for the next screen.
+    sceneMgr().visitTeam(kClub);
+    refuse("ANY");
+    pressBack();
+    sceneMgr().ServerDataSetAndMoveScene(TeamInfo);
+    succeed();
+    EXPECT_EQ(sceneMgr().viewedClub(), std::nullopt);
+}
+
+TEST_F(SceneMgrTest, AMatchIsAskedForDespiteInjuriesOnlyByTheMoveThatWasToldSo) {
+    const auto playForce = [this] { return fake.requests.back().form["playForce"]; };
+    sceneMgr().moveScene(LeagueMain);
+    topBar().requestGameLoading();
+    EXPECT_EQ(playForce(), "true");
+    refuse("ANY");
+    sceneMgr().ServerDataSetAndMoveScene(GameLoading);
+    EXPECT_EQ(playForce(), "false");
+}
+
 TEST_F(SceneMgrTest, OnlyARequestedLanguageChangesTheLanguage) {
     sceneMgr().setVpTest(7);
     sceneMgr().ServerDataSetAndMoveScene(Title);

@@ -54,7 +54,7 @@ TEST_F(TopSceneTest, EnergyRefillsFromTheMomentItStopsBeingFull) {
 }
 
 TEST_F(TopSceneTest, AnExtensionRaisesTheMaximumUntilItExpires) {
-    sceneMgr().ticketExtensionBonus = 5;
+    GameContext::getInstance()->ticketExtensionBonus = 5;
     topBar().UpdateAllData(withClub(fmt::format(R"({{"ticketExtendTime":{}}})", kNow + 1000)), false);
     EXPECT_EQ(shown("pCcbiMaxTicketLabel"), "10");
     pass(1);
@@ -74,8 +74,7 @@ TEST_F(TopSceneTest, ALevelUpRunsFromTheCountedExperienceBackToTheMatchResult) {
     succeed(json(R"({"lvUpReward":{"bonusCode":"TEAM_SPIRIT"}})"));
     EXPECT_EQ(popups, 1);
 
-    sceneMgr().keptAnswer = withClub(R"({"lv":4,"exp":20})");
-    topBar().startLevelUpAni();
+    topBar().startLevelUpAni(withClub(R"({"lv":4,"exp":20})"));
     runSeconds(2);
     EXPECT_TRUE(resumed);
     EXPECT_EQ(shown("pCcbiLevelLabel"), "4");

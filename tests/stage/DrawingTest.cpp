@@ -255,6 +255,21 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
     expectPicture({{100, 300, kRed}, {800, 300, kBlue}});
 }
 
+TEST_F(DrawingTest, APictureDrawnAtANewSizeShowsAsItWasUntilTheLoadersHaveThatSize) {
+    addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
+    Sprite* park = show(sprite("park.png", {0, 0, 960, 640}));
+    park->setScale(0.25f);
+    render();
+    const int quads = renderer().stats().quads;
+    ImageLoader::shared().hold(true);
+    park->setScale(1);
+    renderer().record(director());
+    EXPECT_EQ(renderer().stats().quads, quads) << "the smaller copy stands in";
+    ImageLoader::shared().hold(false);
+    EXPECT_TRUE(ImageLoader::shared().waitUntilIdle()) << "the frame left the larger copy to the loaders";
+    expectPicture({{100, 300, kRed}, {800, 300, kBlue}});
+}
+
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {
     show(sprite("flag.png", {0, 0, 80, 40}));
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);

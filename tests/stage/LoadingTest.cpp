@@ -1,3 +1,5 @@
+#include <png.h>
+
 #include <cstdio>
 
 // Needs FILE from the header above.
@@ -48,6 +50,52 @@ std::string jpegOf(Image image) {
     return bytes;
 }
 
+/// A PNG of the image, which holds no transparency, in one of the library's simple formats.
+std::string pngOf(const Image& image, png_uint_32 format) {
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = image.width;
+    png.height = image.height;
+    png.format = format;
+    std::vector<uint8_t> pixels;
+    std::vector<uint16_t> wide;
+    std::vector<uint8_t> colours;
+    const auto channels = PNG_IMAGE_SAMPLE_CHANNELS(format);
+    for (std::size_t pixel = 0; pixel < image.pixels.size(); pixel += 4) {
+        const uint8_t* rgba = &image.pixels[pixel];
+        if (format & PNG_FORMAT_FLAG_COLORMAP) {
+            // Eight colours, half of them see-through.
+            const uint8_t index = (rgba[0] >> 6 | (rgba[1] >> 7) << 2) & 7;
+            pixels.push_back(index);
+            continue;
+        }
+        if (format & PNG_FORMAT_FLAG_LINEAR) {
+            for (int c = 0; c < 4; ++c) wide.push_back(static_cast<uint16_t>(rgba[c] * 257));
+            continue;
+        }
+        if (channels >= 3) {
+            pixels.insert(pixels.end(), rgba, rgba + 3);
+        } else {
+            pixels.push_back(rgba[1]);
+        }
+        if (format & PNG_FORMAT_FLAG_ALPHA) pixels.push_back(rgba[0]);
+    }
+    if (format & PNG_FORMAT_FLAG_COLORMAP) {
+        png.colormap_entries = 8;
+        for (uint8_t entry = 0; entry < 8; ++entry) {
+            colours.insert(colours.end(), {uint8_t(entry * 30), uint8_t(255 - entry * 20), uint8_t(entry * 7),
+                                           uint8_t(entry % 2 ? 255 : entry * 40)});
+        }
+    }
+    const void* buffer = wide.empty() ? static_cast<const void*>(pixels.data()) : wide.data();
+    png_alloc_size_t length = PNG_IMAGE_PNG_SIZE_MAX(png);
+    std::string bytes(length, '\0');
+    const void* colourMap = colours.empty() ? nullptr : colours.data();
+    if (!png_image_write_to_memory(&png, bytes.data(), &length, 0, buffer, 0, colourMap)) return {};
+    bytes.resize(length);
+    return bytes;
+}
+
 class LoadingTest : public PictureTest {
 protected:
     std::filesystem::path zipOf(const std::vector<std::pair<std::string, std::string>>& entries) const {
@@ -77,6 +125,41 @@ TEST_F(LoadingTest, DamagedImagesAreErrorsAndNeverCrash) {
             if (const auto image = Image::decode(damaged)) {
                 EXPECT_EQ(Image::measure(damaged), (PixelSize{image->width, image->height}));
             }
+            Image half(16, 8);
+            Image::decode(damaged, half, 1);
+        }
+    }
+}
+
+TEST_F(LoadingTest, PicturesDecodeStraightToTheirSizeAsHalvingTheWholeWould) {
+    Image odd(37, 23);
+    for (size_t i = 0; i < odd.pixels.size(); ++i) odd.pixels[i] = static_cast<uint8_t>(i * 7 % 253);
+    const std::vector<std::pair<const char*, std::string>> files = {
+        {"rgba", pngOf(odd, PNG_FORMAT_RGBA)},
+        {"rgb", pngOf(odd, PNG_FORMAT_RGB)},
+        {"grey and alpha", pngOf(odd, PNG_FORMAT_GA)},
+        {"grey", pngOf(odd, PNG_FORMAT_GRAY)},
+        {"palette", pngOf(odd, PNG_FORMAT_RGBA_COLORMAP)},
+        {"16 bits", pngOf(odd, PNG_FORMAT_LINEAR_RGB_ALPHA)},
+        {"jpeg", jpegOf(odd)},
+    };
+    for (const auto& [kind, bytes] : files) {
+        ASSERT_FALSE(bytes.empty()) << kind;
+        Image expected = Image::decode(bytes).value();
+        for (size_t halvings = 1; halvings <= 6; ++halvings) {
+            expected = expected.halved();
+            Image straight(expected.width, expected.height);
+            EXPECT_TRUE(Image::decode(bytes, straight, halvings)) << kind << " " << halvings;
+            EXPECT_EQ(straight.pixels, expected.pixels) << kind << " " << halvings;
+            LoadedImage loaded = ImageLoader::shared().load(bytes, {odd.width, odd.height}, halvings).take();
+            EXPECT_EQ(loaded.image.value().pixels, expected.pixels) << kind << " " << halvings;
+            EXPECT_TRUE(loaded.whole.pixels.empty()) << "the whole is never made";
+        }
+        Image wrongSize(9, 6);
+        EXPECT_FALSE(Image::decode(bytes, wrongSize, 2)) << kind;
+        Image half(19, 12);
+        for (size_t length = 0; length < bytes.size() - 20; length += 7) {
+            EXPECT_FALSE(Image::decode(bytes.substr(0, length), half, 1)) << kind << " " << length;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "stage/Actions.h"
 #include "stage/ControlButton.h"
 #include "stage/DrawNode.h"
+#include "stage/ImageLoader.h"
 #include "stage/ImageMenuItem.h"
 #include "stage/ScrollView.h"
 #include "stage/Sprite.h"
@@ -89,6 +90,9 @@ TEST_F(NodeDrawing, NothingIsDrawnAgainUntilSomethingChangesThePicture) {
     runFrames(10);
     sprite->setImage("blue.png");
     EXPECT_TRUE(draws());
+    // A picture that was left out for the loaders is drawn once more when they have it.
+    ImageLoader::shared().waitUntilIdle();
+    draws();
     EXPECT_FALSE(draws());
     renderer().forgetPicture();
     EXPECT_TRUE(draws());
@@ -96,6 +100,25 @@ TEST_F(NodeDrawing, NothingIsDrawnAgainUntilSomethingChangesThePicture) {
     // What was not drawn again is still there to be read.
     render();
     EXPECT_THAT(pixelAt(30, 50), IsColor(0x000080u));
+}
+
+TEST_F(NodeDrawing, DriftTooSmallToSeeIsDrawnOnceItHasAddedUp) {
+    auto* sprite = show(framed<Sprite>({0, 0, 100, 100}, "red.png"));
+    render();
+    const auto drawsWhileMoving = [&](float perFrame, int frames) {
+        int drawn = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            sprite->setX(sprite->position().x + perFrame);
+            runFrames();
+            renderer().record(director());
+            drawn += renderer().submit() ? 1 : 0;
+        }
+        return drawn;
+    };
+    // A gauge that takes minutes to fill moves a thousandth of a pixel a frame: a few pictures a second show it.
+    EXPECT_THAT(drawsWhileMoving(0.001f, 60), testing::AllOf(testing::Ge(2), testing::Le(6)));
+    // A slow pan is drawn as it moves.
+    EXPECT_EQ(drawsWhileMoving(0.05f, 30), 30);
 }
 
 /// A square that counts how often it is drawn.

@@ -60,8 +60,8 @@ PictureTest::~PictureTest() {
 void PictureTest::render() {
     if (!context_) context_ = std::make_unique<GlContext>(director().frameSize());
     renderer_->record(director());
-    // Pictures drawn for the first time are left out until the loaders have them.
-    if (ImageLoader::shared().waitUntilIdle()) renderer_->record(director());
+    // Pictures drawn for the first time, or at a finer size, wait for the loaders here.
+    while (ImageLoader::shared().waitUntilIdle()) renderer_->record(director());
     renderer_->submit();
     picture_ = renderer_->readPixels();
     if (const char* gallery = std::getenv("PENNANT_PICTURES")) {

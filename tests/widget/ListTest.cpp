@@ -1,3 +1,5 @@
+#include <cstdint>
+
 #include "stage/ColorLayer.h"
 #include "tests/support/PictureTest.h"
 #include "widget/QorClippingScrollNode.h"
@@ -48,6 +50,33 @@ protected:
         grid->growsSideways = true;
         view->horizontal = true;
         view->setResetPositionLock(true);
+    }
+    /// Cards 124 wide with gaps of 4, in a list of the given width at (100, 100).
+    void sidewaysCards(float width) {
+        turnSideways();
+        grid->setItemSize({124, 300});
+        grid->setGap({4, 0});
+        view->setSize({width, 300});
+        view->setPosition(Vec2{100, 100} + view->anchorInPoints());
+    }
+    /// Paints each row red over the whole of its cell.
+    void paintCells() {
+        for (Node* row : grid->children()) {
+            add(row, make<ColorLayer>(Rgba{255, 0, 0}, Size{124, 300}))
+                ->setPosition(row->size().center() - Vec2{62, 150});
+        }
+    }
+    /// A list of cards with no room beside it shows `end` at its right end, more lying behind it, and the
+    /// chevron inside that end.
+    void expectEndWithChevronInside(float width, std::uint32_t end) {
+        sidewaysCards(width);
+        fill(10);
+        EXPECT_EQ(view->width(), width) << "no room to narrow it";
+        paintCells();
+        render();
+        const int right = 100 + static_cast<int>(width);
+        EXPECT_THAT(pixelAt(right - 1, 250), IsColor(end));
+        EXPECT_THAT(pixelAt(right - 10, 255), IsColor(0x93A5BF));
     }
     float scrolled() const { return grid->position().y - view->height(); }
     QorScrollBar* bar() const { return view->firstChildOfType<QorScrollBar>(); }
@@ -205,25 +234,18 @@ TEST_F(ListTest, ASidewaysListRecyclesWithoutHoles) {
     }
 }
 
-TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndFadesWhereMoreLies) {
-    turnSideways();
-    grid->setItemSize({124, 300});
-    grid->setGap({4, 0});
-    view->setSize({600, 300});
-    view->setPosition(Vec2{100, 100} + view->anchorInPoints());
+TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndPointsWhereMoreLies) {
+    sidewaysCards(600);
     fill(3);
     EXPECT_EQ(view->width(), 600) << "a list that fits keeps its width";
 
     fill(10);
     EXPECT_EQ(view->width(), 4 * 128 - 4) << "four whole cells and the gaps between them";
     EXPECT_EQ(view->boundingBox().x, 100 + (600 - 508) / 2) << "the cells stand between equal margins";
-    // Each row is painted over the whole of its cell.
-    for (Node* row : grid->children()) {
-        add(row, make<ColorLayer>(Rgba{255, 0, 0}, Size{124, 300}))->setPosition(row->size().center() - Vec2{62, 150});
-    }
+    paintCells();
     render();
     EXPECT_THAT(pixelAt(148, 250), IsColor(0xFF0000)) << "nothing lies before the first cell";
-    EXPECT_THAT(pixelAt(146 + 508 - 1, 250), IsColor(0x14243B)) << "the end behind which more lies fades";
+    EXPECT_THAT(pixelAt(146 + 508 - 2, 250), IsColor(0xFF0000)) << "the end cells are whole, and not faded";
     // A chevron stands in the middle of each margin behind which more lies; each of its strokes crosses the point
     // halfway along it.
     constexpr int kLeftArrow = 146 - 23;
@@ -233,10 +255,32 @@ TEST_F(ListTest, ASidewaysListThatScrollsShowsWholeCellsAndFadesWhereMoreLies) {
 
     view->setScrollChildPos({-(10 * 128 - 4 - 508), 300});
     render();
-    EXPECT_THAT(pixelAt(146, 250), IsColor(0x14243B));
     EXPECT_THAT(pixelAt(146 + 508 - 2, 250), IsColor(0xFF0000)) << "the last cell ends the list";
     EXPECT_THAT(pixelAt(kLeftArrow, 245), IsColor(0x93A5BF)) << "more lies to the left";
     EXPECT_THAT(pixelAt(kRightArrow, 255), Not(IsColor(0x93A5BF)));
+}
+
+TEST_F(ListTest, AListOfRowsOfCardsShowsWholeRowsUnderItsTopAndPointsDownWhereMoreLies) {
+    grid->setCol(4);
+    grid->setItemSize({150, 148});
+    grid->setGap({0, 4});
+    view->setSize({600, 500});
+    view->setPosition(Vec2{100, 100} + view->anchorInPoints());
+    fill(20);
+    EXPECT_EQ(view->height(), 3 * 152 - 4) << "three whole rows";
+    EXPECT_EQ(view->boundingBox().top(), 600) << "under the same top";
+    render();
+    // The down chevron stands in the middle of the room below; each stroke crosses the point halfway along it.
+    EXPECT_THAT(pixelAt(405, 124), IsColor(0x93A5BF));
+    EXPECT_THAT(pixelAt(395, 124), IsColor(0x93A5BF));
+}
+
+TEST_F(ListTest, WholeCellsThatFillASidewaysListAreNotFadedAndTheChevronStandsInside) {
+    expectEndWithChevronInside(508, 0xFF0000);
+}
+
+TEST_F(ListTest, ACellWiderThanASidewaysListStandsCutAndFades) {
+    expectEndWithChevronInside(100, 0x14243B);
 }
 
 using GridTest = StageTest;

@@ -7,7 +7,6 @@
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/Presenters.h"
-#include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
 #include "widget/LadderGradeInfo.h"
 
@@ -41,7 +40,7 @@ void showPostSeason(View state, const PostSeasonInfo& series) {
 
 void MainController::resetMain(const JSONNode& answer) {
     summary = Main(answer);
-    if (summary.scoutInfo) sceneMgr().nextDraftRefreshTime = summary.scoutInfo->draftNextRefreshTime;
+    if (summary.scoutInfo) GameContext::getInstance()->nextDraftRefreshTime = summary.scoutInfo->draftNextRefreshTime;
 }
 
 void MainController::applyLeague(View panel) const {

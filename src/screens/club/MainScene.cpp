@@ -41,8 +41,6 @@ void MainScene::declareBindings(Bindings& bind) {
 }
 
 void MainScene::setUp(const JSONNode& answer) {
-    // Going back from a visit may end here, where the team panel means the user's own club.
-    sceneMgr().otherTeamId = -1;
     controller_.resetMain(answer);
     controller_.applyLeague(league_);
     tier_ = controller_.applyLadder(ladder_, tierSwitch_);

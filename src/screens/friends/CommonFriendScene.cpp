@@ -42,9 +42,7 @@ void CommonFriendScene::declareBindings(Bindings& bind) {
 }
 
 void CommonFriendScene::fill(const JSONNode& answer) {
-    sceneMgr().otherTeamId = -1;
     GameContext::getInstance()->otherFranchiseList.reset();
-    keshController().continuation.reset();
     counts_ = FriendCounts(answer);
     CommonScene::fill(answer);
     applyCounts();

@@ -1,22 +1,21 @@
 #include "screens/friends/FriendInviteScene.h"
 
+#include "layouts/friends/friends.h"
 #include "screens/startup/FacebookController.h"
-#include "screens/startup/KeshController.h"
-#include "shell/SceneMgr.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
-enum StepTag { kFace, kReached };
+namespace Slot = layouts::friend_invite_slot;
 enum FaceTag { kFriendsNeeded, kPicture, kName };
 
 void fillStep(View slot, std::size_t step, const FriendRewardInfo& reward, bool isReached) {
-    const View face = slot.child(kFace).select(step);
+    const View face = slot.child(Slot::kFace).select(step);
     face.label(kFriendsNeeded).setNumber(reward.friendCnt);
     replaceImage(face.child(kPicture), reward.imgPath);
     face.label(kName).setText(reward.name);
-    slot.child(kReached).select(isReached);
+    slot.child(Slot::kReached).select(isReached);
     slot.play(isReached ? "complete" : "in");
 }
 
@@ -38,12 +37,6 @@ void FriendInviteScene::setUp(const JSONNode& answer) {
     for (std::size_t step = 0; step < std::min(rewards.size(), slots.size()); ++step) {
         fillStep(slots[step], step, rewards[step], invited >= rewards[step].friendCnt);
     }
-    keshController().continuation = {this, &FriendInviteScene::finishRequestedInviteFriendList};
-}
-
-void FriendInviteScene::finishRequestedInviteFriendList() {
-    keshController().continuation.reset();
-    sceneMgr().keptAnswer = {};
 }
 
 }  // namespace pennant

@@ -10,8 +10,6 @@ private:
     void declareBindings(Bindings& bind) override;
     void setUp(const JSONNode& answer) override;
 
-    void finishRequestedInviteFriendList();
-
     View rewardGrid_;
     View invited_;
 };

@@ -1,6 +1,7 @@
 #include "screens/friends/FriendListScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/friends/friends.h"
 #include "services/GameContext.h"
 #include "services/SimpleDate.h"
 #include "services/Texts.h"
@@ -15,13 +16,12 @@ namespace {
 
 constexpr TextId kRemoveFriend{808};
 
-enum MatchTag { kPlayButton = 0, kTimeLeft = 3 };
-enum LastMatchTag { kDay, kOutcome, kScore };
+namespace Slot = layouts::friend_list_slot;
 
 void fillLastMatch(View result, const FriendTeam& entry) {
-    result.label(kDay).setText(entry.lastMatchDateStr);
-    result.child(kOutcome).select(entry.winStatus);
-    result.label(kScore).setText(fillText("%s : %s", entry.friendScore, entry.myScore));
+    result.label(Slot::kDay).setText(entry.lastMatchDateStr);
+    result.child(Slot::kOutcome).select(entry.winStatus);
+    result.label(Slot::kScore).setText(fillText("%s : %s", entry.friendScore, entry.myScore));
 }
 
 }  // namespace
@@ -48,7 +48,7 @@ void FriendListScene::applyMatch(View slot, const FriendTeam& entry) {
     const std::int64_t now = GameContext::getInstance()->time;
     const bool isChampionMatch = entry.champEndDate > now;
     const View match = slot.child(kMatch).select(isChampionMatch);
-    match.child(kPlayButton).button().setTag(entry.team.teamId);
+    match.child(Slot::kPlayButton).button().setTag(entry.team.teamId);
 
     const bool hasResult = !isChampionMatch && !entry.winStatus.empty();
     if (const View result = slot.child(kLastMatch).select(hasResult ? "1" : "")) fillLastMatch(result, entry);
@@ -56,7 +56,7 @@ void FriendListScene::applyMatch(View slot, const FriendTeam& entry) {
     if (slot.runningTimeline() != "in") playMatchState(slot);
     if (!isChampionMatch) return;
 
-    const auto showTime = [label = match.label(kTimeLeft)](std::int64_t left) {
+    const auto showTime = [label = match.label(Slot::kTimeLeft)](std::int64_t left) {
         label.setText(SimpleTime::getRemainTimeStr(left));
     };
     showTime(entry.champEndDate - now);
@@ -67,7 +67,7 @@ void FriendListScene::applyMatch(View slot, const FriendTeam& entry) {
 }
 
 void FriendListScene::playMatchState(View slot) {
-    slot.play(slot.child(kMatch).selectedCase().find(kTimeLeft) ? "champ_match" : kDefaultTimeline);
+    slot.play(slot.child(kMatch).selectedCase().find(Slot::kTimeLeft) ? "champ_match" : kDefaultTimeline);
 }
 
 void FriendListScene::onClickedRemoveFriend(Node* button) {
@@ -89,7 +89,7 @@ void FriendListScene::onClickedMatch(Node* button) {
 }
 
 void FriendListScene::processMatch(const JSONNode& answer) {
-    sceneMgr().friendMatch = true;
+    sceneMgr().setVpTest(MatchStart{.fromFriendList = true});
     sceneMgr().keptAnswer = answer;
     topBar().setVisible(false);
     sceneMgr().moveScene(SceneIndex::GamePlay);

@@ -49,7 +49,6 @@ void LeaderBoardScene::declareBindings(Bindings& bind) {
 
 void LeaderBoardScene::setUp(const JSONNode& answer) {
     showLadderTabs();
-    sceneMgr().otherTeamId = -1;
     GameContext::getInstance()->otherFranchiseList = nullptr;
     const LeaderBoardsInfo info(answer);
     ownTeam_ = info.ladderTeam.value_or(LadderTeam());

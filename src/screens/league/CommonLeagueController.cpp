@@ -1,6 +1,7 @@
 #include "screens/league/CommonLeagueController.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/MyTeam.h"
 
@@ -25,19 +26,26 @@ void sortByTeamRank(std::vector<LeagueTeam>& clubs) {
     if (!std::ranges::is_sorted(clubs, {}, rank)) std::ranges::stable_sort(clubs, {}, rank);
 }
 
-std::vector<LeagueTeam> clubsOfDivision(std::vector<LeagueTeam> clubs, const std::string& divisionCode) {
-    std::erase_if(clubs, [&](const LeagueTeam& club) { return club.divisionCode != divisionCode; });
-    return clubs;
+std::vector<LeagueTeam> clubsOfDivision(const std::vector<LeagueTeam>& clubs, const std::string& divisionCode) {
+    std::vector<LeagueTeam> division;
+    std::ranges::copy_if(clubs, std::back_inserter(division),
+                         [&](const LeagueTeam& club) { return club.divisionCode == divisionCode; });
+    return division;
 }
 
-std::vector<LeagueTeam> wildCardTable(std::vector<LeagueTeam> clubs) {
-    std::erase_if(clubs, [](const LeagueTeam& club) {
-        return club.rank == 1 || club.wildCardRank == 0 || divisionTabOf(club.divisionCode) == kWildCardTab;
-    });
+std::vector<LeagueTeam> wildCardTable(const std::vector<LeagueTeam>& clubs) {
     const auto place = [](const LeagueTeam& club) { return std::pair(club.wildCardRank, club.wildCardGb); };
-    if (!std::ranges::is_sorted(clubs, {}, place)) std::ranges::stable_sort(clubs, {}, place);
-    clubs.resize(std::min(clubs.size(), kWildCardRows));
-    return clubs;
+    // The first few by place, and of those alike the first in the answer: however long the table, only they move.
+    std::vector<LeagueTeam> race;
+    race.reserve(kWildCardRows + 1);
+    for (const LeagueTeam& club : clubs) {
+        if (club.rank == 1 || club.wildCardRank == 0 || divisionTabOf(club.divisionCode) == kWildCardTab) continue;
+        const auto after = std::ranges::upper_bound(race, place(club), {}, place);
+        if (after == race.end() && race.size() == kWildCardRows) continue;
+        race.insert(after, club);
+        if (race.size() > kWildCardRows) race.pop_back();
+    }
+    return race;
 }
 
 }  // namespace pennant::CommonLeagueController

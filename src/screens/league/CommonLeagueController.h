@@ -24,9 +24,9 @@ int divisionTabOf(const std::string& divisionCode);
 
 /// By rank; a club without one by its final rank.
 void sortByTeamRank(std::vector<LeagueTeam>& clubs);
-std::vector<LeagueTeam> clubsOfDivision(std::vector<LeagueTeam> clubs, const std::string& divisionCode);
+std::vector<LeagueTeam> clubsOfDivision(const std::vector<LeagueTeam>& clubs, const std::string& divisionCode);
 /// The first five of the wild-card race, in which no division's leader runs.
-std::vector<LeagueTeam> wildCardTable(std::vector<LeagueTeam> clubs);
+std::vector<LeagueTeam> wildCardTable(const std::vector<LeagueTeam>& clubs);
 
 }  // namespace CommonLeagueController
 

@@ -56,7 +56,6 @@ void LeagueMainScene::declareBindings(Bindings& bind) {
 void LeagueMainScene::setUp(const JSONNode& answer) {
     topBar().setFeedCnt(answer);
     bottomBar().setContext(kLeagueContext);
-    sceneMgr().otherTeamId = -1;
     GameContext::getInstance()->otherFranchiseList = std::make_shared<MyFranchiseList>();
 
     const League league(answer["league"]);
@@ -84,7 +83,7 @@ void LeagueMainScene::endCheckAni() {
     if (showReviewPopup_) {
         askYesNo(text(kReviewOffer), {this, [this] { GameApi::getReview({this, &LeagueMainScene::processReview}); }});
     } else if (showVoskPopup_) {
-        askYesNo(text(kAccountLinkOffer, QorUtils::MakeComma(sceneMgr().accountLinkReward)),
+        askYesNo(text(kAccountLinkOffer, QorUtils::MakeComma(GameContext::getInstance()->accountLinkReward)),
                  {this, [] { openers().linkAccount(); }});
     }
 }

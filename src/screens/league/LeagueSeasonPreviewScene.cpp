@@ -22,6 +22,8 @@ namespace ClubRow = layouts::LeaguePreviewSlot_02;
 namespace RewardRow = layouts::ui_league_select_reward_slot;
 
 constexpr TextId kCreatingLeague{73};
+/// How soon to ask again when the request could not be sent because another was open.
+constexpr int kDroppedPollRetrySeconds = 1;
 
 /// A division's case holds a list, and the list its grid.
 View gridIn(View divisionCase) {
@@ -96,7 +98,8 @@ void LeagueSeasonPreviewScene::requestCurrentLeague() {
         useSpinner();
         return false;
     };
-    if (!GameApi::getCurrentLeague({this, &LeagueSeasonPreviewScene::checkCurrentLeague, onError})) waitAndPoll(1);
+    if (!GameApi::getCurrentLeague({this, &LeagueSeasonPreviewScene::checkCurrentLeague, onError}))
+        waitAndPoll(kDroppedPollRetrySeconds);
 }
 
 View LeagueSeasonPreviewScene::showClubs(const LeagueTeamList& clubs) {

@@ -19,7 +19,8 @@ void registerOffseasonFeature(SceneTable& scenes, Openers& open) {
     scenes.add<PlayerRenewalScene>(SceneIndex::PlayerRenewal);
     scenes.add<NonTenderFAScene>(SceneIndex::NonTenderFA);
 
-    open.playerContractPopup = [](const JSONNode& renewalInfo, Callback<> onSigned, Callback<> onClosed) {
+    open.playerContractPopup = [](const JSONNode& renewalInfo, PlayerContractPopup::Signed onSigned,
+                                  Callback<> onClosed) {
         RenewalPlayer player(renewalInfo["player"]);
         player.renewalPrices = readPlayerPrices(renewalInfo["renewalPrices"]);
         openPopup<PlayerContractPopup>(player, PlayerContractPopup::Type::Roster, std::move(onSigned))

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "layouts/offseason/steps.h"
 #include "player/ManagerController.h"
 #include "screens/offseason/ManagerContractPopups.h"
 #include "screens/profile/ManagerDetailPopup.h"
@@ -25,8 +26,7 @@ constexpr Rgba kMessageColor{244, 241, 232, 255};
 
 /// The choice buttons' tags, which are also their places on the choice page.
 enum Choice { kFirstChoice, kOtherCandidates };
-enum CandidatesPageTag { kCandidateCells = 1 };
-enum AnswerPageTag { kDecision, kSignedMark };
+namespace Appoint = layouts::ManagerAppointScene;
 /// In a choice button.
 constexpr int kCaption = 0;
 enum CellTag { kCard, kCardButton };
@@ -87,14 +87,14 @@ void ManagerAppointScene::applyManagerAppointMode(AppointMode mode) {
             break;
         case AppointMode::Candidates:
             setCaption(page.child(kFirstChoice), appointment_.firstChoice());
-            applyCandidates(page.child(kCandidateCells));
+            applyCandidates(page.child(Appoint::kCandidateCells));
             break;
         case AppointMode::Answer:
-            page.child(kDecision)
+            page.child(Appoint::kDecision)
                 .setVisible(!appointment_.signedContract)
                 .label(0)
                 .setText(text(appointment_.decision()));
-            page.child(kSignedMark).setVisible(appointment_.signedContract.has_value());
+            page.child(Appoint::kSignedMark).setVisible(appointment_.signedContract.has_value());
             bottomBar().setActionFace(ActionFace::Ok);
             break;
     }
@@ -130,7 +130,7 @@ void ManagerAppointScene::awaitContract() {
 }
 
 void ManagerAppointScene::confirmRelease() {
-    ManagerAppointConfirmPopup::create(ManagerAppointConfirmPopup::Type::Release, text(kAskRelease));
+    ManagerAppointConfirmPopup::askRelease(text(kAskRelease), {this, &ManagerAppointScene::showRelease});
 }
 
 void ManagerAppointScene::onClickedDistractor(Node* button) {
@@ -191,13 +191,17 @@ void ManagerAppointScene::moveAnswer(const std::vector<int>& contract) {
     serviceTime_.parent().hide();
     appointment_.signedContract.reset();
     if (contract.size() == 2) appointment_.sign({contract[0], contract[1]});
-
-    // A release leaves the interim manager there.
-    const JSONNode kept = std::exchange(sceneMgr().keptAnswer, {});
-    if (kept.has("teamManager")) appointment_.current = MyManager(kept["teamManager"]);
     applyMyTeamManager();
     applyManagerAppointMode(AppointMode::Answer);
     root().play("switch");
+}
+
+void ManagerAppointScene::showRelease(const JSONNode& currentManager) {
+    // The release answers in place of a contract.
+    g_Grobal::sharedGrobal()->erase(NamedCallback::MangerAppoint);
+    // It leaves the interim manager there.
+    if (currentManager.has("teamManager")) appointment_.current = MyManager(currentManager["teamManager"]);
+    moveAnswer({});
 }
 
 }  // namespace pennant

@@ -6,7 +6,8 @@
 namespace pennant {
 
 /// A short talk that ends with the manager kept, released, signed again or replaced. The contract popups send the
-/// requests and report back through the named callback `MangerAppoint`.
+/// requests; a signed contract reports back through the named callback `MangerAppoint`, a release through the
+/// callback that its question was given.
 class ManagerAppointScene : public OffSeasonStepScene {
 private:
     void declareBindings(Bindings& bind) override;
@@ -28,6 +29,7 @@ private:
     void processRefresh(const JSONNode& answer);
     /// Takes the signed manager's id and his seasons, or nothing after a release.
     void moveAnswer(const std::vector<int>& contract);
+    void showRelease(const JSONNode& currentManager);
 
     ManagerAppointController appointment_;
     AppointMode mode_ = AppointMode::Choice;

@@ -5,7 +5,6 @@
 #include "screens/profile/ManagerProfilePopup.h"
 #include "services/Texts.h"
 #include "shell/Grobal.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "widget/QorFrameAnimation.h"
 
@@ -39,12 +38,18 @@ ManagerAppointConfirmPopup* ManagerAppointConfirmPopup::create(Type type, std::s
     return openPopup<ManagerAppointConfirmPopup>(type, std::move(question), managerId, seasons);
 }
 
-ManagerAppointConfirmPopup::ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons)
+ManagerAppointConfirmPopup* ManagerAppointConfirmPopup::askRelease(std::string question, Released onReleased) {
+    return openPopup<ManagerAppointConfirmPopup>(Type::Release, std::move(question), -1, 0, std::move(onReleased));
+}
+
+ManagerAppointConfirmPopup::ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons,
+                                                       Released onReleased)
     : Popup("packaging/ccbi/popup/YesNo.ccbi"),
       type_(type),
       question_(std::move(question)),
       managerId_(managerId),
-      seasons_(seasons) {}
+      seasons_(seasons),
+      onReleased_(std::move(onReleased)) {}
 
 void ManagerAppointConfirmPopup::declareBindings(Bindings& bind) {
     bind.member("ccbiPopupContentLabel", label_);
@@ -87,8 +92,7 @@ void ManagerAppointConfirmPopup::processProceed(const JSONNode&) {
 
 void ManagerAppointConfirmPopup::processForce(const JSONNode& answer) {
     closePopup();
-    sceneMgr().keptAnswer = answer;
-    g_Grobal::sharedGrobal()->call(NamedCallback::MangerAppoint);
+    onReleased_(answer);
 }
 
 ManagerAppointContractPopup::ManagerAppointContractPopup(int managerId, int seasons)

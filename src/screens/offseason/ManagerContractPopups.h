@@ -23,12 +23,14 @@ private:
 class ManagerAppointConfirmPopup : public Popup {
 public:
     enum class Type { Release, Change, Extension };
+    /// Gets the answer that names the manager in charge after the release.
+    using Released = Callback<void(const JSONNode& currentManager)>;
 
-    /// A release needs neither an id nor seasons; a contract without a manager or a season opens nothing
-    /// and gives null.
+    /// A contract without a manager or a season opens nothing and gives null.
     static ManagerAppointConfirmPopup* create(Type type, std::string question, int managerId = -1, int seasons = 0);
+    static ManagerAppointConfirmPopup* askRelease(std::string question, Released onReleased);
 
-    ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons);
+    ManagerAppointConfirmPopup(Type type, std::string question, int managerId, int seasons, Released onReleased = {});
 
 private:
     void declareBindings(Bindings& bind) override;
@@ -46,6 +48,7 @@ private:
     std::string question_;
     int managerId_;
     int seasons_;
+    Released onReleased_;
     View label_;
 };
 

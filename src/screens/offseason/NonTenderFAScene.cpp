@@ -29,7 +29,7 @@ NonTenderFA::NonTenderFA(const JSONNode& league) {
     }
     for (const JSONNode& entry : league["playerList"]) {
         const Player player(entry["player"]);
-        players[player.playerId] = {player, entry["teamChoiceYN"].isYes()};
+        players[player.catalogueId] = {player, entry["teamChoiceYN"].isYes()};
     }
 }
 
@@ -58,7 +58,7 @@ void NonTenderFAScene::setUp(const JSONNode& answer) {
 
 void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {
     const Player& player = agent.player;
-    cells_[player.playerId] = cell;
+    cells_[player.catalogueId] = cell;
 
     const View card = cell.child(Cell::kCard);
     PlayerCardController::setPlayerCard(card, player, CardType::Large, userClubCode());
@@ -69,7 +69,7 @@ void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {
     PlayerCardController::onTap(card, {this, showProfile});
 
     cell.label(Cell::kPriceLine, 0).setText(QorUtils::MakeComma(market_.priceOf(player)));
-    cell.child(Cell::kChosenSwitch).select(false).child(0).button().setTag(player.playerId);
+    cell.child(Cell::kChosenSwitch).select(false).child(0).button().setTag(player.catalogueId);
     cell.child(Cell::kChosenSwitch).select(agent.isChosen);
 }
 

@@ -6,7 +6,6 @@
 #include "platform/PlayGames.h"
 #include "services/Texts.h"
 #include "shell/MessageBox.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 
 namespace pennant {
@@ -20,7 +19,7 @@ constexpr int kShortestTerm = 1;
 
 }  // namespace
 
-PlayerContractPopup::PlayerContractPopup(RenewalPlayer player, Type type, Callback<> onSigned)
+PlayerContractPopup::PlayerContractPopup(RenewalPlayer player, Type type, Signed onSigned)
     : player_(std::move(player)), type_(type), onSigned_(std::move(onSigned)) {}
 
 void PlayerContractPopup::setUp() {
@@ -52,10 +51,10 @@ void PlayerContractPopup::requestRenewal(int seasons) {
 
 void PlayerContractPopup::processContract(const JSONNode& answer) {
     topBar().UpdateAllData(answer, true);
-    if (type_ == Type::Roster) sceneMgr().keptAnswer = answer;
     GooglePlayGameServiceController::unLockOrIncrementAchievement(AchievementTag::PlayerContract);
     closePopup();
-    showMessage(text(kSigned), onSigned_);
+    // The message outlives this popup; the callback still lapses with its own target.
+    showMessage(text(kSigned), Callback<>::untracked([onSigned = onSigned_, answer] { onSigned(answer); }));
 }
 
 }  // namespace pennant

@@ -8,11 +8,12 @@ namespace pennant {
 /// Offers a player 1, 3 or 5 more seasons and sends the renewal. It stays open when that is refused.
 class PlayerContractPopup : public CommonOffSeasonPopup {
 public:
-    /// A renewal from the roster leaves its answer as the scene manager's kept answer.
+    /// Where the renewal is sent from: the off-season's round of renewals, or a player's profile.
     enum class Type { OffSeason, Roster };
+    using Signed = Callback<void(const JSONNode& answer)>;
 
-    /// `onSigned` comes when the player has seen the message that follows the renewal.
-    PlayerContractPopup(RenewalPlayer player, Type type, Callback<> onSigned);
+    /// `onSigned` gets the renewal's answer when the player has seen the message that follows it.
+    PlayerContractPopup(RenewalPlayer player, Type type, Signed onSigned);
 
 private:
     void setUp() override;
@@ -23,7 +24,7 @@ private:
 
     RenewalPlayer player_;
     Type type_;
-    Callback<> onSigned_;
+    Signed onSigned_;
 };
 
 }  // namespace pennant

@@ -127,7 +127,7 @@ void PlayerRenewalScene::showDetail(bool shown) {
 void PlayerRenewalScene::onClickedContract() {
     if (const RenewalPlayer* player = renewals_.find(selectedId_)) {
         openPopup<PlayerContractPopup>(*player, PlayerContractPopup::Type::OffSeason,
-                                       Callback<>(this, &PlayerRenewalScene::removeSelectedPlayer));
+                                       PlayerContractPopup::Signed(this, &PlayerRenewalScene::removeSelectedPlayer));
     }
 }
 

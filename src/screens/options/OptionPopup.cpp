@@ -117,11 +117,6 @@ void OptionPopup::onOpened() {
     playOpening();
 }
 
-void OptionPopup::onClosed() {
-    Callback<>& continuation = keshController().continuation;
-    if (continuation.targets(this)) continuation.reset();
-}
-
 void OptionPopup::initOptionButtonStatus() {
     facebook_.setVisible(!isGuest());
     if (LiveTutorialController::isTutorial()) {
@@ -178,15 +173,14 @@ void OptionPopup::onClickedChangeName() {
     GameApi::getTeamNameChangeInfo({this, offerRename});
 }
 
-void OptionPopup::openPlatformPage(void (KeshController::*show)()) {
-    keshController().continuation = {this, [this] {
-                                         applyFacebookSwitch();
-                                         keshController().continuation.reset();
-                                     }};
-    (keshController().*show)();
+void OptionPopup::openPlatformPage(void (KeshController::*show)(Callback<>)) {
+    // A popup closed meanwhile shows nothing more.
+    (keshController().*show)({this, [this] {
+                                  if (isOpen()) applyFacebookSwitch();
+                              }});
 }
 
-void OptionPopup::openMemberPage(void (KeshController::*show)()) {
+void OptionPopup::openMemberPage(void (KeshController::*show)(Callback<>)) {
     isGuest() ? keshController().acquireKeshUid() : openPlatformPage(show);
 }
 

@@ -16,7 +16,6 @@ private:
     void declareBindings(Bindings& bind) override;
     void setUp() override;
     void onOpened() override;
-    void onClosed() override;
 
     void initOptionButtonStatus();
     void applyFacebookSwitch();
@@ -25,9 +24,10 @@ private:
 
     void onClickedSubBtn(View sender);
     void onClickedChangeName();
-    void openPlatformPage(void (KeshController::*show)());
+    /// Shows the Facebook switch afresh when the page has closed.
+    void openPlatformPage(void (KeshController::*show)(Callback<>));
     /// A guest is led to link an account instead.
-    void openMemberPage(void (KeshController::*show)());
+    void openMemberPage(void (KeshController::*show)(Callback<>));
 
     View closeMenu_;
     View scroll_;

@@ -117,11 +117,9 @@ bool CommonPlayerProfile::onTouchBegan(const Touch& touch) {
 }
 
 void CommonPlayerProfile::report(Change kind, int playerId, const JSONNode& answer, int skillSlot) {
-    sceneMgr().keptAnswer = answer;
     const bool hasLeft = kind == Change::Released || kind == Change::Retired;
-    // A copy, as the screen may store another listener while it is told.
-    const auto listener = hasLeft ? sceneMgr().onPlayerChanged.take() : sceneMgr().onPlayerChanged;
-    listener({kind, playerId, skillSlot});
+    const auto listener = hasLeft ? onChanged_.take() : onChanged_;
+    listener({kind, playerId, skillSlot, answer});
 }
 
 Callback<> CommonPlayerProfile::stepAside() {
@@ -156,8 +154,7 @@ void CommonPlayerProfile::processRenewalInfo(const JSONNode& answer) {
     openers().playerContractPopup(answer, {this, &CommonPlayerProfile::completedRenewal}, stepAside());
 }
 
-void CommonPlayerProfile::completedRenewal() {
-    const JSONNode answer = sceneMgr().keptAnswer;
+void CommonPlayerProfile::completedRenewal(const JSONNode& answer) {
     if (answer.has("player") && answer["player"]["playerId"].asInt() == player_->playerId)
         takeChangedPlayer(Change::Renewed, answer);
     closePopup();
@@ -192,7 +189,7 @@ void CommonPlayerProfile::processRegisterFranchise(const JSONNode& answer) {
     if (screen == SceneIndex::Roster && answer.has("playerId"))
         report(Change::Retired, answer["playerId"].asInt(), answer);
     if (screen == SceneIndex::PlayerList) report(Change::Released, player_->playerId, answer);
-    sceneMgr().onPlayerChanged.reset();
+    onChanged_.reset();
 
     const auto reward = answer.has("reward") ? std::optional(Reward(answer["reward"])) : std::nullopt;
     showMessage(cutAtCharacter(text(kRetired, player_->name), kFarewellBytes))

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "api/ApiCallback.h"
+#include "player/PlayerChange.h"
 #include "player/RewardComponent.h"
 #include "player/Roster.h"
 #include "screens/profile/PlayerProfileType.h"
@@ -17,9 +18,11 @@ namespace pennant {
 std::string cutAtCharacter(const std::string& text, std::size_t maxBytes);
 
 /// The card of a player's profile and the actions under it: recover, renew, retire, release and register.
-/// What they change is reported through `sceneMgr().onPlayerChanged`, with the answer kept.
+/// What they change is reported to the screen that opened it, answer and all.
 class CommonPlayerProfile : public Popup {
 public:
+    /// Who hears of each change, until the player has left the club.
+    void reportChangesTo(Callback<void(const PlayerChange&)> listener) { onChanged_ = std::move(listener); }
     /// Asks whether to move the player from the box to the roster.
     void onClickedRegist();
     /// A touch beside the popup closes it, once the first-run tutorial is over.
@@ -67,7 +70,7 @@ private:
     void recoverYes();
     void processRecover(const JSONNode& answer);
     void processRenewalInfo(const JSONNode& answer);
-    void completedRenewal();
+    void completedRenewal(const JSONNode& answer);
     void takeChangedPlayer(PlayerChange::Kind kind, const JSONNode& answer);
     /// Hides the profile; the callback shows it again.
     Callback<> stepAside();
@@ -81,6 +84,7 @@ private:
     void registOk();
 
     std::string clubCode_;
+    Callback<void(const PlayerChange&)> onChanged_;
     RewardComponent rewards_;
     View abilities_, wideFrame_;
 };

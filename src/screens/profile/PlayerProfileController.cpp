@@ -85,7 +85,7 @@ void setTeamCode(View profile, const std::string& playerClubCode, const std::str
 
 void setOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
     const bool isClubs = showsClubFigures(type) || type == PROFILE_LEAGUE_RECORD;
-    PlayerCardController::showOverall(profile.label(kOverall), isClubs ? player.overall : player.getDefaultOverall(),
+    PlayerCardController::showOverall(profile.label(kOverall), isClubs ? player.overall : player.catalogueOverall,
                                       player.isOutOfContract());
 }
 
@@ -94,7 +94,7 @@ void setVisibleOverall(View profile, bool visible) {
 }
 
 void setPotentialOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
-    setPotentialOverall(profile, showsClubFigures(type) ? player.potentialOverall : player.getPotentialOverall());
+    setPotentialOverall(profile, showsClubFigures(type) ? player.potentialOverall : player.cataloguePotential);
 }
 
 void setPotentialOverall(View profile, int value) {

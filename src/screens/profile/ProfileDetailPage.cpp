@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "layouts/profile/pages.h"
 #include "player/PlayerController.h"
 #include "player/Roster.h"
 #include "screens/profile/ProfileFigures.h"
@@ -30,8 +31,8 @@ constexpr std::array kClubRows{3, 4, 5, 6, 7, 8, 11, 12, 13};
 constexpr int kGraphRow = 12;
 constexpr int kGraphTag = -100;
 
-enum StatBoxTag { kHeadings = 2, kValues = 3 };
-enum ExtendTag { kExtendButton, kExtendArrow };
+namespace StatBox = layouts::StatBox;
+namespace Extend = layouts::StatBoxBtn;
 enum PositionTag { kUnplayable, kPlayable, kRating };
 enum GoalTag { kSeasonGoal = 0, kPlayingTimeGoal = 2 };
 /// Beside an advanced ability's label.
@@ -143,18 +144,18 @@ void showStatBoxes(LayoutOwner& owner, const RecordGroup& group, bool extended) 
         const View box = owner.addRow(group.boxes, kStatBoxLayout);
         for (int column = 0; column < kStatColumns; ++column) {
             const StatCell cell = (group.page.isFielder ? getFielderStat : getPitcherStat)(records, row, column);
-            box.label(kHeadings, column).setText(cell.heading);
-            box.label(kValues, column).setText(cell.value);
+            box.label(StatBox::kHeadings, column).setText(cell.heading);
+            box.label(StatBox::kValues, column).setText(cell.value);
         }
     }
     const View button = owner.addRow(group.boxes, kExtendButtonLayout);
-    button.child(kExtendArrow).select(extended);
-    auto* menu = dynamic_cast<Layer*>(button.child(kExtendButton).node());
+    button.child(Extend::kArrow).select(extended);
+    auto* menu = dynamic_cast<Layer*>(button.child(Extend::kButton).node());
     if (menu && group.buttonPriority) menu->setTouchPriority(*group.buttonPriority);
-    button.child(kExtendButton).onTap({&owner, [&owner, group, extended] {
-                                           showStatBoxes(owner, group, !extended);
-                                           reflow(group.page.rows());
-                                       }});
+    button.child(Extend::kButton).onTap({&owner, [&owner, group, extended] {
+                                             showStatBoxes(owner, group, !extended);
+                                             reflow(group.page.rows());
+                                         }});
     refreshList(group.boxes, false);
 }
 

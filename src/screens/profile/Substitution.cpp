@@ -63,7 +63,7 @@ void Substitution::markSaved(const TeamPlayer& shown) {
 
 void Substitution::sortByOverall() {
     std::ranges::stable_sort(candidates, std::greater(), [](const auto& player) {
-        return std::pair(player->overall, player->overall == 0 ? player->getDefaultOverall() : 0);
+        return std::pair(player->overall, player->overall == 0 ? player->catalogueOverall : 0);
     });
 }
 

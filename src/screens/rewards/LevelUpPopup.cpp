@@ -11,7 +11,6 @@
 #include "services/Texts.h"
 #include "shell/Grobal.h"
 #include "shell/MessageBox.h"
-#include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "shell/TutorialController.h"
 #include "stage/DefaultTimeline.h"
@@ -92,13 +91,14 @@ void LevelUpPopup::onClickedOkBtn() {
 }
 
 void LevelUpPopup::processLevelUp(const JSONNode& answer) {
-    sceneMgr().keptAnswer = answer;
+    TopScene& bar = topBar();
     const auto bundle = Reward(answer["reward"]).skillBundle;
     if (bundle && !bundle->skills.empty()) {
-        g_Grobal::sharedGrobal()->store(NamedCallback::SkillPopColseNext, {&topBar(), &TopScene::startLevelUpAni});
+        g_Grobal::sharedGrobal()->store(NamedCallback::SkillPopColseNext,
+                                        {&bar, [&bar, answer] { bar.startLevelUpAni(answer); }});
         openPopup<SuccessBuySkillPopup>(*bundle);
     } else {
-        topBar().startLevelUpAni();
+        bar.startLevelUpAni(answer);
     }
     closePopup();
 }

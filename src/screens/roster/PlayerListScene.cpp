@@ -128,14 +128,13 @@ void PlayerListScene::openProfile(const JSONNode& skills) {
     if (profilePlayerId_ <= 0 || !player) return;
     std::shared_ptr<SkillInfo> skillInfo;
     SkillComponent::setSkillInfo(skillInfo, skills);
-    sceneMgr().onPlayerChanged = {this, &PlayerListScene::completed};
-    openPopup<PlayerProfilePopup>(player, PROFILE_MY_ROSTER, topBar().team().teamCode, skillInfo, list_.roster(),
-                                  false);
+    openPopup<PlayerProfilePopup>(player, PROFILE_MY_ROSTER, topBar().team().teamCode, skillInfo, list_.roster(), false)
+        ->reportChangesTo({this, &PlayerListScene::completed});
 }
 
 void PlayerListScene::completed(const PlayerChange& change) {
     using enum PlayerChange::Kind;
-    const JSONNode answer = sceneMgr().keptAnswer;
+    const JSONNode& answer = change.answer;
     switch (change.kind) {
         case Recovered:
         case Renewed:
@@ -150,7 +149,7 @@ void PlayerListScene::completed(const PlayerChange& change) {
         case Retired:
             if (list_.removePlayer(change.playerId)) rebuildRowsInPlace();
             return;
-        case SkillsChanged: return CommonRosterController::takeMountedSkill(*list_.roster(), change, answer);
+        case SkillsChanged: return CommonRosterController::takeMountedSkill(*list_.roster(), change);
         case ExchangeShown: return;
     }
 }

@@ -2,13 +2,12 @@
 
 #include <array>
 
+#include "player/PlayerChange.h"
 #include "screens/roster/PlayerListController.h"
 #include "shell/CommonScene.h"
 #include "shell/StagedReveal.h"
 
 namespace pennant {
-
-struct PlayerChange;
 
 /// Every player of the club, one row each, sortable by any column.
 class PlayerListScene : public CommonScene {

@@ -87,7 +87,7 @@ void PlayerRegisterScene::applyPlayerRegister() {
                                  : TutorialController::getTutorialStep(kTutorialPlayerRegister);
     if (tutorialStep != TutorialController::kNoStep) {
         std::ranges::stable_partition(box_.boxPlayers, [](const auto& player) {
-            return player->playerId == TutorialController::firstRunPlayerId();
+            return player->catalogueId == TutorialController::firstRunPlayerId();
         });
     }
 
@@ -113,7 +113,7 @@ void PlayerRegisterScene::fillSlots() {
 }
 
 void PlayerRegisterScene::applyNonRegistPlayerSlot(View slot, const Player* player) {
-    slot.setTag(player ? player->playerId : Node::kNoTag).play(kDefaultTimeline);
+    slot.setTag(player ? player->catalogueId : Node::kNoTag).play(kDefaultTimeline);
     if (!player) {
         slot.child(kContent).select(kEmptySlot);
         return;
@@ -124,7 +124,7 @@ void PlayerRegisterScene::applyNonRegistPlayerSlot(View slot, const Player* play
         loadInto(holder, kSmallCardLayout).setTag(0).setPosition({size.width / 2, size.height / 2});
     }
     dressCard(holder.child(0), *player,
-              {.tag = player->playerId, .onTap = {this, &PlayerRegisterScene::onClickedPlayerCard}});
+              {.tag = player->catalogueId, .onTap = {this, &PlayerRegisterScene::onClickedPlayerCard}});
 }
 
 void PlayerRegisterScene::showCounts() {
@@ -140,7 +140,7 @@ void PlayerRegisterScene::onClickedLink(Node* sender) {
 }
 
 void PlayerRegisterScene::onClickedPlayerCard(Node* sender) {
-    const auto player = std::ranges::find(box_.boxPlayers, View(sender).tag(), &Player::playerId);
+    const auto player = std::ranges::find(box_.boxPlayers, View(sender).tag(), &Player::catalogueId);
     if (player == box_.boxPlayers.end()) return;
     selectedPlayerId_ = sender->tag();
     g_Grobal* named = g_Grobal::sharedGrobal();

@@ -86,7 +86,7 @@ void RosterScene::declareBindings(Bindings& bind) {
 }
 
 bool RosterScene::isOwnClub() const {
-    return sceneMgr().otherTeamId < 0;
+    return !sceneMgr().viewedClub();
 }
 
 void RosterScene::setUp(const JSONNode& answer) {
@@ -183,13 +183,14 @@ void RosterScene::openProfile(int slot) {
     const auto player = lineUp_.getPlayerInfo(slot, view_);
     if (!player) return;
 
-    sceneMgr().onPlayerChanged = {this, &RosterScene::completed};
-    openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
-                                  lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0)
-        ->setCloseCallback({this, [] {
-                                if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
-                                    checkTutorial(kTutorialDualRoster);
-                            }});
+    auto* profile =
+        openPopup<PlayerProfilePopup>(player, isOwnClub() ? PROFILE_MY_ROSTER : PROFILE_OTHER_ROSTER,
+                                      lineUp_.team().teamCode, lineUp_.skillInfo, roster, roster->idAt(slot) == 0);
+    profile->reportChangesTo({this, &RosterScene::completed});
+    profile->setCloseCallback({this, [] {
+                                   if (getTutorialStep(kTutorialDualRoster) == kDualRosterOrderTabStep)
+                                       checkTutorial(kTutorialDualRoster);
+                               }});
 }
 
 void RosterScene::pickCard(int slot) {
@@ -243,16 +244,16 @@ void RosterScene::completed(const PlayerChange& change) {
     using enum PlayerChange::Kind;
     switch (change.kind) {
         case Recovered:
-        case Renewed: lineUp_.setPlayerInfo(sceneMgr().keptAnswer, change.playerId); break;
-        case RosterSaved: lineUp_.setRoster(sceneMgr().keptAnswer); break;
+        case Renewed: lineUp_.setPlayerInfo(change.answer, change.playerId); break;
+        case RosterSaved: lineUp_.setRoster(change.answer); break;
         case SkillsChanged:
-            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change, sceneMgr().keptAnswer);
-            return SkillComponent::setSkillInfo(lineUp_.skillInfo, std::exchange(sceneMgr().keptAnswer, {}));
+            CommonRosterController::takeMountedSkill(*lineUp_.getTeamRoster(), change);
+            return SkillComponent::setSkillInfo(lineUp_.skillInfo, change.answer);
         case Retired: lineUp_.removeRetirePlayerForRoster(change.playerId); return refreshLineUp({});
         case ExchangeShown: return finishExchange();
         case Released: return;
     }
-    refreshLineUp(std::exchange(sceneMgr().keptAnswer, {}));
+    refreshLineUp(change.answer);
 }
 
 // The two modes

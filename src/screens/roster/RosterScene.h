@@ -2,13 +2,12 @@
 
 #include <optional>
 
+#include "player/PlayerChange.h"
 #include "screens/roster/LineUpCards.h"
 #include "screens/roster/SavingScene.h"
 #include "shell/NotTouchLayer.h"
 
 namespace pennant {
-
-struct PlayerChange;
 
 /// A club's line-up on the field and its pitching staff. The user's own can be changed; another club's is only shown.
 class RosterScene : public SavingScene {

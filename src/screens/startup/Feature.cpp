@@ -5,10 +5,10 @@
 #include "screens/startup/SelectTeamScene.h"
 #include "screens/startup/ServerStatePopups.h"
 #include "screens/startup/TitleScene.h"
+#include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/Openers.h"
-#include "shell/SceneMgr.h"
 #include "shell/SceneTable.h"
 
 namespace pennant {
@@ -17,8 +17,9 @@ namespace {
 constexpr TextId kLinkOffer = packagingText(22);
 
 void offerAccountLink() {
-    keshController().showChangeLoginPopup(text(kLinkOffer, QorUtils::MakeComma(sceneMgr().accountLinkReward)),
-                                          &KeshController::acquireKeshUid);
+    keshController().showChangeLoginPopup(
+        text(kLinkOffer, QorUtils::MakeComma(GameContext::getInstance()->accountLinkReward)),
+        &KeshController::acquireKeshUid);
 }
 
 }  // namespace

@@ -42,14 +42,14 @@ std::string storedGuestUid() {
 }
 
 void storeServerSettings(const JSONNode& answer) {
-    sceneMgr().debugEnabled = answer["debugEnabled"].asBool(sceneMgr().debugEnabled);
+    context().debugEnabled = answer["debugEnabled"].asBool(context().debugEnabled);
     context().eventVisible = answer["eventVisible"].asBool(context().eventVisible);
     context().friendVisible = answer["friendVisible"].asBool(context().friendVisible);
 
     const Constants constants(answer);
     QorUserDefault::setStringForKey(SettingKeys::kPhotoUrl, constants.photoUrl);
-    sceneMgr().energyExtensionBonus = constants.extendMaxEnergy;
-    sceneMgr().ticketExtensionBonus = constants.extendMaxTicket;
+    context().energyExtensionBonus = constants.extendMaxEnergy;
+    context().ticketExtensionBonus = constants.extendMaxTicket;
     context().vntPolicyUrl = constants.policyUrl;
     context().limitRegistFranchiseCnt = constants.franchisePlayerMax;
     context().limitFranchiseStackCnt = constants.franchisePlayerStackMax;
@@ -84,10 +84,15 @@ void KeshController::keshInitialize() {
 
 void KeshController::reinitialize() {
     keshInitialize();
-    checkKeshInitializeStatus();
+    checkInitializeStatus();
 }
 
-void KeshController::checkKeshInitializeStatus() {
+void KeshController::checkKeshInitializeStatus(Callback<> handBack) {
+    begin(std::move(handBack));
+    checkInitializeStatus();
+}
+
+void KeshController::checkInitializeStatus() {
     if (initializeStatus_ != 0) {
         return showVoskErrorPopup(std::to_string(initializeStatus_), &KeshController::reinitialize);
     }
@@ -98,7 +103,7 @@ void KeshController::checkKeshInitializeStatus() {
 void KeshController::checkDeviceRegistered() {
     const auto onAnswer = [this](const JSONNode& answer) {
         if (answer["is_registered"].asBool()) return keshAuth();
-        continuation();
+        handControlBack();
     };
     expectAnswer(KeshApi::checkDeviceRegister({this, onAnswer}, retrying(&KeshController::checkDeviceRegistered)));
 }
@@ -106,6 +111,7 @@ void KeshController::checkDeviceRegistered() {
 // A platform account
 
 void KeshController::platformLogin() {
+    begin({});
     openFlowWait();
     keshAuth();
 }
@@ -130,7 +136,7 @@ bool KeshController::processKeshAuthError(const std::string& code) {
     if (!isOneOf(code, {LoginCancelled, DialogClosed})) {
         showVoskErrorPopup(code, &KeshController::keshAuth);
     } else if (!std::exchange(cancelHandled_, true)) {
-        continuation();
+        handControlBack();
     }
     return true;
 }
@@ -139,7 +145,7 @@ void KeshController::keshMe() {
     const auto onError = [this](const std::string& code) {
         closeFlowWait();
         if (isOneOf(code, {Cancelled, NotSignedIn})) {
-            continuation();
+            handControlBack();
         } else {
             showVoskErrorPopup(code, &KeshController::keshMe);
         }
@@ -161,6 +167,7 @@ void KeshController::processKeshMe(const JSONNode& answer) {
 // A guest
 
 void KeshController::checkExsitGuest() {
+    begin({});
     context().authType = AuthType::Guest;
     const std::string guestUid = storedGuestUid();
     if (!guestUid.empty()) {
@@ -169,7 +176,7 @@ void KeshController::checkExsitGuest() {
         if (!pendingLink.empty()) return bindGuest(pendingLink);
     }
     const TextId warning = guestUid.empty() ? kNewGuestWarning : kReturningGuestWarning;
-    showChangeLoginPopup(text(warning, QorUtils::MakeComma(sceneMgr().accountLinkReward)), &KeshController::guestLogin);
+    showChangeLoginPopup(text(warning, QorUtils::MakeComma(context().accountLinkReward)), &KeshController::guestLogin);
 }
 
 void KeshController::guestLogin() {
@@ -252,7 +259,7 @@ bool KeshController::processAuthError(const std::string& code, const JSONNode& p
             ++serverErrorCount_, {this, [] { ApiServer::getInstance()->retryLastRequest(); }}, serverErrorText(code));
     } else {
         // Once the standard popup is gone, a device that signed in by itself needs the buttons to try again.
-        continuation();
+        handControlBack();
         return false;
     }
     return true;
@@ -271,7 +278,7 @@ void KeshController::fbUserProfile() {
 bool KeshController::processErrorFBUserProfile(const std::string& code) {
     if (isOneOf(code, {Cancelled, SocialCancelled})) {
         cancelHandled_ = true;
-        continuation();
+        handControlBack();
         acquireKeshUid();
     } else {
         showVoskErrorPopup(code, &KeshController::fbUserProfile);

@@ -11,14 +11,15 @@ class Node;
 
 /// Signs the user in, first to the account platform and then to the game server; links a guest to a platform
 /// account; opens the platform's dialogs. There is one, so that no flow ends with the screen that started it.
+///
+/// A flow may hand control back once to the caller that started it: after a cancelled sign-in, or when a platform
+/// dialog has closed. Each flow takes its own `handBack`, and starting one forgets that of the one before, so no
+/// caller's runs at the end of another's flow.
 class KeshController : public virtual Trackable {
 public:
-    /// Where a flow hands control back: after a cancelled sign-in, or when a platform dialog has closed.
-    Callback<> continuation;
-
     void keshInitialize();
-    /// Signs a registered device in; for any other it calls the continuation.
-    void checkKeshInitializeStatus();
+    /// Signs a registered device in; for any other it hands back.
+    void checkKeshInitializeStatus(Callback<> handBack);
     /// The title's platform button.
     void platformLogin();
     /// The title's guest button: warns first, or completes a link that was interrupted.
@@ -33,17 +34,24 @@ public:
     /// Asks `question`; Yes calls the member.
     void showChangeLoginPopup(const std::string& question, void (KeshController::*onYes)());
 
-    void showKeshCafe() { showDialog("cafe"); }
-    void showQuestionAndAnswer() { showDialog("inquiry"); }
-    void showKeshFacebook() { showDialog("edit/facebook"); }
-    void showKeshMoreGame();
+    /// These hand back once the dialog has closed and the profile is read again.
+    void showKeshCafe(Callback<> handBack = {}) { showDialog("cafe", std::move(handBack)); }
+    void showQuestionAndAnswer(Callback<> handBack = {}) { showDialog("inquiry", std::move(handBack)); }
+    void showKeshFacebook(Callback<> handBack = {}) { showDialog("edit/facebook", std::move(handBack)); }
+    void showKeshMoreGame() { showDialog("game", {}); }
 
 private:
     using Step = void (KeshController::*)();
     using PlatformError = Callback<bool(const std::string& code, const JSONNode& answer)>;
 
+    /// Starts a flow with its caller's `handBack`.
+    void begin(Callback<> handBack) { handBack_ = std::move(handBack); }
+    /// Hands control back to the flow's caller, once.
+    void handControlBack() { handBack_.take()(); }
+
     // KeshController.cpp: the road to a signed-in club.
     void reinitialize();
+    void checkInitializeStatus();
     void checkDeviceRegistered();
     void keshAuth();
     void processKeshAuth(const JSONNode& answer);
@@ -65,7 +73,7 @@ private:
     void requestTransit(int teamNo);
     bool processAuthTransitError(const std::string& code, const JSONNode& params);
     void bindGuest(const std::string& keshUid);
-    void showDialog(const std::string& name);
+    void showDialog(const std::string& name, Callback<> handBack);
     void keshMeDialog();
     void processDialog(const JSONNode& answer);
     static void storeProfile(const JSONNode& answer);
@@ -80,6 +88,7 @@ private:
     /// `retry` may be null.
     void showVoskErrorPopup(const std::string& code, Step retry);
 
+    Callback<> handBack_;
     int initializeStatus_ = -1;
     bool cancelHandled_ = false;
     /// "KESH_ERROR" answers in a row.

@@ -26,6 +26,7 @@ enum TeamNo { kNoChoice, kGuestClub, kAccountClub };
 }  // namespace
 
 void KeshController::acquireKeshUid() {
+    begin({});
     const auto onAnswer = [this](const JSONNode& answer) {
         linkUid_ = answer["uid"].asText();
         linkDid_ = answer["did"].asText();
@@ -69,6 +70,7 @@ void KeshController::showChangeLoginPopup(const std::string& question, void (Kes
 }
 
 void KeshController::logout() {
+    begin({});
     const auto toTitle = [] {
         sceneMgr().forgetAccount();
         sceneMgr().ServerDataSetAndMoveScene(SceneIndex::Title);
@@ -78,12 +80,8 @@ void KeshController::logout() {
 
 // Dialogs
 
-void KeshController::showKeshMoreGame() {
-    continuation.reset();
-    showDialog("game");
-}
-
-void KeshController::showDialog(const std::string& name) {
+void KeshController::showDialog(const std::string& name, Callback<> handBack) {
+    begin(std::move(handBack));
     const auto onError = [this](const std::string& code) {
         if (isOneOf(code, {DialogClosed})) {
             keshMeDialog();
@@ -108,8 +106,8 @@ void KeshController::processDialog(const JSONNode& answer) {
     const GameContext* context = GameContext::getInstance();
     const std::string formerCountry = context->country;
     storeProfile(answer);
-    if (context->country == formerCountry) return continuation();
-    GameApi::changeCountry(context->country, {this, [this] { continuation(); }});
+    if (context->country == formerCountry) return handControlBack();
+    GameApi::changeCountry(context->country, {this, &KeshController::handControlBack});
 }
 
 void KeshController::storeProfile(const JSONNode& answer) {
@@ -135,7 +133,7 @@ void KeshController::expectAnswer(bool accepted) {
     if (accepted) return;
     closeFlowWait();
     showMessage(serverErrorText("KESH_ERROR"));
-    continuation();
+    handControlBack();
 }
 
 KeshController::PlatformError KeshController::retrying(Step step) {

@@ -9,6 +9,7 @@
 #include "screens/startup/ServerStatePopups.h"
 #include "screens/startup/SignInModels.h"
 #include "services/ClientVersion.h"
+#include "services/GameContext.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/ResourceVersionController.h"
@@ -114,7 +115,7 @@ void TitleScene::checkIpod4Warning() {
 
 void TitleScene::processStartUp(const JSONNode& answer) {
     const StartUp startUp(answer);
-    sceneMgr().accountLinkReward = startUp.voskRewardCash;
+    GameContext::getInstance()->accountLinkReward = startUp.voskRewardCash;
     TutorialController::setFirstRunPicks(startUp.tutorialPlayerId, startUp.tutorialSkillCode);
     keshController().keshInitialize();
     gs::pgsLogin();
@@ -178,12 +179,10 @@ void TitleScene::finishedResourceDownload() {
     if (resources_) setResourceVersion(language, resources_->resources().version);
     setMaxResourceVersion(getCurrentLanguageResourceVersion());
 
-    keshController().continuation = {this, &TitleScene::finishedCheckAuth};
-    keshController().checkKeshInitializeStatus();
+    keshController().checkKeshInitializeStatus({this, &TitleScene::finishedCheckAuth});
 }
 
 void TitleScene::finishedCheckAuth() {
-    keshController().continuation.reset();
     setVisibleLoginBtnAndStatus(true);
 }
 

@@ -1,13 +1,14 @@
 #include "screens/startup/VoskAccountTransitionPopup.h"
 
 #include "base/Text.h"
+#include "layouts/startup/popups.h"
 #include "services/QorUtils.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
-enum ButtonTag { kFirstClub, kSecondClub };
+namespace Choice = layouts::AccountPopup;
 enum ClubTag { kLevel, kLogo, kName, kOverall, kLastLogin };
 enum OverallTag { kGrade, kRating };
 enum LastLoginTag { kDateLine, kPlayingNow };
@@ -24,7 +25,7 @@ void fillClub(View menu, const std::optional<AccountTeam>& club) {
     card.label(kOverall, kRating).setText(QorUtils::MakeComma(club->overall));
     card.child(kLastLogin, kDateLine).setVisible(!club->lastLoginDateStr.empty());
     card.label(kLastLogin, kDateLine, kDate).setText(club->lastLoginDateStr);
-    card.child(kLastLogin, kPlayingNow).setVisible(card.tag() == kFirstClub);
+    card.child(kLastLogin, kPlayingNow).setVisible(card.tag() == Choice::kFirstClub);
 }
 
 }  // namespace
@@ -39,7 +40,8 @@ VoskAccountTransitionPopup::VoskAccountTransitionPopup(Account account, Callback
 void VoskAccountTransitionPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiMyTeamBtn", firstButton_);
     bind.member("pCcbiOtherTeamBtn", secondButton_);
-    bind.button("onClickedTeam", [this](Node* club) { (club->tag() == kFirstClub ? onFirstClub_ : onSecondClub_)(); });
+    bind.button("onClickedTeam",
+                [this](Node* club) { (club->tag() == Choice::kFirstClub ? onFirstClub_ : onSecondClub_)(); });
 }
 
 void VoskAccountTransitionPopup::setUp() {

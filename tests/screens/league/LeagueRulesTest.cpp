@@ -29,6 +29,11 @@ TEST(Standings, OrderByRankAndRunTheWildCardRaceWithoutLeaders) {
     CommonLeagueController::sortByTeamRank(clubs);
     EXPECT_EQ(idsOf(CommonLeagueController::clubsOfDivision(clubs, "WEST")), (std::vector{3, 2, 1}));
     EXPECT_EQ(idsOf(CommonLeagueController::wildCardTable(clubs)), (std::vector{2, 1, 7, 6, 8}));
+    // Of two clubs alike in the race, the first in the answer goes first.
+    LeagueTeam alike = *std::ranges::find(clubs, 7, &LeagueTeam::teamId);
+    alike.teamId = 10;
+    clubs.push_back(alike);
+    EXPECT_EQ(idsOf(CommonLeagueController::wildCardTable(clubs)), (std::vector{2, 1, 7, 10, 6}));
 }
 
 TEST(LeagueSelection, CelebratesTheHighestTitleOnceAndThenOpensTheNewGrade) {

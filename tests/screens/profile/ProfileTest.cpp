@@ -113,8 +113,8 @@ protected:
         player->playerId = 5;
         player->playerType = "P";
         player->playerCategory = "FIELDER";
-        player->Player::overall = 80;
-        player->Player::potentialOverall = 90;
+        player->catalogueOverall = 80;
+        player->cataloguePotential = 90;
         player->overall = 85;
         player->potentialOverall = 95;
         player->fchiseBuff = 4;

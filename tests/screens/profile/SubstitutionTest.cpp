@@ -27,8 +27,8 @@ protected:
         add(kBenchReliever, "RP", 55);
         for (const int id : {kWeakBoxCatcher, kStrongBoxCatcher}) {
             Player& player = *roster.playerRegister.boxPlayers.emplace_back(std::make_shared<Player>());
-            player.playerId = id;
-            player.overall = 60 + id;
+            player.catalogueId = id;
+            player.catalogueOverall = 60 + id;
             player.playerCategory = "FIELDER";
             player.fldC = 1;
         }

@@ -23,10 +23,29 @@ protected:
     AccountTest() {
         installServerErrorHandling();
         MsgManager::getInstance()->subscribe({kMsgWaitBegins, kMsgWaitEnds}, this);
-        keshController().continuation = {this, [this] { ++continued; }};
     }
 
     void process(const Msg& message) override { waits += message.id == kMsgWaitBegins ? 1 : -1; }
+
+    /// Counts in `continued`.
+    Callback<> handBack() {
+        return {this, [this] { ++continued; }};
+    }
+    /// Mode selection in Live mode, where a sign-in leads.
+    static void allowLiveMode() {
+        struct BareLiveScreen : Screen {
+            explicit BareLiveScreen(LiveSceneIndex) {}
+        };
+        sceneTable().add<BareLiveScreen>(LiveSceneIndex::SelectMode);
+        openers().liveTutorialNoticePopup = [] {};
+    }
+    /// Answers a platform sign-in under way, and then the game server's part with `answer`.
+    void signInAnswers(const char* answer) {
+        platformAnswers(JSONNode::object({{"uid", "u"}}));
+        platformAnswers({});
+        fake.answerLast(200, answer);
+        ApiServer::getInstance()->processFinishedRequests();
+    }
 
     void platformAnswers(JSONNode fields, int code = 0) {
         keshResponseCallback(fake.tickets.back(), fields.set("error_code", code).write());
@@ -43,19 +62,42 @@ protected:
 };
 
 TEST_F(AccountTest, ACancelledLoginHandsBackOnceAndLeavesNoWaitOpen) {
-    for (const int code : {-1001, 2001}) {
-        keshController().platformLogin();
-        platformFails(code);
-        EXPECT_EQ(waits, 0);
-    }
+    keshController().keshInitialize();
+    keshController().checkKeshInitializeStatus(handBack());
+    platformAnswers(JSONNode::object({{"is_registered", true}}));
+    platformFails(-1001);
+    EXPECT_EQ(waits, 0);
+    // The login buttons that this brings start sign-ins of their own, which hand nothing back.
+    keshController().platformLogin();
+    platformFails(2001);
+    EXPECT_EQ(waits, 0);
     EXPECT_EQ(continued, 1);
     EXPECT_FALSE(Popup::topmost());
+}
+
+TEST_F(AccountTest, AFlowHandsBackOnlyToTheCallerThatStartedIt) {
+    allowLiveMode();
+    keshController().keshInitialize();
+    keshController().checkKeshInitializeStatus(handBack());
+    platformAnswers(JSONNode::object({{"is_registered", true}}));
+    signInAnswers(R"({"resultCode":"SUCCESS","data":{"memberToken":"t"}})");
+
+    // The sign-in has ended without handing back; each dialog later hands back to its own opener, if it has one.
+    int dialogClosed = 0;
+    keshController().showKeshFacebook();
+    platformFails(2001);
+    platformAnswers({});
+    keshController().showKeshCafe({this, [&] { ++dialogClosed; }});
+    platformFails(2001);
+    platformAnswers({});
+    EXPECT_EQ(continued, 0);
+    EXPECT_EQ(dialogClosed, 1);
 }
 
 TEST_F(AccountTest, AClosedDialogRefreshesTheProfileAndReportsOnlyAChangedCountry) {
     GameContext::getInstance()->country = "US";
     for (const char* country : {"US", "JP"}) {
-        keshController().showKeshFacebook();
+        keshController().showKeshFacebook(handBack());
         platformFails(2001);
         platformAnswers(JSONNode::object({{"country", country}, {"fbid", "null"}}));
     }
@@ -91,33 +133,25 @@ TEST_F(AccountTest, TheInvitationChainReportsAllErrorsButTheUsersOwnCancelling) 
 }
 
 TEST_F(AccountTest, ALogOutForgetsTheClubAndASignInWithoutOneFindsNone) {
-    struct BareLiveScreen : Screen {
-        explicit BareLiveScreen(LiveSceneIndex) {}
-    };
-    sceneTable().add<BareLiveScreen>(LiveSceneIndex::SelectMode);
-    openers().liveTutorialNoticePopup = [] {};
+    allowLiveMode();
     const auto club = [] {
         GameContext::getInstance()->team = std::make_shared<MyTeam>(*JSONNode::parse(
             R"({"teamId":5,"energy":1,"maxEnergy":20,"energyRefillPeriod":300,"energyRefillTime":1000})"));
     };
-    const auto signInAnswers = [&](const char* answer) {
+    for (const char* answer : {R"({"resultCode":"NOT_CREATE_TEAM","errorParams":{}})",
+                               R"({"resultCode":"SUCCESS","data":{"memberToken":"t"}})"}) {
         club();
         keshController().platformLogin();
-        platformAnswers(JSONNode::object({{"uid", "u"}}));
-        platformAnswers({});
-        fake.answerLast(200, answer);
-        ApiServer::getInstance()->processFinishedRequests();
+        signInAnswers(answer);
         EXPECT_EQ(GameContext::getInstance()->team, nullptr) << answer;
-    };
-    signInAnswers(R"({"resultCode":"NOT_CREATE_TEAM","errorParams":{}})");
-    signInAnswers(R"({"resultCode":"SUCCESS","data":{"memberToken":"t"}})");
+    }
 
     club();
-    sceneMgr().nextDraftRefreshTime = 1;
+    GameContext::getInstance()->nextDraftRefreshTime = 1;
     keshController().logout();
     platformAnswers({});
     EXPECT_EQ(GameContext::getInstance()->team, nullptr);
-    EXPECT_EQ(sceneMgr().nextDraftRefreshTime, 0);
+    EXPECT_EQ(GameContext::getInstance()->nextDraftRefreshTime, 0);
     EXPECT_EQ(ApiServer::getInstance()->memberToken, "");
     fake.calls.clear();
     LocalPushManager::sharedManager()->registerRefillablePushes();

@@ -30,7 +30,7 @@ void ManagerInfoScene::declareBindings(Bindings& bind) {
 void ManagerInfoScene::setUp(const JSONNode& answer) {
     addHelpButton(kHelpTopic);
     setManagerInfo(answer);
-    for (const View& ownOnly : {renewals_, dismissButton_}) ownOnly.setVisible(sceneMgr().otherTeamId < 0);
+    for (const View& ownOnly : {renewals_, dismissButton_}) ownOnly.setVisible(!sceneMgr().viewedClub());
 }
 
 void ManagerInfoScene::setManagerInfo(const JSONNode& answer) {

@@ -53,7 +53,7 @@ void TeamInfoScene::setUp(const JSONNode& answer) {
     setMyTeamInfo(info.team);
     setGreeting(info.teamGreeting);
     founded_.setText(info.crtDate);
-    greetingButton_.setVisible(sceneMgr().otherTeamId < 0);
+    greetingButton_.setVisible(!sceneMgr().viewedClub());
     setNowRecordInfo(info);
     setTotalRecordTeamInfo(info.record);
     setCountry(info.team.country);

@@ -41,7 +41,7 @@ void TeamLobbyScene::declareBindings(Bindings& bind) {
 }
 
 void TeamLobbyScene::setUp(const JSONNode& answer) {
-    isOtherTeam_ = sceneMgr().otherTeamId >= 0;
+    isOtherTeam_ = sceneMgr().viewedClub().has_value();
     if (isOtherTeam_) {
         showVisitedClub(answer);
     } else {

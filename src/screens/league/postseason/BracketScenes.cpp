@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layouts/league/postseason.h"
 #include "model/MyTeam.h"
 #include "screens/league/LeagueModels.h"
 #include "shell/Presenters.h"
@@ -15,15 +16,16 @@ namespace {
 
 constexpr const char* kMatchSlotLayout = "server/ccbi/brackets/match_slot_01.ccbi";
 
-enum MatchSlotTag { kSide, kLeftMark, kRightMark };
+namespace Slot = layouts::match_slot_01;
 constexpr int kNameSwitch = 2;
 
 /// Seconds between the entrances of neighbours.
 constexpr float kStagger = 0.1F;
 
 void applyCancelMatch(View slot) {
-    slot.child(kSide).select("");
-    for (const MatchSlotTag mark : {kLeftMark, kRightMark}) slot.child(mark).select("lose").label(0).setText("-");
+    slot.child(Slot::kSide).select("");
+    for (const Slot::Tags mark : {Slot::kLeftMark, Slot::kRightMark})
+        slot.child(mark).select("lose").label(0).setText("-");
 }
 
 void applyMatchScoreWinLoseInfo(View slot, const PostSeason& game, int homeSlot) {
@@ -31,9 +33,9 @@ void applyMatchScoreWinLoseInfo(View slot, const PostSeason& game, int homeSlot)
     const auto [low, high] = std::minmax(game.homeScore, game.awayScore);
     const int left = isRight ? low : high;
     const int right = isRight ? high : low;
-    slot.child(kSide).select(isRight ? "RIGHT" : "LEFT");
-    slot.child(kLeftMark).select(left > right ? "win" : "lose").label(0).setNumber(left);
-    slot.child(kRightMark).select(left > right ? "lose" : "win").label(0).setNumber(right);
+    slot.child(Slot::kSide).select(isRight ? "RIGHT" : "LEFT");
+    slot.child(Slot::kLeftMark).select(left > right ? "win" : "lose").label(0).setNumber(left);
+    slot.child(Slot::kRightMark).select(left > right ? "lose" : "win").label(0).setNumber(right);
 }
 
 void enterOneByOne(const auto& nodes, float delay) {

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "layouts/league/postseason.h"
 #include "model/MyTeam.h"
 #include "model/Reading.h"
 #include "shell/Presenters.h"
@@ -14,7 +15,7 @@ namespace {
 
 constexpr const char* kScoreBarLayout = "server/ccbi/ui_league_post_robby/score_bar_03.ccbi";
 
-enum BarTag { kRuns, kResult, kNumber, kStripe, kNextMarker };
+namespace Bar = layouts::score_bar_03;
 enum RunsTag { kOwnRuns, kOpponentRuns };
 
 void showResult(View bar, const PostSeason& game, int ownTeamId) {
@@ -22,10 +23,10 @@ void showResult(View bar, const PostSeason& game, int ownTeamId) {
                                                               : std::pair(game.homeScore, game.awayScore);
     const bool isWin = own > opponent;
     // The cases are named after the side that is lit, and the user's runs stand where the visitors' would.
-    const View runs = bar.child(kRuns).select(isWin ? "AWAY" : "HOME");
+    const View runs = bar.child(Bar::kRuns).select(isWin ? "AWAY" : "HOME");
     runs.label(kOwnRuns).setNumber(own);
     runs.label(kOpponentRuns).setNumber(opponent);
-    bar.child(kResult).select(isWin ? "WIN" : "LOSE");
+    bar.child(Bar::kResult).select(isWin ? "WIN" : "LOSE");
 }
 
 void applyTeamName(View nameSwitch, const GameTeam& club, int ownTeamId) {
@@ -76,9 +77,9 @@ void PostSeasonMainScene::setUp(const JSONNode& answer) {
 void PostSeasonMainScene::applyMatchResult(const PostSeasonList& games, int ownTeamId, int nextGame) {
     for (const PostSeason& game : games) {
         const View bar = addRow(grid_, kScoreBarLayout);
-        bar.label(kNumber).setNumber(grid_.childCount());
-        bar.child(kStripe).select(game.dayNo % 2);
-        bar.child(kNextMarker).setVisible(game.dayNo == nextGame);
+        bar.label(Bar::kNumber).setNumber(grid_.childCount());
+        bar.child(Bar::kStripe).select(game.dayNo % 2);
+        bar.child(Bar::kNextMarker).setVisible(game.dayNo == nextGame);
         if (game.isFinished()) showResult(bar, game, ownTeamId);
     }
     refreshList(grid_.hide());

@@ -1,5 +1,6 @@
 #include "screens/league/postseason/TitleHolderScene.h"
 
+#include "layouts/league/honours.h"
 #include "screens/league/LeagueCards.h"
 #include "screens/league/postseason/SeasonHonours.h"
 #include "services/Sounds.h"
@@ -13,8 +14,7 @@ namespace {
 constexpr const char* kCellLayout = "server/ccbi/record/title_holder_slot.ccbi";
 constexpr SoundId kTitlesAppear{104};
 
-enum CellTag { kTitle, kHolder };
-enum HolderTag { kCard, kFigure, kClub };
+namespace Cell = layouts::title_holder_slot;
 
 }  // namespace
 
@@ -46,7 +46,7 @@ void TitleHolderScene::changeTitleHolderType(LeaderType type) {
 void TitleHolderScene::animHolders() {
     for (int category = 0; category < grid_.childCount(); ++category) {
         if (!titleHolders_.of(type_)[category].leader()) continue;
-        const View card = grid_.at(category).child(kHolder).selectedCase().child(kCard);
+        const View card = grid_.at(category).child(Cell::kHolder).selectedCase().child(Cell::kCard);
         PlayerCardController::animBackEffect(card);
         PlayerCardController::animFranchise(card);
     }
@@ -54,12 +54,12 @@ void TitleHolderScene::animHolders() {
 
 void TitleHolderScene::applyTopRankInfo(View cell, int category) {
     const RankType* leader = titleHolders_.of(type_)[category].leader();
-    showLeaderCaption(cell.child(kTitle).select(leader && leader->myPlayer).child(0), type_, category);
-    const View holder = cell.child(kHolder).select(leader == nullptr);
+    showLeaderCaption(cell.child(Cell::kTitle).select(leader && leader->myPlayer).child(0), type_, category);
+    const View holder = cell.child(Cell::kHolder).select(leader == nullptr);
     if (!leader) return;
-    showLeaderCard(holder.child(kCard), *leader, CardType::Large);
-    holder.label(kFigure).setText(leader->statStr);
-    showClubName(holder.child(kClub), leader->teamCode, leader->teamName, leader->myPlayer);
+    showLeaderCard(holder.child(Cell::kCard), *leader, CardType::Large);
+    holder.label(Cell::kFigure).setText(leader->statStr);
+    showClubName(holder.child(Cell::kClub), leader->teamCode, leader->teamName, leader->myPlayer);
 }
 
 void TitleHolderScene::onClickedOkBtn() {

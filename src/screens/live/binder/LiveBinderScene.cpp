@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/binder.h"
 #include "screens/live/binder/PlayerUpgradePopup.h"
 #include "screens/live/lists/Paging.h"
 #include "screens/live/lists/SlotChain.h"
@@ -17,11 +18,11 @@ namespace {
 
 using Cards = LivePlayerCardController;
 
-enum OverviewTag { kClubGrid = 0, kSpecialGrid = 2 };
-enum EntryTag { kEntryLogo, kEntryCounts, kEntryButton };
-enum BaseTag { kPagerClip, kFilterLabel, kWatermark, kNoCards };
-enum PageTag { kCardGrid, kPockets };
-enum CellTag { kCard, kNotOwnedCover, kUpgradeMark };
+namespace Overview = layouts::binder_team_page;
+namespace Entry = layouts::binder_team_slot;
+namespace Base = layouts::binder_player_page_base;
+namespace Page = layouts::binder_player_page;
+namespace Cell = layouts::binder_player_card;
 
 constexpr int kSlotsPerRow = 5;
 constexpr int kCardsPerPage = 10;
@@ -74,16 +75,17 @@ void LiveBinderScene::setUp(const JSONNode& answer) {
 void LiveBinderScene::buildOverview() {
     overview_ = loadInto(pageNode_, kOverviewPage);
     for (int slot = 0; slot < kFirstSpecialSlot + kSlotsPerRow; ++slot) {
-        const View cell = addRow(overview_.child(slot < kFirstSpecialSlot ? kClubGrid : kSpecialGrid), kOverviewCell);
+        const View cell = addRow(
+            overview_.child(slot < kFirstSpecialSlot ? Overview::kClubGrid : Overview::kSpecialGrid), kOverviewCell);
         overviewCells_.push_back(cell.setTag(slot).hide());
         const BinderEntry* entry = year_.entryOf(slot);
-        cell.child(kEntryButton).setVisible(entry != nullptr).setTag(slot);
+        cell.child(Entry::kButton).setVisible(entry != nullptr).setTag(slot);
         if (!entry) continue;
-        showLogo(cell.child(kEntryLogo), entry->code, TeamLogoType::XS);
-        cell.label(kEntryCounts).setText(fmt::format("{}/{}", entry->cnt, entry->totalCnt));
+        showLogo(cell.child(Entry::kLogo), entry->code, TeamLogoType::XS);
+        cell.label(Entry::kCounts).setText(fmt::format("{}/{}", entry->cnt, entry->totalCnt));
     }
-    refreshList(overview_.child(kClubGrid));
-    refreshList(overview_.child(kSpecialGrid));
+    refreshList(overview_.child(Overview::kClubGrid));
+    refreshList(overview_.child(Overview::kSpecialGrid));
 }
 
 void LiveBinderScene::bringInOverviewRow(int firstSlot) {
@@ -94,7 +96,7 @@ void LiveBinderScene::bringInOverviewRow(int firstSlot) {
 
 void LiveBinderScene::onNextSlot(Node* cell) {
     if (std::ranges::count(overviewCells_, View(cell)) == 0) {
-        Cards::animFrontIn(View(cell).child(kCard));
+        Cards::animFrontIn(View(cell).child(Cell::kCard));
         showNextSlot(cell);
     } else if (cell->tag() % kSlotsPerRow == 0) {
         bringInOverviewRow(cell->tag() + kSlotsPerRow);
@@ -144,11 +146,11 @@ void LiveBinderScene::applyBinderPlayerPage(int slot, int page) {
     applyPaging();
 
     slotPages_ = loadInto(pageNode_, kPageBase);
-    slotPages_.label(kFilterLabel).setText(text(ownedOnly_ ? kOwnedCards : kAllCards));
-    slotPages_.child(kNoCards).setVisible(shown_.empty());
-    showLogo(slotPages_.child(kWatermark, 0), year_.codeOf(slot), TeamLogoType::L);
+    slotPages_.label(Base::kFilterLabel).setText(text(ownedOnly_ ? kOwnedCards : kAllCards));
+    slotPages_.child(Base::kNoCards).setVisible(shown_.empty());
+    showLogo(slotPages_.child(Base::kWatermark, 0), year_.codeOf(slot), TeamLogoType::L);
 
-    auto* pager = slotPages_.child(kPagerClip, 0).as<QorPageScrollLayer>();
+    auto* pager = slotPages_.child(Base::kPagerClip, 0).as<QorPageScrollLayer>();
     pager_ = pager;
     if (!pager) return;
     pager->setEdgeMoveStop(false);
@@ -156,8 +158,8 @@ void LiveBinderScene::applyBinderPlayerPage(int slot, int page) {
     pager->setMoveEndedCallback({this, [this] { slideBlock_.lift(); }});
     for (int number = kFirstPage; number <= pageCount(); ++number) {
         const View sheet = addPage(*this, *pager, kCardPage);
-        const View grid = sheet.child(kCardGrid);
-        sheet.child(kPockets).setVisible(!shown_.empty());
+        const View grid = sheet.child(Page::kCardGrid);
+        sheet.child(Page::kPockets).setVisible(!shown_.empty());
         const int end = std::min(number * kCardsPerPage, static_cast<int>(shown_.size()));
         for (int index = (number - 1) * kCardsPerPage; index < end; ++index) {
             applyBinderPlayerCard(addRow(grid, kCardCell), index);
@@ -170,14 +172,14 @@ void LiveBinderScene::applyBinderPlayerPage(int slot, int page) {
 
 void LiveBinderScene::applyBinderPlayerCard(View cell, int index) {
     const LivePlayer& card = *shown_[index];
-    const View node = cell.child(kCard);
+    const View node = cell.child(Cell::kCard);
     Cards::setPlayerCard(node, binder_.listSet(slot_).getLivePlayerSetByPlayerId(card.playerId), LiveCardType::Middle);
     const bool isOwned = binder_.checkIsPlayer(card.playerId);
     cell.setTag(index);
     Cards::setPlayerCardBtn(node, isOwned ? index : index + kNotOwnedTag);
     Cards::animFrontGradeBackGround(node, LiveCardType::Middle);
-    cell.child(kNotOwnedCover).setVisible(!isOwned);
-    if (binder_.hasUpgrade(slot_, card, upgrades_)) cell.child(kUpgradeMark).show().play("replay");
+    cell.child(Cell::kNotOwnedCover).setVisible(!isOwned);
+    if (binder_.hasUpgrade(slot_, card, upgrades_)) cell.child(Cell::kUpgradeMark).show().play("replay");
 }
 
 int LiveBinderScene::pageCount() const {

@@ -57,7 +57,7 @@ void PlayerUpgradePopup::setUp() {
     carousel_->setStartMoveCallback({this, [this] { block_.block(); }});
     carousel_->setCallback({this, [this](int) { checkCoverScroll(); }});
     carousel_->setOpacityCallbackO(
-        {this, [](Node* page, int opacity) { Cards::setDimmed(View(page).child(kUpgradeCard), 255 - opacity); }});
+        {this, [](Node* page, int opacity) { Cards::setDimmed(View(page).child(UpgradeSlot::kCard), 255 - opacity); }});
     applyPlayerCard(0);
     if (pages_.empty()) closePopup();
 }
@@ -83,7 +83,7 @@ void PlayerUpgradePopup::applyPlayerCard(std::int64_t focusCardId) {
     int focus = 0;
     for (int index = 0; const Card& card : pages_) {
         const View page = loadInto(carousel_, kPage).setTag(index);
-        const View node = page.child(kUpgradeCard);
+        const View node = page.child(UpgradeSlot::kCard);
         Cards::setPlayerCard(node, player_.cards.getLivePlayerSetByPlayerId(card->playerId), LiveCardType::Big);
         Cards::setPlayerCardBtn(node, index);
         Cards::animFrontIn(node);
@@ -107,12 +107,12 @@ void PlayerUpgradePopup::checkCoverScroll() {
 
 void PlayerUpgradePopup::animateGrades() {
     for (const View& page : View(carousel_).children()) {
-        Cards::animFrontGradeBackGround(page.child(kUpgradeCard), LiveCardType::Big);
+        Cards::animFrontGradeBackGround(page.child(UpgradeSlot::kCard), LiveCardType::Big);
     }
 }
 
 void PlayerUpgradePopup::onClickedPlayerCard() {
-    if (!carousel_->isDragging()) Cards::flip(View(carousel_).child(carousel_->currentIndex(), kUpgradeCard));
+    if (!carousel_->isDragging()) Cards::flip(View(carousel_).child(carousel_->currentIndex(), UpgradeSlot::kCard));
 }
 
 void PlayerUpgradePopup::onClickedUpgrade() {

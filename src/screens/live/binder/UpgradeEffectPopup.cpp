@@ -24,7 +24,7 @@ std::string layoutFor(const LivePlayerSet& set) {
 }  // namespace
 
 void showCopies(View upgradeSlot, int copies, int needed) {
-    upgradeSlot.label(kUpgradeCopies)
+    upgradeSlot.label(UpgradeSlot::kCopies)
         .setText(needed < 0 ? std::to_string(copies) : fmt::format("{}/{}", copies, needed));
 }
 
@@ -46,7 +46,7 @@ void UpgradeEffectPopup::declareBindings(Bindings& bind) {
 
 void UpgradeEffectPopup::setUp() {
     if (!set_.livePlayer) return closePopup();
-    Cards::setPlayerCard(cardNode_.child(kUpgradeCard), set_, LiveCardType::Big);
+    Cards::setPlayerCard(cardNode_.child(UpgradeSlot::kCard), set_, LiveCardType::Big);
     showCopies(cardNode_, copiesShown_, copiesNeeded_);
     everyFrame([this](float) { downCardCnt(); }, kCountTimer);
 }
@@ -60,7 +60,7 @@ void UpgradeEffectPopup::downCardCnt() {
 }
 
 void UpgradeEffectPopup::changeGradeBack() {
-    const View card = cardNode_.child(kUpgradeCard);
+    const View card = cardNode_.child(UpgradeSlot::kCard);
     const std::string next = UpgradeController::getGradeByUpgrade(set_.livePlayer->playerType);
     Cards::setGradeBackGround(card, next.empty() ? "B" : next, LiveCardType::Big,
                               set_.kdxPlayer ? set_.kdxPlayer->teamCode : "");

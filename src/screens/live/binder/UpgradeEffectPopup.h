@@ -1,5 +1,6 @@
 #pragma once
 
+#include "layouts/live/binder.h"
 #include "screens/live/model/LivePlayerSet.h"
 #include "shell/LivePopup.h"
 
@@ -27,7 +28,7 @@ private:
 };
 
 /// The children of the layout that shows a big card over its copies.
-enum UpgradeSlotTag { kUpgradeCard, kUpgradeCopies };
+namespace UpgradeSlot = layouts::binder_popup_slot_1;
 
 /// "2/3", or the copies alone when `needed` is negative.
 void showCopies(View upgradeSlot, int copies, int needed);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/live/cards.h"
 #include "model/Figures.h"
 #include "screens/live/cards/PointGraph.h"
 #include "screens/live/model/CardGrade.h"
@@ -14,38 +15,23 @@
 namespace pennant::BackPlayerCardController {
 namespace {
 
-enum PlayerCardBackTag {
-    kName = 0,
-    kTeamCode = 1,
-    kPositionAndNumber = 2,
-    kMultiplier = 3,
-    kLastGroup = 4,
-    kLastPoints = 5,
-    kLastDate = 6,
-    kSeasonGroup = 7,
-    kSeasonPoints = 8,
-    kSeasonRank = 9,
-    kSeasonLine = 10,
-    kStatName = 12,
-    kStatValue = 13,
-    kGraph = 15,
-    kClubColor = 16,
-};
+/// Every size numbers its back alike; the big back has every child.
+namespace Back = layouts::Live_pc_2;
 
 constexpr int kGraphHeadroom = 50;
 constexpr TextId kSeasonRankText = liveText(999, 36);
 
 void setLastLp(View group, const std::optional<LastLp>& last) {
-    group.label(kLastPoints).setText(groupedPointsText(last ? last->lp : kNoPoints));
-    group.find(kLastDate).setText(last ? SimpleDate::getDateFormatStr(last->dateId, SimpleDateType::ShortMonthDay)
-                                       : "");
+    group.label(Back::kLastPoints).setText(groupedPointsText(last ? last->lp : kNoPoints));
+    group.find(Back::kLastDate)
+        .setText(last ? SimpleDate::getDateFormatStr(last->dateId, SimpleDateType::ShortMonthDay) : "");
 }
 
 void setPoints(View back, const LiveStats& stats, BarLabels labels) {
-    setLastLp(back.child(kLastGroup), stats.lastLp);
-    back.label(kSeasonGroup, kSeasonPoints)
+    setLastLp(back.child(Back::kLastGroup), stats.lastLp);
+    back.label(Back::kSeasonGroup, Back::kSeasonPoints)
         .setText(groupedPointsText(stats.seasonRank ? stats.seasonRank->point : kNoPoints));
-    if (auto* graph = back.child(kGraph).as<QorBarGraph>()) {
+    if (auto* graph = back.child(Back::kGraph).as<QorBarGraph>()) {
         const int lastDate = LiveGameContext::GetInstance()->liveRecentDateId;
         graph->setTouchEnabled(false);
         showPointGraph(*graph, recentRecords(stats.gameStats, lastDate, graph->designedBarCount), kGraphHeadroom,
@@ -55,22 +41,23 @@ void setPoints(View back, const LiveStats& stats, BarLabels labels) {
 
 void setBigBack(View back, const LivePlayerSet& set) {
     if (const auto& player = set.kdxPlayer) {
-        back.label(kName).setText(player->fullName);
-        back.label(kTeamCode).setText(player->teamCode);
-        back.label(kPositionAndNumber).setText(fmt::format("{}, #{}", player->playerPos, player->uniformNumber));
-        back.label(kMultiplier).setText(fmt::format("x {:.1f} ", getMultiplyPercent(set.livePlayer.get()) / 100.0));
+        back.label(Back::kName).setText(player->fullName);
+        back.label(Back::kTeamCode).setText(player->teamCode);
+        back.label(Back::kPositionAndNumber).setText(fmt::format("{}, #{}", player->playerPos, player->uniformNumber));
+        back.label(Back::kMultiplier)
+            .setText(fmt::format("x {:.1f} ", getMultiplyPercent(set.livePlayer.get()) / 100.0));
     }
     setPoints(back, set.stats, BarLabels::PointsAndDayBelow);
     const auto& rank = set.stats.seasonRank;
-    back.label(kSeasonGroup, kSeasonRank)
+    back.label(Back::kSeasonGroup, Back::kSeasonRank)
         .setText(text(kSeasonRankText, rank ? QorUtils::getLocalizeRank(rank->rank) : "-"));
 
     const std::string position = set.kdxPlayer ? set.kdxPlayer->playerPos : "";
     const auto& season = set.stats.seasonStat;
     for (int slot = 0; const auto& [name, value] : seasonLine(position, season.value_or(SeasonStats()))) {
-        const View figure = back.child(kSeasonLine, slot++);
-        figure.label(kStatName).setText(name);
-        figure.label(kStatValue).setText(season || position != "P" ? value : "0");
+        const View figure = back.child(Back::kSeasonLine, slot++);
+        figure.label(Back::kStatName).setText(name);
+        figure.label(Back::kStatValue).setText(season || position != "P" ? value : "0");
     }
 }
 
@@ -95,11 +82,11 @@ std::array<SeasonFigure, 6> seasonLine(const std::string& position, const Season
 }
 
 void setBackPlayerCard(View back, const LivePlayerSet& set, LiveCardType type) {
-    if (set.kdxPlayer) back.child(kClubColor).setColor(LiveTeamController::getTeamColor(set.kdxPlayer->teamCode));
+    if (set.kdxPlayer) back.child(Back::kClubColor).setColor(LiveTeamController::getTeamColor(set.kdxPlayer->teamCode));
     if (type == LiveCardType::Big) {
         setBigBack(back, set);
     } else if (type == LiveCardType::Middle) {
-        if (set.kdxPlayer) back.label(kName).setText(set.kdxPlayer->personLastName);
+        if (set.kdxPlayer) back.label(Back::kName).setText(set.kdxPlayer->personLastName);
         setPoints(back, set.stats, BarLabels::None);
     } else {
         setLastLp(back, set.stats.lastLp);

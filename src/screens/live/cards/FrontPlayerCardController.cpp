@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/live/card_faces.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/model/CardGrade.h"
 #include "services/CCBFileController.h"
@@ -12,34 +13,16 @@
 namespace pennant::FrontPlayerCardController {
 namespace {
 
-enum PlayerCardTag {
-    kArt = 0,
-    kCost = 1,
-    kPosition = 2,
-    kFirstName = 3,
-    kLastName = 4,
-    kName = 5,
-    kMonth = 23,
-    kPlayerType = 24,
-    kPositionPlate = 25,
-    kAwardPlate = 26,
-    kNoPointsMark = 30,
-};
+/// Every front numbers its children alike: the big award front has most of them, a normal front its logo's frame and a
+/// middle front the short name.
+namespace Face = layouts::Live_pc_S_2_1;
+namespace NormalFace = layouts::Live_pc_2_1;
+namespace MiddleFace = layouts::Live_pc_3_1;
+namespace Backdrop = layouts::Live_pc_2_bronze;
+/// The labels of a special front that take its ink.
+constexpr int kInkedLabels[] = {Face::kCost,     Face::kPosition,   Face::kFirstName,
+                                Face::kLastName, MiddleFace::kName, Face::kMonth};
 
-/// Children of `kArt`.
-enum ArtTag {
-    kGradeHolder = 0,
-    kPhoto = 2,
-    kNameFrame = 3,
-    kLogo = 6,
-    kLogoFrame = 7,
-    kCostFrame = 8,
-    kFrameTint = 20,
-    kLogoTint = 21,
-    kLeague = 22,
-};
-
-enum LeagueBadgeTag { kBadgeGround, kBadgeText };
 enum class SpecialType { Batter = 1, Pitcher = 2, Rookie = 3 };
 
 constexpr int kMonthNames = 23;
@@ -67,18 +50,18 @@ const char* materialOf(const std::string& grade) {
 
 /// The smaller fronts have room for only some of the labels.
 void setLabels(View front, const KDXPlayer& player) {
-    front.label(kCost).setNumber(player.cost);
-    front.label(kPosition).setText(player.playerPos);
-    front.find(kFirstName).setText(player.firstName);
-    front.find(kLastName).setText(player.personLastName);
-    front.find(kName).setText(player.name);
+    front.label(Face::kCost).setNumber(player.cost);
+    front.label(Face::kPosition).setText(player.playerPos);
+    front.find(Face::kFirstName).setText(player.firstName);
+    front.find(Face::kLastName).setText(player.personLastName);
+    front.find(MiddleFace::kName).setText(player.name);
 }
 
 void setTeamFrames(View art, const std::string& teamCode, LiveCardType type) {
     if (teamCode.empty()) return;
-    replaceImage(art.child(kCostFrame), LiveTeamController::getCostFrameImgPath(teamCode, type));
-    replaceImage(art.child(kNameFrame), LiveTeamController::getNameFrameImgPath(teamCode, type));
-    replaceImage(art.child(kLogoFrame), LiveTeamController::getTeamLogoFrameImgPath(teamCode, type));
+    replaceImage(art.child(Face::kCostFrame), LiveTeamController::getCostFrameImgPath(teamCode, type));
+    replaceImage(art.child(Face::kNameFrame), LiveTeamController::getNameFrameImgPath(teamCode, type));
+    replaceImage(art.child(NormalFace::kLogoFrame), LiveTeamController::getTeamLogoFrameImgPath(teamCode, type));
 }
 
 void dressSpecial(View front, const std::string& grade, const KDXPlayer& player, LiveCardType type) {
@@ -87,33 +70,32 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     const bool isAllStar = gradeClass == GradeClass::AllStar;
     const int month = getMonthByGrade(grade);
     const SpecialColors colors = colorsOf(isAllStar, month);
-    const View art = front.child(kArt);
+    const View art = front.child(Face::kArt);
 
-    for (const PlayerCardTag tag : {kCost, kPosition, kFirstName, kLastName, kName, kMonth})
-        front.find(tag).setColor(colors.label);
-    art.child(kFrameTint).setColor(colors.frame);
+    for (const int tag : kInkedLabels) front.find(tag).setColor(colors.label);
+    art.child(Face::kFrameTint).setColor(colors.frame);
     const Color paper = colors.label == kWhite ? kUnderWhiteInk : kWhite;
-    for (const ArtTag tag : {kNameFrame, kCostFrame}) art.child(tag).setColor(paper);
-    for (const PlayerCardTag tag : {kPositionPlate, kAwardPlate}) front.find(tag).setColor(paper);
-    if (!isAllStar) front.label(kMonth).setText(findText(liveText(kMonthNames, month - 1)));
+    for (const Face::Tags tag : {Face::kNameFrame, Face::kCostFrame}) art.child(tag).setColor(paper);
+    for (const Face::Tags tag : {Face::kPositionPlate, Face::kAwardPlate}) front.find(tag).setColor(paper);
+    if (!isAllStar) front.label(Face::kMonth).setText(findText(liveText(kMonthNames, month - 1)));
     if (type == LiveCardType::Small) return;
 
     if (isAllStar) {
-        front.child(kPlayerType).setColor(colors.label);
+        front.child(Face::kPlayerType).setColor(colors.label);
     } else {
         const SpecialType role = player.playerPos == "P" ? SpecialType::Pitcher : SpecialType::Batter;
         const SpecialType award = gradeClass == GradeClass::Rookie ? SpecialType::Rookie : role;
-        front.child(kPlayerType).select(award).child(0).setColor(colors.label);
+        front.child(Face::kPlayerType).select(award).child(0).setColor(colors.label);
     }
-    art.child(kLogoTint).setColor(colors.logo);
+    art.child(Face::kLogoTint).setColor(colors.logo);
     const std::string league = isAllStar ? "AL" : LivePlayerCardController::getLeagueCodeByTeamCode(player.teamCode);
-    const View badge = art.child(kLeague).select(league);
-    badge.child(kBadgeGround).setColor(colors.logo);
-    badge.label(kBadgeText).setColor(paper);
+    const View badge = art.child(Face::kLeague).select(league);
+    badge.child(Face::kBadgeGround).setColor(colors.logo);
+    badge.label(Face::kBadgeText).setColor(paper);
 }
 
 View gradeBackGroundOf(View front) {
-    return front.find(kArt, kGradeHolder, 0);
+    return front.find(Face::kArt, Face::kGradeHolder, 0);
 }
 
 }  // namespace
@@ -150,17 +132,18 @@ void setFrontPlayerCard(View front, const LivePlayerSet& set, LiveCardType type)
     if (!set.livePlayer || !set.kdxPlayer) return;
     const KDXPlayer& player = *set.kdxPlayer;
     const std::string& grade = set.livePlayer->playerType;
-    const View art = front.child(kArt);
+    const View art = front.child(Face::kArt);
 
     setLabels(front, player);
-    art.child(kPhoto).setImage(fmt::format("packaging/common/image/person/card_shadow_{}.png",
-                                           player.playerPos == "P" ? "pitcher" : "batter"));
-    LivePlayerCardController::setPlayerImage(art.child(kPhoto), set.livePlayer->imgPath);
-    TeamController::setTeamCodeSprite(art.child(kLogo), player.teamCode,
+    art.child(Face::kPhoto)
+        .setImage(fmt::format("packaging/common/image/person/card_shadow_{}.png",
+                              player.playerPos == "P" ? "pitcher" : "batter"));
+    LivePlayerCardController::setPlayerImage(art.child(Face::kPhoto), set.livePlayer->imgPath);
+    TeamController::setTeamCodeSprite(art.child(Face::kLogo), player.teamCode,
                                       type == LiveCardType::Small ? TeamLogoType::XXS : TeamLogoType::M);
     setGradeBackGround(front, grade, type, player.teamCode);
     // By the layout, not the grade: the starter draft shows whatever it is offered on a normal front.
-    if (art.find(kFrameTint)) {
+    if (art.find(Face::kFrameTint)) {
         dressSpecial(front, grade, player, type);
     } else {
         setTeamFrames(art, player.teamCode, type);
@@ -168,17 +151,17 @@ void setFrontPlayerCard(View front, const LivePlayerSet& set, LiveCardType type)
 }
 
 void setGradeBackGround(View front, const std::string& grade, LiveCardType type, const std::string& teamCode) {
-    constexpr int kClubBackdrop = 0;
-    const View holder = front.find(kArt, kGradeHolder).removeAllChildren();
+    const View holder = front.find(Face::kArt, Face::kGradeHolder).removeAllChildren();
     if (!holder) return;
     const View background = holder.add(
         CCBFileController::GetInstance()->loadPath(getGradeBackGroundPath(grade, type), nullptr, holder.size()));
     background.setTag(0);
-    if (!teamCode.empty()) replaceImage(background.child(kClubBackdrop), LiveTeamController::getCardBg(teamCode, type));
+    if (!teamCode.empty())
+        replaceImage(background.child(Backdrop::kClubBackdrop), LiveTeamController::getCardBg(teamCode, type));
 }
 
 void setNoEarnedLp(View front, bool on) {
-    front.find(kNoPointsMark).setVisible(on);
+    front.find(Face::kNoPointsMark).setVisible(on);
 }
 
 void runAnim(View front, std::string_view timeline) {

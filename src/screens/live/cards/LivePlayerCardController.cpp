@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/card_faces.h"
+#include "layouts/live/cards.h"
 #include "model/ClubTable.h"
 #include "model/ImagePath.h"
 #include "screens/live/cards/BackPlayerCardController.h"
@@ -19,25 +21,26 @@
 namespace pennant {
 namespace {
 
-enum CardTag { kFlip = 0, kButton = 1, kFocus = 2, kFrontDimmer = 7777, kBackDimmer = 7778 };
-enum FaceTag { kBack, kFront };
-enum FrontTag { kStatusBadge = 31 };
+/// Every size numbers its frame alike.
+namespace Card = layouts::Live_pc_2;
+/// Only a middle front shows whether its player plays today.
+namespace MiddleFace = layouts::Live_pc_3_1;
 
 QorFlipActionNode* flipNodeOf(View card) {
-    return card.child(kFlip).as<QorFlipActionNode>();
+    return card.child(Card::kFlip).as<QorFlipActionNode>();
 }
 
 void changeFrontNodeByGrade(View card, const std::string& path) {
     QorFlipActionNode* flipNode = flipNodeOf(card);
-    const View old = card.child(kFlip, kFront);
+    const View old = card.child(Card::kFlip, Card::kFront);
     const View front = old && flipNode ? CCBFileController::GetInstance()->loadPath(path, nullptr) : nullptr;
     if (!front) return;
-    front.setTag(kFront).setPosition(old.position()).setVisible(flipNode->isFrontShowing());
+    front.setTag(Card::kFront).setPosition(old.position()).setVisible(flipNode->isFrontShowing());
     old.remove();
-    card.child(kFlip).add(front);
+    card.child(Card::kFlip).add(front);
 
     // A turn under way went with the old front; the back must not be left at an angle.
-    const View back = card.child(kFlip, kBack).stopAllActions().setVisible(!flipNode->isFrontShowing());
+    const View back = card.child(Card::kFlip, Card::kBack).stopAllActions().setVisible(!flipNode->isFrontShowing());
     if (back && flipNode->getFlipping()) back.node()->setCamera({});
     flipNode->setFlipNode();
 }
@@ -55,7 +58,7 @@ void LivePlayerCardController::setPlayerCard(View card, const LivePlayerSet& set
         changeFrontNodeByGrade(card, path);
         FrontPlayerCardController::setFrontPlayerCard(getFrontPlayerCardNode(card), set, type);
     }
-    BackPlayerCardController::setBackPlayerCard(card.child(kFlip, kBack), set, type);
+    BackPlayerCardController::setBackPlayerCard(card.child(Card::kFlip, Card::kBack), set, type);
     if (type == LiveCardType::Middle) focusing(card, false);
 }
 
@@ -65,7 +68,7 @@ void LivePlayerCardController::setGradeBackGround(View card, const std::string& 
 }
 
 View LivePlayerCardController::getFrontPlayerCardNode(View card) {
-    return card.child(kFlip, kFront);
+    return card.child(Card::kFlip, Card::kFront);
 }
 
 void LivePlayerCardController::animFrontIn(View card) {
@@ -81,7 +84,7 @@ void LivePlayerCardController::flip(View card) {
 }
 
 void LivePlayerCardController::turnOver(View card, const LivePlayerSet& set) {
-    BackPlayerCardController::setBackPlayerCard(card.child(kFlip, kBack), set, LiveCardType::Big);
+    BackPlayerCardController::setBackPlayerCard(card.child(Card::kFlip, Card::kBack), set, LiveCardType::Big);
     flip(card);
 }
 
@@ -89,8 +92,8 @@ void LivePlayerCardController::showFace(View card, bool front) {
     QorFlipActionNode* flipNode = flipNodeOf(card);
     if (!flipNode) return;
     flipNode->setFront(front, false);
-    card.child(kFlip, kFront).setVisible(front);
-    card.child(kFlip, kBack).setVisible(!front);
+    card.child(Card::kFlip, Card::kFront).setVisible(front);
+    card.child(Card::kFlip, Card::kBack).setVisible(!front);
 }
 
 bool LivePlayerCardController::isFlipping(View card) {
@@ -104,17 +107,17 @@ bool LivePlayerCardController::getFront(View card) {
 }
 
 void LivePlayerCardController::setDimmed(View card, int opacity) {
-    card.child(kFrontDimmer).setVisible(getFront(card)).setOpacity(opacity);
-    card.child(kBackDimmer).setVisible(!getFront(card)).setOpacity(opacity);
+    card.child(Card::kFrontDimmer).setVisible(getFront(card)).setOpacity(opacity);
+    card.child(Card::kBackDimmer).setVisible(!getFront(card)).setOpacity(opacity);
 }
 
 void LivePlayerCardController::focusing(View card, bool on) {
-    card.child(kFocus).setVisible(on);
+    card.child(Card::kFocus).setVisible(on);
 }
 
 // The button's parent keeps the tag that finds it, as the button takes the caller's.
 void LivePlayerCardController::setPlayerCardBtn(View card, int tag) {
-    card.child(kButton).show().at(0).setTag(tag);
+    card.child(Card::kButton).show().at(0).setTag(tag);
 }
 
 void LivePlayerCardController::setNoEarnedLp(View card, bool on) {
@@ -129,7 +132,7 @@ void LivePlayerCardController::setStatusForGame(View card, const LiveGameDay& da
         if (day.checkInjuires(set.livePlayer->personId)) status = kInjured;
         if (day.checkStartPitcher(set.livePlayer->kdxPlayerId)) status = kStarting;
     }
-    getFrontPlayerCardNode(card).find(kStatusBadge).select(status);
+    getFrontPlayerCardNode(card).find(MiddleFace::kStatusBadge).select(status);
 }
 
 void LivePlayerCardController::setPlayerImage(View sprite, const std::string& imgPath) {

@@ -1,5 +1,6 @@
 #include "screens/live/leaderboard/LiveLeaderBoardScene.h"
 
+#include "layouts/live/league.h"
 #include "screens/live/lists/Paging.h"
 #include "screens/live/lists/SlotChain.h"
 #include "screens/live/ranking/RankViews.h"
@@ -10,7 +11,7 @@ namespace pennant {
 namespace {
 
 constexpr int kListsPerPage = 2;
-constexpr int kTitleTag = 0;
+namespace Lists = layouts::LeaderBoard_scroll_node;
 /// A player's button is tagged with his list's index times this, plus his index in the list.
 constexpr int kTagsPerList = 100;
 
@@ -66,14 +67,14 @@ void LiveLeaderBoardScene::applyLeaderBoardPage(const Board& board, int firstLis
 }
 
 void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
-    view.child(kTitleTag).select(list);
+    view.child(Lists::kTitle).select(list);
     if (list < LiveLeaderBoard::kWeeklyList) {
         const std::vector<RankPlayer>& players = rankings_.players[list];
         const int count = std::min(static_cast<int>(players.size()), kTagsPerList);
         fillRankList(*this, view, kPlayerSlots, count, [&players, list](View slot, int index) {
             fillRankPlayer(slot, players[index], list * kTagsPerList + index, isOddRow(list, index));
             // A card's season points run into the thousands here, so they are grouped.
-            slot.label(RankSlotTag::Points, RankSlotTag::Points).setText(QorUtils::MakeComma(players[index].point));
+            slot.label(RankSlot::kPoints, RankSlot::kFigure).setText(QorUtils::MakeComma(players[index].point));
         });
         return;
     }
@@ -81,7 +82,7 @@ void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
     fillRankList(*this, view, kTeamSlots, static_cast<int>(teams.size()), [&teams, list](View slot, int index) {
         const RankTeam& team = teams[index];
         fillRankSlot(slot, team.rank, team.teamName, team.point, isOddRow(list, index));
-        TeamController::setTeamCodeSprite(slot.child(RankSlotTag::Picture).setVisible(!team.teamCode.empty()),
+        TeamController::setTeamCodeSprite(slot.child(RankSlot::kPicture).setVisible(!team.teamCode.empty()),
                                           team.teamCode, index == 0 ? TeamLogoType::M : TeamLogoType::XS);
     });
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/points.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/model/LivePoints.h"
 #include "services/LiveGameContext.h"
@@ -23,7 +24,7 @@ constexpr Group kGroups[] = {{kLiveC, kLiveSP1, "batters_in"}, {kLiveSP1, kLiveS
 
 /// A card has its slot's number as its tag, and the points beneath it that number plus this.
 constexpr int kFirstPointSlotTag = 20;
-enum PointSlotTag { kPlus = 1, kMinus = 2 };
+namespace PointSlot = layouts::point_slot;
 
 constexpr const char* kCounting = "counting";
 constexpr float kStepSeconds = 0.05f;
@@ -149,7 +150,7 @@ void LiveCalculateLpScene::countPlayerPoint(Node* pointSlot) {
     if (pointSlot->parent() != subScreen().node()) return;
     const int slot = pointSlot->tag() - kFirstPointSlotTag;
     const int earned = daily_.earnedLp(slot);
-    const View label = View(pointSlot).label(earned < 0 ? kMinus : kPlus, 0);
+    const View label = View(pointSlot).label(earned < 0 ? PointSlot::kMinus : PointSlot::kPlus, 0);
     const auto startNext = [this, slot] { startAnimPlayerPoint(slot + 1); };
     if (earned != kNoPoints) {
         // The first card waits a moment, while the page settles, before it counts.

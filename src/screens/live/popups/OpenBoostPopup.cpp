@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layouts/live/card_pack.h"
 #include "services/Sounds.h"
 #include "stage/Actions.h"
 #include "widget/QorClippingScrollNode.h"
@@ -14,8 +15,7 @@ namespace {
 
 using Cards = LivePlayerCardController;
 
-enum SlotTag { kFlip, kButtonHolder };
-constexpr int kCardFace = 0;
+namespace Slot = layouts::boost_card_slot_1;
 
 constexpr LiveSoundId kPackExplosion{201};
 constexpr LiveSoundId kPackTap{202};
@@ -96,11 +96,12 @@ void OpenBoostPopup::applyOpenPlayerCard() {
     for (const View& grid : {faceDownGrid_, turnedGrid_}) centreRow(grid, count(), grid.size().width, true);
     for (int i = 0; i < count(); ++i) {
         const View slot = loadInto(faceDownGrid_, "server/ccbi/Live/Popup/boost_open/boost_card_slot_1.ccbi").setTag(i);
-        slot.child(kButtonHolder).hide().at(0).setTag(i);
-        if (auto* flipNode = slot.child(kFlip).as<QorFlipActionNode>()) {
+        slot.child(Slot::kButtonHolder).hide().at(0).setTag(i);
+        if (auto* flipNode = slot.child(Slot::kFlip).as<QorFlipActionNode>()) {
             flipNode->setFinishedCallback({this, &OpenBoostPopup::ccbFlipEndPlayerCardAnim});
         }
-        Cards::setPlayerCard(cards_.emplace_back(slot.child(kFlip, kCardFace)), sets_[i], LiveCardType::Big);
+        Cards::setPlayerCard(cards_.emplace_back(slot.child(Slot::kFlip, Slot::kCardFace)), sets_[i],
+                             LiveCardType::Big);
     }
     refreshList(faceDownGrid_);
     for (const View& placeholder : startCards_.children()) placeholder.setVisible(placeholder.tag() <= count());
@@ -108,7 +109,7 @@ void OpenBoostPopup::applyOpenPlayerCard() {
 
 void OpenBoostPopup::offerSlot(int index) {
     block_.lift();
-    faceDownGrid_.child(index, kButtonHolder).show();
+    faceDownGrid_.child(index, Slot::kButtonHolder).show();
 }
 
 void OpenBoostPopup::onClickedPlayerCard(Node* sender) {
@@ -116,10 +117,10 @@ void OpenBoostPopup::onClickedPlayerCard(Node* sender) {
     if (index < 0 || index >= count()) return;
     if (stage_ == Stage::Shown) return turnShownCard(index);
     const View slot = faceDownGrid_.find(index);
-    auto* flipNode = slot.child(kFlip).as<QorFlipActionNode>();
+    auto* flipNode = slot.child(Slot::kFlip).as<QorFlipActionNode>();
     if (stage_ != Stage::OneByOne || !flipNode || flipNode->getFlipping()) return;
     block_.block();
-    slot.child(kButtonHolder).hide();
+    slot.child(Slot::kButtonHolder).hide();
     flipNode->flip();
 }
 

@@ -6,6 +6,7 @@
 
 #include "api/LiveGameApi.h"
 #include "base/Find.h"
+#include "layouts/live/card_popups.h"
 #include "screens/live/cards/PointGraph.h"
 #include "services/LiveGameContext.h"
 #include "services/SimpleDate.h"
@@ -15,11 +16,10 @@
 namespace pennant {
 namespace {
 
-enum SlotTag { kStatName, kCount, kPoints };
-enum SplitTag { kMainPart, kFieldingPart };
+namespace Slot = layouts::Record_slot_1;
+namespace Report = layouts::PlayerSpecPopup;
 enum class Role { Batter = 1, Pitcher = 2 };
 
-constexpr int kBonusText = 1;
 constexpr int kGraphHeadroom = 70;
 constexpr TextId kFielding = liveText(26, 5);
 constexpr TextId kBatting = liveText(26, 6);
@@ -123,10 +123,10 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
         for (const SpecType type : types) {
             const View slot = addRow(grid, "server/ccbi/Live/Popup/record/Record_slot_1.ccbi");
             const SpecRow row = game ? report_.rowOf(*game, type) : SpecRow{"-", std::nullopt};
-            slot.label(kStatName).setText(statName(type));
-            slot.label(kCount).setText(row.count);
-            slot.label(kPoints).setText(row.points ? signedPointsText(*row.points) : "");
-            slot.label(kPoints).setColor(pointsColor(row.points.value_or(0)));
+            slot.label(Slot::kStatName).setText(statName(type));
+            slot.label(Slot::kCount).setText(row.count);
+            slot.label(Slot::kPoints).setText(row.points ? signedPointsText(*row.points) : "");
+            slot.label(Slot::kPoints).setColor(pointsColor(row.points.value_or(0)));
         }
         refreshList(grid);
         grid.parent().setVisible(!types.empty());
@@ -138,7 +138,7 @@ void PlayerSpecPopup::applyDetailList(const DetailStats* game) {
 
 void PlayerSpecPopup::applyPlayerTotalPoint(const DetailStats* game) {
     const SpecTotals totals = game ? report_.totalsOf(*game, &statName) : SpecTotals();
-    bonusLine_.setVisible(totals.bonus > 0).label(kBonusText).setText(totals.bonusText);
+    bonusLine_.setVisible(totals.bonus > 0).label(Report::kBonusText).setText(totals.bonusText);
 
     const int points = game ? game->lp : kNoPoints;
     showTotal(points);
@@ -147,8 +147,8 @@ void PlayerSpecPopup::applyPlayerTotalPoint(const DetailStats* game) {
     const auto part = [](TextId name, bool isShown, std::int64_t value) {
         return text(name) + (isShown ? fmt::format(" {:+}", value) : " -");
     };
-    splitLine_.label(kMainPart).setText(part(position_ == "P" ? kPitching : kBatting, game, totals.main));
-    splitLine_.label(kFieldingPart).setText(part(kFielding, totals.fielding != 0, totals.fielding));
+    splitLine_.label(Report::kMainPart).setText(part(position_ == "P" ? kPitching : kBatting, game, totals.main));
+    splitLine_.label(Report::kFieldingPart).setText(part(kFielding, totals.fielding != 0, totals.fielding));
 }
 
 void PlayerSpecPopup::showTotal(int points) {

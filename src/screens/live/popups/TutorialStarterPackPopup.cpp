@@ -2,6 +2,7 @@
 
 #include "api/LiveGameApi.h"
 #include "base/Random.h"
+#include "layouts/live/starter_draft.h"
 #include "screens/live/cards/FrontPlayerCardController.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "services/Texts.h"
@@ -14,7 +15,7 @@ namespace {
 
 namespace Front = FrontPlayerCardController;
 
-enum CellTag { kPhoto, kName, kSlotName };
+namespace Cell = layouts::live_tutorial_03_slot_2;
 
 constexpr int kLastPosition = kLiveSlotCount - 1;
 constexpr TextId kPickFirst = liveText(27, 0);
@@ -136,16 +137,16 @@ void TutorialStarterPackPopup::applyToggles() {
 void TutorialStarterPackPopup::applyRosterCell(const char* timeline) {
     for (int next = rosterGrid_.childCount(); next <= position_; ++next) {
         const View cell = addRow(rosterGrid_, "server/ccbi/Live/Popup/Tutorial/live_tutorial_03_slot_2.ccbi");
-        cell.label(kSlotName).setText(liveSlotInDraftOrder(next).caption);
+        cell.label(Cell::kSlotName).setText(liveSlotInDraftOrder(next).caption);
     }
     refreshList(rosterGrid_);
     for (const View& cell : rosterGrid_.children()) cell.play(kDefaultTimeline);
 
     const View cell = rosterGrid_.at(position_).play(timeline);
     const auto player = pack_.cards.getLivePlayerSetByPlayerId(chosen_[slot()]).kdxPlayer;
-    cell.child(kPhoto).setVisible(player != nullptr);
-    cell.label(kName).setText(player ? player->personLastName : "");
-    if (player) LivePlayerCardController::setSimplePlayerImage(cell.child(kPhoto), player->imgPath);
+    cell.child(Cell::kPhoto).setVisible(player != nullptr);
+    cell.label(Cell::kName).setText(player ? player->personLastName : "");
+    if (player) LivePlayerCardController::setSimplePlayerImage(cell.child(Cell::kPhoto), player->imgPath);
 }
 
 void TutorialStarterPackPopup::setPlayer(int position) {

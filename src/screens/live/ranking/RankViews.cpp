@@ -1,5 +1,6 @@
 #include "screens/live/ranking/RankViews.h"
 
+#include "layouts/live/main.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/lists/SlotChain.h"
 #include "services/QorUtils.h"
@@ -10,30 +11,31 @@
 namespace pennant {
 namespace {
 
-enum ListTag { kScroll = 1, kLeader = 2 };
+/// Children of a `<LiveRankList>`, which the main screen's rankings and the leaderboards' pages hold.
+namespace List = layouts::Live_Main_slot_0;
 
 }  // namespace
 
 void fillRankSlot(View slot, int rank, const std::string& name, int points, bool oddRow) {
-    slot.label(RankSlotTag::Rank).setText(QorUtils::getLocalizeRank(rank));
-    slot.label(RankSlotTag::Name).setText(name);
-    slot.label(RankSlotTag::Points, RankSlotTag::Points).setText(std::to_string(points));
-    slot.child(RankSlotTag::Stripe).select(oddRow ? 2 : 1);
+    slot.label(RankSlot::kRank).setText(QorUtils::getLocalizeRank(rank));
+    slot.label(RankSlot::kName).setText(name);
+    slot.label(RankSlot::kPoints, RankSlot::kFigure).setText(std::to_string(points));
+    slot.child(RankSlot::kStripe).select(oddRow ? 2 : 1);
 }
 
 void fillRankPlayer(View slot, const RankPlayer& player, int buttonTag, bool oddRow) {
     fillRankSlot(slot, player.rank, player.name, player.point, oddRow);
-    slot.label(RankSlotTag::TeamCode).setText(player.teamCode);
-    slot.child(RankSlotTag::Button).button().setTag(buttonTag);
-    LivePlayerCardController::setSimplePlayerImage(slot.child(RankSlotTag::Picture), player.imgPath);
+    slot.label(RankSlot::kTeamCode).setText(player.teamCode);
+    slot.child(RankSlot::kButton).button().setTag(buttonTag);
+    LivePlayerCardController::setSimplePlayerImage(slot.child(RankSlot::kPicture), player.imgPath);
 }
 
 void fillRankList(LayoutOwner& owner, View list, RankLayouts layouts, int count,
                   const std::function<void(View slot, int index)>& fill) {
-    const View leader = list.child(kLeader).removeAllChildren();
+    const View leader = list.child(List::kLeader).removeAllChildren();
     if (count > 0) fill(owner.loadInto(leader, layouts.leader), 0);
 
-    auto* grid = list.child(kScroll, 0).as<QorGridLayer>();
+    auto* grid = list.child(List::kScroll, 0).as<QorGridLayer>();
     if (!grid) return;
     grid->recycle(std::max(count - 1, 0),
                   {&owner, [&owner, grid, layouts] { return owner.addRow(grid, layouts.row).node(); }},
@@ -41,12 +43,12 @@ void fillRankList(LayoutOwner& owner, View list, RankLayouts layouts, int count,
 }
 
 void revealRankList(View list) {
-    revealSlots(list.child(kLeader));
-    revealSlots(list.child(kScroll, 0));
+    revealSlots(list.child(List::kLeader));
+    revealSlots(list.child(List::kScroll, 0));
 }
 
 void releaseRankList(View list) {
-    if (auto* scroll = list.child(kScroll).as<QorClippingScrollNode>()) scroll->setScrollTouch(std::nullopt);
+    if (auto* scroll = list.child(List::kScroll).as<QorClippingScrollNode>()) scroll->setScrollTouch(std::nullopt);
 }
 
 }  // namespace pennant

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "layouts/live/league.h"
 #include "screens/live/ranking/RankPlayer.h"
 #include "widget/View.h"
 
@@ -12,8 +13,8 @@ namespace pennant {
 
 class LayoutOwner;
 
-/// Children of a `<LiveRankRow>` or `<LiveRankLeader>`.
-enum class RankSlotTag { Rank, Name, Points, TeamCode, Stripe, Button, Picture = 7 };
+/// Children of a `<LiveRankRow>` or `<LiveRankLeader>`, which every ranked slot is, so that all number them alike.
+namespace RankSlot = layouts::LeaderBoard_slot_1;
 
 /// The league's rankings know no owner's copy, so they open a player's plainest card.
 constexpr const char* kRankedCardGrade = "B";

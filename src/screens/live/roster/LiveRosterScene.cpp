@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/roster.h"
 #include "screens/live/popups/PlayerCardPopup.h"
 #include "screens/live/roster/PlayerSubstitutionPopup.h"
 #include "screens/live/roster/RosterViews.h"
@@ -15,7 +16,7 @@ namespace {
 
 using Cards = LivePlayerCardController;
 
-enum SlotTag { kCard, kCaption };
+namespace Slot = layouts::Live_Roster_Card;
 
 /// The first and the last slot of each group that the opening brings in.
 constexpr std::pair<int, int> kOpeningGroups[] = {{kLiveC, kLiveSS},    {kLiveLF, kLiveCF},   {kLiveRF, kLiveDH},
@@ -50,14 +51,14 @@ void LiveRosterScene::setUp(const JSONNode& answer) {
     applySchedule();
     applyRoster();
     for (const LiveSlot& slot : kLiveSlots) {
-        slots_.child(slot.tag).hide().label(kCaption).setText(slot.caption);
+        slots_.child(slot.tag).hide().label(Slot::kCaption).setText(slot.caption);
         cards_->setPlayerCardBackInfo(roster_.getLivePlayerSetByIndex(slot.tag));
     }
     if (auto* menu = lastLpButton_.as<QorPriorityMenu>()) menu->setRadioNotDoubleTouch(false);
 }
 
 View LiveRosterScene::cardAt(int slot) const {
-    return slots_.child(slot, kCard);
+    return slots_.child(slot, Slot::kCard);
 }
 
 void LiveRosterScene::applyRoster() {

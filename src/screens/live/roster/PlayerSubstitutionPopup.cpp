@@ -1,6 +1,7 @@
 #include "screens/live/roster/PlayerSubstitutionPopup.h"
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/roster.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/roster/RosterViews.h"
 #include "services/Sounds.h"
@@ -13,7 +14,7 @@ namespace {
 
 using Cards = LivePlayerCardController;
 
-enum PageTag { kCard = 1, kCaption = 2 };
+namespace Page = layouts::PlayerSubstitutionPopup;
 
 constexpr TextId kOverCostCap = liveText(100, 19);
 constexpr LiveSoundId kCarouselSlide{208};
@@ -60,7 +61,7 @@ void PlayerSubstitutionPopup::declareBindings(Bindings& bind) {
 void PlayerSubstitutionPopup::setUp() {
     if (!carousel_ || !scroll_ || !grid_ || !cursor_ || !dropArea_) return closePopup();
     for (const LiveSlot& slot : kLiveSlots) {
-        View(carousel_).label(slot.tag, kCaption).setText(slot.caption);
+        View(carousel_).label(slot.tag, Page::kCaption).setText(slot.caption);
         applyRosterCard(slot.tag);
         if (const auto card = draft_.roster.getLivePlayerSetByIndex(slot.tag).livePlayer) {
             statsLoaded_.insert(card->kdxPlayerId);
@@ -69,7 +70,7 @@ void PlayerSubstitutionPopup::setUp() {
     carousel_->setStartMoveCallback({this, &PlayerSubstitutionPopup::checkStartMove});
     carousel_->setCallback({this, &PlayerSubstitutionPopup::checkRosterCoverScroll});
     carousel_->setOpacityCallbackO(
-        {this, [](Node* page, int opacity) { Cards::setDimmed(View(page).child(kCard), 255 - opacity); }});
+        {this, [](Node* page, int opacity) { Cards::setDimmed(View(page).child(Page::kCard), 255 - opacity); }});
     carousel_->Start(draft_.slot);
     applySlotInfo();
     applySubstitutionPlayerCardList();
@@ -82,7 +83,7 @@ void PlayerSubstitutionPopup::onOpened() {
 }
 
 View PlayerSubstitutionPopup::rosterCard(int slot) const {
-    return View(carousel_).child(slot, kCard);
+    return View(carousel_).child(slot, Page::kCard);
 }
 
 View PlayerSubstitutionPopup::candidateCell(std::int64_t cardId) {

@@ -1,5 +1,6 @@
 #include "screens/live/roster/RosterViews.h"
 
+#include "layouts/live/roster.h"
 #include "screens/live/roster/LiveRoster.h"
 #include "screens/live/schedule/LiveScheduleController.h"
 #include "widget/TeamController.h"
@@ -9,28 +10,30 @@ namespace {
 
 using namespace LiveScheduleController;
 
-enum CostTag { kCost, kCap };
-enum MatchTag { kAwayName, kHomeName, kStatus, kTimeZone, kAwayLogo, kHomeLogo, kAwayScore = 10, kHomeScore };
+/// The roster's and the substitution's `<LiveRosterCost>` number their texts alike.
+namespace Cost = layouts::LiveRosterScene;
+namespace Match = layouts::Live_Roster_Slot_01;
 
 constexpr Color kOverCap{255, 0, 0};
 
 struct SideTags {
     std::optional<ScheduleTeam> ScheduleMatch::*side;
-    MatchTag name, logo, score;
+    Match::Tags name, logo, score;
 };
-constexpr SideTags kSides[] = {{&ScheduleMatch::away, kAwayName, kAwayLogo, kAwayScore},
-                               {&ScheduleMatch::home, kHomeName, kHomeLogo, kHomeScore}};
+constexpr SideTags kSides[] = {{&ScheduleMatch::away, Match::kAwayName, Match::kAwayLogo, Match::kAwayScore},
+                               {&ScheduleMatch::home, Match::kHomeName, Match::kHomeLogo, Match::kHomeScore}};
 
 void setScoreVisible(View cell, bool visible) {
-    for (const MatchTag tag : {kStatus, kTimeZone, kAwayScore, kHomeScore}) cell.child(tag).setVisible(visible);
+    for (const Match::Tags tag : {Match::kStatus, Match::kTimeZone, Match::kAwayScore, Match::kHomeScore})
+        cell.child(tag).setVisible(visible);
 }
 
 }  // namespace
 
 void applyMyRosterCost(View label, const LiveRoster& roster) {
     const int cost = roster.getMyRosterCost();
-    label.label(kCost).setNumber(cost).setColor(cost > roster.maxCost ? kOverCap : kWhite);
-    label.label(kCap).setText("/" + std::to_string(roster.maxCost));
+    label.label(Cost::kCost).setNumber(cost).setColor(cost > roster.maxCost ? kOverCap : kWhite);
+    label.label(Cost::kCap).setText("/" + std::to_string(roster.maxCost));
 }
 
 void setSchdule(View cell, const ScheduleMatch& match) {
@@ -42,8 +45,9 @@ void setSchdule(View cell, const ScheduleMatch& match) {
         TeamController::setTeamCodeSprite(cell.child(tags.logo), side->teamCode, TeamLogoType::XS);
     }
     const bool isAhead = isTime(match.status);
-    cell.label(kStatus).setText(isAhead ? getLocalStartTime(match.gameStarTime) : getSimpleGameStatus(match.status));
-    cell.label(kTimeZone).setText(isAhead ? "ET" : "");
+    cell.label(Match::kStatus)
+        .setText(isAhead ? getLocalStartTime(match.gameStarTime) : getSimpleGameStatus(match.status));
+    cell.label(Match::kTimeZone).setText(isAhead ? "ET" : "");
     setScoreVisible(cell, true);
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/LiveGameApi.h"
+#include "layouts/live/league.h"
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/lists/SlotChain.h"
 #include "screens/live/schedule/LiveScheduleController.h"
@@ -16,8 +17,7 @@ namespace {
 using namespace LiveScheduleController;
 
 enum DayCase { kGames = 1, kNoGames = 2 };
-enum SlotTag { kAway = 0, kHome = 4, kScoreSwitch = 8, kStatus = 9, kStripe = 11 };
-enum SideTag { kPitcher, kRecord, kLogo, kPhoto };
+namespace Slot = layouts::Schedule_slot_1;
 enum ScoreCase { kScore = 1, kNoScore = 2 };
 
 constexpr const char* kSlot = "server/ccbi/Live/Schedule/Schedule_slot_1.ccbi";
@@ -27,25 +27,25 @@ constexpr TextId kLoser = liveText(4, 6);
 
 void applyScheduleSlotTeamInfo(View view, const std::string& status, const ScheduleTeam& side,
                                const ScheduleTeam& other) {
-    view.label(kPitcher).setText(getStarterName(status, side));
+    view.label(Slot::kPitcher).setText(getStarterName(status, side));
     if (!isTBD(getFilterName(side.name))) {
         const std::string result = isFinal(status) ? text(side.score > other.score ? kWinner : kLoser) : "";
-        view.label(kRecord).setText(fmt::format("{}({}-{})", result, side.pitWin, side.pitLose));
+        view.label(Slot::kRecord).setText(fmt::format("{}({}-{})", result, side.pitWin, side.pitLose));
     }
-    TeamController::setTeamCodeSprite(view.child(kLogo), side.teamCode, TeamLogoType::S);
-    LivePlayerCardController::setSimplePlayerImage(view.child(kPhoto), side.imgPath);
+    TeamController::setTeamCodeSprite(view.child(Slot::kLogo), side.teamCode, TeamLogoType::S);
+    LivePlayerCardController::setSimplePlayerImage(view.child(Slot::kPhoto), side.imgPath);
 }
 
 void applyScheduleSlotInfo(View slot, const ScheduleMatch& game, int number) {
     const ScheduleTeam away = game.away.value_or(ScheduleTeam());
     const ScheduleTeam home = game.home.value_or(ScheduleTeam());
-    applyScheduleSlotTeamInfo(slot.child(kAway), game.status, away, home);
-    applyScheduleSlotTeamInfo(slot.child(kHome), game.status, home, away);
-    const View score = slot.child(kScoreSwitch).select(isFinal(game.status) ? kScore : kNoScore);
+    applyScheduleSlotTeamInfo(slot.child(Slot::kAway), game.status, away, home);
+    applyScheduleSlotTeamInfo(slot.child(Slot::kHome), game.status, home, away);
+    const View score = slot.child(Slot::kScoreSwitch).select(isFinal(game.status) ? kScore : kNoScore);
     if (isFinal(game.status)) score.label(0).setText(fmt::format("{} - {}", away.score, home.score));
-    slot.label(kStatus).setText(isTime(game.status) ? getLocalStartTime(game.gameStarTime) + " ET"
-                                                    : getGameStatus(game.status));
-    slot.child(kStripe).select(number % 2);
+    slot.label(Slot::kStatus)
+        .setText(isTime(game.status) ? getLocalStartTime(game.gameStarTime) + " ET" : getGameStatus(game.status));
+    slot.child(Slot::kStripe).select(number % 2);
 }
 
 }  // namespace

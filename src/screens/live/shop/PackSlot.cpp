@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layouts/live/shop.h"
 #include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/SimpleDate.h"
@@ -17,18 +18,8 @@
 namespace pennant {
 namespace {
 
-enum SlotTag {
-    kName = 1,
-    kDescription = 2,
-    kLimit = 3,
-    kCoolTime = 4,
-    kStripe = 6,
-    kImage = 7,
-    kBuyArea = 13,
-    kInfoPanel = 18,
-    kInfoToggle = 19,
-};
-enum ItemTag { kCashButton = 14, kLpButton = 15, kFreeButton = 16 };
+namespace Slot = layouts::Shop_slot_1;
+namespace Shelf = layouts::LiveShopScene;
 
 constexpr TextId kPurchasesLeft = liveText(6, 2);
 
@@ -48,7 +39,6 @@ View richText(const std::string& markup, const TextLook& look, float width) {
 }  // namespace
 
 void refreshShelf(View grid) {
-    constexpr int kSoldOutNote = 0;
     // A shelf that does not fill the screen's width stands in its middle.
     if (auto* shelf = grid.as<QorGridLayer>()) {
         const auto count = static_cast<float>(grid.childCount());
@@ -57,16 +47,16 @@ void refreshShelf(View grid) {
     }
     refreshList(grid);
     const View shelf = grid.parent().parent();
-    shelf.child(kSoldOutNote).setVisible(grid.childCount() == 0);
+    shelf.child(Shelf::kSoldOutNote).setVisible(grid.childCount() == 0);
 }
 
 void PackSlot::fill(View slot, const LiveItem& item, std::optional<ItemCoolTime> bought, bool oddColumn) {
     if (!slot) return;
     auto* pack = make<PackSlot>(item);
     slot.setTag(item.itemId).add(pack);
-    slot.child(kStripe).select(oddColumn);
-    slot.child(kInfoToggle).button().setTag(item.itemId);
-    replaceImage(slot.child(kImage).setVisible(!item.imgPath.empty()), item.imgPath);
+    slot.child(Slot::kStripe).select(oddColumn);
+    slot.child(Slot::kInfoToggle).button().setTag(item.itemId);
+    replaceImage(slot.child(Slot::kImage).setVisible(!item.imgPath.empty()), item.imgPath);
     pack->applyTexts();
     pack->setPaymentToBtn();
     pack->setLimitTime();
@@ -84,24 +74,25 @@ void PackSlot::setBought(std::optional<ItemCoolTime> bought) {
 }
 
 void PackSlot::showInfo(bool shown) {
-    slot().child(kInfoPanel).setVisible(shown);
+    slot().child(Slot::kInfoPanel).setVisible(shown);
 }
 
 void PackSlot::applyTexts() {
-    slot().label(kName).setText(item_.name);
-    const View box = slot().child(kDescription);
+    slot().label(Slot::kName).setText(item_.name);
+    const View box = slot().child(Slot::kDescription);
     const View description = box.add(richText(item_.descr, kDescriptionLook, box.size().width));
     description.setPosition({0, (box.size().height + description.size().height) / 2});
 
-    const View scroll = slot().child(kInfoPanel, kInfoPanel);
+    const View scroll = slot().child(Slot::kInfoPanel, Slot::kInfoScroll);
     const View details = scroll.child(0).add(richText(item_.descr2, kDetailsLook, scroll.size().width));
     details.setPosition({0, details.size().height}).parent().setSize(details.size());
     if (auto* view = scroll.as<QorClippingScrollNode>()) view->reset();
 }
 
 void PackSlot::setPaymentToBtn() {
-    const std::pair<ItemTag, int> prices[] = {{kLpButton, item_.lp}, {kCashButton, item_.cash}, {kFreeButton, 0}};
-    for (const View& view : slot().child(kBuyArea).children()) {
+    const std::pair<Slot::Tags, int> prices[] = {
+        {Slot::kLpButton, item_.lp}, {Slot::kCashButton, item_.cash}, {Slot::kFreeButton, 0}};
+    for (const View& view : slot().child(Slot::kBuyArea).children()) {
         for (const auto& [tag, price] : prices) {
             const View button = view.find(tag).button().setTag(item_.itemId);
             if (button && price > 0) button.member("price").setText(QorUtils::MakeComma(price));
@@ -111,7 +102,7 @@ void PackSlot::setPaymentToBtn() {
 
 void PackSlot::setLimitTime() {
     if (item_.endDate <= 0) return;
-    const View label = slot().label(kLimit).show();
+    const View label = slot().label(Slot::kLimit).show();
     startCountdown(this, item_.endDate,
                    {this, [label](std::int64_t left) { label.setText(SimpleTime::getRemainLongTimeStr(left)); }},
                    {this, &PackSlot::leaveGrid});
@@ -119,8 +110,8 @@ void PackSlot::setLimitTime() {
 
 void PackSlot::setCoolTime() {
     const std::int64_t now = GameContext::getInstance()->time;
-    slot().child(kBuyArea).select(item_.buyView(bought_, now));
-    const View label = slot().label(kCoolTime).setVisible(item_.isCooling(bought_, now));
+    slot().child(Slot::kBuyArea).select(item_.buyView(bought_, now));
+    const View label = slot().label(Slot::kCoolTime).setVisible(item_.isCooling(bought_, now));
     if (!label.isVisible()) return stopCountdown(label.node());
     startCountdown(label.node(), bought_->resetDate,
                    {this, [label](std::int64_t left) { label.setText(SimpleTime::getRemainTimeStr(left)); }},
@@ -132,7 +123,7 @@ void PackSlot::setBuyCnt() {
     const std::int64_t left = std::int64_t{item_.maxBuyCnt} - (bought_ ? bought_->buyCnt : 0);
     if (left <= 0) return leaveGrid();
     // The label is the sale's countdown if there is one.
-    if (item_.endDate <= 0) slot().label(kLimit).show().setText(text(kPurchasesLeft, left));
+    if (item_.endDate <= 0) slot().label(Slot::kLimit).show().setText(text(kPurchasesLeft, left));
 }
 
 void PackSlot::leaveGrid() {

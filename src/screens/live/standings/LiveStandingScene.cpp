@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/live/league.h"
 #include "screens/live/lists/SlotChain.h"
 #include "services/Texts.h"
 #include "widget/TeamController.h"
@@ -9,7 +10,7 @@
 namespace pennant {
 namespace {
 
-enum RowTag { kWins, kLosses, kPct, kBehind, kLastTen, kStreak, kStripe, kLogo, kName };
+namespace Row = layouts::standing_slot_1;
 
 constexpr const char* kHeader = "server/ccbi/Live/standing/standing_slot_hd.ccbi";
 constexpr const char* kRow = "server/ccbi/Live/standing/standing_slot_1.ccbi";
@@ -22,15 +23,15 @@ std::string nicknameOf(const std::string& teamCode) {
 }
 
 void setStandingTeamSlot(View row, const LiveStandingTeam& club) {
-    row.label(kWins).setNumber(club.win);
-    row.label(kLosses).setNumber(club.lose);
-    row.label(kPct).setText(fmt::format("{:.3f}", club.pct));
-    row.label(kBehind).setText(fmt::format("{:.1f}", club.gb));
-    row.label(kLastTen).setText(club.lastTen);
-    row.label(kStreak).setText(club.streak);
-    row.child(kStripe).select(club.no % 2 + 1);
-    TeamController::setTeamCodeSprite(row.child(kLogo), club.teamCode, TeamLogoType::XS);
-    row.label(kName).setText(nicknameOf(club.teamCode));
+    row.label(Row::kWins).setNumber(club.win);
+    row.label(Row::kLosses).setNumber(club.lose);
+    row.label(Row::kPct).setText(fmt::format("{:.3f}", club.pct));
+    row.label(Row::kBehind).setText(fmt::format("{:.1f}", club.gb));
+    row.label(Row::kLastTen).setText(club.lastTen);
+    row.label(Row::kStreak).setText(club.streak);
+    row.child(Row::kStripe).select(club.no % 2 + 1);
+    TeamController::setTeamCodeSprite(row.child(Row::kLogo), club.teamCode, TeamLogoType::XS);
+    row.label(Row::kName).setText(nicknameOf(club.teamCode));
 }
 
 }  // namespace

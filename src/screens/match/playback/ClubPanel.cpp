@@ -11,7 +11,7 @@ namespace pennant {
 
 namespace {
 
-enum InterfaceTag { kAwayOrder = 4, kHomeOrder = 5, kAwayPanel = 100, kHomePanel = 200 };
+namespace Interface = layouts::gameplay_ui;
 enum PanelTag { kFirstSkill = 0, kFirstBubble = 2, kUsersLine = 4, kPlayer = 100 };
 enum PlayerTag { kCard, kFigures };
 enum BadgeTag { kImage, kButton };
@@ -49,8 +49,8 @@ ClubPanel::ClubPanel(LayoutOwner& owner, View ui, TeamType club, const MatchProg
     : club_(club),
       match_(match),
       pace_(pace),
-      panel_(ui.child(club == TeamType::Home ? kHomePanel : kAwayPanel)),
-      order_(ui.child(club == TeamType::Home ? kHomeOrder : kAwayOrder)) {
+      panel_(ui.child(club == TeamType::Home ? Interface::kHomePanel : Interface::kAwayPanel)),
+      order_(ui.child(club == TeamType::Home ? Interface::kHomeOrder : Interface::kAwayOrder)) {
     panel_.child(kUsersLine).setVisible(match.isUsers(club));
     for (int slot = 0; slot < kSkillsPerPlayer; ++slot) applyPlayerSkill(slot, "");
     applyBattingOrder(owner);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "layouts/match/playback/park.h"
 #include "playengine/BEngineUtil.h"
 #include "screens/match/playback/MatchProgress.h"
 #include "stage/Opacity.h"
@@ -12,7 +13,7 @@ namespace pennant {
 
 namespace {
 
-enum BodyTag { kNamePlate = 1, kName = 2, kMark = 3, kSideSwitch = 100, kCostumeSwitch = 101 };
+namespace Body = layouts::gp_figure;
 constexpr int kBody = 0;
 constexpr int kClubColours = 1;
 
@@ -36,21 +37,21 @@ View Figure::body() const {
 }
 
 View Figure::mark() const {
-    return body().child(kMark);
+    return body().child(Body::kMark);
 }
 
 void Figure::wearKit(TeamType club, Color color) {
     club_ = club;
-    body().child(kSideSwitch).select(sideName(club)).child(kClubColours).setColor(color);
+    body().child(Body::kSideSwitch).select(sideName(club)).child(kClubColours).setColor(color);
 }
 
 void Figure::setChristMasEvent(bool wearsCostume) {
-    body().child(kCostumeSwitch).select(wearsCostume ? sideName(club_) : "");
+    body().child(Body::kCostumeSwitch).select(wearsCostume ? sideName(club_) : "");
 }
 
 void Figure::setName(const std::string& name) {
-    const View label = body().label(kName).show().setText(name);
-    const View plate = body().child(kNamePlate).setVisible(!name.empty());
+    const View label = body().label(Body::kName).show().setText(name);
+    const View plate = body().child(Body::kNamePlate).setVisible(!name.empty());
     plate.setSize({label.size().width + kNamePadding, plate.size().height});
 }
 
@@ -85,7 +86,7 @@ void Figure::showCell(int cell, bool facesLeft) {
     facesLeft_ = facesLeft;
     const Vec2 corner{kCellSize.width * static_cast<float>(cell % kCellsPerRow),
                       kCellSize.height * static_cast<float>(cell / kCellsPerRow)};
-    for (const BodyTag wardrobe : {kSideSwitch, kCostumeSwitch}) {
+    for (const Body::Tags wardrobe : {Body::kSideSwitch, Body::kCostumeSwitch}) {
         for (const View& side : body().child(wardrobe).children()) {
             for (Sprite* sheet : side.node()->childrenOfType<Sprite>()) {
                 sheet->setTextureRect(Rect::of(corner, kCellSize));

@@ -1,5 +1,6 @@
 #include "screens/match/playback/GamePlayScene.h"
 
+#include "layouts/match/playback/interface.h"
 #include "model/MyTeam.h"
 #include "platform/QorUserDefault.h"
 #include "player/PlayerCardController.h"
@@ -14,7 +15,7 @@ namespace pennant {
 
 namespace {
 
-enum InterfaceTag { kOutgoingPitcher = 2, kIncomingPitcher = 3, kBaseMarks = 1000 };
+namespace Interface = layouts::gameplay_ui;
 
 constexpr SoundId kPlayerUp{121}, kRunnerGoes{132};
 constexpr const char* kDoubleSpeedKey = "gamePlaySpeed2x";
@@ -94,7 +95,7 @@ void GamePlayScene::setUpPlayingInterface() {
         homePanel_->onClickedSkill(button);
     });
     ui_ = loadInto(this, "server/ccbi/gameplay/gameplay_ui.ccbi");
-    calls_.emplace(engine_, park_, ui_.child(kBaseMarks), pace_);
+    calls_.emplace(engine_, park_, ui_.child(Interface::kBaseMarks), pace_);
     board_.emplace(*this, ui_, match_, engine_, pace_);
     awayPanel_.emplace(*this, ui_, TeamType::Away, match_, pace_);
     homePanel_.emplace(*this, ui_, TeamType::Home, match_, pace_);
@@ -210,7 +211,9 @@ void GamePlayScene::inningChange() {
 }
 
 void GamePlayScene::finish() {
-    if (std::exchange(state_, State::Finished) != State::Finished) sceneMgr().moveScene(SceneIndex::CommonGameResult);
+    if (std::exchange(state_, State::Finished) == State::Finished) return;
+    if (const auto* start = std::get_if<MatchStart>(&arrival().handOver)) sceneMgr().setVpTest(*start);
+    sceneMgr().moveScene(SceneIndex::CommonGameResult);
 }
 
 void GamePlayScene::setPitcherUi() {
@@ -223,14 +226,14 @@ void GamePlayScene::setBatterUi() {
 
 void GamePlayScene::setPitcherChangeInfo() {
     const TeamType club = match_.fielding();
-    const auto show = [&](InterfaceTag holder, const GamePlayer* pitcher) {
+    const auto show = [&](Interface::Tags holder, const GamePlayer* pitcher) {
         const View card = ui_.child(holder, 0).setVisible(pitcher);
         if (!pitcher) return;
         setPlayerCardInfo(card, *pitcher, match_.side(club));
         playSound(kPlayerUp);
     };
-    show(kOutgoingPitcher, match_.playerAt(MatchProgress::kPitcherIndex, club));
-    show(kIncomingPitcher, match_.findPlayer(match_.duePitcherId(), club));
+    show(Interface::kOutgoingPitcher, match_.playerAt(MatchProgress::kPitcherIndex, club));
+    show(Interface::kIncomingPitcher, match_.findPlayer(match_.duePitcherId(), club));
 }
 
 void GamePlayScene::cbPitcherChange2() {
@@ -241,7 +244,7 @@ void GamePlayScene::cbPitcherChange2() {
 
 /// Puts out the glow and the stars of the two cards, which are out of sight by now.
 void GamePlayScene::animFranchiseChangePitcher() {
-    for (const InterfaceTag holder : {kOutgoingPitcher, kIncomingPitcher}) {
+    for (const Interface::Tags holder : {Interface::kOutgoingPitcher, Interface::kIncomingPitcher}) {
         const View card = ui_.child(holder, 0);
         PlayerCardController::setFranchise(card, 0, "");
         PlayerCardController::animFranchise(card, FranchiseStarAnimTag::Hidden);

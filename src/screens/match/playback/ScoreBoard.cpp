@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/match/playback/interface.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "services/Sounds.h"
@@ -15,7 +16,7 @@ namespace pennant {
 
 namespace {
 
-enum InterfaceTag { kBoard = 0, kInningPlate = 1 };
+namespace Interface = layouts::gameplay_ui;
 constexpr int kHomeRunGlow = 6;
 enum ScoreBoxTag { kPreviousTotal, kTotal };
 enum ScorePlateTag { kHomeBefore, kHomeAfter, kAwayBefore, kAwayAfter };
@@ -32,8 +33,8 @@ ScoreBoard::ScoreBoard(LayoutOwner& owner, View ui, const MatchProgress& match, 
     : match_(match),
       engine_(engine),
       pace_(pace),
-      board_(ui.child(kBoard)),
-      inningLabel_(ui.label(kInningPlate, 0)),
+      board_(ui.child(Interface::kBoard)),
+      inningLabel_(ui.label(Interface::kInningPlate, 0)),
       outLamps_(board_.member("m_outCntSwitch")) {
     Bindings& bind = owner.bindings();
     bind.timeline("cbScoreStartEnd", [this] { cbScoreStartEnd(); });

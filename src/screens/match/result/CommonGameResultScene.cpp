@@ -29,7 +29,8 @@ void CommonGameResultScene::declareBindings(Bindings& bind) {
 
 void CommonGameResultScene::setUp(const JSONNode& answer) {
     result_ = std::make_shared<GameResult>(answer["gameResult"]);
-    isFriendMatch_ = std::exchange(sceneMgr().friendMatch, false);
+    const auto* start = std::get_if<MatchStart>(&arrival().handOver);
+    isFriendMatch_ = start && start->fromFriendList;
     topBar().getTeamOverall(answer);
     SoundPlayerUtils::getInstance()->playMusic();
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "layouts/match/rewards.h"
 #include "services/QorUtils.h"
 #include "shell/LayoutOwner.h"
 #include "shell/TopScene.h"
@@ -20,7 +21,7 @@ constexpr float kRatingDelay = 0.5f;
 constexpr float kRatingStepSeconds = 0.03f;
 
 enum SlotKind { kAp = 1, kBp = 3, kExp = 4 };
-enum DropTag { kDropImages = 1 };
+namespace Bonus = layouts::gp_bonus_reward_s;
 
 /// Energy and tickets stay as the top bar has them until the dropped items add to them.
 void keepGauges(MyTeam& team, const MyTeam& shown) {
@@ -100,7 +101,7 @@ void ResultRewards::checkDropItem() {
         for (const RewardItem& item : result_->reward->rewardItemBundle->items) {
             if (!item.dropItem) continue;
             const View cell = screen_.addRow(grid_, "server/ccbi/gameplay_ccb/gp_bonus_reward_s.ccbi");
-            for (const View& image : cell.child(kDropImages).children()) replaceImage(image, item.imgPath);
+            for (const View& image : cell.child(Bonus::kDropImages).children()) replaceImage(image, item.imgPath);
             cell.play(kDefaultTimeline);
         }
     }

@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 
+#include "base/Json.h"
 #include "player/PlayerCardController.h"
 #include "screens/scout/ScoutPresenters.h"
+#include "services/GameContext.h"
 #include "services/QorUtils.h"
 #include "services/Sounds.h"
-#include "shell/SceneMgr.h"
 
 namespace pennant {
 namespace {
@@ -33,7 +34,7 @@ std::string timerOf(int slotNo) {
 
 void DraftController::setDraftInfo(const JSONNode& answer) {
     pool_ = DraftSlotList(answer["report"]);
-    sceneMgr().nextDraftRefreshTime = pool_.nextRefreshTime;
+    GameContext::getInstance()->nextDraftRefreshTime = pool_.nextRefreshTime;
 }
 
 View DraftController::slotSwitch(int slotNo) const {

@@ -15,10 +15,11 @@ constexpr std::pair<std::string_view, TradeStatus> kSteps[] = {
 
 constexpr const char* kPositions[] = {"C", "B1", "B2", "B3", "SS", "CF", "SP", "RP", "CP"};
 
+/// Of two with the same id, the first counts.
 template <class Model>
-std::map<int, Model> byPlayerId(const JSONNode& list) {
+std::map<int, Model> byPlayerId(const JSONNode& list, int Model::*id) {
     std::map<int, Model> players;
-    for (const Model& player : listOf<Model>(list)) players.emplace(player.playerId, player);
+    for (const Model& player : listOf<Model>(list)) players.emplace(player.*id, player);
     return players;
 }
 
@@ -54,7 +55,7 @@ TradePlayer::TradePlayer(const JSONNode& json)
       tradeMsgCode(json["tradeMsgCode"].asText()) {}
 
 TradeNegotiation::TradeNegotiation(const JSONNode& json)
-    : players(byPlayerId<SimplePlayer>(json["players"])),
+    : players(byPlayerId(json["players"], &SimplePlayer::playerId)),
       choicePlayer(optionalIfFilled<Player>(json["choicePlayer"])),
       startTime(json["startTime"].asInt64()),
       endTime(json["endTime"].asInt64()),
@@ -65,12 +66,12 @@ Trade::Trade(const JSONNode& json)
     if (tradeStatus == "OK") {
         teamPlayerBoxLimit = json["teamPlayerBoxLimit"].asInt();
         teamPlayerBoxCnt = json["teamPlayerBoxCnt"].asInt();
-        boxPlayers = byPlayerId<Player>(json["teamPlayerBoxs"]);
+        boxPlayers = byPlayerId(json["teamPlayerBoxs"], &Player::catalogueId);
     } else if (getTradeStatus() == TradeStatus::Club) {
         range = TradeRangePlayerTpye(json);
     } else if (getTradeStatus() == TradeStatus::Offers) {
         for (const TradePlayer& offer : listOf<TradePlayer>(json["tradePlayers"]))
-            offers.emplace(offer.player.playerId, offer);
+            offers.emplace(offer.player.catalogueId, offer);
     } else if (getTradeStatus() >= TradeStatus::Negotiating) {
         negotiation.emplace(json["tradeNegotiation"]);
     }

@@ -41,8 +41,8 @@ constexpr SoundId kTradeAgreed{151};
 constexpr const char* kPlayerAppearedKey = "animTradeAppearPlayer";
 
 void showRating(View line, const Player& player) {
-    line.label(kOverall).setNumber(player.overall);
-    line.label(kPotential).setText(fmt::format("/{}", player.potentialOverall));
+    line.label(kOverall).setNumber(player.catalogueOverall);
+    line.label(kPotential).setText(fmt::format("/{}", player.cataloguePotential));
 }
 
 /// Fills as many of the four slots as there are players and empties the rest; gives the filled ones' cards.
@@ -63,7 +63,7 @@ void applyTradePlayerSlot(View slot, const TradePlayer& offer) {
     showRating(slot.child(Offer::kRating), player);
     slot.child(Offer::kStatus).select(offer.status);
     slot.child(Offer::kGrade).select(PlayerController::gradeLetter(player.playerType));
-    slot.child(Offer::kButton).setEnabled(false).button().setTag(player.playerId);
+    slot.child(Offer::kButton).setEnabled(false).button().setTag(player.catalogueId);
 }
 
 }  // namespace
@@ -129,7 +129,7 @@ void TradeController::showBoxCell(View cell, std::size_t index) {
     cell.label(kBoxName).setText(PlayerController::fullNameOf(player));
     cell.label(kBoxPosition).setText(keywordText(MakeB123to123B(player.playerPos)));
     showRating(cell.child(kBoxRating), player);
-    cell.child(kBoxButton).button().setTag(player.playerId);
+    cell.child(kBoxButton).button().setTag(player.catalogueId);
 }
 
 void TradeController::applyTradePlayerList() {

@@ -235,7 +235,7 @@ void TradeScene::askToNegotiate() {
         showMessage(text(kNotNegotiable));
         return;
     }
-    const auto start = [this, id = offer->player.playerId] { GameApi::negotiatePlayer(id, advanceTo(Negotiating)); };
+    const auto start = [this, id = offer->player.catalogueId] { GameApi::negotiatePlayer(id, advanceTo(Negotiating)); };
     askYesNo(text(kAskToNegotiate, offer->player.name), {this, start});
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "base/Callback.h"
 #include "base/Json.h"
@@ -10,6 +11,7 @@
 
 namespace pennant {
 
+class Node;
 class TopScene;
 struct Route;
 

@@ -13,6 +13,7 @@
 #include "hosts/desktop/GameOptions.h"
 #include "stage/Director.h"
 #include "stage/FileSearch.h"
+#include "stage/ImageLoader.h"
 #include "stage/Renderer.h"
 #include "stage/Sprite.h"
 
@@ -79,10 +80,15 @@ FrameCost Floor::draw(Renderer& renderer) {
 }
 
 FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor) {
-    // The first picture uploads images and glyphs, which belongs to opening a screen.
+    // The first picture uploads images and glyphs, which belongs to opening a screen; so do the pictures that the
+    // loaders hand over after it.
     drawFrame(renderer, 0);
     std::optional<Floor> floor;
     if (besideFloor) floor.emplace().draw(renderer);
+    if (ImageLoader::shared().waitUntilIdle()) {
+        drawFrame(renderer, 0);
+        if (floor) floor->draw(renderer);
+    }
     std::vector<FrameCost> costs;
     std::vector<FrameCost> floorCosts;
     for (int frame = 0; frame < kFrames; ++frame) {

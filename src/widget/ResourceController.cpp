@@ -51,14 +51,7 @@ void ResourceController::releaseResource(const Sprite* sprite) {
 }
 
 void ResourceController::processFinishedRequests() {
-    // A photo is taken up once the loaders have it, so that no frame waits for one.
-    for (Arrival& arrival : std::exchange(arrivals_, {})) {
-        if (arrival.decoding.valid() && !arrival.decoding.isReady()) {
-            arrivals_.push_back(std::move(arrival));
-        } else {
-            onPhoto(arrival);
-        }
-    }
+    for (Arrival& arrival : std::exchange(arrivals_, {})) onPhoto(arrival);
     while (const HttpRequestPtr request = client_->getFinishedRequest()) {
         const auto entry = requested_.extract(request->url);
         if (!entry) continue;

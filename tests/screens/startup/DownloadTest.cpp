@@ -6,7 +6,6 @@
 #include "screens/startup/ResourceUpdateController.h"
 #include "stage/FileSearch.h"
 #include "stage/Image.h"
-#include "stage/ImageLoader.h"
 #include "stage/Sprite.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/StageTest.h"
@@ -42,9 +41,8 @@ protected:
     void answer(std::string body, int status = 200) {
         fake.answerLast(status, std::move(body));
         runFrames(3);
-        // A photo is decoded on the loader's thread, and taken up after it came, once the loaders have it.
+        // A photo is decoded on the loader's thread, and taken up the frame after it came.
         ResourceController::GetInstance()->processFinishedRequests();
-        ImageLoader::shared().waitUntilIdle();
         ResourceController::GetInstance()->processFinishedRequests();
     }
 
@@ -125,14 +123,7 @@ TEST_F(DownloadTest, APhotoReachesOnlyTheSpritesThatStillWaitForIt) {
 
     ASSERT_EQ(fake.requests.size(), 1U);
     EXPECT_EQ(fake.requests[0].url, "https://p/people/1.png");
-    ImageLoader::shared().hold(true);
-    fake.answerLast(200, Image(2, 2).encodePng());
-    runFrames(3);
-    for (int frame = 0; frame < 2; ++frame) photos->processFinishedRequests();
-    EXPECT_FALSE(waiting->texture()) << "no frame waits for the loaders";
-    ImageLoader::shared().hold(false);
-    ImageLoader::shared().waitUntilIdle();
-    photos->processFinishedRequests();
+    answer(Image(2, 2).encodePng());
     EXPECT_TRUE(waiting->texture());
     EXPECT_FALSE(released->texture());
 }

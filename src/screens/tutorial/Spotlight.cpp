@@ -49,6 +49,18 @@ Rect boundsOf(const std::vector<Vec2>& polygon) {
     return {left, bottom, right - left, top - bottom};
 }
 
+/// The rectangle with each edge moved to the nearest edge between pixels, so that the shade's pieces meet without a
+/// seam where two of them would each half cover a row.
+Rect onPixels(const Rect& rect) {
+    const Rect area = director().viewport();
+    if (rect.isEmpty() || area.isEmpty()) return rect;
+    const float perPoint = area.height / director().designSize().height;
+    const auto alongX = [&](float x) { return (std::round(area.x + x * perPoint) - area.x) / perPoint; };
+    const auto alongY = [&](float y) { return (area.top() - std::round(area.top() - y * perPoint)) / perPoint; };
+    const float left = alongX(rect.x), bottom = alongY(rect.y);
+    return {left, bottom, alongX(rect.right()) - left, alongY(rect.top()) - bottom};
+}
+
 }  // namespace
 
 std::vector<Rect> coverAround(const Size& screen, std::span<const Rect> holes) {
@@ -126,17 +138,18 @@ void Spotlight::draw(Renderer& renderer) {
 
 void Spotlight::reshape() {
     const Rgba shade = Rgba::of(kNight, darkness_);
-    std::vector<Rect> holes{light_};
+    const Rect light = onPixels(light_);
+    std::vector<Rect> holes{light};
     for (const View& node : shown_) {
-        if (node && node.node()->isShown()) holes.push_back(node.node()->worldBounds());
+        if (node && node.node()->isShown()) holes.push_back(onPixels(node.node()->worldBounds()));
     }
     clear();
     for (const Rect& side : coverAround(director().designSize(), holes)) addRect(side, shade);
-    if (light_.isEmpty()) return;
+    if (light.isEmpty()) return;
 
     const std::span<const Rect> nodes = std::span(holes).subspan(1);
     for (const Vec2 inwards : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {
-        const Vec2 corner{inwards.x > 0 ? light_.x : light_.right(), inwards.y > 0 ? light_.y : light_.top()};
+        const Vec2 corner{inwards.x > 0 ? light.x : light.right(), inwards.y > 0 ? light.y : light.top()};
         const auto onArc = [&](int step) {
             const float angle = toRadians(90.f * static_cast<float>(step) / kCornerSteps);
             return corner + Vec2{inwards.x * (1 - std::cos(angle)), inwards.y * (1 - std::sin(angle))} * kRadius;

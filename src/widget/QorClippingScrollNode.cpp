@@ -366,9 +366,11 @@ void QorClippingScrollNode::drawEdgeArrows(Renderer& renderer) const {
         if (moreBefore) chevron({outside, height() / 2}, {-1, 0});
         if (moreAfter) chevron({width() - outside, height() / 2}, {1, 0});
     } else {
-        // The top has no margin; the room left over lies below the list.
-        if (moreBefore) chevron({width() / 2, height() - kArrowSize.width}, {0, 1});
-        if (moreAfter) chevron({width() / 2, outside}, {0, -1});
+        // The top has no margin; the room left over lies below the list, and both stand there, side by side, so
+        // that neither covers a row.
+        const float apart = moreBefore && moreAfter ? kArrowSize.height : 0;
+        if (moreBefore) chevron({width() / 2 - apart, outside}, {0, 1});
+        if (moreAfter) chevron({width() / 2 + apart, outside}, {0, -1});
     }
 }
 

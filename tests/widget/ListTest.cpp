@@ -273,6 +273,15 @@ TEST_F(ListTest, AListOfRowsOfCardsShowsWholeRowsUnderItsTopAndPointsDownWhereMo
     // The down chevron stands in the middle of the room below; each stroke crosses the point halfway along it.
     EXPECT_THAT(pixelAt(405, 124), IsColor(0x93A5BF));
     EXPECT_THAT(pixelAt(395, 124), IsColor(0x93A5BF));
+
+    // Scrolled a row down, more lies above too: the up chevron stands beside the down one, and none over a row.
+    view->setScrollChildPos({0, view->height() + 152});
+    render();
+    EXPECT_THAT(pixelAt(375, 124), IsColor(0x93A5BF)) << "up, left of the middle";
+    EXPECT_THAT(pixelAt(385, 124), IsColor(0x93A5BF));
+    EXPECT_THAT(pixelAt(415, 124), IsColor(0x93A5BF)) << "down, right of the middle";
+    EXPECT_THAT(pixelAt(425, 124), IsColor(0x93A5BF));
+    EXPECT_THAT(pixelAt(400, 124), Not(IsColor(0x93A5BF)));
 }
 
 TEST_F(ListTest, WholeCellsThatFillASidewaysListAreNotFadedAndTheChevronStandsInside) {

@@ -23,7 +23,9 @@ namespace pennant {
 
 namespace {
 
-enum MatchUpTag { kTier, kLogo, kName, kPoints, kPointsCaption, kFlag, kDecoration, kScoreBar = 100 };
+namespace MatchUp = layouts::ladder_match_ups;
+/// The tag that a played match-up's score bar takes, clear of its look's own.
+constexpr int kScoreBar = 100;
 namespace ScoreBar = layouts::ui_ladder_score_bar_01;
 namespace Main = layouts::LadderMainScene;
 enum RewardTileTag { kAmount, kPicture };
@@ -114,13 +116,14 @@ void LadderMainScene::showMatchUps() {
 
 void LadderMainScene::showMatchUp(View look, const MainMatchTeamInfo& matchUp) {
     const MatchTeamInfo& club = matchUp.matchTeam;
-    CommonLadderController::applyTier(look.child(kTier), club.ladderGradeCode, club.subGrade);
-    TeamController::setTeamCodeSprite(look.child(kLogo), club.teamCode, TeamLogoType::XS);
-    TeamController::setTeamNationSprite(look.child(kFlag), club.country);
-    look.label(kName).setText(club.teamName);
-    look.label(kPoints).setText(QorUtils::MakeComma(club.point)).setVisible(!matchUp.played);
-    look.child(kPointsCaption).setVisible(!matchUp.played);
-    if (const char* layout = decorationLayout(matchUp.ladderDecoType)) loadInto(look.child(kDecoration), layout);
+    CommonLadderController::applyTier(look.child(MatchUp::kTier), club.ladderGradeCode, club.subGrade);
+    TeamController::setTeamCodeSprite(look.child(MatchUp::kLogo), club.teamCode, TeamLogoType::XS);
+    TeamController::setTeamNationSprite(look.child(MatchUp::kFlag), club.country);
+    look.label(MatchUp::kName).setText(club.teamName);
+    look.label(MatchUp::kPoints).setText(QorUtils::MakeComma(club.point)).setVisible(!matchUp.played);
+    look.child(MatchUp::kPointsCaption).setVisible(!matchUp.played);
+    if (const char* layout = decorationLayout(matchUp.ladderDecoType))
+        loadInto(look.child(MatchUp::kDecoration), layout);
     if (!matchUp.played) return;
 
     const bool isLost = matchUp.myScore < matchUp.otherScore;

@@ -30,14 +30,13 @@ constexpr float kDescriptionWidth = 260;
 enum { kForceLoss = 998, kForceWin = 999 };
 
 namespace Boost = layouts::boost_card_02;
-enum BoostLookTag { kImage, kName };
 enum StandingTag { kBadge };
 
 void fillBoost(View cell, const BoostItem& item) {
     cell.setTag(item.itemId);
     for (const View& look : cell.child(Boost::kToggle).button().setTag(item.itemId).children()) {
-        replaceImage(look.child(kImage).setScale(kBoostImageScale), item.imgPath);
-        look.label(kName).setText(item.name);
+        replaceImage(look.child(Boost::kImage).setScale(kBoostImageScale), item.imgPath);
+        look.label(Boost::kName).setText(item.name);
     }
 
     const View details = cell.child(Boost::kDetails);

@@ -28,7 +28,8 @@ namespace MatchUp = layouts::ladder_match_ups;
 constexpr int kScoreBar = 100;
 namespace ScoreBar = layouts::ui_ladder_score_bar_01;
 namespace Main = layouts::LadderMainScene;
-enum RewardTileTag { kAmount, kPicture };
+namespace Tile = layouts::ladder_result;
+namespace TileCase = layouts::RewardTile;
 
 constexpr TextId kPlayDespiteInjury{710};
 constexpr int kLadderHelp = 1;
@@ -139,12 +140,14 @@ void LadderMainScene::applyRewardTier(const LeaderNextSeasonGrade& next) {
 
 void LadderMainScene::applyRewardItem(const Reward& reward) {
     for (const auto& [kind, amount] : seasonRewardItems(reward)) {
-        const View tile = addRow(rewardGrid_, "server/ccbi/ui_ladder/ladder_result.ccbi").hide().child(0).select(kind);
+        const View tile =
+            addRow(rewardGrid_, "server/ccbi/ui_ladder/ladder_result.ccbi").hide().child(Tile::kKind).select(kind);
         const bool isCurrency = kind >= SeasonRewardItem::kCash;
-        tile.label(kAmount).setText(isCurrency ? "+" + QorUtils::MakeComma(amount) : fmt::format("x{}", amount));
-        if (kind == SeasonRewardItem::kPlayers) tile.child(kPicture).select(reward.playerGetBundle->playerType);
+        tile.label(TileCase::kAmount)
+            .setText(isCurrency ? "+" + QorUtils::MakeComma(amount) : fmt::format("x{}", amount));
+        if (kind == SeasonRewardItem::kPlayers) tile.child(Tile::kPicture).select(reward.playerGetBundle->playerType);
         if (kind == SeasonRewardItem::kItems) {
-            replaceImage(tile.child(kPicture), reward.rewardItemBundle->items.front().imgPath);
+            replaceImage(tile.child(Tile::kPicture), reward.rewardItemBundle->items.front().imgPath);
         }
     }
     CommonLadderController::centerInOneRow(rewardGrid_, rewardGrid_.childCount());

@@ -30,7 +30,7 @@ constexpr float kDescriptionWidth = 260;
 enum { kForceLoss = 998, kForceWin = 999 };
 
 namespace Boost = layouts::boost_card_02;
-enum StandingTag { kBadge };
+namespace Contender = layouts::Contender;
 
 void fillBoost(View cell, const BoostItem& item) {
     cell.setTag(item.itemId);
@@ -83,7 +83,9 @@ void GameLoadingScene::setTeamInfo(const std::string& side, const GameLoadingSid
 
     const View league = member("TeamLeagueCode");
     const View rank = member("TeamRank");
-    rank.parent().child(kBadge).setVisible(isLeagueMatch() ? club.divisionRank != 0 : club.ladderTeam.has_value());
+    rank.parent()
+        .child(Contender::kBadge)
+        .setVisible(isLeagueMatch() ? club.divisionRank != 0 : club.ladderTeam.has_value());
     if (isLeagueMatch()) {
         league.setText(team.leagueCode + " " + keywordText(team.divisionCode));
         rank.setText(club.divisionRank != 0 ? QorUtils::getLocalizeRank(club.divisionRank) : "");

@@ -12,7 +12,7 @@ namespace pennant {
 namespace {
 
 namespace Interface = layouts::gameplay_ui;
-enum PanelTag { kFirstSkill = 0, kFirstBubble = 2, kUsersLine = 4, kPlayer = 100 };
+namespace Panel = layouts::PlayerPanel;
 /// Either side's player, skill and order number their parts alike.
 namespace Player = layouts::gp_player_L;
 namespace Skill = layouts::gp_skill;
@@ -21,7 +21,7 @@ namespace Row = layouts::gp_order_row;
 
 enum Figures { kPitching = 1, kBatting = 2 };
 /// The three boxes of either page of figures.
-enum FigureTag { kRateFigure, kHomeRunsOrWins, kRunsBattedInOrLosses };
+namespace Boxes = layouts::Figures;
 enum NameLook { kPlain = 1, kOpponentUp = 2, kOwnUp = 3 };
 constexpr int kOpen = 1;
 constexpr int kSkillsPerPlayer = 2;
@@ -39,6 +39,7 @@ void setPlayerCardInfo(View card, const GamePlayer& player, const GameSide& club
     PlayerCardController::animFranchise(card);
 }
 
+// A place of the line-up numbers its badges' images as the panel's skills do.
 void showSkillBadge(View badge, const std::string& code, const GameResult& result) {
     const auto skill = result.skills.find(code);
     const bool hasImage = skill != result.skills.end() && !skill->second.imgPath.empty();
@@ -52,7 +53,7 @@ ClubPanel::ClubPanel(LayoutOwner& owner, View ui, TeamType club, const MatchProg
       pace_(pace),
       panel_(ui.child(club == TeamType::Home ? Interface::kHomePanel : Interface::kAwayPanel)),
       order_(ui.child(club == TeamType::Home ? Interface::kHomeOrder : Interface::kAwayOrder)) {
-    panel_.child(kUsersLine).setVisible(match.isUsers(club));
+    panel_.child(Panel::kUsersLine).setVisible(match.isUsers(club));
     for (int slot = 0; slot < kSkillsPerPlayer; ++slot) applyPlayerSkill(slot, "");
     applyBattingOrder(owner);
 }
@@ -67,14 +68,14 @@ void ClubPanel::refresh() {
 }
 
 void ClubPanel::applyPlayerCard(const GamePlayer& player) {
-    setPlayerCardInfo(panel_.child(kPlayer, Player::kCard, 0), player, match_.side(club_));
+    setPlayerCardInfo(panel_.child(Panel::kPlayer, Player::kCard, 0), player, match_.side(club_));
     applyPlayerSkill(0, player.skillCode1);
     applyPlayerSkill(1, player.skillCode2);
 }
 
 /// The button's tag tells the panel and the slot.
 void ClubPanel::applyPlayerSkill(int slot, const std::string& code) {
-    const View badge = panel_.child(kFirstSkill + slot, 0, Skill::kBadge);
+    const View badge = panel_.child(Panel::kFirstSkill + slot, 0, Skill::kBadge);
     showSkillBadge(badge, code, match_.result());
     const auto& skills = match_.result().skills;
     const auto skill = skills.find(code);
@@ -84,35 +85,36 @@ void ClubPanel::applyPlayerSkill(int slot, const std::string& code) {
 
 void ClubPanel::applyPlayerRecord(int playerId) {
     const PlayerRecords& season = match_.side(club_).seasonStatsOf(playerId);
-    const View figures = panel_.child(kPlayer, Player::kFigures, 0).select(isBatting() ? kBatting : kPitching);
-    figures.label(kRateFigure, 0).setText(isBatting() ? season.batAvgStr : season.pitEraStr);
-    figures.label(kHomeRunsOrWins, 0).setNumber(isBatting() ? season.batHr : season.pitW);
-    figures.label(kRunsBattedInOrLosses, 0).setNumber(isBatting() ? season.batRbi : season.pitL);
+    const View figures = panel_.child(Panel::kPlayer, Player::kFigures, 0).select(isBatting() ? kBatting : kPitching);
+    figures.label(Boxes::kRateFigure, 0).setText(isBatting() ? season.batAvgStr : season.pitEraStr);
+    figures.label(Boxes::kHomeRunsOrWins, 0).setNumber(isBatting() ? season.batHr : season.pitW);
+    figures.label(Boxes::kRunsBattedInOrLosses, 0).setNumber(isBatting() ? season.batRbi : season.pitL);
 }
 
 void ClubPanel::animPitcherChange() {
-    pace_.play(panel_.child(kPlayer), "pitcher_change");
+    pace_.play(panel_.child(Panel::kPlayer), "pitcher_change");
 }
 
 bool ClubPanel::animActionSkill(std::span<const std::string, 2> codes) {
     bool isActive = false;
     for (int slot = 0; slot < kSkillsPerPlayer; ++slot) {
         if (codes[slot] == kNoReplayCode) continue;
-        panel_.child(kFirstSkill + slot, 0).play("skill");
+        panel_.child(Panel::kFirstSkill + slot, 0).play("skill");
         isActive = true;
     }
     return isActive;
 }
 
 void ClubPanel::restSkills() {
-    for (int slot = 0; slot < kSkillsPerPlayer; ++slot) panel_.child(kFirstSkill + slot, 0).play(kDefaultTimeline);
+    for (int slot = 0; slot < kSkillsPerPlayer; ++slot)
+        panel_.child(Panel::kFirstSkill + slot, 0).play(kDefaultTimeline);
 }
 
 void ClubPanel::onClickedSkill(View button) {
     const int slot = button.tag() - panel_.tag();
     if (slot < 0 || slot >= kSkillsPerPlayer) return;
     if (const GameSkill* skill = match_.result().getSkillListPtr(skillPlaces_[slot])) {
-        showBubble(panel_.child(kFirstBubble + slot, 0), skill->title, pace_);
+        showBubble(panel_.child(Panel::kFirstBubble + slot, 0), skill->title, pace_);
     }
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr std::array<const char*, kLineUpPlaceCount> kPlaceNames{"P",  "C",  "1B", "2B", "3B",
                                                                  "SS", "LF", "CF", "RF", "DH"};
-enum PlaceTag { kCard = 0, kFirstSkill = 103, kSecondSkill = 104 };
+namespace Place = layouts::LineUpPlace;
 enum Heading { kUsersClub = 1, kOtherClub = 2 };
 namespace ClubLine = layouts::gameplay_lineup_02;
 constexpr SoundId kAwayLineUp{118}, kHomeLineUp{119};
@@ -28,9 +28,9 @@ void setLineUpPlayersInfo(View layout, const MatchProgress& match, TeamType club
         const GamePlayer* player = match.findPlayer(playerIds[place], club);
         const View holder = layout.member(fmt::format("m_{}_CCBFile", kPlaceNames[place])).setVisible(player);
         if (!player) continue;
-        setPlayerCardInfo(holder.child(kCard), *player, match.side(club));
-        showSkillBadge(holder.child(kFirstSkill), player->skillCode1, match.result());
-        showSkillBadge(holder.child(kSecondSkill), player->skillCode2, match.result());
+        setPlayerCardInfo(holder.child(Place::kCard), *player, match.side(club));
+        showSkillBadge(holder.child(Place::kFirstSkill), player->skillCode1, match.result());
+        showSkillBadge(holder.child(Place::kSecondSkill), player->skillCode2, match.result());
     }
 
     const bool isHome = club == TeamType::Home;

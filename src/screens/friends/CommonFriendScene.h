@@ -26,7 +26,7 @@ private:
 class FriendSlotsScene : public CommonFriendScene {
 protected:
     /// The children of a slot; not every kind has them all.
-    enum SlotTag { kClub = 1, kDismiss, kAgree, kDate, kLastMatch, kMatch };
+    enum SlotTag { kClub = 1, kDismiss, kAgree };
 
     FriendSlotsScene(const char* gridMember, const char* slotLayout)
         : gridMember_(gridMember), slotLayout_(slotLayout) {}

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "layouts/club/news.h"
 #include "player/PlayerController.h"
 #include "screens/club/news/Feed.h"
 #include "services/QorUtils.h"
@@ -20,13 +21,19 @@ namespace {
 
 constexpr const char* kIconLayout = "server/ccbi/news/news_icon.ccbi";
 
-enum SlotTag { kBackground, kMessage, kComparison, kIcon, kFirstButton = 10 };
+enum SlotTag { kBackground, kMessage, kIcon = 3, kFirstButton = 10 };
 /// On the background: the line that joins the slot to the one above.
 constexpr int kThread = 0;
 /// On a button, after its looks.
 constexpr int kCaption = 10;
-enum ComparisonTag { kHeader = 0, kRows = 4 };
-enum SideTag { kAway, kHome };
+namespace Comparison = layouts::news_slot_04;
+/// A club's name above and its figures in each row.
+struct Side {
+    int club;
+    int figure;
+};
+constexpr Side kAway{Comparison::kAwayClub, Comparison::kAwayFigure};
+constexpr Side kHome{Comparison::kHomeClub, Comparison::kHomeFigure};
 
 enum Icon { kPlainIcon = 1, kPlayerIcon = 9, kManagerIcon = 10 };
 constexpr std::pair<std::string_view, int> kCreatorIcons[] = {
@@ -114,8 +121,8 @@ void applyButtons(View slot, const Feed& feed) {
     }
 }
 
-void applyMatchTeam(View comparison, SideTag side, const FeedMatchTeam& team) {
-    showClubName(comparison.child(kHeader, side), team.teamCode, team.teamName, team.ownTeam);
+void applyMatchTeam(View comparison, Side side, const FeedMatchTeam& team) {
+    showClubName(comparison.child(Comparison::kHeader, side.club), team.teamCode, team.teamName, team.ownTeam);
     const std::string rows[] = {
         keywordText(team.divisionCode) + " " + QorUtils::getLocalizeRank(team.rank),
         fmt::format("{} - {}", team.winCnt, team.loseCnt),
@@ -124,7 +131,8 @@ void applyMatchTeam(View comparison, SideTag side, const FeedMatchTeam& team) {
         std::to_string(team.batHr),
         std::to_string(team.batSb),
     };
-    for (int row = 0; const std::string& value : rows) comparison.label(kRows, row++, side).setText(value);
+    for (int row = 0; const std::string& value : rows)
+        comparison.label(Comparison::kRows, row++, side.figure).setText(value);
 }
 
 }  // namespace
@@ -139,8 +147,8 @@ View addNewsSlot(LayoutOwner& owner, View list, const Feed& feed) {
     applyIcon(owner.loadInto(slot.child(kIcon), kIconLayout).child(0), feed);
     applyButtons(slot, feed);
     if (const auto* compare = std::get_if<FeedCompare>(&feed.data)) {
-        applyMatchTeam(slot.child(kComparison), kAway, compare->away);
-        applyMatchTeam(slot.child(kComparison), kHome, compare->home);
+        applyMatchTeam(slot.child(Comparison::kComparison), kAway, compare->away);
+        applyMatchTeam(slot.child(Comparison::kComparison), kHome, compare->home);
     }
     return slot;
 }

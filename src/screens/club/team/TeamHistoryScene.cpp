@@ -16,15 +16,16 @@ constexpr std::pair<const char*, int> kLevels[] = {
 namespace History = layouts::TeamHistoryScene;
 constexpr int kLevelWithoutSwitch = 60;
 enum TrophyState { kWon = 1, kNotWon = 2 };
-enum TrophyTag { kDate, kCount, kImage };
+namespace States = layouts::TrophyStates;
 
 void applyTrophy(View level, int key, const Trophy& trophy) {
-    const View states = key == kLevelWithoutSwitch ? level.child(History::kLevelSwitch)
-                                                   : level.child(History::kLevelSwitch).select(key).child(0);
+    const View states = key == kLevelWithoutSwitch
+                            ? level.child(History::kLevelSwitch)
+                            : level.child(History::kLevelSwitch).select(key).child(History::kTrophy);
     const View state = states.select(trophy.isWon() ? kWon : kNotWon);
-    replaceImage(state.child(kImage), trophy.imgPath);
-    state.label(kDate).setText(trophy.date);
-    if (trophy.isCounted()) state.label(kCount).setText(trophy.isWon() ? std::to_string(trophy.winCnt) : "-");
+    replaceImage(state.child(States::kImage), trophy.imgPath);
+    state.label(States::kDate).setText(trophy.date);
+    if (trophy.isCounted()) state.label(States::kCount).setText(trophy.isWon() ? std::to_string(trophy.winCnt) : "-");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "screens/options/OptionPopup.h"
 
 #include "api/GameApi.h"
+#include "layouts/options/options.h"
 #include "platform/Activity.h"
 #include "screens/options/InputPopups.h"
 #include "screens/options/ToastPopup.h"
@@ -24,6 +25,7 @@ namespace {
 
 /// The tags of the switch rows and of their buttons.
 enum Row { kEffects, kMusic, kVibration, kLocalPush, kRemotePush, kNightPush };
+namespace SwitchRow = layouts::SwitchRow;
 
 /// The close button is touched before the list, and the list before the other buttons.
 constexpr int kCloseOffset = -3;
@@ -141,7 +143,7 @@ void OptionPopup::applyFacebookSwitch() {
 }
 
 View OptionPopup::toggle(int row) const {
-    return (row < kLocalPush ? soundGrid_ : pushGrid_).find(row, 0);
+    return (row < kLocalPush ? soundGrid_ : pushGrid_).find(row, SwitchRow::kToggle);
 }
 
 void OptionPopup::onClickedSubBtn(View sender) {

@@ -33,7 +33,7 @@ constexpr int kGraphTag = -100;
 
 namespace StatBox = layouts::StatBox;
 namespace Extend = layouts::StatBoxBtn;
-enum PositionTag { kUnplayable, kPlayable, kRating };
+namespace Field = layouts::ProfileDetailFielder;
 enum GoalTag { kSeasonGoal = 0, kPlayingTimeGoal = 2 };
 /// Beside an advanced ability's label.
 constexpr int kMeter = 1;
@@ -92,9 +92,9 @@ void applyPositions(View field, const Player& player) {
     for (int slot = 0; slot < kSlotDh; ++slot) {
         const int rating = getFielderPositionStat(slot, player);
         const View position = field.child(slot).setVisible(rating >= 1);
-        position.child(kUnplayable).hide();
-        position.child(kPlayable).show();
-        position.label(kRating).setNumber(getAdvAbillityCalc(rating));
+        position.child(Field::kUnplayable).hide();
+        position.child(Field::kPlayable).show();
+        position.label(Field::kRating).setNumber(getAdvAbillityCalc(rating));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Json.h"
+#include "layouts/scout/draft.h"
 #include "player/PlayerCardController.h"
 #include "screens/scout/ScoutPresenters.h"
 #include "services/GameContext.h"
@@ -16,8 +17,8 @@ using namespace PlayerCardController;
 
 enum SlotState { kOnOffer, kSoldOut };
 enum LastSlotState { kOpened, kClosed };
-/// The slot inside the last slot's opened case.
-constexpr int kOpenedSlot = 4;
+/// It names the slot inside the last slot's opened case.
+namespace Slots = layouts::DraftScene;
 /// Children of a slot on offer.
 enum OfferTag { kCard, kSignButton };
 
@@ -39,7 +40,7 @@ void DraftController::setDraftInfo(const JSONNode& answer) {
 
 View DraftController::slotSwitch(int slotNo) const {
     const View slot = slotsNode.child(slotNo);
-    return slotNo == kDraftSlotCount ? slot.child(kOpened, kOpenedSlot, 0) : slot.child(0);
+    return slotNo == kDraftSlotCount ? slot.child(kOpened, Slots::kOpenedSlot, 0) : slot.child(0);
 }
 
 View DraftController::partOf(int slotNo, Tag tag) const {

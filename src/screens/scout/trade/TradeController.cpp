@@ -24,7 +24,7 @@ using PlayerController::MakeB123to123B;
 
 constexpr int kCellsPerRow = 2;
 constexpr int kLeastBoxRows = 2;
-enum BoxCellTag { kBoxCard, kBoxName, kBoxPosition, kBoxRating, kBoxButton };
+namespace BoxCell = layouts::trade_player_list_;
 
 enum SlotState { kFilled = 1, kEmpty };
 enum RatingTag { kOverall, kPotential };
@@ -125,11 +125,11 @@ void TradeController::showSelection() {
 void TradeController::showBoxCell(View cell, std::size_t index) {
     if (!cell.setVisible(index < selection_.inBox.size()).isVisible()) return;
     const Player& player = trade_.boxPlayers.at(selection_.inBox[index]);
-    dressCard(cell.child(kBoxCard), player);
-    cell.label(kBoxName).setText(PlayerController::fullNameOf(player));
-    cell.label(kBoxPosition).setText(keywordText(MakeB123to123B(player.playerPos)));
-    showRating(cell.child(kBoxRating), player);
-    cell.child(kBoxButton).button().setTag(player.catalogueId);
+    dressCard(cell.child(BoxCell::kCard), player);
+    cell.label(BoxCell::kName).setText(PlayerController::fullNameOf(player));
+    cell.label(BoxCell::kPosition).setText(keywordText(MakeB123to123B(player.playerPos)));
+    showRating(cell.child(BoxCell::kRating), player);
+    cell.child(BoxCell::kButton).button().setTag(player.catalogueId);
 }
 
 void TradeController::applyTradePlayerList() {

@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "stage/ClippingNode.h"
 #include "stage/ColorLayer.h"
 #include "stage/DrawNode.h"
@@ -256,18 +258,35 @@ TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
 }
 
 TEST_F(DrawingTest, APictureDrawnAtANewSizeShowsAsItWasUntilTheLoadersHaveThatSize) {
+    // A large picture is decoded again; a small one keeps its whole, which the loaders halve.
     addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
-    Sprite* park = show(sprite("park.png", {0, 0, 960, 640}));
-    park->setScale(0.25f);
-    render();
-    const int quads = renderer().stats().quads;
-    ImageLoader::shared().hold(true);
-    park->setScale(1);
-    renderer().record(director());
-    EXPECT_EQ(renderer().stats().quads, quads) << "the smaller copy stands in";
-    ImageLoader::shared().hold(false);
-    EXPECT_TRUE(ImageLoader::shared().waitUntilIdle()) << "the frame left the larger copy to the loaders";
-    expectPicture({{100, 300, kRed}, {800, 300, kBlue}});
+    addImage("badge.png", {180, 180}, [](Vec2 p) { return opaque(p.x < 90 ? kRed : kBlue); });
+    const struct {
+        const char* path;
+        Rect box;
+        float from, to;
+    } cases[] = {
+        {"park.png", {0, 0, 960, 640}, 0.25f, 1},
+        {"badge.png", {0, 0, 180, 180}, 1, 0.25f},
+        {"badge.png", {0, 0, 180, 180}, 0.25f, 0.5f},
+    };
+    for (const auto& [path, box, from, to] : cases) {
+        SCOPED_TRACE(fmt::format("{} from {} to {}", path, from, to));
+        Sprite* picture = show(sprite(path, box));
+        picture->setScale(from);
+        render();
+        const int quads = renderer().stats().quads;
+        ImageLoader::shared().hold(true);
+        picture->setScale(to);
+        renderer().record(director());
+        EXPECT_EQ(renderer().stats().quads, quads) << "the copy at the old size stands in";
+        ImageLoader::shared().hold(false);
+        EXPECT_TRUE(ImageLoader::shared().waitUntilIdle()) << "the frame left the new size to the loaders";
+        const Vec2 center = picture->position();
+        const float half = box.width * to / 4;
+        expectPicture({{center.x - half, center.y, kRed}, {center.x + half, center.y, kBlue}});
+        picture->removeFromParent();
+    }
 }
 
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {

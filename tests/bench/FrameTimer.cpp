@@ -114,6 +114,27 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& st
     }
 }
 
+FrameFigures FrameFigures::median(const std::vector<FrameFigures>& measures) {
+    const auto middle = [&](auto FrameFigures::*figure) {
+        std::vector<double> values;
+        for (const FrameFigures& measure : measures) values.push_back(measure.*figure);
+        std::ranges::sort(values);
+        const std::size_t half = values.size() / 2;
+        // An even count takes the mean of the middle two, so that neither side is favoured.
+        return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+    };
+    FrameFigures figures;
+    figures.frameMsP50 = rounded(middle(&FrameFigures::frameMsP50));
+    figures.frameMsP99 = rounded(middle(&FrameFigures::frameMsP99));
+    figures.cpuMsP50 = rounded(middle(&FrameFigures::cpuMsP50));
+    figures.cpuMsP99 = rounded(middle(&FrameFigures::cpuMsP99));
+    figures.drawCalls = static_cast<int>(middle(&FrameFigures::drawCalls));
+    figures.unblendedQuads = static_cast<int>(middle(&FrameFigures::unblendedQuads));
+    figures.floorMsP50 = rounded(middle(&FrameFigures::floorMsP50));
+    figures.idleDraws = static_cast<int>(middle(&FrameFigures::idleDraws));
+    return figures;
+}
+
 JSONNode FrameFigures::toJson() const {
     JSONNode figures = JSONNode::object({{"frame_ms_p50", frameMsP50},
                                          {"frame_ms_p99", frameMsP99},

@@ -68,6 +68,10 @@ struct FrameFigures {
     /// `step` advances a frame and returns how long the game took for it. Beside the floor, a frame of the floor
     /// follows each of the game's, so that both meet the same load of the machine.
     FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor = false);
+    FrameFigures() = default;
+
+    /// Each figure's median over several measures of one screen.
+    static FrameFigures median(const std::vector<FrameFigures>& measures);
 
     /// The screen's own figures, for the report.
     JSONNode toJson() const;

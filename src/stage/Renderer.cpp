@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "stage/Director.h"
+#include "stage/Fonts.h"
 #include "stage/GlDevice.h"
 #include "stage/Texture.h"
 
@@ -58,6 +59,7 @@ Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float
 
 void Renderer::record(Director& director) {
     atlas_.collect();
+    Fonts::GetInstance()->prepareSome(atlas_);
     // Before the drawing, so that the loaders decode a new screen's pictures beside it; the drawing takes over
     // those that no loader has started on.
     Node* const scene = director.runningScene();

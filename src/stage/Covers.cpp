@@ -96,6 +96,7 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
 }  // namespace
 
 void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
+    if (std::abs((quad[2].x - quad[0].x) * (quad[2].y - quad[0].y)) < kLargeCoverArea) return;
     const std::optional<Edges> edges = uprightEdges(quad);
     if (!edges) return;
     // Every pixel whose centre lies inside, and not only on an edge.
@@ -106,10 +107,10 @@ void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (areaOf(filled) >= kLargeCoverArea) covers_.push_back({index, filled});
 }
 
-void Covers::cutHidden(DrawList& list) const {
+void Covers::cutHidden(DrawList& list) {
     if (covers_.empty()) return;
-    // The pieces of each quad that is cut, by its place in the list.
-    std::vector<std::pair<std::size_t, std::vector<Quad>>> cuts;
+    cuts_.clear();
+    pieces_.clear();
     std::vector<Edges> pieces;
     std::vector<Edges> next;
     std::size_t index = 0;
@@ -117,18 +118,25 @@ void Covers::cutHidden(DrawList& list) const {
         const std::size_t end = index + static_cast<std::size_t>(batch.quadCount);
         const bool mayCut = !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test;
         for (; mayCut && index < end; ++index) {
+            const DrawList::Vertex* const corners = &list.vertices[index * 4];
+            // Most quads are far too small: glyphs, icons and edges.
+            if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) continue;
             Quad quad;
-            std::copy_n(list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4), 4, quad.begin());
+            std::copy_n(corners, 4, quad.begin());
             const std::optional<Edges> edges = uprightEdges(quad);
             if (!edges || !isPlainlyMapped(quad)) continue;
             const PixelBox& scissor = batch.scissor;
             const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
                                static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
-            if (areaOf(box.intersected(scissor)) < kLargeQuadArea) continue;
+            const PixelBox reach = box.intersected(scissor);
+            if (areaOf(reach) < kLargeQuadArea) continue;
 
             // What the scissor keeps, then what no later cover hides.
             pieces.assign({*edges});
             const auto cutAway = [&](const PixelBox& hidden) {
+                if (std::ranges::none_of(pieces, [&](const Edges& piece) { return overlaps(piece, hidden); })) {
+                    return false;
+                }
                 next.clear();
                 for (const Edges& piece : pieces) {
                     if (overlaps(piece, hidden)) {
@@ -142,39 +150,41 @@ void Covers::cutHidden(DrawList& list) const {
                 return true;
             };
             bool isCut = false;
-            for (const PixelBox& outside :
-                 {PixelBox{-kFar, -kFar, scissor.left, kFar}, PixelBox{scissor.right, -kFar, kFar, kFar},
-                  PixelBox{-kFar, -kFar, kFar, scissor.bottom}, PixelBox{-kFar, scissor.top, kFar, kFar}}) {
-                if (std::ranges::any_of(pieces, [&](const Edges& piece) { return overlaps(piece, outside); })) {
+            if (reach != box) {
+                for (const PixelBox& outside :
+                     {PixelBox{-kFar, -kFar, scissor.left, kFar}, PixelBox{scissor.right, -kFar, kFar, kFar},
+                      PixelBox{-kFar, -kFar, kFar, scissor.bottom}, PixelBox{-kFar, scissor.top, kFar, kFar}}) {
                     isCut |= cutAway(outside);
                 }
             }
             const auto later = std::ranges::upper_bound(covers_, index, {}, &Cover::index);
             for (auto cover = later; cover != covers_.end(); ++cover) {
-                if (std::ranges::any_of(pieces, [&](const Edges& piece) { return overlaps(piece, cover->pixels); })) {
-                    isCut |= cutAway(cover->pixels);
-                }
+                if (!cover->pixels.intersected(reach).isEmpty()) isCut |= cutAway(cover->pixels);
             }
             if (!isCut || batch.quadCount - 1 + static_cast<int>(pieces.size()) > DrawList::kMaxQuadsPerBatch) continue;
-            std::vector<Quad>& cut = cuts.emplace_back(index, std::vector<Quad>{}).second;
-            for (const Edges& piece : pieces) cut.push_back(pieceOf(quad, piece));
-            batch.quadCount += static_cast<int>(cut.size()) - 1;
+            cuts_.push_back({index, pieces_.size()});
+            for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));
+            batch.quadCount += static_cast<int>(pieces.size()) - 1;
         }
         index = end;
     }
-    if (cuts.empty()) return;
+    if (cuts_.empty()) return;
 
-    std::vector<DrawList::Vertex> vertices;
-    vertices.reserve(list.vertices.size());
+    vertices_.clear();
     std::size_t from = 0;
-    for (const auto& [at, cut] : cuts) {
-        vertices.insert(vertices.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from),
-                        list.vertices.begin() + static_cast<std::ptrdiff_t>(at * 4));
-        for (const Quad& piece : cut) vertices.insert(vertices.end(), piece.begin(), piece.end());
+    for (std::size_t cut = 0; cut < cuts_.size(); ++cut) {
+        const std::size_t at = cuts_[cut].index;
+        const std::size_t piecesEnd = cut + 1 < cuts_.size() ? cuts_[cut + 1].firstPiece : pieces_.size();
+        vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from),
+                         list.vertices.begin() + static_cast<std::ptrdiff_t>(at * 4));
+        for (std::size_t piece = cuts_[cut].firstPiece; piece < piecesEnd; ++piece) {
+            vertices_.insert(vertices_.end(), pieces_[piece].begin(), pieces_[piece].end());
+        }
         from = at * 4 + 4;
     }
-    vertices.insert(vertices.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from), list.vertices.end());
-    list.vertices = std::move(vertices);
+    vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from), list.vertices.end());
+    // The list's memory is kept for the next frame's cut.
+    list.vertices.swap(vertices_);
 }
 
 }  // namespace pennant

@@ -18,7 +18,7 @@ public:
     void add(std::size_t index, const Quad& quad, const PixelBox& scissor);
     /// Cuts out of the list's large upright quads on the screen the pixels that covers drawn after them hide. The cuts
     /// run along pixel edges, and each piece maps the texture as the whole quad did, so that what shows is the same.
-    void cutHidden(DrawList& list) const;
+    void cutHidden(DrawList& list);
 
 private:
     struct Cover {
@@ -28,6 +28,14 @@ private:
     };
 
     std::vector<Cover> covers_;
+    /// Kept from frame to frame, so that cutting needs no fresh memory.
+    struct Cut {
+        std::size_t index;
+        std::size_t firstPiece;
+    };
+    std::vector<Cut> cuts_;
+    std::vector<Quad> pieces_;
+    std::vector<DrawList::Vertex> vertices_;
 };
 
 }  // namespace pennant

@@ -15,6 +15,8 @@ namespace {
 constexpr int kLargeQuadArea = 200'000;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
+/// From this many pixels on, a picture is drawn only over the part of it that is not clear.
+constexpr int kTrimmedArea = 2'048;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
@@ -109,7 +111,6 @@ void Renderer::record(Director& director) {
     }
     begin(director);
     director.draw(*this);
-    covers_.cutHidden(list_);
     // Pixels that are still to reach a surface change the picture too.
     const auto awaitsPixels = [](const DrawList::Batch& batch) {
         return (batch.texture && !batch.texture->uploads.empty()) || (batch.target && !batch.target->uploads.empty());
@@ -130,6 +131,7 @@ void Renderer::begin(Director& director) {
     list_.vertices.clear();
     list_.batches.clear();
     covers_.clear();
+    isCut_ = false;
     list_.usesStencil = false;
     list_.screen = {pixelEdge(director.frameSize().width), pixelEdge(director.frameSize().height)};
     list_.background = director.edgeColor();
@@ -148,18 +150,23 @@ void Renderer::begin(Director& director) {
 bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
     if (!changed_) return false;
-    device_->draw(list_);
-    picture_.screen = list_.screen;
-    picture_.background = list_.background;
-    picture_.usesStencil = list_.usesStencil;
-    picture_.vertices = list_.vertices;
-    picture_.batches.clear();
-    for (const DrawList::Batch& batch : list_.batches) {
-        DrawList::Batch look = batch;
-        look.target = look.texture = nullptr;
-        look.shader = nullptr;
-        picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
+    if (!isCut_) {
+        // The picture is known by the list as recorded, which tells alone what the cut leaves.
+        picture_.screen = list_.screen;
+        picture_.background = list_.background;
+        picture_.usesStencil = list_.usesStencil;
+        picture_.vertices = list_.vertices;
+        picture_.batches.clear();
+        for (const DrawList::Batch& batch : list_.batches) {
+            DrawList::Batch look = batch;
+            look.target = look.texture = nullptr;
+            look.shader = nullptr;
+            picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
+        }
+        covers_.cutHidden(list_);
+        isCut_ = true;
     }
+    device_->draw(list_);
     changed_ = false;
     return true;
 }
@@ -260,8 +267,10 @@ void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const
     if (!region.isPlaced()) return;
     Rect shape = rect;
     Rect part = source;
-    // What only clear pixels would cover is left alone.
-    if (keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking()) {
+    // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
+    const PixelBox shown = bounds.intersected(state_.clip);
+    if ((shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea &&
+        keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking()) {
         if (!trimTo(shape, part, region.drawn)) return;
         if (shape != rect) bounds = project(cornersOf(shape), quad);
         if (bounds.intersected(state_.clip).isEmpty()) return;

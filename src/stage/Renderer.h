@@ -59,7 +59,8 @@ public:
     void record(Director& director);
     /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer, unless it
     /// is the picture that the last call drew, which the framebuffer then still holds; corners that have drifted
-    /// by a small fraction of a pixel since count as the same. Returns whether it drew.
+    /// by a small fraction of a pixel since count as the same. What later opaque shapes hide is left out. Returns
+    /// whether it drew.
     bool submit();
     /// Has the next `submit` draw even if nothing has changed: when the framebuffer has lost the picture, as after
     /// a swap that does not keep it, or to time a whole frame.
@@ -158,8 +159,9 @@ private:
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
 
     DrawList list_;
-    /// The opaque quads of `list_`.
+    /// The opaque quads of `list_`, and whether what they hide has been cut out of it, as it is before it is drawn.
     Covers covers_;
+    bool isCut_ = false;
     /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.
     struct Picture {
         struct Batch {

@@ -55,10 +55,12 @@ protected:
         }
         return count;
     }
-    /// Draws the stage twice, so that what the loaders decode after the first picture is in the second.
+    /// Draws the stage twice, so that what the loaders decode after the first picture is in the second, which is
+    /// drawn in full even if it shows the same.
     void renderSettled() {
         render();
         ImageLoader::shared().waitUntilIdle();
+        renderer().forgetPicture();
         render();
     }
 

@@ -7,11 +7,12 @@ namespace pennant {
 namespace {
 
 namespace Term = layouts::ContractPopup;
+namespace Price = layouts::ApPrice;
 
 void setContractBtn(View button, int seasons, std::optional<int> price, bool isLongTerm) {
     button.setTag(seasons).setEnabled(price.has_value());
     button.label(Term::kSeasons).setNumber(seasons);
-    button.label(Term::kPriceLine, 0).setText(price ? QorUtils::MakeComma(*price) : "-");
+    button.label(Term::kPriceLine, Price::kPrice).setText(price ? QorUtils::MakeComma(*price) : "-");
     button.child(Term::kDiscountMark).setVisible(isLongTerm && price);
 }
 

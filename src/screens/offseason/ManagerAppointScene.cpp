@@ -27,17 +27,16 @@ constexpr Rgba kMessageColor{244, 241, 232, 255};
 namespace Appoint = layouts::ManagerAppointScene;
 /// The choice buttons' tags are their places on the choice page; the candidates page's reply is the first choice.
 static_assert(Appoint::kCandidatesReply == Appoint::kFirstChoice);
-/// In a choice button.
-constexpr int kCaption = 0;
-enum CellTag { kCard, kCardButton };
+namespace Reply = layouts::Reply;
+namespace Cell = layouts::ManagerCell;
 
 void showManager(View cell, const ManagerCandidate& manager) {
-    ManagerController::applyManagerCardInfo(cell.child(kCard), &manager);
-    cell.child(kCardButton).button().setTag(manager.managerId);
+    ManagerController::applyManagerCardInfo(cell.child(Cell::kCard), &manager);
+    cell.child(Cell::kButton).button().setTag(manager.managerId);
 }
 
 void setCaption(View button, TextId caption) {
-    button.button().label(kCaption).setText(text(caption));
+    button.button().label(Reply::kCaption).setText(text(caption));
 }
 
 }  // namespace

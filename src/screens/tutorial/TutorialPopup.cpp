@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "layouts/tutorial/overlays.h"
 #include "platform/Activity.h"
 #include "screens/tutorial/Placement.h"
 #include "screens/tutorial/Spotlight.h"
@@ -16,8 +17,7 @@
 namespace pennant {
 namespace {
 
-enum PageTag { kCard, kTap };
-enum CardTag { kOk };
+namespace Page = layouts::Page;
 
 /// The light reaches this far beyond its control.
 constexpr float kHalo = 6;
@@ -145,8 +145,8 @@ const TutorialPage& TutorialPopup::page() const {
 void TutorialPopup::showPage() {
     const View shown = pages_.select(page_);
     letGo();
-    card_ = shown.child(kCard).hide();
-    tap_ = shown.find(kTap);
+    card_ = shown.child(Page::kCard).hide();
+    tap_ = shown.find(Page::kTap);
     if (page().itemTag) tap_.button().setTag(page().itemTag);
     control_ = topic_ = {};
     presses_ = 0;
@@ -223,7 +223,7 @@ void TutorialPopup::follow() {
 
     // Should the control be missing, the card's own button is the way on.
     const bool tapsControl = hasControl && page().button != kCardButton;
-    const View ok = card_.child(kOk).setVisible(!tapsControl && !page().button.empty()).button();
+    const View ok = card_.child(Page::kOk).setVisible(!tapsControl && !page().button.empty()).button();
     cover(tap_.setVisible(tapsControl).button(), light);
     if (!ok || startButton_) return;
     const HandPlace hand = !tapsControl        ? placeHandBeside(ok.node()->worldBounds())

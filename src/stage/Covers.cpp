@@ -95,6 +95,10 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
 
 }  // namespace
 
+bool Covers::mayHide(const PixelBox& shown) {
+    return areaOf(shown) >= kLargeCoverArea;
+}
+
 void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (std::abs((quad[2].x - quad[0].x) * (quad[2].y - quad[0].y)) < kLargeCoverArea) return;
     const std::optional<Edges> edges = uprightEdges(quad);

@@ -13,6 +13,9 @@ class Covers {
 public:
     using Quad = std::array<DrawList::Vertex, 4>;
 
+    /// Whether a quad that shows so many pixels is large enough to be worth noting.
+    static bool mayHide(const PixelBox& shown);
+
     void clear() { covers_.clear(); }
     /// Notes that the quad at that place in the list is drawn on the screen in opaque colour, within the scissor.
     void add(std::size_t index, const Quad& quad, const PixelBox& scissor);

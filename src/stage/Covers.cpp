@@ -161,10 +161,15 @@ void Covers::cutHidden(DrawList& list) {
                     isCut |= cutAway(outside);
                 }
             }
-            const auto later = std::ranges::upper_bound(covers_, index, {}, &Cover::index);
-            for (auto cover = later; cover != covers_.end(); ++cover) {
-                if (!cover->pixels.intersected(reach).isEmpty()) isCut |= cutAway(cover->pixels);
+            // The largest first, so that the crowd of pieces that small ones make does not leave them out.
+            hiding_.clear();
+            for (auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::index); cover != covers_.end();
+                 ++cover) {
+                const int hidden = areaOf(cover->pixels.intersected(reach));
+                if (hidden > 0) hiding_.emplace_back(hidden, cover->pixels);
             }
+            std::ranges::sort(hiding_, std::greater{}, &std::pair<int, PixelBox>::first);
+            for (const auto& [hidden, pixels] : hiding_) isCut |= cutAway(pixels);
             if (!isCut || batch.quadCount - 1 + static_cast<int>(pieces.size()) > DrawList::kMaxQuadsPerBatch) continue;
             cuts_.push_back({index, pieces_.size()});
             for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));

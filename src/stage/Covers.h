@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "stage/DrawList.h"
@@ -37,6 +38,8 @@ private:
         std::size_t firstPiece;
     };
     std::vector<Cut> cuts_;
+    /// The covers over one quad, with how many of its pixels each hides.
+    std::vector<std::pair<int, PixelBox>> hiding_;
     std::vector<Quad> pieces_;
     std::vector<DrawList::Vertex> vertices_;
 };

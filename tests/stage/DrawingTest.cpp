@@ -313,13 +313,14 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     });
     show(sprite("field.png", {0, 0, 960, 640}))->setFlipped(true, false);
     show(block(kLight, {20, 20, 920, 600}))->setOpacity(100);
+    show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
     std::vector<Node*> covers{show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
                               show(block(kRed, {500.7f, 100.8f, 200.5f, 150})),
                               show(block(kDark, {0, 560, 960, 80})),
                               show(sprite("flag.png", {520.7f, 330.8f, 150.4f, 90.3f})),
                               show(sprite("panel.png", {720.3f, 100.6f, 200, 180})),
-                              add(show(clippedTo({600, 300, 100, 100})), block(kBlue, {550, 250, 300, 300}))};
-    add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", {0, 0, 960, 640}));
+                              add(show(clippedTo({600, 300, 100, 100})), block(kBlue, {550, 250, 300, 300})),
+                              add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", {0, 0, 960, 640}))};
     show(sprite("flag.png", {700, 350, 200, 100}))->setRotation(10);
 
     for (Node* cover : covers) cover->setOpacity(254);

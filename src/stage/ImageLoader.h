@@ -63,6 +63,8 @@ public:
     Pending load(std::string bytes, PixelSize size, size_t halvings, bool keepWhole = false);
     /// Like `load`, with the file read by the loader too; one that cannot be read gives what damaged bytes do.
     Pending loadFile(std::filesystem::path file, PixelSize size, size_t halvings, bool keepWhole = false);
+    /// The image halved so many times, once the requests before it are done, with the whole handed back beside it.
+    Pending halve(Image whole, size_t halvings);
     /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
     /// the last wait. For pictures of the game that must show everything, such as tests.
     bool waitUntilIdle();
@@ -73,6 +75,7 @@ public:
 
 private:
     Pending enqueue(std::function<std::string()> read, PixelSize size, size_t halvings, bool keepWhole);
+    Pending submit(std::shared_ptr<Task> task);
     void work();
     /// Takes the task out of the queue; false if a loader has it already.
     bool withdraw(const std::shared_ptr<Task>& task);

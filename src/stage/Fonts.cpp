@@ -38,6 +38,18 @@ constexpr FaceId kCjkFaceOfLanguage[] = {kJapanese, kKorean, kJapanese, kChinese
 /// The heading face is narrow and has only capitals: other letters of its size would dwarf it.
 constexpr float kHeadingStandInScale = 0.8f;
 constexpr size_t kMaxRememberedImages = 20'000;
+/// What a frame spares for glyphs made ahead, in square pixels of type: five of body text, or one large one.
+constexpr float kPreparedAreaPerFrame = 1600;
+/// Enough for the text of several screens.
+constexpr size_t kMostPrepared = 4096;
+
+FT_F26Dot6 charSize(const Glyph& glyph, float pixelSize) {
+    return std::max(std::lround(pixelSize * glyph.scale * 4), 4L) * 16;
+}
+
+uint64_t imageKey(const Glyph& glyph, FT_F26Dot6 size, int subpixelStep) {
+    return uint64_t{glyph.index} << 32 | size << 8 | glyph.face << 4 | subpixelStep;
+}
 
 bool isIcon(char32_t character) {
     return character >= 0xE000 && character <= 0xF8FF;
@@ -121,9 +133,8 @@ Glyph Fonts::findGlyph(Font font, char32_t character) {
 
 const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas) {
     if (images_.size() > kMaxRememberedImages) images_.clear();
-    const FT_F26Dot6 size = std::max(std::lround(pixelSize * glyph.scale * 4), 4L) * 16;
-    const uint64_t key = uint64_t{glyph.index} << 32 | size << 8 | glyph.face << 4 | subpixelStep;
-    const auto [entry, isNew] = images_.try_emplace(key);
+    const FT_F26Dot6 size = charSize(glyph, pixelSize);
+    const auto [entry, isNew] = images_.try_emplace(imageKey(glyph, size, subpixelStep));
     GlyphImage& image = entry->second;
     if (!isNew && (image.width == 0 || image.region.isPlaced())) return image;
 
@@ -140,6 +151,26 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
     const Image pixels = toImage(slot->bitmap);
     if (!Atlas::accepts({pixels.width, pixels.height})) return image;
     return image = {atlas.add(pixels), slot->bitmap_left - 1, slot->bitmap_top + 1, pixels.width, pixels.height};
+}
+
+bool Fonts::holds(const Glyph& glyph, float pixelSize, int subpixelStep) const {
+    const auto held = images_.find(imageKey(glyph, charSize(glyph, pixelSize), subpixelStep));
+    return held != images_.end() && (held->second.width == 0 || held->second.region.isPlaced());
+}
+
+void Fonts::prepare(const Glyph& glyph, float pixelSize, int subpixelStep) {
+    if (prepared_.size() < kMostPrepared && !holds(glyph, pixelSize, subpixelStep))
+        prepared_.push_back({glyph, pixelSize, subpixelStep});
+}
+
+void Fonts::prepareSome(Atlas& atlas) {
+    // Counted in pixels rather than timed, so that every run of the game makes the same ones in the same frames.
+    for (float area = 0; !prepared_.empty() && area < kPreparedAreaPerFrame; prepared_.pop_front()) {
+        const auto& [glyph, pixelSize, subpixelStep] = prepared_.front();
+        if (holds(glyph, pixelSize, subpixelStep)) continue;
+        image(glyph, pixelSize, subpixelStep, atlas);
+        area += pixelSize * pixelSize;
+    }
 }
 
 Fonts::Face& Fonts::face(uint8_t index) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -52,12 +53,18 @@ public:
     static float lineHeight(Font font);
     const Glyph& glyph(Font font, char32_t character);
     const GlyphImage& image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas);
+    /// Has the image made in a later frame, unless it is held already: for text that is about to show.
+    void prepare(const Glyph& glyph, float pixelSize, int subpixelStep);
+    /// Makes a few of the images asked for with `prepare`, as many as a frame can spare; call between frames.
+    void prepareSome(Atlas& atlas);
 
 private:
     struct Face;
     static constexpr size_t kFaceCount = 10;
 
     Face& face(uint8_t index);
+    /// Whether the image is made, or proved blank.
+    bool holds(const Glyph& glyph, float pixelSize, int subpixelStep) const;
     Glyph findGlyph(Font font, char32_t character);
 
     FT_LibraryRec_* library_ = nullptr;
@@ -65,6 +72,12 @@ private:
     int languageIndex_ = 0;
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, GlyphImage> images_;
+    struct Prepared {
+        Glyph glyph;
+        float pixelSize;
+        int subpixelStep;
+    };
+    std::deque<Prepared> prepared_;
 };
 
 }  // namespace pennant

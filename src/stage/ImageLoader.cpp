@@ -55,6 +55,11 @@ bool ImageLoader::waitUntilIdle() {
     return hadWork;
 }
 
+bool ImageLoader::isIdle() {
+    const std::scoped_lock lock(mutex_);
+    return busy_ == 0 && queue_.empty();
+}
+
 LoadedImage ImageLoader::Pending::take() {
     if (loader_->withdraw(task_)) (*task_)();
     task_.reset();
@@ -90,6 +95,27 @@ ImageLoader::Pending ImageLoader::enqueue(std::function<std::string()> read, Pix
             if (levels.size() > 1) loaded.whole = std::move(levels.front());
             return loaded;
         });
+    return submit(std::move(task));
+}
+
+ImageLoader::Pending ImageLoader::halve(Image whole, size_t halvings) {
+    std::vector<Image> levels;
+    PixelSize size{whole.width, whole.height};
+    for (size_t i = 0; i < halvings; ++i) {
+        size = {(size.width + 1) / 2, (size.height + 1) / 2};
+        levels.push_back(Image::unfilled(size.width, size.height));
+    }
+    auto task = std::make_shared<Task>([whole = std::move(whole), levels = std::move(levels), halvings]() mutable {
+        for (size_t i = 0; i < levels.size(); ++i) (i == 0 ? whole : levels[i - 1]).halveInto(levels[i]);
+        LoadedImage loaded{std::nullopt, halvings};
+        loaded.image = levels.empty() ? whole : std::move(levels.back());
+        loaded.whole = std::move(whole);
+        return loaded;
+    });
+    return submit(std::move(task));
+}
+
+ImageLoader::Pending ImageLoader::submit(std::shared_ptr<Task> task) {
     Pending pending;
     pending.loader_ = this;
     pending.result_ = task->get_future();

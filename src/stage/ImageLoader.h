@@ -36,6 +36,8 @@ public:
         bool valid() const { return result_.valid(); }
         /// Whether `take` would return at once.
         bool isReady() const;
+        /// Blocks until a loader has decoded it.
+        void wait() const { result_.wait(); }
         /// The image, at once if it is ready; decoded on this thread if no loader has started on it yet, which
         /// spares the caller the wait behind what was asked for before it.
         LoadedImage take();
@@ -61,14 +63,19 @@ public:
     Pending load(std::string bytes, PixelSize size, size_t halvings, bool keepWhole = false);
     /// Like `load`, with the file read by the loader too; one that cannot be read gives what damaged bytes do.
     Pending loadFile(std::filesystem::path file, PixelSize size, size_t halvings, bool keepWhole = false);
+    /// The image halved so many times, once the requests before it are done, with the whole handed back beside it.
+    Pending halve(Image whole, size_t halvings);
     /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
     /// the last wait. For pictures of the game that must show everything, such as tests.
     bool waitUntilIdle();
+    /// Whether every image asked for has been decoded, without waiting.
+    bool isIdle();
     /// While held, the loaders start on nothing new: for tests that look at a frame before its pictures are ready.
     void hold(bool held);
 
 private:
     Pending enqueue(std::function<std::string()> read, PixelSize size, size_t halvings, bool keepWhole);
+    Pending submit(std::shared_ptr<Task> task);
     void work();
     /// Takes the task out of the queue; false if a loader has it already.
     bool withdraw(const std::shared_ptr<Task>& task);

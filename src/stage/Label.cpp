@@ -10,6 +10,22 @@ constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
 
+/// Calls `use(glyph, pixelSize, subpixelStep, pixel)` for each glyph of the layout drawn at that scale, with the
+/// pixel, from the first glyph's pen, that its image is drawn from.
+template <class Use>
+void eachGlyph(const TextLayout& layout, float pixelsPerPoint, Use&& use) {
+    const float pixelSize = layout.fontSize * pixelsPerPoint;
+    const float steps = pixelSize <= kMaxSubpixelGlyphPixels ? Fonts::kSubpixelSteps : 1;
+    const Vec2 origin = layout.glyphs.front().pen;
+    for (const auto& [glyph, pen] : layout.glyphs) {
+        const Vec2 exact = (pen - origin) * pixelsPerPoint;
+        const float x = std::round(exact.x * steps) / steps;
+        const float column = std::floor(x);
+        const auto step = static_cast<int>((x - column) * Fonts::kSubpixelSteps);
+        use(glyph, pixelSize, step, Vec2{column, std::round(exact.y)});
+    }
+}
+
 }  // namespace
 
 Label::Label() : Label({}, TextStyle{}) {}
@@ -77,9 +93,9 @@ Rect Label::drawnBounds() const {
 }
 
 void Label::draw(Renderer& renderer) {
-    // Text is rasterised when it shows, at the size it shows at.
-    if (text_.empty() || layout().glyphs.empty() || renderer.isLookingAhead()) return;
-    if (!renderer.shows(drawnBounds())) return;
+    // Text is rasterised when it shows, at the size it shows at; what is yet to show has its glyphs made ahead.
+    if (text_.empty() || layout().glyphs.empty() || !renderer.shows(drawnBounds())) return;
+    if (renderer.isLookingAhead()) return prepare(renderer);
 
     const float pixelsPerPoint = choosePixelsPerPoint(renderer);
     if (!(pixelsPerPoint > 0)) return;
@@ -109,22 +125,24 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
 
 void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
-    const float pixelSize = layout().fontSize * pixelsPerPoint;
-    const float steps = pixelSize <= kMaxSubpixelGlyphPixels ? Fonts::kSubpixelSteps : 1;
-    const Vec2 origin = layout().glyphs.front().pen;
     quads_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
-    for (const auto& [glyph, pen] : layout().glyphs) {
-        const Vec2 exact = (pen - origin) * pixelsPerPoint;
-        const float x = std::round(exact.x * steps) / steps;
-        const float column = std::floor(x);
-        const auto step = static_cast<int>((x - column) * Fonts::kSubpixelSteps);
+    eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
-        if (!image.region.isPlaced()) continue;
-        const Vec2 corner{column + image.left, std::round(exact.y) + image.top - image.height};
+        if (!image.region.isPlaced()) return;
+        const Vec2 corner{pixel.x + image.left, pixel.y + image.top - image.height};
         const Size size{image.width / pixelsPerPoint, image.height / pixelsPerPoint};
         quads_.push_back({Rect::of(corner / pixelsPerPoint, size), image.region});
-    }
+    });
+}
+
+void Label::prepare(const Renderer& renderer) const {
+    // At the size it would show at now: what slides or fades in shows at that size.
+    const float pixelsPerPoint = std::min(renderer.pixelsPerPoint(), kMaxGlyphPixels / layout().fontSize);
+    if (!(pixelsPerPoint > 0) || pixelsPerPoint == quadsPixelsPerPoint_) return;
+    Fonts& fonts = *Fonts::GetInstance();
+    eachGlyph(layout(), pixelsPerPoint,
+              [&](const Glyph& glyph, float pixelSize, int step, Vec2) { fonts.prepare(glyph, pixelSize, step); });
 }
 
 }  // namespace pennant

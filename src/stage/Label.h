@@ -49,6 +49,8 @@ private:
     void invalidate();
     float choosePixelsPerPoint(const Renderer& renderer);
     void rasterize(Renderer& renderer, float pixelsPerPoint);
+    /// Has the glyphs made ahead that drawing the label now would need.
+    void prepare(const Renderer& renderer) const;
 
     std::string text_;
     TextStyle style_;

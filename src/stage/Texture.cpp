@@ -119,6 +119,12 @@ bool Texture::startDecoding(size_t halvings) {
 
 std::optional<Image> Texture::pixelsFor(size_t halvings, Atlas* atlas) {
     if (decoding_.valid()) return decoding_.isReady() ? takeDecoded(halvings, atlas) : std::nullopt;
+    if (!source_.pixels.empty() && halvings > 0 && isSmall() && atlas && nearestHeld(halvings)) {
+        // What grows or shrinks needs a new size in the frames it moves: the copy it has shows meanwhile.
+        decoding_ = ImageLoader::shared().halve(std::exchange(source_, {}), halvings);
+        decodingHalvings_ = halvings;
+        return std::nullopt;
+    }
     if (!source_.pixels.empty()) return halvedSource(halvings);
     if (startDecoding(halvings)) return std::nullopt;
     return damaged(halvings);
@@ -130,7 +136,10 @@ std::optional<Image> Texture::takeDecoded(size_t halvings, Atlas* atlas) {
     if (isSmall()) {
         const bool isWanted = loaded.halvings == halvings && halvings > 0;
         source_ = loaded.halvings == 0 ? std::move(*loaded.image) : std::move(loaded.whole);
-        return isWanted ? std::move(loaded.image) : halvedSource(halvings);
+        if (isWanted) return std::move(loaded.image);
+        if (loaded.halvings > 0 && halvings > 0 && atlas)
+            place(levels_[loaded.halvings], std::move(*loaded.image), atlas);
+        return pixelsFor(halvings, atlas);
     }
     Image image = std::move(*loaded.image);
     if (loaded.halvings > halvings) {
@@ -171,7 +180,8 @@ void Texture::place(Level& level, Image image, Atlas* atlas) const {
 void Texture::keepAlone(Level& level, Image image) const {
     level.ownSurface = std::make_shared<Surface>(PixelSize{image.width, image.height});
     level.ownSurface->smooth = smooth_;
-    level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get(), .isOpaque = image.isOpaque()};
+    level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get()};
+    describePixels(level.region, image);
     level.ownSurface->uploads.push_back({0, 0, std::move(image)});
 }
 

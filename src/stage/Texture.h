@@ -71,7 +71,8 @@ private:
     /// Has the loaders decode the file halved so many times; false if it cannot be read.
     bool startDecoding(size_t halvings);
     /// The pixels of the image halved so many times, if they can be had without waiting for the loaders; if not, a
-    /// decoding is set going, so that no frame waits for a picture.
+    /// decoding is set going, so that no frame waits for a picture. A small image that shows at another size
+    /// already goes to the loaders to be halved, as it would cost the frame that it grows or shrinks in.
     std::optional<Image> pixelsFor(size_t halvings, Atlas* atlas);
     /// What a finished decoding brings, halved so many times; nothing if it came coarser than that, when it is
     /// placed to show until a finer decoding, now set going, comes.
@@ -90,8 +91,9 @@ private:
     Size size_;
     bool smooth_ = true;
     std::array<Level, 6> levels_;
-    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start; a larger
-    /// one holds it only if a caller gave its pixels, until it is first drawn.
+    /// Kept for images that go into the atlas, so that they need no second decoding after its fresh start, and held
+    /// by the loaders while they halve it; a larger one holds it only if a caller gave its pixels, until it is first
+    /// drawn.
     Image source_;
     /// Set once the file proves damaged, when the blank pixel that stands in for it is kept.
     bool isDamaged_ = false;

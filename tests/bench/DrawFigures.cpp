@@ -122,14 +122,24 @@ int idleDraws() {
 }
 
 JSONNode longLists() {
+    // A frame of either costs a tenth of a millisecond or two, which a busy machine sways by as much from one run to
+    // the next: each length opens in turn in every round, and the report takes the medians.
+    constexpr int kRounds = 5;
     JSONNode report = JSONNode::object();
     for (const ListCase& list : listCases()) {
-        const FrameFigures usual = measureList(list, 0);
-        const FrameFigures longer = measureList(list, kLongList);
-        report.set(list.name, JSONNode::object({{"usual", usual.toJson()},
-                                                {"long", longer.toJson()},
+        std::vector<FrameFigures> usual;
+        std::vector<FrameFigures> longer;
+        for (int round = 0; round < kRounds; ++round) {
+            usual.push_back(measureList(list, 0));
+            longer.push_back(measureList(list, kLongList));
+        }
+        const FrameFigures usualMedian = FrameFigures::median(usual);
+        const FrameFigures longMedian = FrameFigures::median(longer);
+        report.set(list.name, JSONNode::object({{"usual", usualMedian.toJson()},
+                                                {"long", longMedian.toJson()},
                                                 {"items", kLongList},
-                                                {"cpu_ratio", rounded(longer.cpuMsP50 / usual.cpuMsP50)}}));
+                                                {"rounds", kRounds},
+                                                {"cpu_ratio", rounded(longMedian.cpuMsP50 / usualMedian.cpuMsP50)}}));
     }
     return report;
 }

@@ -49,7 +49,9 @@ FrameCost drawFrame(Renderer& renderer, double stepMs, double stepCpuMs) {
     renderer.submit();
     glFinish();
     const FrameStats stats = renderer.stats();
-    return {cpuMs, stepMs + watch.ms(), stats.drawCalls, stats.unblendedQuads};
+    const Size screen = director().frameSize();
+    return {cpuMs, stepMs + watch.ms(), stats.drawCalls, stats.unblendedQuads,
+            static_cast<double>(stats.pixels) / std::max(screen.width * screen.height, 1.f)};
 }
 
 Sprite* greySprite(PixelSize size) {
@@ -103,6 +105,7 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& st
     cpuMsP99 = percentile(costs, &FrameCost::cpuMs, 0.99);
     drawCalls = std::ranges::max(costs, {}, &FrameCost::drawCalls).drawCalls;
     unblendedQuads = std::ranges::max(costs, {}, &FrameCost::unblendedQuads).unblendedQuads;
+    screensFilled = rounded(std::ranges::max(costs, {}, &FrameCost::screensFilled).screensFilled);
     if (floor) floorMsP50 = percentile(floorCosts, &FrameCost::frameMs, 0.5);
 
     // As the window's loop does it: a frame is drawn only if it shows something new.
@@ -114,13 +117,35 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& st
     }
 }
 
+FrameFigures FrameFigures::median(const std::vector<FrameFigures>& measures) {
+    const auto middle = [&](auto FrameFigures::*figure) {
+        std::vector<double> values;
+        for (const FrameFigures& measure : measures) values.push_back(measure.*figure);
+        std::ranges::sort(values);
+        const std::size_t half = values.size() / 2;
+        // An even count takes the mean of the middle two, so that neither side is favoured.
+        return values.size() % 2 == 1 ? values[half] : (values[half - 1] + values[half]) / 2;
+    };
+    FrameFigures figures;
+    figures.frameMsP50 = rounded(middle(&FrameFigures::frameMsP50));
+    figures.frameMsP99 = rounded(middle(&FrameFigures::frameMsP99));
+    figures.cpuMsP50 = rounded(middle(&FrameFigures::cpuMsP50));
+    figures.cpuMsP99 = rounded(middle(&FrameFigures::cpuMsP99));
+    figures.drawCalls = static_cast<int>(middle(&FrameFigures::drawCalls));
+    figures.unblendedQuads = static_cast<int>(middle(&FrameFigures::unblendedQuads));
+    figures.floorMsP50 = rounded(middle(&FrameFigures::floorMsP50));
+    figures.idleDraws = static_cast<int>(middle(&FrameFigures::idleDraws));
+    return figures;
+}
+
 JSONNode FrameFigures::toJson() const {
     JSONNode figures = JSONNode::object({{"frame_ms_p50", frameMsP50},
                                          {"frame_ms_p99", frameMsP99},
                                          {"cpu_ms_p50", cpuMsP50},
                                          {"cpu_ms_p99", cpuMsP99},
                                          {"draw_calls", drawCalls},
-                                         {"unblended_quads", unblendedQuads}});
+                                         {"unblended_quads", unblendedQuads},
+                                         {"screens_filled", screensFilled}});
     if (floorMsP50 > 0) {
         figures.set("floor_ms", floorMsP50);
         figures.set("frame_to_floor", rounded(frameMsP50 / floorMsP50));

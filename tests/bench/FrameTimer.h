@@ -44,6 +44,8 @@ struct FrameCost {
     double frameMs = 0;
     int drawCalls = 0;
     int unblendedQuads = 0;
+    /// The pixels that the quads ask for, in screens.
+    double screensFilled = 0;
 };
 
 /// Draws the stage in full, even if nothing has changed, and adds the time that its step took, on the clock and in
@@ -68,6 +70,10 @@ struct FrameFigures {
     /// `step` advances a frame and returns how long the game took for it. Beside the floor, a frame of the floor
     /// follows each of the game's, so that both meet the same load of the machine.
     FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor = false);
+    FrameFigures() = default;
+
+    /// Each figure's median over several measures of one screen.
+    static FrameFigures median(const std::vector<FrameFigures>& measures);
 
     /// The screen's own figures, for the report.
     JSONNode toJson() const;
@@ -79,6 +85,8 @@ struct FrameFigures {
     int drawCalls = 0;
     /// Large opaque pictures and plain quads, drawn without blending.
     int unblendedQuads = 0;
+    /// The most pixels that a frame's quads asked for, in screens.
+    double screensFilled = 0;
     /// The median floor frame among these; 0 unless measured beside the floor.
     double floorMsP50 = 0;
     /// How many frames a second after these the renderer drew, as the window would, when only needed.

@@ -100,6 +100,7 @@ TutorialPopup::TutorialPopup(const Overlay& overlay, int id, int step, int page)
 void TutorialPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiTutorialSwitch", pages_);
     bind.member("pCcbiShadeNode", shade_);
+    bind.member("pCcbiLitNode", litLayer_);
     bind.member("pCcbiRimNode", rim_);
     bind.button(std::string(kCardButton), &TutorialPopup::onClicked);
     for (const TutorialPage& page : overlay_.pages) {
@@ -117,6 +118,8 @@ void TutorialPopup::declareBindings(Bindings& bind) {
 void TutorialPopup::setUp() {
     spotlight_ = make<Spotlight>();
     shade_.add(spotlight_);
+    litNodes_ = make<LitNodes>();
+    litLayer_.add(litNodes_);
     if (!page().event.empty())
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", std::string(page().event), 1, topBar().team().lv);
     everyFrame([this](float) { follow(); });
@@ -162,7 +165,7 @@ void TutorialPopup::showPage() {
     for (const int place : page().lights) light(TutorialController::lit(place));
     std::vector<View> nodes;
     for (const Lit& lit : lit_) nodes.push_back(lit.node);
-    spotlight_->setShown(std::move(nodes));
+    litNodes_->setNodes(std::move(nodes));
     follow();
 }
 
@@ -180,7 +183,7 @@ void TutorialPopup::advance() {
 
 void TutorialPopup::letGo() {
     lit_.clear();
-    spotlight_->setShown({});
+    litNodes_->setNodes({});
 }
 
 void TutorialPopup::light(View node) {

@@ -89,16 +89,12 @@ FrameFigures measureList(const ListCase& list, int items) {
     for (const std::string& line : list.after) driver::runCommand(context, line);
     pilot.waitForStillness();
     // The game's step alone, as for the other screens.
-    double stepMs = 0;
-    pilot.aroundFrame = [&](const std::function<void()>& step) {
-        const Stopwatch watch;
-        step();
-        stepMs = watch.ms();
-    };
+    StepCost stepCost;
+    pilot.aroundFrame = [&](const std::function<void()>& step) { stepCost = timedStep(step); };
     return {pilot.renderer(),
             [&] {
                 pilot.frame();
-                return stepMs;
+                return stepCost;
             },
             true};
 }
@@ -116,7 +112,7 @@ int idleDraws() {
     return FrameFigures(pilot.renderer(),
                         [&] {
                             pilot.frame();
-                            return 0.0;
+                            return StepCost{};
                         })
         .idleDraws;
 }

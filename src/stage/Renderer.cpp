@@ -5,8 +5,8 @@
 #include <limits>
 
 #include "stage/Director.h"
-#include "stage/Fonts.h"
 #include "stage/GlDevice.h"
+#include "stage/Label.h"
 #include "stage/Texture.h"
 
 namespace pennant {
@@ -59,7 +59,7 @@ Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float
 
 void Renderer::record(Director& director) {
     atlas_.collect();
-    Fonts::GetInstance()->prepareSome(atlas_);
+    Label::prepareSome(*this);
     // Before the drawing, so that the loaders decode a new screen's pictures beside it; the drawing takes over
     // those that no loader has started on.
     Node* const scene = director.runningScene();

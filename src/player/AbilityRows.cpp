@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layouts/player/abilities.h"
 #include "player/PlayerController.h"
 #include "services/CCBFileController.h"
 #include "stage/Actions.h"
@@ -14,9 +15,7 @@ namespace {
 constexpr const char* kFielderLayout = "server/ccbi/playerProfile/playerProfile/ProfileStatProgressFielder.ccbi";
 constexpr const char* kPitcherLayout = "server/ccbi/playerProfile/playerProfile/ProfileStatProgressPitcher.ccbi";
 
-enum RowTag { kName, kFigures, kBars, kPercentShadow, kPercent };
-enum FigureTag { kValue, kDifference };
-enum BarTag { kTrack, kMaxMark, kExpBar, kPrevExpBar };
+namespace Row = layouts::AbilityRow;
 
 constexpr int kRestingOpacity = 225;
 constexpr float kBlinkFadeSeconds = 0.3f;
@@ -62,27 +61,27 @@ void applyPlayerDefaultStats(View abilityRows, const TeamPlayer& player) {
 }
 
 void applyPlayerStatValue(View row, int value, int base, int upCnt, bool showDiff) {
-    const View figure = row.label(kFigures, kValue);
-    const View difference = row.label(kFigures, kDifference, 0);
+    const View figure = row.label(Row::kFigures, Row::kValue);
+    const View difference = row.label(Row::kFigures, Row::kDifference, 0);
 
     // The catalogue's rows have nothing to compare.
     difference.setVisible(showDiff).setText(fmt::format("({:+})", std::int64_t{value} - base));
     setStatLabelColor(figure.setNumber(value), value);
     // A row whose ability went up blinks its name and figures; the others rest a little dimmed.
-    if (showDiff && row.find(kName)) {
-        for (const View& part : {row.child(kName), figure, difference}) setBlinking(part, upCnt > 0);
+    if (showDiff && row.find(Row::kName)) {
+        for (const View& part : {row.child(Row::kName), figure, difference}) setBlinking(part, upCnt > 0);
     }
-    if (auto* figures = row.child(kFigures).as<QorCompositeLabel>()) figures->repaint();
+    if (auto* figures = row.child(Row::kFigures).as<QorCompositeLabel>()) figures->repaint();
 }
 
 void applyPlayerDefaultStatsProgress(View row, int exp, int prevExp, int maxExp, bool isMax) {
     const auto share = [maxExp](int points) { return maxExp > 0 ? static_cast<float>(points) / maxExp : 0.f; };
-    const View bars = row.child(kBars);
-    bars.child(kMaxMark).setVisible(isMax);
-    bars.child(kExpBar).setVisible(!isMax).setScaleX(std::clamp(share(exp), 0.f, 1.f));
-    bars.child(kPrevExpBar).setVisible(!isMax).setScaleX(std::clamp(share(prevExp), 0.f, 1.f));
+    const View bars = row.child(Row::kBars);
+    bars.child(Row::kMaxMark).setVisible(isMax);
+    bars.child(Row::kExpBar).setVisible(!isMax).setScaleX(std::clamp(share(exp), 0.f, 1.f));
+    bars.child(Row::kPrevExpBar).setVisible(!isMax).setScaleX(std::clamp(share(prevExp), 0.f, 1.f));
     const std::string percent = isMax ? "MAX" : fmt::format("{:.0f}%", share(exp) * 100);
-    for (const RowTag tag : {kPercentShadow, kPercent}) row.label(tag).setText(percent);
+    for (const Row::Tags tag : {Row::kPercentShadow, Row::kPercent}) row.label(tag).setText(percent);
 }
 
 }  // namespace pennant::PlayerController

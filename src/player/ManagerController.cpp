@@ -1,5 +1,6 @@
 #include "player/ManagerController.h"
 
+#include "layouts/player/managers.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
 #include "shell/LayoutOwner.h"
@@ -11,9 +12,8 @@ namespace {
 constexpr const char* kCoachingStyleLayout = "server/ccbi/ui_team_info/icon_coaching_style.ccbi";
 constexpr TextId kRenewalCount{855};
 
-enum CardTag { kGrade = 0, kName = 1, kPortrait = 3, kFrame = 4, kStars = 5 };
-/// Inside a frame: "0" is the plain field of a default manager.
-constexpr int kFieldSwitch = 0;
+/// Inside a frame, the field switch's "0" is the plain field of a default manager.
+namespace Card = layouts::manager_card;
 
 constexpr std::pair<const char*, int MyManager::*> kRecords[] = {
     {"pCcbiWsChampionLabel", &MyManager::wsWin},
@@ -30,11 +30,11 @@ constexpr std::pair<const char*, int MyManager::*> kRecords[] = {
 
 void applyManagerCardInfo(View card, const ManagerCandidate* manager) {
     const ManagerCandidate shown = manager ? *manager : ManagerCandidate();
-    card.label(kGrade).setNumber(shown.managerGrade);
-    card.label(kName).setText(shown.name);
-    replaceImage(card.child(kPortrait), shown.portrait);
-    card.child(kFrame).select(shown.managerGrade).child(kFieldSwitch).select(!shown.isDefault());
-    card.child(kStars).select(shown.managerGrade);
+    card.label(Card::kGrade).setNumber(shown.managerGrade);
+    card.label(Card::kName).setText(shown.name);
+    replaceImage(card.child(Card::kPortrait), shown.portrait);
+    card.child(Card::kFrame).select(shown.managerGrade).child(Card::kFieldSwitch).select(!shown.isDefault());
+    card.child(Card::kStars).select(shown.managerGrade);
 }
 
 void applyStrategyStyle(View labels, const ManagerCandidate* manager) {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layouts/player/cards.h"
 #include "model/MyTeam.h"
 #include "player/PlayerController.h"
 #include "services/CCBFileController.h"
@@ -23,30 +24,13 @@ namespace pennant {
 namespace PlayerCardController {
 namespace {
 
-enum CardTag { kPlayerNode = 100, kCondition = 101, kAppearEffect = 102, kStarGrid = 105 };
-enum PlayerNodeTag {
-    kTeamSpirit = 0,
-    kBackground = 1,
-    kPhoto = 3,
-    kOverall = 4,
-    kFeeling = 5,
-    kLogo = 7,
-    kPosition = 9,
-    kNameLine = 10,
-    kStatUp = 11,
-    kButton = 12,
-    kFranchiseEffect = 13,
-    kFranchiseLine = 14,
-    kNameBackground = 15,
-    kNameWidth = 1000,
-};
-enum NameTag { kYear = 0, kName = 10 };
+namespace Card = layouts::CardBody;
 constexpr int kMaxStars = 5;
 constexpr Color kContractFailedColor{255, 0, 0};
 constexpr int kEmptyCardOpacity = 110;
 
-View part(View card, PlayerNodeTag tag) {
-    return card.child(kPlayerNode, tag);
+View part(View card, Card::Tags tag) {
+    return card.child(Card::kPlayerNode, tag);
 }
 
 /// The layout in a holder, if it has one.
@@ -71,18 +55,18 @@ void setFrame(View card, CardType type, const CardFace& face) {
         return fmt::format("bg/pc_s_0{}_{}_{}", static_cast<int>(type), piece,
                            PlayerController::gradeLetter(face.grade));
     };
-    fillHolder(part(card, kBackground), layout("bg"));
-    fillHolder(part(card, kNameBackground), layout("n"));
+    fillHolder(part(card, Card::kBackground), layout("bg"));
+    fillHolder(part(card, Card::kNameBackground), layout("n"));
 }
 
 /// Within the card's width reference, a long name is squeezed a little before it is cut short; a card without one
 /// shows the name as it is.
 void setName(View card, const std::string& name, int year) {
     constexpr float kLongestUncut = 1.2f;
-    const View line = part(card, kNameLine);
-    const View nameLabel = line.label(kName);
-    const float yearWidth = line.label(kYear).setText(PlayerController::getSubYear(year)).size().width;
-    const View reference = getPlayerNode(card).find(kNameWidth);
+    const View line = part(card, Card::kNameLine);
+    const View nameLabel = line.label(Card::kName);
+    const float yearWidth = line.label(Card::kYear).setText(PlayerController::getSubYear(year)).size().width;
+    const View reference = getPlayerNode(card).find(Card::kNameWidth);
     const float room = reference.size().width;
     if (reference)
         QorUtils::wordWrap(nameLabel.as<Label>(), name, room * kLongestUncut - yearWidth, QorUtils::WrapMode::Ellipsis);
@@ -104,13 +88,14 @@ std::string getAppearEffectAnimNameByGrade(const std::string& grade) {
 void setPlayerCard(View card, const CardFace& face, CardType type, const std::string& clubCode) {
     if (!getPlayerNode(card).setOpacity(kOpaque)) return;
     setFrame(card, type, face);
-    PlayerController::setPlayerImage(part(card, kPhoto), face.photo);
+    PlayerController::setPlayerImage(part(card, Card::kPhoto), face.photo);
     setOverall(card, face.overall);
     setName(card, face.name, face.year);
     setPosition(card, face.position, face.grade);
-    showClub(part(card, kLogo), face.teamCode, clubCode);
+    showClub(part(card, Card::kLogo), face.teamCode, clubCode);
 
-    for (const PlayerNodeTag mark : {kTeamSpirit, kFeeling, kStatUp}) part(card, mark).removeAllChildren();
+    for (const Card::Tags mark : {Card::kTeamSpirit, Card::kFeeling, Card::kStatUp})
+        part(card, mark).removeAllChildren();
     setCondition(card, {});
     setFranchise(card, 0, face.grade);
 }
@@ -140,20 +125,20 @@ void setPlayerCard(View card, const GamePlayer& player, CardType type, const std
 
 void setEmptyCard(View card, CardType type) {
     setPlayerCard(card, CardFace{.grade = "S"}, type, {});
-    part(card, kOverall).setText("");
+    part(card, Card::kOverall).setText("");
     getPlayerNode(card).setOpacity(kEmptyCardOpacity);
 }
 
 void setOverallVisible(View card, bool visible) {
-    part(card, kOverall).setVisible(visible);
+    part(card, Card::kOverall).setVisible(visible);
 }
 
 void setOverall(View card, int overall, const std::string& condition) {
-    showOverall(part(card, kOverall), overall, condition == "CONTRACT_FAILED");
+    showOverall(part(card, Card::kOverall), overall, condition == "CONTRACT_FAILED");
 }
 
 void setPosition(View card, const std::string& position, const std::string& grade) {
-    part(card, kPosition)
+    part(card, Card::kPosition)
         .setText(PlayerController::MakeB123to123B(position))
         .setColor(PlayerController::getColorByGrade(grade));
 }
@@ -161,31 +146,32 @@ void setPosition(View card, const std::string& position, const std::string& grad
 void setTeamSpirit(View card, const std::string& playerClubCode, const std::string& clubCode,
                    const std::string& grade) {
     const bool isAtHome = !playerClubCode.empty() && playerClubCode == clubCode;
-    fillHolder(part(card, kTeamSpirit), "fast/pc_team_spirit_particle", isAtHome).child(0).select(grade);
+    fillHolder(part(card, Card::kTeamSpirit), "fast/pc_team_spirit_particle", isAtHome).child(0).select(grade);
 }
 
 void clearTeamSpirit(View card) {
-    part(card, kTeamSpirit).removeAllChildren();
+    part(card, Card::kTeamSpirit).removeAllChildren();
 }
 
 void setCondition(View card, const std::string& condition) {
-    fillHolder(card.child(kCondition), "fast/pc_condition", !condition.empty()).child(0).select(condition);
+    fillHolder(card.child(Card::kCondition), "fast/pc_condition", !condition.empty()).child(0).select(condition);
 }
 
 void setFeeling(View card, const std::string& feeling) {
-    fillHolder(part(card, kFeeling), "fast/pc_feeling").child(0).select(feeling);
+    fillHolder(part(card, Card::kFeeling), "fast/pc_feeling").child(0).select(feeling);
 }
 
 void setStatUp(View card, const TeamPlayer& player) {
     const bool levelledUp = std::ranges::any_of(PlayerController::abilityRowsOf(player),
                                                 [&](Ability ability) { return player.upCnt[ability] > 0; });
-    fillHolder(part(card, kStatUp), "fast/pc_lv_up", levelledUp);
+    fillHolder(part(card, Card::kStatUp), "fast/pc_lv_up", levelledUp);
 }
 
 void setFranchise(View card, int stars, const std::string& grade) {
-    fillHolder(part(card, kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P").play(kDefaultTimeline);
-    fillFranchiseStars(card.child(kStarGrid), grade == "P" ? std::min(stars, kMaxStars) : 0);
-    part(card, kFranchiseLine).setVisible(stars == kMaxStars);
+    fillHolder(part(card, Card::kFranchiseEffect), "fast/pc_s_eff_f", stars >= 1 && grade == "P")
+        .play(kDefaultTimeline);
+    fillFranchiseStars(card.child(Card::kStarGrid), grade == "P" ? std::min(stars, kMaxStars) : 0);
+    part(card, Card::kFranchiseLine).setVisible(stars == kMaxStars);
 }
 
 void setFranchise(View card, int playerId, const std::string& grade, bool mine) {
@@ -219,42 +205,42 @@ View cardOf(View button) {
 }
 
 View getPlayerNode(View card) {
-    return card.child(kPlayerNode);
+    return card.child(Card::kPlayerNode);
 }
 
 View getBackground(View card) {
-    return contentOf(part(card, kBackground));
+    return contentOf(part(card, Card::kBackground));
 }
 
 View getPlayerBtn(View card) {
-    const View button = part(card, kButton);
+    const View button = part(card, Card::kButton);
     return button.as<QorPriorityMenu>() ? button : View();
 }
 
 View getConditionNode(View card) {
-    return contentOf(card.child(kCondition));
+    return contentOf(card.child(Card::kCondition));
 }
 
 void animNone(View card) {
     card.play(kDefaultTimeline);
-    contentOf(part(card, kStatUp)).play(kDefaultTimeline);
+    contentOf(part(card, Card::kStatUp)).play(kDefaultTimeline);
 }
 
 void animBackEffect(View card) {
     card.play("p_card_nomal_eff");
-    contentOf(part(card, kStatUp)).play("replay");
+    contentOf(part(card, Card::kStatUp)).play("replay");
 }
 
 void animAppearEffect(View card, const std::string& grade, float delay, Callback<> done) {
     const std::string timeline = getAppearEffectAnimNameByGrade(grade);
     if (timeline.empty()) return done();
     card.playWith(timeline, {.delay = delay, .done = std::move(done)});
-    fillHolder(card.child(kAppearEffect), "fast/pc_appear").playWith(timeline, {.delay = delay});
+    fillHolder(card.child(Card::kAppearEffect), "fast/pc_appear").playWith(timeline, {.delay = delay});
 }
 
 void animFranchise(View card, FranchiseStarAnimTag stars) {
-    const View grid = card.child(kStarGrid);
-    contentOf(part(card, kFranchiseEffect)).play(getFranchiseEffectAnimName(grid.childCount()));
+    const View grid = card.child(Card::kStarGrid);
+    contentOf(part(card, Card::kFranchiseEffect)).play(getFranchiseEffectAnimName(grid.childCount()));
     animFranchiseStars(grid, stars);
 }
 

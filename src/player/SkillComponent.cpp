@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "base/Json.h"
+#include "layouts/player/components.h"
+#include "layouts/player/skills.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
 #include "shell/LayoutOwner.h"
@@ -25,13 +27,14 @@ constexpr const char* kSlotButtonLayout = "server/ccbi/skill/bt_skill_80.ccbi";
 
 /// A cell holds its background and, when it shows a skill, the button.
 constexpr int kCellButtonIndex = 1;
-enum ButtonTag { kMenu, kCountShadow, kCount };
+namespace ListButton = layouts::bt_skill_64;
+namespace SlotButton = layouts::bt_skill_80;
 /// A slot with its texts in one node, and the mark shown while it is empty.
-enum SlotTag { kSocket, kInfo, kEmptyMark };
-enum InfoTag { kTitle, kDescription };
+namespace Preview = layouts::SkillPreview;
 /// A slot whose description and empty mark are the cases "0" and "1" of a switch.
-enum SwitchedSlotTag { kSwitchedSocket = 1, kSwitchedTitle = 2, kInfoSwitch = 3 };
+namespace Slot = layouts::SkillSlot;
 enum InfoCase { kInfoShown, kInfoHidden };
+/// The tags that a socket gives the buttons put in it.
 enum SocketTag { kMounted, kManual };
 /// How wide the description of a slot without a switch may run.
 constexpr float kDescriptionWidth = 255;
@@ -65,18 +68,19 @@ void fillCell(LayoutOwner& owner, View cell, const PlayerSkill& entry) {
     const View button = isSkillCell(cell) ? cell.at(kCellButtonIndex) : owner.loadInto(cell, kListButtonLayout);
     const int id = entry.skill->id;
     cell.setTag(id);
-    button.setTag(id).child(kMenu).button().setTag(id);
-    applySkillImg(button.child(kMenu), entry.skill->imgPath);
-    for (const ButtonTag tag : {kCountShadow, kCount}) button.label(tag).setText(fmt::format("x{}", entry.cnt));
+    button.setTag(id).child(ListButton::kMenu).button().setTag(id);
+    applySkillImg(button.child(ListButton::kMenu), entry.skill->imgPath);
+    for (const ListButton::Tags tag : {ListButton::kCountShadow, ListButton::kCount})
+        button.label(tag).setText(fmt::format("x{}", entry.cnt));
     TutorialController::profileSelectedSkill(button);
 }
 
 bool isSwitched(View slot) {
-    return static_cast<bool>(slot.find(kInfoSwitch));
+    return static_cast<bool>(slot.find(Slot::kInfoSwitch));
 }
 
 View socketOf(View slot) {
-    return isSwitched(slot) ? slot.child(kSwitchedSocket) : slot.child(kSocket);
+    return isSwitched(slot) ? slot.child(Slot::kSocket) : slot.child(Preview::kSocket);
 }
 
 /// Japanese and Chinese break between any two characters, the other languages between words.
@@ -91,7 +95,7 @@ View addSlotButton(LayoutOwner& owner, View slot, SocketTag tag, const Skill& sk
     const View socket = socketOf(slot);
     socket.find(tag).remove();
     const View button = owner.loadInto(socket, kSlotButtonLayout).setTag(tag);
-    applySkillImg(button.child(kMenu), skill.imgPath);
+    applySkillImg(button.child(SlotButton::kMenu), skill.imgPath);
     return button;
 }
 
@@ -174,7 +178,7 @@ bool mountSkillNew(LayoutOwner& owner, View grid, View slot, SkillInfo& list, in
     if (!entry || entry->cnt < 1) return false;
     const Skill& skill = *entry->skill;
     const View button = addSlotButton(owner, slot, kMounted, skill);
-    if (auto* item = button.child(kMenu).button().setTag(skill.id).as<MenuItem>())
+    if (auto* item = button.child(SlotButton::kMenu).button().setTag(skill.id).as<MenuItem>())
         item->setCallbackName(secondSlot ? "onClickedSlot2UnMountSkill" : "onClickedSlot1UnMountSkill");
     owner.linkButtons(button);
     visibleSkillInfoNew(slot, &skill);
@@ -200,7 +204,7 @@ void removeSkillNew(View slot) {
 
 void setSkillManual(LayoutOwner& owner, View slot, const Skill* skill) {
     if (skill)
-        addSlotButton(owner, slot, kManual, *skill).child(kMenu).setTouchEnabled(false);
+        addSlotButton(owner, slot, kManual, *skill).child(SlotButton::kMenu).setTouchEnabled(false);
     else
         socketOf(slot).find(kManual).remove();
     visibleSkillInfoNew(slot, skill);
@@ -210,17 +214,17 @@ void visibleSkillInfoNew(View slot, const Skill* skill) {
     const std::string title = skill ? skill->title : "";
     const std::string description = skill ? skill->descr : "";
     if (isSwitched(slot)) {
-        slot.label(kSwitchedTitle).setVisible(skill != nullptr).setText(title);
-        const View infoSwitch = slot.child(kInfoSwitch);
+        slot.label(Slot::kTitle).setVisible(skill != nullptr).setText(title);
+        const View infoSwitch = slot.child(Slot::kInfoSwitch);
         const View holder = infoSwitch.select(kInfoShown).at(0);
         setDescription(holder.at(0), description, holder.size().width);
         infoSwitch.select(skill ? kInfoShown : kInfoHidden);
         return;
     }
-    const View info = slot.child(kInfo).setVisible(skill != nullptr);
-    info.label(kTitle).setText(title);
-    setDescription(info.label(kDescription), description, kDescriptionWidth);
-    slot.child(kEmptyMark).setVisible(!skill);
+    const View info = slot.child(Preview::kInfo).setVisible(skill != nullptr);
+    info.label(Preview::kTitle).setText(title);
+    setDescription(info.label(Preview::kDescription), description, kDescriptionWidth);
+    slot.child(Preview::kEmptyMark).setVisible(!skill);
 }
 
 void applySkillImg(View button, const std::string& imagePath) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "layouts/shell/bar_buttons.h"
+#include "layouts/shell/bottom_bar.h"
 #include "services/GameContext.h"
 #include "shell/LayoutOwner.h"
 #include "shell/Presenters.h"
@@ -13,15 +14,17 @@
 namespace pennant {
 namespace {
 
-constexpr int kGridTag = 12345;
 constexpr int kActionTag = 1234;
 constexpr int kActionZOrder = 3;
 
-enum PlaceTag { kVariants, kBackButton };
+/// The strip of every bar carries this tag, and its first child holds the tabs or their variants; each bar gives both.
+constexpr int kGridTag = 12345;
+constexpr int kVariants = 0;
+namespace Content = layouts::BarContent;
+namespace Tab = layouts::BarTab;
 namespace Debug = layouts::ui_debug_btn;
 /// A tab's normal and selected looks come first; each look's first child may be its badge.
 constexpr int kLooks = 2;
-constexpr int kBadgeTag = 100;
 
 struct DebugButton {
     int tag;
@@ -96,13 +99,13 @@ void BottomScene::setTabsVisible(bool visible) {
 }
 
 void BottomScene::setBackEnabled(bool enabled) {
-    View(place_).find(kBackButton).setEnabled(enabled);
+    View(place_).find(Content::kBackButton).setEnabled(enabled);
 }
 
 void BottomScene::applyBadge(int tag, int count) {
     const View tab = findTab(tag);
     for (int look = 0; look < std::min(kLooks, tab.childCount()); ++look) {
-        if (const View badge = tab.at(look).at(0); badge.tag() == kBadgeTag) showBadge(badge, count);
+        if (const View badge = tab.at(look).at(0); badge.tag() == Tab::kBadge) showBadge(badge, count);
     }
 }
 

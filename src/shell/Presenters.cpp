@@ -1,5 +1,7 @@
 #include "shell/Presenters.h"
 
+#include "layouts/common/readouts.h"
+#include "layouts/shell/components.h"
 #include "services/QorUtils.h"
 #include "shell/LayoutOwner.h"
 #include "widget/TeamController.h"
@@ -7,8 +9,9 @@
 namespace pennant {
 namespace {
 
-enum ClubNameTag { kLogo, kName };
-enum OverallTag { kGrade, kRating };
+namespace ClubName = layouts::ClubName;
+namespace Overall = layouts::Overall;
+namespace Badge = layouts::Badge;
 
 constexpr Color kChalk = Color::hex(0xF4F1E8);
 constexpr Color kGold = Color::hex(0xF2C14E);
@@ -16,17 +19,17 @@ constexpr Color kGold = Color::hex(0xF2C14E);
 }  // namespace
 
 void showClubName(View clubName, const std::string& teamCode, const std::string& name, bool isOwnClub) {
-    TeamController::setTeamCodeSprite(clubName.child(kLogo), teamCode, TeamLogoType::XS);
-    clubName.label(kName).setText(name).setColor(isOwnClub ? kGold : kChalk);
+    TeamController::setTeamCodeSprite(clubName.child(ClubName::kLogo), teamCode, TeamLogoType::XS);
+    clubName.label(ClubName::kName).setText(name).setColor(isOwnClub ? kGold : kChalk);
 }
 
 void showOverall(View overall, int rating) {
-    overall.label(kGrade).setText(QorUtils::getOveralltoGrade(rating));
-    overall.label(kRating).setText(QorUtils::MakeComma(rating));
+    overall.label(Overall::kGrade).setText(QorUtils::getOveralltoGrade(rating));
+    overall.label(Overall::kRating).setText(QorUtils::MakeComma(rating));
 }
 
 void showBadge(View badge, int count) {
-    badge.setVisible(count > 0).find(0).setNumber(count);
+    badge.setVisible(count > 0).find(Badge::kCount).setNumber(count);
 }
 
 void showShopBadges(View line, std::span<const bool> badges, LayoutOwner& owner) {

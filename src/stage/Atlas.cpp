@@ -23,6 +23,32 @@ Image withRepeatedEdges(const Image& image) {
 
 }  // namespace
 
+void describePixels(Region& region, const Image& image) {
+    region.isOpaque = image.isOpaque();
+    if (region.isOpaque || image.width <= 0 || image.height <= 0) {
+        region.drawn = region.opaque = {0, 0, 1, 1};
+        return;
+    }
+    const auto width = static_cast<float>(image.width);
+    const auto height = static_cast<float>(image.height);
+    const auto fractions = [&](const Image::Bounds& bounds) {
+        if (bounds.right <= bounds.left || bounds.bottom <= bounds.top) return Rect{};
+        return Rect{bounds.left / width, bounds.top / height, (bounds.right - bounds.left) / width,
+                    (bounds.bottom - bounds.top) / height};
+    };
+    // Linear filtering mixes in the neighbours of a pixel up to one away; beyond the image's edges it repeats them.
+    const Image::Bounds unclear = image.unclearBounds();
+    region.drawn =
+        unclear == Image::Bounds{}
+            ? Rect{}
+            : fractions({std::max(unclear.left - 1, 0), std::max(unclear.top - 1, 0),
+                         std::min(unclear.right + 1, image.width), std::min(unclear.bottom + 1, image.height)});
+    const Image::Bounds opaque = image.opaqueCentre();
+    const auto inward = [](int edge, int border, int step) { return edge == border ? edge : edge + step; };
+    region.opaque = fractions({inward(opaque.left, 0, 1), inward(opaque.top, 0, 1),
+                               inward(opaque.right, image.width, -1), inward(opaque.bottom, image.height, -1)});
+}
+
 bool Atlas::accepts(PixelSize size) {
     return std::max(size.width, size.height) <= kMaxSharedSide && size.width * size.height <= kMaxSharedArea;
 }
@@ -74,9 +100,10 @@ Region Atlas::place(Page& page, Shelf& shelf, const Image& image) {
     shelf.used += image.width + 2;
     page.surface->uploads.push_back({x, shelf.y, withRepeatedEdges(image)});
     const auto coordinate = [](int pixels) { return static_cast<float>(pixels + 1) / kPageSide; };
-    return {page.surface,        page.surface.get(),          coordinate(x),
-            coordinate(shelf.y), coordinate(x + image.width), coordinate(shelf.y + image.height),
-            image.isOpaque()};
+    Region region{page.surface,        page.surface.get(),          coordinate(x),
+                  coordinate(shelf.y), coordinate(x + image.width), coordinate(shelf.y + image.height)};
+    describePixels(region, image);
+    return region;
 }
 
 }  // namespace pennant

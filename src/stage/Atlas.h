@@ -7,6 +7,9 @@
 
 namespace pennant {
 
+/// Sets what a region knows of the transparency of the image that it holds.
+void describePixels(Region& region, const Image& image);
+
 /// Packs small images, glyphs and plain white onto shared surfaces, so that they can be drawn in one call.
 class Atlas {
 public:

@@ -36,6 +36,12 @@ struct Region {
     float left = 0, top = 0, right = 1, bottom = 1;
     /// Whether every pixel of the image is opaque, so that it needs no blending.
     bool isOpaque = false;
+    /// The part of the image that can change a pixel under a blend that keeps what a clear pixel lies over: in
+    /// fractions of its width from the left and of its height from the top. Outside it, filtering reaches only
+    /// pixels that are clear.
+    Rect drawn{0, 0, 1, 1};
+    /// A part of the image, in the same fractions, where filtering reaches only opaque pixels.
+    Rect opaque;
 
     bool isPlaced() const { return !owner.expired(); }
     /// The texture coordinate at a fraction of the width from the left, or of the height from the top.

@@ -360,6 +360,69 @@ bool Image::isOpaque() const {
     return !pixels.empty();
 }
 
+Image::Bounds Image::unclearBounds() const {
+    const auto isClear = [this](int x, int y) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, at(x, y), sizeof pixel);
+        return pixel == 0;
+    };
+    const auto isClearRow = [&](int y) {
+        for (int x = 0; x < width; ++x) {
+            if (!isClear(x, y)) return false;
+        }
+        return true;
+    };
+    Bounds bounds{width, 0, 0, height};
+    while (bounds.top < height && isClearRow(bounds.top)) ++bounds.top;
+    if (bounds.top == height) return {};
+    while (isClearRow(bounds.bottom - 1)) --bounds.bottom;
+    // Each row is searched only as far as the rows before it have not already reached.
+    for (int y = bounds.top; y < bounds.bottom; ++y) {
+        int left = 0;
+        while (left < bounds.left && isClear(left, y)) ++left;
+        bounds.left = left;
+        int right = width;
+        while (right > bounds.right && isClear(right - 1, y)) --right;
+        bounds.right = right;
+    }
+    return bounds;
+}
+
+Image::Bounds Image::opaqueCentre() const {
+    if (width <= 0 || height <= 0) return {};
+    const int centreX = width / 2;
+    const int centreY = height / 2;
+    const auto isOpaqueAt = [this](int x, int y) { return at(x, y)[3] == 255; };
+    // Each row's opaque run through the centre column, in the band of rows that the column's run spans.
+    int top = centreY;
+    while (top > 0 && isOpaqueAt(centreX, top - 1)) --top;
+    int bottom = centreY;
+    while (bottom < height && isOpaqueAt(centreX, bottom)) ++bottom;
+    if (bottom == centreY) return {};
+    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(bottom - top));
+    Bounds tall{0, top, width, bottom};
+    for (int y = top; y < bottom; ++y) {
+        int left = centreX;
+        while (left > 0 && isOpaqueAt(left - 1, y)) --left;
+        int right = centreX + 1;
+        while (right < width && isOpaqueAt(right, y)) ++right;
+        runs[static_cast<std::size_t>(y - top)] = {left, right};
+        tall.left = std::max(tall.left, left);
+        tall.right = std::min(tall.right, right);
+    }
+    // The other way round: as wide as the centre row's run, and as tall as the rows that span it.
+    const auto [wideLeft, wideRight] = runs[static_cast<std::size_t>(centreY - top)];
+    const auto spans = [&](int y) {
+        const auto [left, right] = runs[static_cast<std::size_t>(y - top)];
+        return left <= wideLeft && right >= wideRight;
+    };
+    Bounds wide{wideLeft, centreY, wideRight, centreY + 1};
+    while (wide.top > top && spans(wide.top - 1)) --wide.top;
+    while (wide.bottom < bottom && spans(wide.bottom)) ++wide.bottom;
+    const auto area = [](const Bounds& b) { return int64_t{b.right - b.left} * (b.bottom - b.top); };
+    return area(tall) >= area(wide) ? tall : wide;
+}
+
 Image Image::halved() const {
     Image half((width + 1) / 2, (height + 1) / 2);
     halveInto(half);

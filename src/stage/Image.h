@@ -58,6 +58,16 @@ struct Image {
     void halveInto(Image& half) const;
     /// Whether every pixel is fully opaque.
     bool isOpaque() const;
+    /// Edges in pixels from the top left; `right` and `bottom` lie just outside.
+    struct Bounds {
+        int left = 0, top = 0, right = 0, bottom = 0;
+        bool operator==(const Bounds&) const = default;
+    };
+    /// The smallest rectangle outside which every pixel is zero, its colour as its alpha; empty if all are.
+    Bounds unclearBounds() const;
+    /// A large rectangle about the centre whose pixels are all fully opaque; the whole of an opaque image, and empty
+    /// if the centre is not opaque.
+    Bounds opaqueCentre() const;
 
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

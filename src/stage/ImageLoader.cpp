@@ -55,6 +55,11 @@ bool ImageLoader::waitUntilIdle() {
     return hadWork;
 }
 
+bool ImageLoader::isIdle() {
+    const std::scoped_lock lock(mutex_);
+    return busy_ == 0 && queue_.empty();
+}
+
 LoadedImage ImageLoader::Pending::take() {
     if (loader_->withdraw(task_)) (*task_)();
     task_.reset();

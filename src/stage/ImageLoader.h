@@ -36,6 +36,8 @@ public:
         bool valid() const { return result_.valid(); }
         /// Whether `take` would return at once.
         bool isReady() const;
+        /// Blocks until a loader has decoded it.
+        void wait() const { result_.wait(); }
         /// The image, at once if it is ready; decoded on this thread if no loader has started on it yet, which
         /// spares the caller the wait behind what was asked for before it.
         LoadedImage take();
@@ -66,6 +68,8 @@ public:
     /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
     /// the last wait. For pictures of the game that must show everything, such as tests.
     bool waitUntilIdle();
+    /// Whether every image asked for has been decoded, without waiting.
+    bool isIdle();
     /// While held, the loaders start on nothing new: for tests that look at a frame before its pictures are ready.
     void hold(bool held);
 

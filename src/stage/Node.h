@@ -204,12 +204,21 @@ public:
 
     // Drawing
 
-    /// If the node is visible, moves the renderer from the parent's space into the node's and calls `visitContent`.
+    /// If the node is visible and no other node draws it, moves the renderer from the parent's space into the node's
+    /// and calls `visitContent`.
     virtual void visit(Renderer& renderer);
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer& /*renderer*/) {}
     /// Whether nothing of the children shows outside the node's rectangle.
     virtual bool clipsChildren() const { return false; }
+    /// Hands the node's drawing to `drawer` for as long as that is on the stage: `visit` then passes the node over,
+    /// and the drawer draws it with `visitElsewhere`. The node keeps its parent, its touches and its actions. Null
+    /// gives the drawing back.
+    void setDrawnBy(Node* drawer) { drawnBy_ = drawer; }
+    Node* drawnBy() const { return drawnBy_.get(); }
+    /// Visits the node as `visit` would where it stands, from the renderer's current space as though it were the
+    /// parent's.
+    void visitElsewhere(Renderer& renderer);
 
     /// What `draw` may touch, in the node's space: nothing for a plain node, `kEverywhere` when it cannot be told.
     /// A type that draws overrides it, and calls `drawnBoundsChanged` when it changes but the size does not.
@@ -237,6 +246,7 @@ private:
     void cancelTasks(const std::function<bool(const Task&)>& matches);
 
     Node* parent_ = nullptr;
+    Weak<Node> drawnBy_;
     std::vector<Node*> children_;
     /// Holds the node for as long as it has a parent.
     Ref<Node> heldByParent_;

@@ -6,6 +6,11 @@
 namespace pennant {
 
 void Node::visit(Renderer& renderer) {
+    const Node* drawer = drawnBy_.get();
+    if (!drawer || !drawer->isRunning()) visitElsewhere(renderer);
+}
+
+void Node::visitElsewhere(Renderer& renderer) {
     if (!visible_ || !renderer.shows(extentInParent())) return;
     const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255);
     if (renderer.isBlank()) return;

@@ -16,6 +16,8 @@ namespace {
 constexpr int kLargeQuadArea = 200'000;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
+/// From this many pixels on, a picture is drawn only over the part of it that is not clear.
+constexpr int kTrimmedArea = 2'048;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
@@ -34,6 +36,47 @@ std::array<Vec2, 4> cornersOf(const Rect& rect) {
 int pixelEdge(float coordinate) {
     const float bounded = coordinate > -kFarPixel ? std::min(coordinate, kFarPixel) : -kFarPixel;
     return static_cast<int>(bounded + kFarPixel + 0.5f) - static_cast<int>(kFarPixel);
+}
+
+/// Whether a pixel that is zero, colour and alpha, leaves what lies under it as it was.
+bool keepsWhatClearLiesOver(Blend blend) {
+    return blend.target == BlendFactor::One || blend.target == BlendFactor::OneMinusSourceAlpha ||
+           blend.target == BlendFactor::OneMinusSourceColor;
+}
+
+/// Narrows a span of the source, which starts at `from` and runs `span` either way, to what of it lies between
+/// `low` and `high`, and the span of the shape that shows it alike; false if none of it does.
+bool narrow(float& at, float& length, float& from, float& span, float low, float high) {
+    if (span == 0) return low <= from && from <= high;
+    const float first = std::min(from, from + span);
+    const float last = std::max(from, from + span);
+    const float keptFirst = std::max(first, low);
+    const float keptLast = std::min(last, high);
+    if (keptLast <= keptFirst) return false;
+    if (keptFirst == first && keptLast == last) return true;
+    const float start = span > 0 ? keptFirst : keptLast;
+    const float end = span > 0 ? keptLast : keptFirst;
+    const auto shownAt = [&](float point) { return at + (point - from) / span * length; };
+    const float shownStart = shownAt(start);
+    length = shownAt(end) - shownStart;
+    at = shownStart;
+    from = start;
+    span = end - start;
+    return true;
+}
+
+/// Cuts a rectangle and the source that it shows down to what of the source lies in the part; false if none does.
+bool trimTo(Rect& rect, Rect& source, const Rect& part) {
+    // The rectangle's top shows the source's first row.
+    float top = rect.top();
+    float down = -rect.height;
+    if (!narrow(rect.x, rect.width, source.x, source.width, part.x, part.right()) ||
+        !narrow(top, down, source.y, source.height, part.y, part.top())) {
+        return false;
+    }
+    rect.y = top + down;
+    rect.height = -down;
+    return true;
 }
 
 void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
@@ -89,6 +132,8 @@ void Renderer::lookAhead(Director& director) {
 void Renderer::begin(Director& director) {
     list_.vertices.clear();
     list_.batches.clear();
+    covers_.clear();
+    isCut_ = false;
     list_.usesStencil = false;
     list_.screen = {pixelEdge(director.frameSize().width), pixelEdge(director.frameSize().height)};
     list_.background = director.edgeColor();
@@ -107,18 +152,23 @@ void Renderer::begin(Director& director) {
 bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
     if (!changed_) return false;
-    device_->draw(list_);
-    picture_.screen = list_.screen;
-    picture_.background = list_.background;
-    picture_.usesStencil = list_.usesStencil;
-    picture_.vertices = list_.vertices;
-    picture_.batches.clear();
-    for (const DrawList::Batch& batch : list_.batches) {
-        DrawList::Batch look = batch;
-        look.target = look.texture = nullptr;
-        look.shader = nullptr;
-        picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
+    if (!isCut_) {
+        // The picture is known by the list as recorded, which tells alone what the cut leaves.
+        picture_.screen = list_.screen;
+        picture_.background = list_.background;
+        picture_.usesStencil = list_.usesStencil;
+        picture_.vertices = list_.vertices;
+        picture_.batches.clear();
+        for (const DrawList::Batch& batch : list_.batches) {
+            DrawList::Batch look = batch;
+            look.target = look.texture = nullptr;
+            look.shader = nullptr;
+            picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
+        }
+        covers_.cutHidden(list_);
+        isCut_ = true;
     }
+    device_->draw(list_);
     changed_ = false;
     return true;
 }
@@ -189,22 +239,54 @@ Image Renderer::readPixels() const {
 
 FrameStats Renderer::stats() const {
     FrameStats stats{.quads = static_cast<int>(list_.vertices.size() / 4)};
+    auto corner = list_.vertices.begin();
     for (const DrawList::Batch& batch : list_.batches) {
         if (batch.quadCount > 0) ++stats.drawCalls;
         if (batch.blend == kBlendReplace) stats.unblendedQuads += batch.quadCount;
+        for (int quad = 0; quad < batch.quadCount; ++quad, corner += 4) {
+            if (batch.target || batch.stencil != DrawList::Stencil::Test) continue;
+            Vec2 low{kFarPixel, kFarPixel};
+            Vec2 high{-kFarPixel, -kFarPixel};
+            for (auto at = corner; at != corner + 4; ++at) {
+                const Vec2 pixel = at->w > 0 ? Vec2{at->x / at->w, at->y / at->w} : Vec2{};
+                low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+                high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+            }
+            const PixelBox box =
+                PixelBox{pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)}.intersected(
+                    batch.scissor);
+            if (!box.isEmpty()) stats.pixels += int64_t{box.right - box.left} * (box.top - box.bottom);
+        }
     }
     return stats;
 }
 
 void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint) {
     Quad quad;
-    const PixelBox bounds = project(cornersOf(rect), quad);
+    PixelBox bounds = project(cornersOf(rect), quad);
     if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
     const Region& region = regionOf(paint);
     if (!region.isPlaced()) return;
-    mapCorners(quad, region.u(source.x), region.v(source.y), region.u(source.right()), region.v(source.top()));
+    Rect shape = rect;
+    Rect part = source;
+    // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
+    const PixelBox shown = bounds.intersected(state_.clip);
+    if ((shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea &&
+        keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking()) {
+        if (!trimTo(shape, part, region.drawn)) return;
+        if (shape != rect) bounds = project(cornersOf(shape), quad);
+        if (bounds.intersected(state_.clip).isEmpty()) return;
+    }
+    mapCorners(quad, region.u(part.x), region.v(part.y), region.u(part.right()), region.v(part.top()));
     quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
+    const auto liesIn = [](float from, float span, float low, float high) {
+        return std::min(from, from + span) >= low && std::max(from, from + span) <= high;
+    };
+    const bool isOpaque = paint.blend == kBlendNormal && quad[0].color[3] == 255 &&
+                          liesIn(part.x, part.width, region.opaque.x, region.opaque.right()) &&
+                          liesIn(part.y, part.height, region.opaque.y, region.opaque.top());
+    append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader},
+           isOpaque);
 }
 
 Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const {
@@ -242,10 +324,11 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
         return append(quad, bounds, region.surface,
                       {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
     }
-    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint);
+    const bool isOpaque = paint.blend == kBlendNormal &&
+                          std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
+    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint, isOpaque);
 
-    const bool isOpaque = std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
-    append(quad, bounds, nullptr, {.blend = isOpaque && paint.blend == kBlendNormal ? kBlendReplace : paint.blend});
+    append(quad, bounds, nullptr, {.blend = isOpaque ? kBlendReplace : paint.blend}, isOpaque);
 }
 
 void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
@@ -417,7 +500,7 @@ const Region& Renderer::regionOf(const Paint& paint) {
     return paint.texture->region(atlas_, pixelsPerPoint() * paint.magnification);
 }
 
-void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint) {
+void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, bool isOpaque) {
     Blend blend = paint.blend;
     if (blend == kBlendAdditive && !isMasking() && !paint.shader) {
         // Premultiplied colour without alpha adds under the normal blend, and so shares its draw call.
@@ -432,6 +515,9 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
     if (!continuesBatch(bounds, surface, blend, paint.shader.get())) {
         list_.batches.push_back({pass_.target, surface ? surface->shared_from_this() : nullptr, paint.shader, blend,
                                  state_.clip, pass_.stencil, pass_.stencilLevel, pass_.alphaThreshold});
+    }
+    if (isOpaque && !paint.shader && !isMasking() && !pass_.target && pass_.stencilLevel == 0) {
+        covers_.add(list_.vertices.size() / 4, quad, state_.clip);
     }
     ++list_.batches.back().quadCount;
     list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());

@@ -8,6 +8,7 @@
 
 #include "base/Trackable.h"
 #include "stage/Atlas.h"
+#include "stage/Covers.h"
 #include "stage/DrawList.h"
 #include "stage/Geometry.h"
 
@@ -40,6 +41,8 @@ struct FrameStats {
     int quads = 0;
     /// Those drawn without blending.
     int unblendedQuads = 0;
+    /// The screen's pixels that the quads may touch, summed over the quads.
+    int64_t pixels = 0;
 };
 
 /// Draws the stage in two steps: `record` makes a draw list and needs no GL, `submit` plays it.
@@ -56,7 +59,8 @@ public:
     void record(Director& director);
     /// Draws what was recorded into the current context's bound framebuffer, which needs a stencil buffer, unless it
     /// is the picture that the last call drew, which the framebuffer then still holds; corners that have drifted
-    /// by a small fraction of a pixel since count as the same. Returns whether it drew.
+    /// by a small fraction of a pixel since count as the same. What later opaque shapes hide is left out. Returns
+    /// whether it drew.
     bool submit();
     /// Has the next `submit` draw even if nothing has changed: when the framebuffer has lost the picture, as after
     /// a swap that does not keep it, or to time a whole frame.
@@ -150,10 +154,14 @@ private:
     const Region& regionOf(const Paint& paint);
     /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
     Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
-    void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint);
+    /// A quad that is opaque wherever it is drawn may hide what lies beneath it.
+    void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, bool isOpaque = false);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
 
     DrawList list_;
+    /// The opaque quads of `list_`, and whether what they hide has been cut out of it, as it is before it is drawn.
+    Covers covers_;
+    bool isCut_ = false;
     /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.
     struct Picture {
         struct Batch {

@@ -180,7 +180,8 @@ void Texture::place(Level& level, Image image, Atlas* atlas) const {
 void Texture::keepAlone(Level& level, Image image) const {
     level.ownSurface = std::make_shared<Surface>(PixelSize{image.width, image.height});
     level.ownSurface->smooth = smooth_;
-    level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get(), .isOpaque = image.isOpaque()};
+    level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get()};
+    describePixels(level.region, image);
     level.ownSurface->uploads.push_back({0, 0, std::move(image)});
 }
 

@@ -1,5 +1,7 @@
 #include "widget/ResourceController.h"
 
+#include <algorithm>
+
 #include "base/Files.h"
 #include "platform/HttpClient.h"
 #include "platform/QorUserDefault.h"
@@ -16,6 +18,11 @@ namespace {
 
 constexpr int kConnectTimeoutMs = 30'000;
 constexpr int kReadTimeoutMs = 60'000;
+
+template <class Arrival>
+bool isStillDecoding(const Arrival& arrival) {
+    return arrival.decoding.valid() && !arrival.decoding.isReady();
+}
 
 void showPhoto(Sprite& sprite, const std::string& path) {
     sprite.trySetImage(path);
@@ -40,6 +47,8 @@ void ResourceController::requestDownloadPerson(Sprite* sprite, const std::string
     scene_ = director().runningScene();
     waiting_[path].emplace_back(sprite);
 
+    // One that has come and is being decoded reaches this sprite too.
+    if (std::ranges::any_of(arrivals_, [&](const Arrival& arrival) { return arrival.path == path; })) return;
     const std::string url = getPersonResourceUrl(path);
     if (requested_.try_emplace(url, path).second) client_->send(std::make_shared<HttpRequest>(HttpMethod::Get, url));
 }
@@ -51,7 +60,13 @@ void ResourceController::releaseResource(const Sprite* sprite) {
 }
 
 void ResourceController::processFinishedRequests() {
-    for (Arrival& arrival : std::exchange(arrivals_, {})) onPhoto(arrival);
+    for (Arrival& arrival : std::exchange(arrivals_, {})) {
+        if (isStillDecoding(arrival)) {
+            arrivals_.push_back(std::move(arrival));
+        } else {
+            onPhoto(arrival);
+        }
+    }
     while (const HttpRequestPtr request = client_->getFinishedRequest()) {
         const auto entry = requested_.extract(request->url);
         if (!entry) continue;
@@ -61,6 +76,16 @@ void ResourceController::processFinishedRequests() {
             arrival.decoding = ImageLoader::shared().load(arrival.bytes, *size, 0);
         }
         arrivals_.push_back(std::move(arrival));
+    }
+}
+
+bool ResourceController::isDecoding() const {
+    return std::ranges::any_of(arrivals_, [](const Arrival& arrival) { return isStillDecoding(arrival); });
+}
+
+void ResourceController::waitForDecoding() {
+    for (const Arrival& arrival : arrivals_) {
+        if (arrival.decoding.valid()) arrival.decoding.wait();
     }
 }
 

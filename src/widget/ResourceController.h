@@ -33,8 +33,13 @@ public:
 
     static std::string getPersonResourceUrl(const std::string& path);
 
-    /// Called once a frame. A photo that has come is decoded on the loader's thread, and shown a frame later.
+    /// Called once a frame. A photo that has come is decoded on the loaders' threads, and shown in the first frame
+    /// after they have it: no frame waits for one.
     void processFinishedRequests();
+    /// Whether a photo has come that the loaders are still decoding.
+    bool isDecoding() const;
+    /// Blocks until the loaders have decoded every photo that has come: for tests that look at what a screen shows.
+    void waitForDecoding();
 
 private:
     /// A photo that has come and is being decoded.

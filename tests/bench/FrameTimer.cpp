@@ -49,7 +49,9 @@ FrameCost drawFrame(Renderer& renderer, double stepMs, double stepCpuMs) {
     renderer.submit();
     glFinish();
     const FrameStats stats = renderer.stats();
-    return {cpuMs, stepMs + watch.ms(), stats.drawCalls, stats.unblendedQuads};
+    const Size screen = director().frameSize();
+    return {cpuMs, stepMs + watch.ms(), stats.drawCalls, stats.unblendedQuads,
+            static_cast<double>(stats.pixels) / std::max(screen.width * screen.height, 1.f)};
 }
 
 Sprite* greySprite(PixelSize size) {
@@ -109,6 +111,7 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<StepCost()>& 
     cpuMsP99 = percentile(costs, &FrameCost::cpuMs, 0.99);
     drawCalls = std::ranges::max(costs, {}, &FrameCost::drawCalls).drawCalls;
     unblendedQuads = std::ranges::max(costs, {}, &FrameCost::unblendedQuads).unblendedQuads;
+    screensFilled = rounded(std::ranges::max(costs, {}, &FrameCost::screensFilled).screensFilled);
     if (floor) floorMsP50 = percentile(floorCosts, &FrameCost::frameMs, 0.5);
 
     // As the window's loop does it: a frame is drawn only if it shows something new.
@@ -147,7 +150,8 @@ JSONNode FrameFigures::toJson() const {
                                          {"cpu_ms_p50", cpuMsP50},
                                          {"cpu_ms_p99", cpuMsP99},
                                          {"draw_calls", drawCalls},
-                                         {"unblended_quads", unblendedQuads}});
+                                         {"unblended_quads", unblendedQuads},
+                                         {"screens_filled", screensFilled}});
     if (floorMsP50 > 0) {
         figures.set("floor_ms", floorMsP50);
         figures.set("frame_to_floor", rounded(frameMsP50 / floorMsP50));

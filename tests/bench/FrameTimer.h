@@ -44,6 +44,8 @@ struct FrameCost {
     double frameMs = 0;
     int drawCalls = 0;
     int unblendedQuads = 0;
+    /// The pixels that the quads ask for, in screens.
+    double screensFilled = 0;
 };
 
 /// Draws the stage in full, even if nothing has changed, and adds the time that its step took, on the clock and in
@@ -93,6 +95,8 @@ struct FrameFigures {
     int drawCalls = 0;
     /// Large opaque pictures and plain quads, drawn without blending.
     int unblendedQuads = 0;
+    /// The most pixels that a frame's quads asked for, in screens.
+    double screensFilled = 0;
     /// The median floor frame among these; 0 unless measured beside the floor.
     double floorMsP50 = 0;
     /// How many frames a second after these the renderer drew, as the window would, when only needed.

@@ -4,12 +4,14 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 
 #include "base/Json.h"
 #include "practice/Server.h"
 #include "stage/Director.h"
+#include "stage/ImageLoader.h"
 #include "stage/Texture.h"
 #include "tests/bench/FrameTimer.h"
 #include "tests/bench/JourneyReplay.h"
@@ -105,19 +107,53 @@ double median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
+/// Follows the first opening of each screen: from the frame that shows it until the game has settled on it with
+/// every picture that it asked for drawn, each frame drawn whole.
+class FirstOpening {
+public:
+    void afterStep(Pilot& pilot, double stepMs, bool opened) {
+        if (opened) {
+            screen_ = opens.contains(driver::screenName()) ? "" : driver::screenName();
+            frames_ = 0;
+            settled_ = false;
+        }
+        if (screen_.empty()) return;
+        ImageLoader& loader = ImageLoader::shared();
+        const bool hadAll = loader.isIdle();
+        const double frameMs = drawFrame(pilot.renderer(), stepMs).frameMs;
+        double& slowest = opens[screen_];
+        slowest = std::max(slowest, frameMs);
+        // Drawn with every picture at hand, and asking for no other.
+        drewAll_ = hadAll && loader.isIdle();
+        if ((settled_ && drewAll_) || ++frames_ == kMostFrames) screen_.clear();
+    }
+
+    void onSettled() {
+        settled_ = true;
+        if (drewAll_) screen_.clear();
+    }
+
+    /// The slowest frame of each opening, in milliseconds.
+    std::map<std::string, double> opens;
+
+private:
+    /// Five seconds: a screen that still moves or asks for pictures after that is no longer opening.
+    static constexpr int kMostFrames = 300;
+
+    std::string screen_;
+    int frames_ = 0;
+    bool settled_ = false;
+    bool drewAll_ = false;
+};
+
 /// The first opening of each screen that the journey comes to, in milliseconds.
 std::map<std::string, double> firstOpens(const std::filesystem::path& journey) {
-    std::map<std::string, double> opens;
+    FirstOpening opening;
     // Counted as far as it got; the survey reports why a journey stopped.
-    replayJourney(journey, {.afterStep =
-                                [&](Pilot& pilot, double stepMs, bool opened) {
-                                    if (opened) {
-                                        opens.try_emplace(driver::screenName(),
-                                                          drawFrame(pilot.renderer(), stepMs).frameMs);
-                                    }
-                                },
+    replayJourney(journey, {.afterStep = std::bind_front(&FirstOpening::afterStep, &opening),
+                            .onSettled = [&](Pilot&) { opening.onSettled(); },
                             .onRequest = [] { TextureCache::GetInstance()->forgetAll(); }});
-    return opens;
+    return opening.opens;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "stage/ImageLoader.h"
 #include "stage/Renderer.h"
 #include "stage/TextInput.h"
+#include "widget/ResourceController.h"
 
 namespace pennant::driver {
 namespace {
@@ -33,6 +34,12 @@ constexpr int kDragFrames = 12;
 constexpr double kHoldSeconds = 0.3;
 constexpr int kLongestText = 256;
 constexpr int kFinger = 0;
+
+/// Whether a photo that has come is still being decoded, which the screen shows in the first frame after.
+bool decodesPhotos() {
+    const ResourceController* photos = ResourceController::existing();
+    return photos && photos->isDecoding();
+}
 
 std::filesystem::path makeTemporaryFolder() {
     std::string name = (std::filesystem::temp_directory_path() / "pennant-XXXXXX").string();
@@ -113,6 +120,8 @@ void Pilot::frame() {
     } else {
         game_->step();
     }
+    // Like an answer, a photo that came in this frame is in hand by the next, whatever the load of the machine.
+    if (ResourceController* photos = ResourceController::existing()) photos->waitForDecoding();
     if (std::string screen = screenName(); !screen.empty()) screens_.insert(std::move(screen));
     for (std::string& popup : popupNames()) popups_.insert(std::move(popup));
     failOnContentFaults();
@@ -140,7 +149,7 @@ void Pilot::settle() {
         if (hasQuit() || director().isPaused()) return;
         const Node* blocker = activeBlocker();
         const bool changing = director().pendingScene() || before.get() != director().runningScene();
-        quiet = blocker || changing || lastRequestFrame_ + 1 >= frames_ ? 0 : quiet + 1;
+        quiet = blocker || changing || lastRequestFrame_ + 1 >= frames_ || decodesPhotos() ? 0 : quiet + 1;
         if (frames < kSettleSeconds * kFramesPerSecond) continue;
         throw Failure(fmt::format(
             "{} never settles: {}", screenName(),
@@ -162,7 +171,7 @@ void Pilot::waitForStillness() {
     for (int frames = 0, still = 0; frames < kFramesPerSecond && still < 2 * kQuietFrames; ++frames) {
         frame();
         const double now = Sight().fingerprint();
-        still = std::exchange(last, now) == now ? still + 1 : 0;
+        still = std::exchange(last, now) == now && !decodesPhotos() ? still + 1 : 0;
     }
 }
 

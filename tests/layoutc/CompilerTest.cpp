@@ -118,6 +118,37 @@ TEST_F(CompilerTest, NamedTagsKeepTheirNumbersAndReachTheHeaderOfTheirSource) {
     EXPECT_EQ(textOf(row->childByTag(3)->childByTag(1)), "l");
 }
 
+TEST_F(CompilerTest, AComponentsNamesAreItsOwnAndEveryUseSharesThem) {
+    write("parts.xml", R"(<components>
+        <component id="Score" side="home" lead="false">
+          <Node><Text text="=caption" tag="none"/><Text if="{lead}"/><Text text="={side}" tag="club"/><Text tag="runs=5"/></Node>
+        </component>
+      </components>)");
+    write("box.xml", R"(<layout path="server/ccbi/box.ccbi">
+        <Row><Score side="away"><Text text="=extra" tag="extra"/></Score><Score tag="homeSide"/></Row>
+      </layout>)");
+    write("line.xml", "<layout path='server/ccbi/line.ccbi'><Row><Text/><Score/></Row></layout>");
+
+    EXPECT_THAT(writeTagHeaders().errors, testing::IsEmpty());
+    EXPECT_THAT(readFile(folder() / "tags/test/parts.h").value_or(""),
+                HasSubstr("/// the component Score\nnamespace Score {\nenum Tags : int { kClub = 0, kRuns = 5 };"));
+    EXPECT_THAT(readFile(folder() / "tags/test/box.h").value_or(""),
+                HasSubstr("namespace box {\nenum Tags : int { kExtra = 2, kHomeSide = 1 };\n}\n"));
+    EXPECT_THAT(readFile(folder() / "tags/test/line.h").value_or(""), testing::Not(HasSubstr("namespace")));
+
+    ASSERT_THAT(build().errors, testing::IsEmpty());
+    const Node* box = read("server/ccbi/box.ccbi");
+    EXPECT_EQ(textOf(box->childByTag(0)->childByTag(0)), "away");
+    EXPECT_EQ(textOf(box->childByTag(0)->childByTag(2)), "extra");
+    EXPECT_EQ(textOf(box->childByTag(1)->childByTag(0)), "home");
+
+    // A use in another layout that gives a name another number is a mistake, where that use is.
+    write("line.xml", "<layout path='server/ccbi/line.ccbi'>\n<Row><Score lead='true'/></Row></layout>");
+    EXPECT_THAT(writeTagHeaders().errors,
+                ElementsAre(AllOf(HasSubstr("test/line.xml:2: error: this use makes \"club\" tag 1"),
+                                  HasSubstr("box.xml:2 makes it 0"))));
+}
+
 TEST_F(CompilerTest, ExpandsComponentsLoopsAndConditions) {
     const Node* root = load(
         R"(<Row><for each="name n" in="x:1 y:2 z:3"><Count unless="{index == 1}" label="{name}" n="{n}" member="{name}"/></for></Row>)",
@@ -175,8 +206,11 @@ TEST_F(CompilerTest, EachMistakeIsReportedWithItsFileAndLine) {
         {"<Node><Text tag='2'/><Text/><Text tag='name'/></Node>", "tag 2 of \"name\" is also another child's"},
         {"<Node><Row tag='none'><Text tag='name'/></Row></Node>", "names a child that has no tag"},
         {"<Node><Text tag='club-name'/></Node>", "is not a tag name"},
+        {"<Row><Moves/><Moves first='true'/></Row>", "this use makes \"moved\" tag 1, but the use at"},
     };
-    std::string source = "<layouts><layout path='good.ccbi'><Node/></layout>";
+    std::string source =
+        "<layouts><component id='Moves' first='false'><Node><Text if='{first}'/><Text tag='moved'/></Node></component>"
+        "<layout path='good.ccbi'><Node/></layout>";
     std::vector<testing::Matcher<std::string>> expected;
     for (const auto& [body, message] : mistakes) {
         source += fmt::format("\n<layout path='m{}.ccbi'>{}</layout>", expected.size() + 1, body);

@@ -44,6 +44,28 @@ protected:
         return make<ClippingNode>(stencil);
     }
 
+    /// How many pixels of the two pictures differ by more than two shades in a channel.
+    static int differingPixels(const Image& one, const Image& other) {
+        int count = 0;
+        for (std::size_t at = 0; at + 3 < one.pixels.size(); at += 4) {
+            for (std::size_t channel = at; channel < at + 3; ++channel) {
+                if (std::abs(one.pixels[channel] - other.pixels[channel]) > 2) {
+                    ++count;
+                    break;
+                }
+            }
+        }
+        return count;
+    }
+    /// Draws the stage twice, so that what the loaders decode after the first picture is in the second, which is
+    /// drawn in full even if it shows the same.
+    void renderSettled() {
+        render();
+        ImageLoader::shared().waitUntilIdle();
+        renderer().forgetPicture();
+        render();
+    }
+
     struct Probe {
         float x, y;
         uint32_t rgb;
@@ -241,6 +263,73 @@ TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
     expectPicture({{50, 50, kBlue}, {350, 250, kGreen}, {200, 450, kLight}, {10, 310, kDark}});
     EXPECT_EQ(renderer().stats().unblendedQuads, 1);
     EXPECT_EQ(renderer().stats().quads, 3);
+}
+
+TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
+    // Fading colour amid a clear margin, so that filtering blends the edge of it into its clear neighbours.
+    addImage("tag.png", {40, 30}, [](Vec2 p) {
+        const bool isInside = p.x >= 10 && p.x < 30 && p.y >= 8 && p.y < 22;
+        return isInside ? Rgba::of(Color::hex(p.x < 20 ? kRed : kGreen), static_cast<uint8_t>(60 + 8 * p.y))
+                        : Rgba::of(kWhite, 0);
+    });
+    show(block(0x406080, {0, 0, 960, 640}))->setOpacity(200);
+    const auto showTags = [&](const std::shared_ptr<Shader>& shader) {
+        Node* tags = show(make<Node>());
+        add(tags, sprite("tag.png", {50, 50, 123, 91}));
+        add(tags, sprite("tag.png", {250, 50, 130, 70}))->setFlipped(true, true);
+        add(tags, sprite("tag.png", {450, 50, 100, 100}))->setTextureRect({5, 3, 20, 20});
+        add(tags, sprite("tag.png", {50, 300, 200, 150}))->setRotation(30);
+        add(tags, sprite("tag.png", {350, 300, 170, 110}))->setBlend(kBlendAdditive);
+        for (Node* tag : tags->children()) static_cast<Sprite*>(tag)->setShader(shader);
+        return tags;
+    };
+    // A shader of the game's own sees the whole image at full size, and so draws all of each quad.
+    Node* whole = showTags(std::make_shared<Shader>(Shader{R"(
+#ifdef GL_FRAGMENT_PRECISION_HIGH
+precision highp float;
+#else
+precision mediump float;
+#endif
+uniform sampler2D u_texture;
+varying vec4 v_color;
+varying vec2 v_texCoord;
+void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); })"}));
+    renderSettled();
+    const Image expected = picture();
+    const int64_t wholePixels = renderer().stats().pixels;
+    whole->removeFromParent();
+
+    showTags(nullptr);
+    renderSettled();
+    EXPECT_EQ(differingPixels(picture(), expected), 0);
+    EXPECT_LT(renderer().stats().pixels, wholePixels - 960 * 640 / 20);
+}
+
+TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
+    addImage("field.png", {480, 320}, [](Vec2 p) {
+        return opaque((static_cast<int>(p.x / 7) + static_cast<int>(p.y / 5)) % 2 ? 0x336699 : 0x99CC33);
+    });
+    addImage("panel.png", {30, 30}, [](Vec2 p) {
+        return Rgba::of(kWhite, (p - Vec2{15, 15}).length() < 19 ? 255 : 0);
+    });
+    show(sprite("field.png", {0, 0, 960, 640}))->setFlipped(true, false);
+    show(block(kLight, {20, 20, 920, 600}))->setOpacity(100);
+    std::vector<Node*> covers{show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
+                              show(block(kRed, {500.7f, 100.8f, 200.5f, 150})), show(block(kDark, {0, 560, 960, 80})),
+                              show(sprite("flag.png", {520.7f, 330.8f, 150.4f, 90.3f})),
+                              add(show(clippedTo({600, 300, 100, 100})), block(kBlue, {550, 250, 300, 300}))};
+    add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", {0, 0, 960, 640}));
+    show(sprite("flag.png", {700, 350, 200, 100}))->setRotation(10);
+
+    for (Node* cover : covers) cover->setOpacity(254);
+    renderSettled();
+    const Image expected = picture();
+    const int64_t allPixels = renderer().stats().pixels;
+
+    for (Node* cover : covers) cover->setOpacity(255);
+    renderSettled();
+    EXPECT_EQ(differingPixels(picture(), expected), 0);
+    EXPECT_LT(renderer().stats().pixels, allPixels - 960 * 640 / 4);
 }
 
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {

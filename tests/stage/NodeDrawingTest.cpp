@@ -3,6 +3,7 @@
 #include "stage/DrawNode.h"
 #include "stage/ImageLoader.h"
 #include "stage/ImageMenuItem.h"
+#include "stage/Renderer.h"
 #include "stage/ScrollView.h"
 #include "stage/Sprite.h"
 #include "stage/Timeline.h"
@@ -32,6 +33,36 @@ TEST_F(NodeDrawing, NegativeOrdersGoBehindAndOpacityMultipliesDownTheTree) {
     panel->setOpacity(128);
     child->setOpacity(128);
     EXPECT_THAT(renderedAt(125, 50), IsColor(0x000040u));
+}
+
+/// Draws one node of the stage in its own turn, where that node stands.
+struct Drawer : Node {
+    void draw(Renderer& renderer) override {
+        const Renderer::NodeScope scope(renderer, worldTransform().inverse() * drawn->parent()->worldTransform(), 1);
+        drawn->visitElsewhere(renderer);
+    }
+    Rect drawnBounds() const override { return kEverywhere; }
+
+    Node* drawn = nullptr;
+};
+
+TEST_F(NodeDrawing, ANodeDrawnByAnotherShowsOnceInItsTurnWhereItStandsUntilTheDrawerLeaves) {
+    auto* screen = show(framed({40, 20, 400, 300}));
+    auto* card = add(screen, framed<Sprite>({10, 30, 100, 100}, "red.png"));
+    card->setOpacity(128);
+    // The cover hides the left half of the card.
+    show(framed<Sprite>({0, 0, 100, 200}, "blue.png"));
+    auto* drawer = show(make<Drawer>());
+    drawer->setPosition(300, 200);
+    drawer->drawn = card;
+    card->setDrawnBy(drawer);
+
+    EXPECT_THAT(renderedAt(75, 100), IsColor(0x80007Fu)) << "above the cover";
+    EXPECT_THAT(pixelAt(125, 100), IsColor(0x800000u)) << "once";
+    EXPECT_EQ(card->parent(), screen);
+    drawer->removeFromParent();
+    EXPECT_THAT(renderedAt(75, 100), IsColor(0x0000FFu)) << "back in its place, under the cover";
+    EXPECT_THAT(pixelAt(125, 100), IsColor(0x800000u));
 }
 
 TEST_F(NodeDrawing, AnOrbitingCameraTurnsTheNodeAboutItsAnchor) {

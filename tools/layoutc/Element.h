@@ -32,11 +32,23 @@ public:
                                          fmt::format(pattern, std::forward<Args>(args)...))) {}
 };
 
+struct Element;
+
+/// Whose names a tag gives: the layout's own, or those of a component, which all its uses share.
+struct TagOwner {
+    /// The component's definition; none for the layout's own.
+    const Element* component = nullptr;
+    /// Tells the uses of components apart.
+    int use = 0;
+};
+
 struct Attribute {
     std::string name;
     std::string value;
     /// Where the value was written: for a component's parameter, where the component was used.
     Place place;
+    /// The component whose definition the attribute was written in, if any.
+    TagOwner owner;
     mutable bool used = false;
 };
 

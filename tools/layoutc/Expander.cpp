@@ -11,6 +11,9 @@ namespace {
 
 constexpr int kMaxComponentDepth = 32;
 
+/// Numbers every use of a component, in every layout, apart from the others.
+int lastUse = 0;
+
 bool containsSlot(const Element& element) {
     return element.name == "slot" || std::ranges::any_of(element.children, containsSlot);
 }
@@ -125,6 +128,7 @@ Element Expander::fillIn(const Element& source, const Scope& scope, const Use& u
     for (const Attribute& attribute : source.attributes) {
         if (isDirective(attribute)) continue;
         Attribute filled = substitute(attribute, scope);
+        filled.owner = use.owner;
         if (!filled.value.empty()) element.attributes.push_back(std::move(filled));
     }
     if (element.name == "timeline") {
@@ -156,7 +160,7 @@ Element Expander::instantiate(const Element& definition, Element element) {
         scope.variables.push_back(given ? *given : substitute(parameter, scope));
     }
 
-    const Use use{&element, containsSlot(definition)};
+    const Use use{&element, containsSlot(definition), {&definition, ++lastUse}};
     Element root = fillIn(definition.children.front(), scope, use);
     root.writtenName = element.writtenName;
     root.isDecoration = element.isDecoration;

@@ -33,6 +33,8 @@ private:
     struct Use {
         const Element* element = nullptr;
         bool hasSlot = false;
+        /// What the attributes of its body are marked with.
+        TagOwner owner;
     };
 
     void expand(const Element& source, const Scope& scope, const Use& use, std::vector<Element>& into);

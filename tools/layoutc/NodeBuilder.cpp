@@ -210,7 +210,10 @@ void NodeBuilder::wrapInMenu(Element& item) {
         if (moves) menu.attributes.push_back(attribute);
         return moves;
     });
-    item.set({"tag", item.find("itemTag") ? item.find("itemTag")->value : "parent", item.place});
+    const Attribute* itemTag = item.find("itemTag");
+    Attribute tag = itemTag ? *itemTag : Attribute{"tag", "parent", item.place};
+    tag.name = "tag";
+    item.set(std::move(tag));
     item.set({"fill", "parent", item.place});
     menu.children.push_back(std::move(item));
     item = std::move(menu);
@@ -267,7 +270,7 @@ void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bo
     if (!name.empty()) {
         if (number == pennant::Node::kNoTag)
             throw SourceError(tag->place, "\"{}\" names a child that has no tag: give it a number", name);
-        addTagName(name, number, tag->place);
+        addTagName(name, number, *tag, element);
     }
     parent.tags.push_back({number, given.has_value(), name, tag ? tag->place : element.place});
 
@@ -293,12 +296,21 @@ void NodeBuilder::add(const Element& element, const Box& box, Parent& parent, bo
     parent.node.children.push_back(std::move(node));
 }
 
-void NodeBuilder::addTagName(std::string name, int number, Place place) {
-    const auto same = std::ranges::find(tagNames_, name, &TagName::name);
-    if (same != tagNames_.end())
-        throw SourceError(place, "the tag name \"{}\" is already used at {}:{}", name, same->place.file->path.string(),
-                          same->place.line);
-    tagNames_.push_back({std::move(name), number, place});
+void NodeBuilder::addTagName(std::string name, int number, const Attribute& tag, const Element& element) {
+    const auto& [component, use] = tag.owner;
+    layoutc::addTagName(component ? componentTagNames_[component] : tagNames_,
+                        {std::move(name), number, tag.place, use, element.place});
+}
+
+void addTagName(TagNames& names, TagName name) {
+    const auto same = std::ranges::find(names, name.name, &TagName::name);
+    if (same == names.end()) return names.push_back(std::move(name));
+    if (same->use == name.use)
+        throw SourceError(name.place, "the tag name \"{}\" is already used at {}:{}", name.name,
+                          same->place.file->path.string(), same->place.line);
+    if (same->number != name.number)
+        throw SourceError(name.usedAt, "this use makes \"{}\" tag {}, but the use at {}:{} makes it {}", name.name,
+                          name.number, same->usedAt.file->path.string(), same->usedAt.line, same->number);
 }
 
 void NodeBuilder::addGeometry(const Element& element, const Box& box, const Parent& parent, LayoutNode& node) const {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "tools/layoutc/Placement.h"
 #include "tools/layoutc/Resources.h"
 
@@ -17,12 +19,22 @@ struct NodeFacts {
     int opacity = 255;
 };
 
-/// A tag that the layout gives a name, for code to refer to it by.
+/// A tag that a layout or a component gives a name, for code to refer to it by.
 struct TagName {
     std::string name;
     int number;
     Place place;
+    /// Which use of a component gave it; the layout's own names share one.
+    int use = 0;
+    /// Where that use is.
+    Place usedAt;
 };
+
+/// The names of one layout or component, in the order they are given.
+using TagNames = std::vector<TagName>;
+
+/// A name is given once in a layout, or in a use of a component; every use of a component gives it the same number.
+void addTagName(TagNames& names, TagName name);
 
 /// How much of a layout a builder works out.
 enum class Pass { Whole, TagsOnly };
@@ -35,8 +47,10 @@ public:
 
     pennant::LayoutNode build(Element root);
     const std::vector<NodeFacts>& facts() const { return facts_; }
-    /// In the order the layout names them; a name is given once in a layout.
-    const std::vector<TagName>& tagNames() const { return tagNames_; }
+    /// The layout's own tag names, not those of the components it uses.
+    const TagNames& tagNames() const { return tagNames_; }
+    /// The tag names of each component the layout uses, by its definition.
+    const std::map<const Element*, TagNames>& componentTagNames() const { return componentTagNames_; }
 
 private:
     struct Parent;
@@ -49,7 +63,7 @@ private:
     std::optional<float> naturalSize(const Element& element, Axis axis);
 
     void add(const Element& element, const Box& box, Parent& parent, bool untagged);
-    void addTagName(std::string name, int number, Place place);
+    void addTagName(std::string name, int number, const Attribute& tag, const Element& element);
     void addChildren(const Element& element, const Box& box, Parent& parent, bool untagged);
     void addGeometry(const Element& element, const Box& box, const Parent& parent, pennant::LayoutNode& node) const;
     void addProperties(const Element& element, const Box& box, pennant::LayoutNode& node);
@@ -60,7 +74,8 @@ private:
     Pass pass_;
     Placement placement_;
     std::vector<NodeFacts> facts_;
-    std::vector<TagName> tagNames_;
+    TagNames tagNames_;
+    std::map<const Element*, TagNames> componentTagNames_;
     int includeDepth_ = 0;
 };
 

@@ -23,35 +23,41 @@ std::string stampOf(const fs::path& path) {
     return std::to_string(fs::last_write_time(path, missing).time_since_epoch().count());
 }
 
-/// The namespace of a layout's tag names: the name of its file, made fit for C++.
-std::string namespaceOf(const std::string& path) {
-    std::string name = fs::path(path).stem().string();
+/// A name made fit for a C++ namespace.
+std::string identifierOf(std::string name) {
     for (char& c : name) {
         if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
     }
     return std::isdigit(static_cast<unsigned char>(name[0])) ? "_" + name : name;
 }
 
+/// The namespace of a layout's tag names: the name of its file.
+std::string namespaceOf(const std::string& path) {
+    return identifierOf(fs::path(path).stem().string());
+}
+
 std::string enumeratorOf(const std::string& name) {
     return "k" + pennant::toUpper(name.substr(0, 1)) + name.substr(1);
 }
 
-/// One layout's tag names.
-struct NamedLayout {
-    std::string path;
-    std::vector<TagName> names;
+/// The tag names of one layout or component.
+struct Named {
+    /// What the namespace is of.
+    std::string title;
+    std::string space;
+    TagNames names;
 };
 
-std::string headerOf(const fs::path& source, const std::vector<NamedLayout>& layouts) {
+std::string headerOf(const fs::path& source, const std::vector<Named>& spaces) {
     std::string text = fmt::format("// The tags that the layouts of {} name. Made by pennant-layoutc.\n#pragma once\n",
                                    source.generic_string());
-    if (layouts.empty()) return text;
+    if (spaces.empty()) return text;
     text += "\nnamespace pennant::layouts {\n";
-    for (const auto& [path, names] : layouts) {
+    for (const auto& [title, space, names] : spaces) {
         std::vector<std::string> enumerators;
         for (const TagName& name : names)
             enumerators.push_back(fmt::format("{} = {}", enumeratorOf(name.name), name.number));
-        text += fmt::format("\n/// {}\nnamespace {} {{\nenum Tags : int {{ {} }};\n}}\n", path, namespaceOf(path),
+        text += fmt::format("\n/// {}\nnamespace {} {{\nenum Tags : int {{ {} }};\n}}\n", title, space,
                             pennant::join(enumerators, ", "));
     }
     return text + "\n}  // namespace pennant::layouts\n";
@@ -228,17 +234,33 @@ BuildReport Project::build() {
 
 BuildReport Project::writeTagHeaders() {
     readSources();
-    std::map<const SourceFile*, std::vector<NamedLayout>> named;
+    std::map<const SourceFile*, std::vector<Named>> named;
     std::map<std::string, std::string> namespaces;
+    const auto claim = [&](const std::string& space, const std::string& title, Place place) {
+        if (const auto [other, isNew] = namespaces.emplace(space, title); !isNew)
+            throw SourceError(place, "the tags of {} and {} would share the name {}", other->second, title, space);
+    };
+    std::map<const Element*, TagNames> components;
     for (const auto& [path, layout] : layouts_) {
         attempt([&] {
             NodeBuilder nodes(*this, Pass::TagsOnly);
             nodes.build(std::move(expand(layout).front()));
+            for (const auto& [definition, names] : nodes.componentTagNames()) {
+                for (const TagName& name : names) addTagName(components[definition], name);
+            }
             if (nodes.tagNames().empty()) return;
-            if (const auto [other, isNew] = namespaces.emplace(namespaceOf(path), path); !isNew)
-                throw SourceError(layout.element->place, "the tags of {} and {} would share the name {}", other->second,
-                                  path, other->first);
-            named[layout.element->place.file].push_back({path, nodes.tagNames()});
+            claim(namespaceOf(path), path, layout.element->place);
+            named[layout.element->place.file].push_back({path, namespaceOf(path), nodes.tagNames()});
+        });
+    }
+    // Components come after the layouts of their file, by name.
+    std::multimap<std::string, const Element*> byName;
+    for (const auto& [definition, names] : components) byName.emplace(definition->require("id").value, definition);
+    for (const auto& [id, definition] : byName) {
+        attempt([&] {
+            const std::string title = "the component " + id;
+            claim(identifierOf(id), title, definition->place);
+            named[definition->place.file].push_back({title, identifierOf(id), components[definition]});
         });
     }
     std::set<fs::path> headers;

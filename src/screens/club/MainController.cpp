@@ -13,8 +13,6 @@
 namespace pennant {
 namespace {
 
-/// Every panel's child with tag 0: its state, or its badges.
-constexpr int kStatus = 0;
 enum PanelState { kTakingPart = 1, kNotJoined = 2, kOffSeason = 3 };
 namespace Lobby = layouts::MainScene;
 
@@ -45,7 +43,10 @@ void MainController::resetMain(const JSONNode& answer) {
 
 void MainController::applyLeague(View panel) const {
     const auto& league = summary.leagueSummary;
-    const View state = panel.child(kStatus).select(!league ? kNotJoined : league->offSeason ? kOffSeason : kTakingPart);
+    const View state = panel.child(Lobby::kLeagueStatus)
+                           .select(!league             ? kNotJoined
+                                   : league->offSeason ? kOffSeason
+                                                       : kTakingPart);
     if (!league) return;
     state.child(Lobby::kGrade).select(league->leagueGrade);
     if (league->prInfo) showPennantRace(state, *league->prInfo);
@@ -54,7 +55,7 @@ void MainController::applyLeague(View panel) const {
 
 View MainController::applyLadder(View panel, View tierSwitch) const {
     const auto& ladder = summary.ladderSummary;
-    const View state = panel.child(kStatus).select(ladder ? kTakingPart : kNotJoined);
+    const View state = panel.child(Lobby::kLadderStatus).select(ladder ? kTakingPart : kNotJoined);
     if (!ladder || !ladder->seasonInfo) return {};
     const View season = state.child(Lobby::kSeason).show();
     season.label(Lobby::kSeasonNo).setNumber(ladder->seasonInfo->no);
@@ -67,12 +68,13 @@ View MainController::applyLadder(View panel, View tierSwitch) const {
 void MainController::applyScout(View panel) const {
     // At this step the lobby's tutorial points at the scout panel itself.
     const bool tutorialPointsHere = TutorialController::getTutorialStep(kTutorialLobby) == kLobbyScoutStep;
-    panel.child(kStatus).setVisible(!tutorialPointsHere && summary.scoutInfo &&
-                                    summary.scoutInfo->needsAttention(GameContext::getInstance()->time));
+    panel.child(Lobby::kScoutDot)
+        .setVisible(!tutorialPointsHere && summary.scoutInfo &&
+                    summary.scoutInfo->needsAttention(GameContext::getInstance()->time));
 }
 
 void MainController::applyShop(View panel, LayoutOwner& owner) const {
-    showShopBadges(panel.child(kStatus), summary.shopBadges, owner);
+    showShopBadges(panel.child(Lobby::kShopBadges), summary.shopBadges, owner);
 }
 
 void MainController::applyNotice(View label, View typeSwitch) const {

@@ -18,8 +18,7 @@ constexpr SceneIndex kPanelScenes[] = {SceneIndex::LadderState, SceneIndex::Leag
                                        SceneIndex::TeamLobby,   SceneIndex::ShopLobby,   SceneIndex::Roster};
 
 namespace Lobby = layouts::MainScene;
-/// Every lobby panel's button has this tag.
-constexpr int kLadderButton = 10;
+namespace Panel = layouts::LobbyPanel;
 
 constexpr int kLadderLeagueGrade = 20;
 constexpr float kGreetingDelay = 0.1f;
@@ -55,7 +54,7 @@ void MainScene::setUp(const JSONNode& answer) {
 
 void MainScene::applyLadderLock() {
     ladder_.child(Lobby::kLadderStatus).hide();
-    ladder_.child(kLadderButton).setEnabled(false);
+    ladder_.child(Panel::kButton).setEnabled(false);
     if (topBar().team().leagueGrade < kLadderLeagueGrade) return;
     if (QorUserDefault::markOnce("ladderOpen")) {
         ladder_.child(Lobby::kLadderLock).play("open");
@@ -67,7 +66,7 @@ void MainScene::applyLadderLock() {
 void MainScene::unlockLadder() {
     ladder_.child(Lobby::kLadderLock).hide();
     ladder_.child(Lobby::kLadderStatus).show();
-    ladder_.child(kLadderButton).setEnabled(true);
+    ladder_.child(Panel::kButton).setEnabled(true);
 }
 
 void MainScene::onClickedMainBtn(Node* sender) {

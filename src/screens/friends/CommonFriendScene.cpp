@@ -1,5 +1,6 @@
 #include "screens/friends/CommonFriendScene.h"
 
+#include "layouts/friends/friends.h"
 #include "screens/startup/KeshController.h"
 #include "services/GameContext.h"
 #include "shell/Presenters.h"
@@ -13,17 +14,21 @@ namespace {
 
 constexpr int kHelpTopic = 17;
 
-enum CardTag { kLogo, kName, kFlag, kLevel, kLastLogin, kGrade, kOverall };
+namespace Card = layouts::ClubCard;
+namespace Dismiss = layouts::Dismiss;
+/// The button that adds a club, or accepts its request, stands in the same place on both kinds of slot.
+constexpr int kAgree = layouts::friend_add_slot_01::kAgree;
+static_assert(layouts::friend_requested_slot_01::kAgree == kAgree);
 enum ListCase { kFilled = 1, kEmpty };
 
 void applyTeamInfo(View card, const FriendTeamInfo& team) {
-    TeamController::setTeamCodeSprite(card.child(kLogo), team.teamCode, TeamLogoType::M);
-    card.label(kName).setText(team.teamName);
-    TeamController::setTeamNationSprite(card.child(kFlag), team.country);
-    card.label(kLevel).setNumber(team.lv);
-    card.label(kLastLogin).setText(team.lastLoginDate);
-    card.child(kGrade).select(team.leagueGrade);
-    showOverall(card.child(kOverall), team.overall);
+    TeamController::setTeamCodeSprite(card.child(Card::kLogo), team.teamCode, TeamLogoType::M);
+    card.label(Card::kName).setText(team.teamName);
+    TeamController::setTeamNationSprite(card.child(Card::kFlag), team.country);
+    card.label(Card::kLevel).setNumber(team.lv);
+    card.label(Card::kLastLogin).setText(team.lastLoginDate);
+    card.child(Card::kGrade).select(team.leagueGrade);
+    showOverall(card.child(Card::kOverall), team.overall);
 }
 
 void openCommunity() {
@@ -70,8 +75,9 @@ void FriendSlotsScene::clearSlots() {
 
 View FriendSlotsScene::addSlot(const FriendTeamInfo& team) {
     const View slot = addRow(grid_, slotLayout_).setTag(team.teamId);
-    for (const SlotTag button : {kClub, kDismiss, kAgree}) slot.find(button).button().setTag(team.teamId);
-    const View club = slot.child(kClub).button();
+    for (const int button : {int{Card::kClub}, int{Dismiss::kDismiss}, kAgree})
+        slot.find(button).button().setTag(team.teamId);
+    const View club = slot.child(Card::kClub).button();
     sinkWhenPressed(club, club.at(0));
     applyTeamInfo(club.at(0), team);
     return slot;

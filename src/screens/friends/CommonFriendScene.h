@@ -25,9 +25,6 @@ private:
 /// A friend screen that lists clubs, one slot each.
 class FriendSlotsScene : public CommonFriendScene {
 protected:
-    /// The children of a slot; not every kind has them all.
-    enum SlotTag { kClub = 1, kDismiss, kAgree, kDate, kLastMatch, kMatch };
-
     FriendSlotsScene(const char* gridMember, const char* slotLayout)
         : gridMember_(gridMember), slotLayout_(slotLayout) {}
 

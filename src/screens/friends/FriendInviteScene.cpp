@@ -8,13 +8,12 @@ namespace pennant {
 namespace {
 
 namespace Slot = layouts::friend_invite_slot;
-enum FaceTag { kFriendsNeeded, kPicture, kName };
 
 void fillStep(View slot, std::size_t step, const FriendRewardInfo& reward, bool isReached) {
     const View face = slot.child(Slot::kFace).select(step);
-    face.label(kFriendsNeeded).setNumber(reward.friendCnt);
-    replaceImage(face.child(kPicture), reward.imgPath);
-    face.label(kName).setText(reward.name);
+    face.label(Slot::kFriendsNeeded).setNumber(reward.friendCnt);
+    replaceImage(face.child(Slot::kPicture), reward.imgPath);
+    face.label(Slot::kName).setText(reward.name);
     slot.child(Slot::kReached).select(isReached);
     slot.play(isReached ? "complete" : "in");
 }

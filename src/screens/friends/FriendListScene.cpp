@@ -47,11 +47,11 @@ void FriendListScene::setFriendList(const JSONNode& answer, bool animate) {
 void FriendListScene::applyMatch(View slot, const FriendTeam& entry) {
     const std::int64_t now = GameContext::getInstance()->time;
     const bool isChampionMatch = entry.champEndDate > now;
-    const View match = slot.child(kMatch).select(isChampionMatch);
+    const View match = slot.child(Slot::kMatch).select(isChampionMatch);
     match.child(Slot::kPlayButton).button().setTag(entry.team.teamId);
 
     const bool hasResult = !isChampionMatch && !entry.winStatus.empty();
-    if (const View result = slot.child(kLastMatch).select(hasResult ? "1" : "")) fillLastMatch(result, entry);
+    if (const View result = slot.child(Slot::kLastMatch).select(hasResult ? "1" : "")) fillLastMatch(result, entry);
     // A slot that is sliding in has yet to call for the next; it plays its state when it has arrived.
     if (slot.runningTimeline() != "in") playMatchState(slot);
     if (!isChampionMatch) return;
@@ -67,7 +67,7 @@ void FriendListScene::applyMatch(View slot, const FriendTeam& entry) {
 }
 
 void FriendListScene::playMatchState(View slot) {
-    slot.play(slot.child(kMatch).selectedCase().find(Slot::kTimeLeft) ? "champ_match" : kDefaultTimeline);
+    slot.play(slot.child(Slot::kMatch).selectedCase().find(Slot::kTimeLeft) ? "champ_match" : kDefaultTimeline);
 }
 
 void FriendListScene::onClickedRemoveFriend(Node* button) {

@@ -1,6 +1,7 @@
 #include "screens/friends/FriendRequestedScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/friends/friends.h"
 #include "services/Texts.h"
 #include "shell/MessageBox.h"
 
@@ -9,6 +10,8 @@ namespace {
 
 constexpr TextId kAcceptRequest{809};
 constexpr TextId kDenyRequest{810};
+
+namespace Slot = layouts::friend_requested_slot_01;
 
 }  // namespace
 
@@ -25,7 +28,7 @@ void FriendRequestedScene::setUp(const JSONNode& answer) {
 void FriendRequestedScene::showRequests(const JSONNode& answer, bool animate) {
     clearSlots();
     for (const FriendRequest& request : receivedRequestsIn(answer))
-        addSlot(request.team).label(kDate).setText(request.date);
+        addSlot(request.team).label(Slot::kDate).setText(request.date);
     showSlots(animate);
 }
 

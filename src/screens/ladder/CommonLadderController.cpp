@@ -1,5 +1,6 @@
 #include "screens/ladder/CommonLadderController.h"
 
+#include "layouts/ladder/components.h"
 #include "model/Main.h"
 #include "services/QorUtils.h"
 #include "stage/Label.h"
@@ -10,7 +11,7 @@
 namespace pennant::CommonLadderController {
 namespace {
 
-enum ScoreTag { kLeftRuns, kRightRuns };
+namespace Score = layouts::LadderScore;
 
 }  // namespace
 
@@ -34,8 +35,8 @@ void applyTier(View node, const std::string& gradeCode, int subGrade) {
 
 void applyScore(View score, int left, int right, bool isRightWinner) {
     const View runs = score.select(isRightWinner);
-    runs.label(kLeftRuns).setNumber(left);
-    runs.label(kRightRuns).setNumber(right);
+    runs.label(Score::kLeftRuns).setNumber(left);
+    runs.label(Score::kRightRuns).setNumber(right);
 }
 
 void centerInOneRow(View grid, int columns) {

@@ -23,10 +23,13 @@ namespace pennant {
 
 namespace {
 
-enum MatchUpTag { kTier, kLogo, kName, kPoints, kPointsCaption, kFlag, kDecoration, kScoreBar = 100 };
+namespace MatchUp = layouts::ladder_match_ups;
+/// The tag that a played match-up's score bar takes, clear of its look's own.
+constexpr int kScoreBar = 100;
 namespace ScoreBar = layouts::ui_ladder_score_bar_01;
 namespace Main = layouts::LadderMainScene;
-enum RewardTileTag { kAmount, kPicture };
+namespace Tile = layouts::ladder_result;
+namespace TileCase = layouts::RewardTile;
 
 constexpr TextId kPlayDespiteInjury{710};
 constexpr int kLadderHelp = 1;
@@ -114,13 +117,14 @@ void LadderMainScene::showMatchUps() {
 
 void LadderMainScene::showMatchUp(View look, const MainMatchTeamInfo& matchUp) {
     const MatchTeamInfo& club = matchUp.matchTeam;
-    CommonLadderController::applyTier(look.child(kTier), club.ladderGradeCode, club.subGrade);
-    TeamController::setTeamCodeSprite(look.child(kLogo), club.teamCode, TeamLogoType::XS);
-    TeamController::setTeamNationSprite(look.child(kFlag), club.country);
-    look.label(kName).setText(club.teamName);
-    look.label(kPoints).setText(QorUtils::MakeComma(club.point)).setVisible(!matchUp.played);
-    look.child(kPointsCaption).setVisible(!matchUp.played);
-    if (const char* layout = decorationLayout(matchUp.ladderDecoType)) loadInto(look.child(kDecoration), layout);
+    CommonLadderController::applyTier(look.child(MatchUp::kTier), club.ladderGradeCode, club.subGrade);
+    TeamController::setTeamCodeSprite(look.child(MatchUp::kLogo), club.teamCode, TeamLogoType::XS);
+    TeamController::setTeamNationSprite(look.child(MatchUp::kFlag), club.country);
+    look.label(MatchUp::kName).setText(club.teamName);
+    look.label(MatchUp::kPoints).setText(QorUtils::MakeComma(club.point)).setVisible(!matchUp.played);
+    look.child(MatchUp::kPointsCaption).setVisible(!matchUp.played);
+    if (const char* layout = decorationLayout(matchUp.ladderDecoType))
+        loadInto(look.child(MatchUp::kDecoration), layout);
     if (!matchUp.played) return;
 
     const bool isLost = matchUp.myScore < matchUp.otherScore;
@@ -136,12 +140,14 @@ void LadderMainScene::applyRewardTier(const LeaderNextSeasonGrade& next) {
 
 void LadderMainScene::applyRewardItem(const Reward& reward) {
     for (const auto& [kind, amount] : seasonRewardItems(reward)) {
-        const View tile = addRow(rewardGrid_, "server/ccbi/ui_ladder/ladder_result.ccbi").hide().child(0).select(kind);
+        const View tile =
+            addRow(rewardGrid_, "server/ccbi/ui_ladder/ladder_result.ccbi").hide().child(Tile::kKind).select(kind);
         const bool isCurrency = kind >= SeasonRewardItem::kCash;
-        tile.label(kAmount).setText(isCurrency ? "+" + QorUtils::MakeComma(amount) : fmt::format("x{}", amount));
-        if (kind == SeasonRewardItem::kPlayers) tile.child(kPicture).select(reward.playerGetBundle->playerType);
+        tile.label(TileCase::kAmount)
+            .setText(isCurrency ? "+" + QorUtils::MakeComma(amount) : fmt::format("x{}", amount));
+        if (kind == SeasonRewardItem::kPlayers) tile.child(Tile::kPicture).select(reward.playerGetBundle->playerType);
         if (kind == SeasonRewardItem::kItems) {
-            replaceImage(tile.child(kPicture), reward.rewardItemBundle->items.front().imgPath);
+            replaceImage(tile.child(Tile::kPicture), reward.rewardItemBundle->items.front().imgPath);
         }
     }
     CommonLadderController::centerInOneRow(rewardGrid_, rewardGrid_.childCount());

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/ladder/popups.h"
 #include "model/Skill.h"
 #include "player/PlayerCardController.h"
 #include "player/SkillComponent.h"
@@ -12,7 +13,7 @@ namespace pennant {
 
 namespace {
 
-enum SkillCell { kFirstSkill, kSecondSkill };
+namespace Starter = layouts::Starter;
 
 void showSkill(View cell, const Skill* skill) {
     const View button = cell.child(0).setVisible(skill != nullptr);
@@ -53,8 +54,8 @@ void LadderPitcherPopup::showSide(const Side& side, const GameLoadingSide& club)
 
     const auto& pitcher = club.startingPitcher;
     side.card.hide();
-    showSkill(side.skills.child(kFirstSkill), pitcher ? pitcher->skill1.get() : nullptr);
-    showSkill(side.skills.child(kSecondSkill), pitcher ? pitcher->skill2.get() : nullptr);
+    showSkill(side.skills.child(Starter::kFirstSkill), pitcher ? pitcher->skill1.get() : nullptr);
+    showSkill(side.skills.child(Starter::kSecondSkill), pitcher ? pitcher->skill2.get() : nullptr);
     if (!pitcher) return PlayerCardController::setEmptyCard(side.card);
 
     PlayerCardController::setPlayerCard(side.card, *pitcher, CardType::Small, clubCode);

@@ -11,7 +11,8 @@ namespace pennant {
 namespace {
 
 namespace Block = layouts::LS_reward_slot_01;
-enum RowTag { kRowBackground, kRank, kReward };
+/// The winner's row numbers its parts as the others do.
+namespace Row = layouts::LS_reward_slot_01_02;
 
 constexpr const char* kBlockLayout = "server/ccbi/popup/ladder_reward/LS_reward_slot_01.ccbi";
 constexpr const char* kWinnerRowLayout = "server/ccbi/popup/ladder_reward/LS_reward_slot_01_01.ccbi";
@@ -34,11 +35,11 @@ void setHeight(View node, Tag background, float height) {
 }
 
 void fillRow(View row, const LadderRewardInfo& info, Color color) {
-    row.label(kRank, 0).setText(info.rank).setColor(color);
-    const View reward = row.label(kReward, 0).setColor(color);
+    row.label(Row::kRank, 0).setText(info.rank).setColor(color);
+    const View reward = row.label(Row::kReward, 0).setColor(color);
     QorUtils::wordWrap(reward.as<Label>(), info.reward, reward.parent().size().width - kWrapMargin,
                        QorUtils::WrapMode::Words);
-    setHeight(row, kRowBackground, reward.size().height + kRowPadding);
+    setHeight(row, Row::kBackground, reward.size().height + kRowPadding);
 }
 
 }  // namespace
@@ -77,8 +78,8 @@ void LadderRewardListPopup::addTier(int tier) {
         height = block.size().height;
         const float share = height / static_cast<float>(rows.childCount());
         for (const View& row : rows.children()) {
-            setHeight(row, kRowBackground, share - kRowGap);
-            for (const RowTag label : {kRank, kReward}) {
+            setHeight(row, Row::kBackground, share - kRowGap);
+            for (const Row::Tags label : {Row::kRank, Row::kReward}) {
                 row.child(label).setPosition({row.child(label).position().x, share / 2 - kRowGap});
             }
         }

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/league/components.h"
 #include "layouts/league/season.h"
 #include "screens/league/CommonLeagueController.h"
 #include "shell/Presenters.h"
@@ -19,7 +20,7 @@ constexpr std::size_t kMostBuiltRows = 100;
 
 namespace Row = layouts::leagueRobbySlot_02;
 /// The wild-card case of the table switch holds a switch of its own.
-constexpr int kWildCardSwitch = 0;
+namespace Tables = layouts::Standings;
 enum class WildCardState { Table = 0, NotInThisGrade = 1, NotYet = 2 };
 
 void fillRow(View row, const LeagueTeam& club, int rank, float gamesBehind) {
@@ -71,7 +72,7 @@ void StandingsScene::showStandings(const JSONNode& answer, bool hasBegun) {
     for (const char* code : kDivisionCodes) fillTable(divisionTabOf(code), clubsOfDivision(standings_.teams, code));
     const std::vector<LeagueTeam> race = wildCardTable(standings_.teams);
     fillTable(kWildCardTab, race);
-    tableSwitch_.child(kWildCardTab, kWildCardSwitch)
+    tableSwitch_.child(kWildCardTab, Tables::kWildCardSwitch)
         .select(hasBegun && !race.empty()         ? WildCardState::Table
                 : team_.leagueGrade < kGradeHighA ? WildCardState::NotInThisGrade
                                                   : WildCardState::NotYet);

@@ -4,14 +4,15 @@
 
 #include <algorithm>
 
+#include "layouts/league/components.h"
 #include "screens/league/LeagueCards.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
-enum ClubTag { kLogo, kName, kRecord, kStamina };
-enum FigureTag { kWinsLosses, kEra, kStrikeouts };
+namespace Club = layouts::MatchClub;
+namespace Figures = layouts::PitcherFigures;
 constexpr int kMeterFill = 0;
 
 }  // namespace
@@ -46,18 +47,18 @@ void MatchUpPanel::animBackEffect() const {
 }
 
 void MatchUpPanel::showSide(const Side& side, const AwayHomeInfo& info, bool isOwnClub) {
-    TeamController::setTeamCodeSprite(side.club.child(kLogo), info.team.teamCode, TeamLogoType::L);
-    side.club.label(kName).setText(info.team.teamName);
-    side.club.label(kRecord).setText(recordText(info.record.winCnt, info.record.loseCnt));
-    side.club.child(kStamina, kMeterFill)
+    TeamController::setTeamCodeSprite(side.club.child(Club::kLogo), info.team.teamCode, TeamLogoType::L);
+    side.club.label(Club::kName).setText(info.team.teamName);
+    side.club.label(Club::kRecord).setText(recordText(info.record.winCnt, info.record.loseCnt));
+    side.club.child(Club::kStamina, kMeterFill)
         .setScaleX(info.pitcher ? std::clamp(1 - static_cast<float>(info.pitcher->tiredness) / 100, 0.f, 1.f) : 0);
     showStartingPitcher(side.card, info, isOwnClub);
 
     if (!info.pitcherStat) return;
     const View figures = side.figures.select(isOwnClub);
-    figures.label(kWinsLosses).setText(fmt::format("{}–{}", info.pitcherStat->pitW, info.pitcherStat->pitL));
-    figures.label(kEra).setText(info.pitcherStat->pitEraStr);
-    figures.label(kStrikeouts).setNumber(info.pitcherStat->pitK);
+    figures.label(Figures::kWinsLosses).setText(fmt::format("{}–{}", info.pitcherStat->pitW, info.pitcherStat->pitL));
+    figures.label(Figures::kEra).setText(info.pitcherStat->pitEraStr);
+    figures.label(Figures::kStrikeouts).setNumber(info.pitcherStat->pitK);
 }
 
 }  // namespace pennant

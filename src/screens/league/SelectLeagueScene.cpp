@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "api/GameApi.h"
+#include "layouts/league/new_season.h"
 #include "platform/Activity.h"
 #include "platform/QorUserDefault.h"
 #include "services/SettingKeys.h"
@@ -21,9 +22,8 @@ constexpr std::pair<int, const char*> kCardMembers[] = {
     {60, "pCcbiAAALeague"},    {70, "pCcbiMLeague"},    {80, "pCcbi162League"},
 };
 
-enum CardTag { kState, kMenu };
-/// Each case of the state switch holds the match count.
-constexpr int kMatchCount = 0;
+/// Every grade's card numbers its children alike.
+namespace Card = layouts::league_20;
 
 constexpr TextId kConfirmLeague{820};
 
@@ -50,31 +50,35 @@ void SelectLeagueScene::setUp(const JSONNode& answer) {
 
 void SelectLeagueScene::showCard(int grade, const LeagueCardLook& look) {
     const View card = cards_[grade];
-    const View stateSwitch = card.child(kState);
+    const View stateSwitch = card.child(Card::kState);
     const View shown = stateSwitch.select(look.state);
-    card.child(kMenu).setTouchEnabled(look.enabled).button().setTag(grade);
+    card.child(Card::kMenu).setTouchEnabled(look.enabled).button().setTag(grade);
     if (!look.timeline.empty()) card.play(look.timeline);
     const auto listed = grades_.byGrade.find(grade);
     if (listed == grades_.byGrade.end()) return;
     const std::string matches = fmt::format("{} MATCH", listed->second.maxRoundNo);
     // A grade that opens now shows every case on the way, and each of them names the count.
     for (const View& stateCase : look.isOpening ? stateSwitch.children() : std::vector{shown}) {
-        stateCase.label(kMatchCount).setText(matches);
+        stateCase.label(Card::kMatchCount).setText(matches);
     }
 }
 
 void SelectLeagueScene::ccbEndClearCallback() {
-    if (controller_.openedGrade != 0) cards_[controller_.openedGrade].play("open").child(kState).select(State::Cleared);
+    if (controller_.openedGrade != 0)
+        cards_[controller_.openedGrade].play("open").child(Card::kState).select(State::Cleared);
     if (!controller_.celebrates()) return;
     // Below the top grades, the visit that celebrates a title sends the club upwards.
     const int grade = controller_.clearGrade;
-    cards_[grade].play("trophy").child(kMenu).setTouchEnabled(grade >= kGradeMajor && grades_.byGrade[grade].playable);
+    cards_[grade]
+        .play("trophy")
+        .child(Card::kMenu)
+        .setTouchEnabled(grade >= kGradeMajor && grades_.byGrade[grade].playable);
 }
 
 void SelectLeagueScene::ccbEndOpenCallback() {
     const View card = cards_[controller_.openedGrade];
-    card.child(kState).select(State::Playable);
-    card.child(kMenu).setTouchEnabled(true);
+    card.child(Card::kState).select(State::Playable);
+    card.child(Card::kMenu).setTouchEnabled(true);
 }
 
 void SelectLeagueScene::onClickedLeague(Node* button) {

@@ -30,14 +30,13 @@ constexpr float kDescriptionWidth = 260;
 enum { kForceLoss = 998, kForceWin = 999 };
 
 namespace Boost = layouts::boost_card_02;
-enum BoostLookTag { kImage, kName };
-enum StandingTag { kBadge };
+namespace Contender = layouts::Contender;
 
 void fillBoost(View cell, const BoostItem& item) {
     cell.setTag(item.itemId);
     for (const View& look : cell.child(Boost::kToggle).button().setTag(item.itemId).children()) {
-        replaceImage(look.child(kImage).setScale(kBoostImageScale), item.imgPath);
-        look.label(kName).setText(item.name);
+        replaceImage(look.child(Boost::kImage).setScale(kBoostImageScale), item.imgPath);
+        look.label(Boost::kName).setText(item.name);
     }
 
     const View details = cell.child(Boost::kDetails);
@@ -84,7 +83,9 @@ void GameLoadingScene::setTeamInfo(const std::string& side, const GameLoadingSid
 
     const View league = member("TeamLeagueCode");
     const View rank = member("TeamRank");
-    rank.parent().child(kBadge).setVisible(isLeagueMatch() ? club.divisionRank != 0 : club.ladderTeam.has_value());
+    rank.parent()
+        .child(Contender::kBadge)
+        .setVisible(isLeagueMatch() ? club.divisionRank != 0 : club.ladderTeam.has_value());
     if (isLeagueMatch()) {
         league.setText(team.leagueCode + " " + keywordText(team.divisionCode));
         rank.setText(club.divisionRank != 0 ? QorUtils::getLocalizeRank(club.divisionRank) : "");

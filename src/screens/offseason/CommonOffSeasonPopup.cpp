@@ -1,18 +1,19 @@
 #include "screens/offseason/CommonOffSeasonPopup.h"
 
+#include "layouts/offseason/steps.h"
 #include "services/QorUtils.h"
 
 namespace pennant {
 namespace {
 
-/// In a contract button, after its looks.
-enum TermTag { kSeasons = 3, kPriceLine, kDiscountMark };
+namespace Term = layouts::ContractPopup;
+namespace Price = layouts::ApPrice;
 
 void setContractBtn(View button, int seasons, std::optional<int> price, bool isLongTerm) {
     button.setTag(seasons).setEnabled(price.has_value());
-    button.label(kSeasons).setNumber(seasons);
-    button.label(kPriceLine, 0).setText(price ? QorUtils::MakeComma(*price) : "-");
-    button.child(kDiscountMark).setVisible(isLongTerm && price);
+    button.label(Term::kSeasons).setNumber(seasons);
+    button.label(Term::kPriceLine, Price::kPrice).setText(price ? QorUtils::MakeComma(*price) : "-");
+    button.child(Term::kDiscountMark).setVisible(isLongTerm && price);
 }
 
 }  // namespace

@@ -24,20 +24,19 @@ constexpr float kMessageFontSize = 22;
 constexpr float kMessageLineHeight = 30;
 constexpr Rgba kMessageColor{244, 241, 232, 255};
 
-/// The choice buttons' tags, which are also their places on the choice page.
-enum Choice { kFirstChoice, kOtherCandidates };
 namespace Appoint = layouts::ManagerAppointScene;
-/// In a choice button.
-constexpr int kCaption = 0;
-enum CellTag { kCard, kCardButton };
+/// The choice buttons' tags are their places on the choice page; the candidates page's reply is the first choice.
+static_assert(Appoint::kCandidatesReply == Appoint::kFirstChoice);
+namespace Reply = layouts::Reply;
+namespace Cell = layouts::ManagerCell;
 
 void showManager(View cell, const ManagerCandidate& manager) {
-    ManagerController::applyManagerCardInfo(cell.child(kCard), &manager);
-    cell.child(kCardButton).button().setTag(manager.managerId);
+    ManagerController::applyManagerCardInfo(cell.child(Cell::kCard), &manager);
+    cell.child(Cell::kButton).button().setTag(manager.managerId);
 }
 
 void setCaption(View button, TextId caption) {
-    button.button().label(kCaption).setText(text(caption));
+    button.button().label(Reply::kCaption).setText(text(caption));
 }
 
 }  // namespace
@@ -80,13 +79,13 @@ void ManagerAppointScene::applyManagerAppointMode(AppointMode mode) {
     const View page = modeSwitch_.select(mode);
     switch (mode) {
         case AppointMode::Choice:
-            setCaption(page.child(kFirstChoice), appointment_.firstChoice());
-            setCaption(page.child(kOtherCandidates), kSeeCandidates);
+            setCaption(page.child(Appoint::kFirstChoice), appointment_.firstChoice());
+            setCaption(page.child(Appoint::kOtherCandidates), kSeeCandidates);
             bottomBar().setActionFace(appointment_.type == AppointType::ContractServed ? ActionFace::Ok
                                                                                        : ActionFace::Waiting);
             break;
         case AppointMode::Candidates:
-            setCaption(page.child(kFirstChoice), appointment_.firstChoice());
+            setCaption(page.child(Appoint::kCandidatesReply), appointment_.firstChoice());
             applyCandidates(page.child(Appoint::kCandidateCells));
             break;
         case AppointMode::Answer:
@@ -135,8 +134,8 @@ void ManagerAppointScene::confirmRelease() {
 
 void ManagerAppointScene::onClickedDistractor(Node* button) {
     awaitContract();
-    if (button->tag() == kOtherCandidates) return switchTo(AppointMode::Candidates);
-    if (button->tag() != kFirstChoice) return;
+    if (button->tag() == Appoint::kOtherCandidates) return switchTo(AppointMode::Candidates);
+    if (button->tag() != Appoint::kFirstChoice) return;
     switch (appointment_.type) {
         case AppointType::FirstManager:
         case AppointType::Interim: confirmRelease(); break;

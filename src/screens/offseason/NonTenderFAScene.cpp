@@ -20,6 +20,7 @@ constexpr TextId kAskToSign{805};
 constexpr TextId kNoSigningsLeft{821};
 
 namespace Cell = layouts::nontender_card;
+namespace Price = layouts::ApPrice;
 
 }  // namespace
 
@@ -68,7 +69,7 @@ void NonTenderFAScene::fillCell(View cell, const NonTenderFAPlayer& agent) {
     };
     PlayerCardController::onTap(card, {this, showProfile});
 
-    cell.label(Cell::kPriceLine, 0).setText(QorUtils::MakeComma(market_.priceOf(player)));
+    cell.label(Cell::kPriceLine, Price::kPrice).setText(QorUtils::MakeComma(market_.priceOf(player)));
     cell.child(Cell::kChosenSwitch).select(false).child(0).button().setTag(player.catalogueId);
     cell.child(Cell::kChosenSwitch).select(agent.isChosen);
 }

@@ -1,6 +1,7 @@
 #include "screens/options/OptionPopup.h"
 
 #include "api/GameApi.h"
+#include "layouts/options/options.h"
 #include "platform/Activity.h"
 #include "screens/options/InputPopups.h"
 #include "screens/options/ToastPopup.h"
@@ -22,8 +23,8 @@
 namespace pennant {
 namespace {
 
-/// The tags of the switch rows and of their buttons.
-enum Row { kEffects, kMusic, kVibration, kLocalPush, kRemotePush, kNightPush };
+/// The tags of the switch rows and of their buttons, and each row's toggle.
+namespace SwitchRow = layouts::SwitchRow;
 
 /// The close button is touched before the list, and the list before the other buttons.
 constexpr int kCloseOffset = -3;
@@ -122,16 +123,16 @@ void OptionPopup::initOptionButtonStatus() {
     if (LiveTutorialController::isTutorial()) {
         for (const View& button : {renameButton_, communityButton_, linkButton_}) button.hide();
     }
-    if (!canVibrate()) soundGrid_.child(kVibration).remove();
-    if (!isKorean()) pushGrid_.child(kNightPush).remove();
+    if (!canVibrate()) soundGrid_.child(SwitchRow::kVibration).remove();
+    if (!isKorean()) pushGrid_.child(SwitchRow::kNightPush).remove();
 
     const LocalPushManager& pushes = *LocalPushManager::sharedManager();
-    setOn(toggle(kEffects), SoundPlayerUtils::getInstance()->isEffectEnabled());
-    setOn(toggle(kMusic), SoundPlayerUtils::getInstance()->isMusicEnabled());
-    setOn(toggle(kVibration), VibrationPlayerUtils::getInstance()->isEnabled());
-    setOn(toggle(kLocalPush), pushes.isLocalPushEnabled());
-    setOn(toggle(kRemotePush), pushes.isRemotePushEnabled());
-    setOn(toggle(kNightPush), pushes.isNightPushEnabled());
+    setOn(toggle(SwitchRow::kEffects), SoundPlayerUtils::getInstance()->isEffectEnabled());
+    setOn(toggle(SwitchRow::kMusic), SoundPlayerUtils::getInstance()->isMusicEnabled());
+    setOn(toggle(SwitchRow::kVibration), VibrationPlayerUtils::getInstance()->isEnabled());
+    setOn(toggle(SwitchRow::kLocalPush), pushes.isLocalPushEnabled());
+    setOn(toggle(SwitchRow::kRemotePush), pushes.isRemotePushEnabled());
+    setOn(toggle(SwitchRow::kNightPush), pushes.isNightPushEnabled());
     refreshList(soundGrid_, false);
     refreshList(pushGrid_, false);
 }
@@ -141,7 +142,7 @@ void OptionPopup::applyFacebookSwitch() {
 }
 
 View OptionPopup::toggle(int row) const {
-    return (row < kLocalPush ? soundGrid_ : pushGrid_).find(row, 0);
+    return (row < SwitchRow::kLocalPush ? soundGrid_ : pushGrid_).find(row, SwitchRow::kToggle);
 }
 
 void OptionPopup::onClickedSubBtn(View sender) {
@@ -150,19 +151,21 @@ void OptionPopup::onClickedSubBtn(View sender) {
     const bool on = button->isOn();
     LocalPushManager& pushes = *LocalPushManager::sharedManager();
     switch (sender.tag()) {
-        case kEffects: return SoundPlayerUtils::getInstance()->setEffectEnabled(on);
-        case kMusic: return SoundPlayerUtils::getInstance()->setMusicEnabled(on);
-        case kVibration: return VibrationPlayerUtils::getInstance()->setEnabled(on);
-        case kLocalPush: return pushes.setLocalPushEnabled(on);
-        case kRemotePush:
+        case SwitchRow::kEffects: return SoundPlayerUtils::getInstance()->setEffectEnabled(on);
+        case SwitchRow::kMusic: return SoundPlayerUtils::getInstance()->setMusicEnabled(on);
+        case SwitchRow::kVibration: return VibrationPlayerUtils::getInstance()->setEnabled(on);
+        case SwitchRow::kLocalPush: return pushes.setLocalPushEnabled(on);
+        case SwitchRow::kRemotePush:
             pushes.setRemotePushEnabled(on);
-            toggle(kNightPush).setTouchEnabled(on);
+            toggle(SwitchRow::kNightPush).setTouchEnabled(on);
             if (!on) {
                 pushes.setNightPushEnabled(false);
-                setOn(toggle(kNightPush), false);
+                setOn(toggle(SwitchRow::kNightPush), false);
             }
             return confirmConsent(on ? kRemotePushOn : kRemotePushOff);
-        case kNightPush: pushes.setNightPushEnabled(on); return confirmConsent(on ? kNightPushOn : kNightPushOff);
+        case SwitchRow::kNightPush:
+            pushes.setNightPushEnabled(on);
+            return confirmConsent(on ? kNightPushOn : kNightPushOff);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/profile/InjuryPopup.h"
 
+#include "layouts/profile/popups.h"
 #include "model/TeamPlayer.h"
 #include "services/QorUtils.h"
 #include "services/Texts.h"
@@ -10,7 +11,7 @@ namespace {
 constexpr TextId kInjuredMessage{28};
 constexpr TextId kTiredMessage{29};
 enum StateCase { kTired = 1, kInjured = 2 };
-constexpr int kTirednessBar = 0;
+namespace Injury = layouts::InjuryPopup;
 /// Of the button switch: OK alone, or Yes and No.
 constexpr int kYesNoButtons = 2;
 
@@ -44,7 +45,7 @@ void InjuryPopup::setUp() {
     buttonSwitch_.select(kYesNoButtons);
     costLabel_.setText(QorUtils::MakeComma(cost_));
     message_.setText(text(injured_ ? kInjuredMessage : kTiredMessage));
-    stateSwitch_.select(injured_ ? kInjured : kTired).child(kTirednessBar).setProgress(tiredness_);
+    stateSwitch_.select(injured_ ? kInjured : kTired).child(Injury::kTirednessBar).setProgress(tiredness_);
 }
 
 }  // namespace pennant

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 
+#include "layouts/profile/components.h"
 #include "model/Skill.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -11,25 +12,7 @@
 namespace pennant::PlayerProfileController {
 namespace {
 
-enum ProfileTag {
-    kPhoto = 2,
-    kBackground = 3,
-    kNamePlate = 4,
-    kPotential = 5,
-    kPosition = 6,
-    kOverall = 7,
-    kNameLine = 8,
-    kThrowHand = 9,
-    kBattingHand = 10,
-    kFeeling = 11,
-    kGrowth = 12,
-    kFailContract = 13,
-    kCondition = 14,
-    kLogo = 15,
-    kFranchiseEffect = 16,
-    kStarGrid = 17,
-};
-enum NameTag { kYear = 0, kName = 8 };
+namespace Profile = layouts::PlayerProfile;
 
 bool isOneOf(PlayerProfileType type, std::initializer_list<PlayerProfileType> types) {
     return std::ranges::count(types, type) > 0;
@@ -69,28 +52,28 @@ void showPlayer(View profile, const TeamPlayer& player, PlayerProfileType type, 
 
 void setPlayerProfile(View profile, const TeamPlayer& player) {
     const std::string grade = PlayerController::gradeLetter(player.playerType);
-    PlayerController::setPlayerImage(profile.child(kPhoto), player.imgPath);
-    profile.child(kBackground, 0).select(grade);
-    profile.child(kNamePlate).select(grade);
-    profile.label(kPosition).setText(PlayerController::MakeB123to123B(player.playerPos));
-    profile.label(kNameLine, kName).setText(PlayerController::fullNameOf(player));
-    profile.label(kNameLine, kYear).setText(PlayerController::getSubYear(player.peakYear));
-    profile.child(kThrowHand).select(player.throwHand);
-    profile.child(kBattingHand).select(player.battingHand);
+    PlayerController::setPlayerImage(profile.child(Profile::kPhoto), player.imgPath);
+    profile.child(Profile::kBackground, 0).select(grade);
+    profile.child(Profile::kNamePlate).select(grade);
+    profile.label(Profile::kPosition).setText(PlayerController::MakeB123to123B(player.playerPos));
+    profile.label(Profile::kNameLine, Profile::kName).setText(PlayerController::fullNameOf(player));
+    profile.label(Profile::kNameLine, Profile::kYear).setText(PlayerController::getSubYear(player.peakYear));
+    profile.child(Profile::kThrowHand).select(player.throwHand);
+    profile.child(Profile::kBattingHand).select(player.battingHand);
 }
 
 void setTeamCode(View profile, const std::string& playerClubCode, const std::string& clubCode) {
-    PlayerCardController::showClub(profile.child(kLogo), playerClubCode, clubCode);
+    PlayerCardController::showClub(profile.child(Profile::kLogo), playerClubCode, clubCode);
 }
 
 void setOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
     const bool isClubs = showsClubFigures(type) || type == PROFILE_LEAGUE_RECORD;
-    PlayerCardController::showOverall(profile.label(kOverall), isClubs ? player.overall : player.catalogueOverall,
-                                      player.isOutOfContract());
+    PlayerCardController::showOverall(profile.label(Profile::kOverall),
+                                      isClubs ? player.overall : player.catalogueOverall, player.isOutOfContract());
 }
 
 void setVisibleOverall(View profile, bool visible) {
-    profile.label(kOverall).setVisible(visible);
+    profile.label(Profile::kOverall).setVisible(visible);
 }
 
 void setPotentialOverall(View profile, const TeamPlayer& player, PlayerProfileType type) {
@@ -98,23 +81,23 @@ void setPotentialOverall(View profile, const TeamPlayer& player, PlayerProfileTy
 }
 
 void setPotentialOverall(View profile, int value) {
-    profile.label(kPotential, 0).setNumber(value);
+    profile.label(Profile::kPotential, 0).setNumber(value);
 }
 
 void setFeeling(View profile, const std::string& feeling, PlayerProfileType type) {
-    profile.child(kFeeling).select(stateFor(type, feeling));
+    profile.child(Profile::kFeeling).select(stateFor(type, feeling));
 }
 
 void setCondition(View profile, const std::string& condition, PlayerProfileType type) {
-    profile.child(kCondition).select(stateFor(type, condition));
+    profile.child(Profile::kCondition).select(stateFor(type, condition));
 }
 
 void setFailContract(View profile, bool shown) {
-    profile.child(kFailContract).setVisible(shown);
+    profile.child(Profile::kFailContract).setVisible(shown);
 }
 
 void setGrowth(View profile, GrowthKind growth) {
-    profile.child(kGrowth).select(growth == GrowthKind::Unknown ? 0 : static_cast<int>(growth) + 1);
+    profile.child(Profile::kGrowth).select(growth == GrowthKind::Unknown ? 0 : static_cast<int>(growth) + 1);
 }
 
 int getFranchiseStarForProfile(int playerId, PlayerProfileType type) {
@@ -128,21 +111,21 @@ int shownFranchiseStars(const TeamPlayer& player, PlayerProfileType type) {
 }
 
 void setFranchiseEffect(View profile, int stars) {
-    profile.child(kFranchiseEffect).setVisible(stars >= 1);
+    profile.child(Profile::kFranchiseEffect).setVisible(stars >= 1);
     animFranchiseEffect(profile, stars);
 }
 
 void setFranchiseStar(View profile, int stars) {
-    PlayerCardController::fillFranchiseStars(profile.child(kStarGrid), stars);
-    PlayerCardController::animFranchiseStars(profile.child(kStarGrid), FranchiseStarAnimTag::Shown);
+    PlayerCardController::fillFranchiseStars(profile.child(Profile::kStarGrid), stars);
+    PlayerCardController::animFranchiseStars(profile.child(Profile::kStarGrid), FranchiseStarAnimTag::Shown);
 }
 
 void animFranchiseEffect(View profile, int stars) {
-    profile.child(kFranchiseEffect).play(PlayerCardController::getFranchiseEffectAnimName(stars));
+    profile.child(Profile::kFranchiseEffect).play(PlayerCardController::getFranchiseEffectAnimName(stars));
 }
 
 void animFranchiseStar(View profile, const std::string& timeline, float step, Callback<> done) {
-    const View grid = profile.child(kStarGrid);
+    const View grid = profile.child(Profile::kStarGrid);
     const int count = grid.childCount();
     for (int star = count; star >= 1; --star)
         grid.child(star).playWith(timeline, {.delay = step * (count - star + 1), .done = done.take()});

@@ -25,18 +25,26 @@ constexpr const char* kExtendButtonLayout = "server/ccbi/playerProfile/StatBoxBt
 constexpr TextId kGoalReached{132};
 constexpr TextId kGoalOpen{133};
 
-/// The rows of a page, by tag.
-constexpr std::array kContractRows{0, 1};
-constexpr std::array kClubRows{3, 4, 5, 6, 7, 8, 11, 12, 13};
-constexpr int kGraphRow = 12;
-constexpr int kGraphTag = -100;
-
+namespace Rows = layouts::DetailPage;
 namespace StatBox = layouts::StatBox;
 namespace Extend = layouts::StatBoxBtn;
-enum PositionTag { kUnplayable, kPlayable, kRating };
-enum GoalTag { kSeasonGoal = 0, kPlayingTimeGoal = 2 };
+namespace Field = layouts::ProfileDetailFielder;
 /// Beside an advanced ability's label.
-constexpr int kMeter = 1;
+namespace Ability = layouts::Advanced;
+
+/// The rows of a page, by tag.
+constexpr std::array<int, 2> kContractRows{Rows::kCareer, Rows::kContract};
+constexpr std::array<int, 9> kClubRows{
+    Rows::kLeagueHeading, Rows::kLeagueRecords, Rows::kLadderHeading, Rows::kLadderRecords, Rows::kFranchiseHeading,
+    Rows::kFranchise,     Rows::kGrowthHeading, Rows::kGraph,         Rows::kLegend};
+constexpr int kGraphTag = -100;
+
+/// A goal's figures, and the note beside them.
+struct GoalTags {
+    int figures;
+    int note;
+};
+
 constexpr float kFullMeter = 110;
 
 constexpr Color kRed{255, 0, 0};
@@ -92,9 +100,9 @@ void applyPositions(View field, const Player& player) {
     for (int slot = 0; slot < kSlotDh; ++slot) {
         const int rating = getFielderPositionStat(slot, player);
         const View position = field.child(slot).setVisible(rating >= 1);
-        position.child(kUnplayable).hide();
-        position.child(kPlayable).show();
-        position.label(kRating).setNumber(getAdvAbillityCalc(rating));
+        position.child(Field::kUnplayable).hide();
+        position.child(Field::kPlayable).show();
+        position.label(Field::kRating).setNumber(getAdvAbillityCalc(rating));
     }
 }
 
@@ -103,7 +111,7 @@ void applyAdvancedAbilities(const Page& page, const TeamPlayer& player) {
     for (int kind = page.isFielder ? 0 : kFirstPitcherAbility; kind < end; ++kind) {
         const int value = PlayerController::getAdvancedAblility(player, static_cast<AdvancedAblility>(kind));
         const View label = page.root.member(fmt::format("pCcbi{}Label", kAdvancedLabels[kind])).setNumber(value);
-        const View bar = label.parent().child(kMeter, 0).setScaleX(std::clamp(value / kFullMeter, 0.f, 1.f));
+        const View bar = label.parent().child(Ability::kMeter, 0).setScaleX(std::clamp(value / kFullMeter, 0.f, 1.f));
         for (const View& part : {label, bar}) part.setColor(PlayerController::getStatColor(value));
     }
 }
@@ -111,16 +119,16 @@ void applyAdvancedAbilities(const Page& page, const TeamPlayer& player) {
 void setFranchiseStakInfo(View panel, const FranchiseProgress& progress) {
     const View shown = panel.select(progress.state);
     if (progress.state != FranchiseProgress::State::UnderWay) return;
-    const auto showGoal = [&](GoalTag tag, FranchiseProgress::Goal goal) {
-        shown.label(tag).setText(QorUtils::outOf(goal.current, goal.goal));
-        shown.label(tag + 1).setText(text(goal.current >= goal.goal ? kGoalReached : kGoalOpen));
+    const auto showGoal = [&](GoalTags tags, FranchiseProgress::Goal goal) {
+        shown.label(tags.figures).setText(QorUtils::outOf(goal.current, goal.goal));
+        shown.label(tags.note).setText(text(goal.current >= goal.goal ? kGoalReached : kGoalOpen));
     };
-    showGoal(kSeasonGoal, progress.seasons);
-    showGoal(kPlayingTimeGoal, progress.playingTime);
+    showGoal({Rows::kSeasonGoal, Rows::kSeasonGoalNote}, progress.seasons);
+    showGoal({Rows::kPlayingTimeGoal, Rows::kPlayingTimeGoalNote}, progress.playingTime);
 }
 
 void setGraph(View rows, const TeamPlayer& player) {
-    const View plot = rows.child(kGraphRow, 0, 0);
+    const View plot = rows.child(Rows::kGraph, Rows::kGraphFrame, Rows::kPlot);
     if (!plot.find(kGraphTag)) plot.add(make<StatsGraph>()).setTag(kGraphTag);
     if (auto* graph = plot.find(kGraphTag).as<StatsGraph>())
         graph->updateData(player.growHistories, player.goldenStart, player.declineStart);

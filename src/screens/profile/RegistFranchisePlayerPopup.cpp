@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Random.h"
+#include "layouts/profile/franchise.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
 #include "screens/profile/PlayerProfileController.h"
@@ -12,11 +13,11 @@
 namespace pennant {
 namespace {
 
-enum RowTag { kFigures, kBonusNode };
-enum FigureTag { kAbility, kPlus };
-enum BonusColumnTag { kFixedBonus = 1, kRandomBonus = 2 };
+/// The pitchers' rows are made like the fielders'.
+namespace StatRow = layouts::ProfileStatProgressFielder;
+namespace BonusColumn = layouts::BonusSheet;
 enum OverallTag { kOverallBefore, kOverallAfter };
-constexpr int kBonusNumber = 0;
+namespace Bonus = layouts::BonusPoint;
 constexpr TextId kGradeTitle{2410};
 
 constexpr std::array kNumerals{"I", "II", "III", "IV", "V"};
@@ -92,7 +93,7 @@ void RegistFranchisePlayerPopup::declareRandomBonusCues(Bindings& bind) {
     });
     bind.timeline("ccbiAnimStartChangeBonusStatLabel", [this](View bonus) {
         abilityLabel(currentRow_).hide();
-        bonus.label(kBonusNumber).setNumber(++values_[currentRow_]);
+        bonus.label(Bonus::kNumber).setNumber(++values_[currentRow_]);
         showAbilities(true);
     });
     bind.timeline("ccbiAnimFinishedChangeBonusStatLabel", [this] { abilityLabel(currentRow_).show(); });
@@ -114,8 +115,9 @@ void RegistFranchisePlayerPopup::setUp() {
 void RegistFranchisePlayerPopup::applyStatSide() {
     categorySwitch_.select(player_.playerCategory);
     for (int row = 0; row < kRowCount; ++row) {
-        bonusGrid_.label(row, kFixedBonus).setText(fmt::format("+{}", grade_));
-        bonusGrid_.label(row, kRandomBonus).setText(pointsLeft_[row] < 1 ? "" : fmt::format("+{}", pointsLeft_[row]));
+        bonusGrid_.label(row, BonusColumn::kFixedBonus).setText(fmt::format("+{}", grade_));
+        bonusGrid_.label(row, BonusColumn::kRandomBonus)
+            .setText(pointsLeft_[row] < 1 ? "" : fmt::format("+{}", pointsLeft_[row]));
     }
 }
 
@@ -184,15 +186,15 @@ int RegistFranchisePlayerPopup::getRandomBonusStatIndex() const {
 }
 
 View RegistFranchisePlayerPopup::abilityLabel(int row) const {
-    return statRows_.label(row, kFigures, kAbility);
+    return statRows_.label(row, StatRow::kFigures, StatRow::kAbility);
 }
 
 View RegistFranchisePlayerPopup::plusLabel(int row) const {
-    return statRows_.label(row, kFigures, kPlus);
+    return statRows_.label(row, StatRow::kFigures, StatRow::kPlus);
 }
 
 View RegistFranchisePlayerPopup::bonusNode(int row) const {
-    return statRows_.child(row, kBonusNode);
+    return statRows_.child(row, StatRow::kBonusPoint);
 }
 
 }  // namespace pennant

@@ -4,13 +4,14 @@
 #include <array>
 #include <optional>
 
+#include "layouts/profile/pages.h"
 #include "stage/Opacity.h"
 #include "widget/View.h"
 
 namespace pennant {
 namespace {
 
-enum PlotTag { kOrigin = 3, kOverallMark = 4, kSeasonMark = 5 };
+namespace Plot = layouts::DetailPage;
 
 constexpr float kStartOverall = 35;
 constexpr float kMarkFoot = 27;
@@ -59,9 +60,9 @@ std::array<std::optional<Phase>, 3> phasesOf(const std::vector<HistoryInfo>& his
 void StatsGraph::updateData(const std::vector<HistoryInfo>& history, const HistoryInfo& golden,
                             const HistoryInfo& decline) {
     const View plotArea = parent();
-    startPos_ = plotArea.child(kOrigin).position();
-    unit_ = {(plotArea.child(kSeasonMark).position().x - startPos_.x) / kCellSeason,
-             (plotArea.child(kOverallMark).position().y - startPos_.y) / kCellOverall};
+    startPos_ = plotArea.child(Plot::kOrigin).position();
+    unit_ = {(plotArea.child(Plot::kSeasonMark).position().x - startPos_.x) / kCellSeason,
+             (plotArea.child(Plot::kOverallMark).position().y - startPos_.y) / kCellOverall};
     beginViewIndex_ = std::max(static_cast<int>(history.size()) - kSeasonsInView, 0);
     scrollPos_ = {-beginViewIndex_ * unit_.x, -kStartOverall * unit_.y};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "layouts/rewards/achievements.h"
 #include "screens/rewards/DailyMission.h"
 #include "services/QorUtils.h"
 #include "shell/LayoutOwner.h"
@@ -14,32 +15,32 @@
 namespace pennant {
 namespace {
 
-enum CardTag { kFace = 0, kClaimButton = 10 };
-enum FaceTag { kStars, kTitle, kDescription, kCount, kAp, kExp, kGauge, kClaimHint };
-enum GaugeTag { kGaugeFill, kGaugeHead };
-constexpr int kTabBadge = 10;
+/// A completed achievement's card holds its face as an open one's does.
+namespace Card = layouts::achievement_card_02;
+namespace Face = layouts::AchievementFace;
+namespace Tabs = layouts::AchievementPopup;
 
 void fillFace(View face, const Achievement& achievement) {
-    for (const View& star : face.child(kStars).children()) star.setVisible(star.tag() < achievement.lv);
-    face.label(kTitle).setText(achievement.title);
-    face.label(kDescription).setText(achievement.descr);
+    for (const View& star : face.child(Face::kStars).children()) star.setVisible(star.tag() < achievement.lv);
+    face.label(Face::kTitle).setText(achievement.title);
+    face.label(Face::kDescription).setText(achievement.descr);
     const int count = std::max(0, std::min(achievement.currCnt, achievement.goalCnt));
-    face.label(kCount).setText(fmt::format("{}/{}", count, achievement.goalCnt));
-    const View gauge = face.child(kGauge);
+    face.label(Face::kCount).setText(fmt::format("{}/{}", count, achievement.goalCnt));
+    const View gauge = face.child(Face::kGauge);
     const float share = shareOfGoal(count, achievement.goalCnt);
-    gauge.child(kGaugeFill).setScaleX(share);
-    gauge.child(kGaugeHead)
+    gauge.child(Face::kGaugeFill).setScaleX(share);
+    gauge.child(Face::kGaugeHead)
         .setVisible(count > 0 && count < achievement.goalCnt)
         .setPosition({gauge.size().width * share, gauge.size().height / 2});
-    face.label(kAp).setText(QorUtils::MakeComma(achievement.ap));
-    face.label(kExp).setText(QorUtils::MakeComma(achievement.exp));
+    face.label(Face::kAp).setText(QorUtils::MakeComma(achievement.ap));
+    face.label(Face::kExp).setText(QorUtils::MakeComma(achievement.exp));
 }
 
 void armClaimButton(View card, const Achievement& achievement) {
-    const View face = card.child(kFace);
-    face.child(kClaimHint).setVisible(achievement.isComplete());
+    const View face = card.child(Card::kFace);
+    face.child(Card::kClaimHint).setVisible(achievement.isComplete());
     const View button =
-        card.child(kClaimButton).setEnabled(achievement.isComplete()).button().setTag(achievement.achvId);
+        card.child(Card::kClaimButton).setEnabled(achievement.isComplete()).button().setTag(achievement.achvId);
     sinkWhenPressed(button, face);
 }
 
@@ -52,17 +53,17 @@ View AchievementController::addCard(LayoutOwner& owner, View parent, const Achie
         parent.tryAs<QorGridLayer>()
             ? owner.addRow(parent, layout)
             : owner.loadInto(parent, layout).setPosition({parent.size().width / 2, parent.size().height / 2});
-    fillFace(card.child(kFace), achievement);
+    fillFace(card.child(Card::kFace), achievement);
     if (!isCompleted) armClaimButton(card, achievement);
     return card.setTag(achievement.achvId);
 }
 
 void AchievementController::playStars(View card) {
-    for (const View& star : card.child(kFace, kStars).children()) star.play("star");
+    for (const View& star : card.child(Card::kFace, Face::kStars).children()) star.play("star");
 }
 
 void AchievementController::playStar(View card, int level) {
-    card.child(kFace, kStars, std::clamp(level, 1, Achievement::kTopLevel) - 1).play("star");
+    card.child(Card::kFace, Face::kStars, std::clamp(level, 1, Achievement::kTopLevel) - 1).play("star");
 }
 
 void AchievementController::applyClearAni(View grid, const AchievementList& list, AchievementCategory category) {
@@ -75,7 +76,7 @@ void AchievementController::applyClearAni(View grid, const AchievementList& list
 
 void AchievementController::applyTabBadges(View tabs, const AchievementList& list) {
     for (int tab = 0; tab < kAchievementCategories; ++tab) {
-        showBadge(tabs.child(tab, kTabBadge), list.claimableCount(static_cast<AchievementCategory>(tab)));
+        showBadge(tabs.child(tab, Tabs::kTabBadge), list.claimableCount(static_cast<AchievementCategory>(tab)));
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layouts/rewards/attendance.h"
 #include "screens/rewards/ClearDailyMissionPopup.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
@@ -20,7 +21,8 @@ constexpr int kCalendarCells = 31;
 constexpr int kLastSpecialDay = 27;
 constexpr TextId kNthDay{803};
 
-enum SlotTag { kDay, kImage, kReceived, kCaptionShadow, kCaption, kRookieReceived };
+namespace Slot = layouts::attendance_slot;
+namespace RookieSlot = layouts::RookieDay;
 enum DayCase { kSpecialDay = 1, kPlainDay };
 
 /// "12th" in English, the language's own count of days elsewhere.
@@ -34,13 +36,14 @@ bool deservesSummary(const Reward& reward) {
 }
 
 void fillRookieSlot(View slot, const AttendanceNewUserReward& entry, int today) {
-    slot.label(kDay).setText(dayCaption(entry.day));
-    replaceImage(slot.child(kImage), entry.itemPath);
-    for (const auto& [tag, ink] : {std::pair(kCaptionShadow, kBlack), std::pair(kCaption, kWhite)}) {
+    slot.label(RookieSlot::kDay).setText(dayCaption(entry.day));
+    replaceImage(slot.child(RookieSlot::kImage), entry.itemPath);
+    for (const auto& [tag, ink] :
+         {std::pair(RookieSlot::kCaptionShadow, kBlack), std::pair(RookieSlot::kCaption, kWhite)}) {
         slot.child(tag).add(RichLabel::create(entry.descr, kBoldFont, 18, Rgba::of(ink, kOpaque), 18, 0, 0,
                                               Alignment::Center, RichLabel::kNoWrap));
     }
-    slot.child(kRookieReceived).setVisible(entry.day < today);
+    slot.child(RookieSlot::kReceived).setVisible(entry.day < today);
 }
 
 }  // namespace
@@ -71,7 +74,7 @@ void AttendanceNewUserPopup::checkToday() {
     const int today = attendance_.day;
     if (today < 1) return opening_.lift();
     const View slot = today <= grid_.childCount() ? grid_.at(today - 1) : lastDay_;
-    slot.child(kRookieReceived).show();
+    slot.child(RookieSlot::kReceived).show();
     slot.play("check", {this, [this] { opening_.lift(); }});
 }
 
@@ -104,9 +107,9 @@ void AttendancePopup::setUp() {
     for (int day = 1; day <= std::min(attendance_.maxDay, kCalendarCells); ++day) {
         const View slot = addRow(grid_, "server/ccbi/popup/attendance/attendance_slot.ccbi");
         const bool isSpecial = day % 3 == 0 && day <= kLastSpecialDay;
-        slot.child(kDay).select(isSpecial ? kSpecialDay : kPlainDay).label(0).setText(dayCaption(day));
-        replaceImage(slot.child(kImage), attendance_.imageOf(day));
-        slot.child(kReceived).setVisible(day <= attendance_.day);
+        slot.child(Slot::kDay).select(isSpecial ? kSpecialDay : kPlainDay).label(0).setText(dayCaption(day));
+        replaceImage(slot.child(Slot::kImage), attendance_.imageOf(day));
+        slot.child(Slot::kReceived).setVisible(day <= attendance_.day);
         if (day == attendance_.day) slot.play("check");
     }
     refreshList(grid_);

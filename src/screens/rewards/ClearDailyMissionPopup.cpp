@@ -1,23 +1,24 @@
 #include "screens/rewards/ClearDailyMissionPopup.h"
 
+#include "layouts/rewards/components.h"
 #include "services/QorUtils.h"
 #include "widget/TeamController.h"
 
 namespace pennant {
 namespace {
 
-enum RewardTag { kCurrency, kExp };
-enum AmountTag { kIcon, kFigure };
+namespace Reward = layouts::MissionReward;
+namespace Amount = layouts::RewardAmount;
 
 void setRewardValue(View node, int amount) {
-    node.setVisible(amount > 0).label(kFigure).setText("+ " + QorUtils::MakeComma(amount));
+    node.setVisible(amount > 0).label(Amount::kFigure).setText("+ " + QorUtils::MakeComma(amount));
 }
 
 }  // namespace
 
 void showMissionReward(View node, const ClearMission& reward) {
-    setRewardValue(node.child(kCurrency).select(reward.text), reward.amount);
-    setRewardValue(node.child(kExp), reward.exp);
+    setRewardValue(node.child(Reward::kCurrency).select(reward.text), reward.amount);
+    setRewardValue(node.child(Reward::kExp), reward.exp);
 }
 
 ClearDailyMissionPopup::ClearDailyMissionPopup(ClearMission reward)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/rewards/inbox.h"
 #include "screens/rewards/Cascade.h"
 #include "services/LiveGameContext.h"
 #include "shell/Openers.h"
@@ -18,9 +19,9 @@ namespace pennant {
 namespace {
 
 /// A short row is a head; an extended row has one as its first child.
-enum HeadTag { kFoldButton = 0, kIcon = 2, kTitle, kDate };
-enum RowTag { kHead = 0, kStripe = 1, kItems = 5, kBody, kAction, kPaper };
-enum ItemAreaTag { kNoItems, kItemGrid };
+namespace Head = layouts::GiftHead;
+namespace ShortRow = layouts::GiftItem_01;
+namespace Row = layouts::GiftItem_02;
 enum TitleCase { kUnread = 1, kRead };
 enum ActionCase { kCollect = 1, kDismiss };
 
@@ -92,8 +93,10 @@ void InBoxPopup::applyInBox() {
         const bool isExtended = extended_.contains(message.teamGiftId);
         const View row = addRow(list_, isExtended ? "server/ccbi/popup/inbox/GiftItem_02.ccbi"
                                                   : "server/ccbi/popup/inbox/GiftItem_01.ccbi");
-        row.setTag(message.teamGiftId).child(kStripe).setVisible(list_.childCount() % 2 == 0);
-        fillHead(isExtended ? row.child(kHead) : row, message);
+        row.setTag(message.teamGiftId)
+            .child(isExtended ? Tag(Row::kStripe) : Tag(ShortRow::kStripe))
+            .setVisible(list_.childCount() % 2 == 0);
+        fillHead(isExtended ? row.child(Row::kHead) : row, message);
         if (isExtended) fillExtension(row, message);
     }
     empty_.setVisible(inBox_.gifts.empty());
@@ -102,11 +105,11 @@ void InBoxPopup::applyInBox() {
 }
 
 void InBoxPopup::fillHead(View head, const InBoxMessage& message) {
-    head.child(kFoldButton).button().setTag(message.teamGiftId);
-    head.label(kDate).setText(message.sendDateStr);
-    fillTitle(head.child(kTitle), message);
+    head.child(Head::kFoldButton).button().setTag(message.teamGiftId);
+    head.label(Head::kDate).setText(message.sendDateStr);
+    fillTitle(head.child(Head::kTitle), message);
 
-    const View icon = head.child(kIcon);
+    const View icon = head.child(Head::kIcon);
     replaceImage(icon.child(0).setVisible(!message.giftIconImgPath.empty()), message.giftIconImgPath);
     if (!message.isNew) return;
     const View badge = loadInto(icon, "server/ccbi/popup/inbox/boxItem_01.ccbi");
@@ -132,18 +135,22 @@ void InBoxPopup::fillExtension(View row, const InBoxMessage& message) {
     const View body =
         RichLabel::create(message.body, kRegularFont, 20, kBodyInk, 24, 10, kBodyWidth, Alignment::Left, kBodyWidth);
     const float height = body.size().height;
-    row.child(kBody).add(body);
-    row.child(kPaper).setVisible(!message.body.empty());
-    for (const View& part : {row, row.child(kStripe), row.child(kPaper)}) grow(part, height);
-    for (const View& part : {row.child(kHead), row.child(kBody)}) raise(part, height);
+    row.child(Row::kBody).add(body);
+    row.child(Row::kPaper).setVisible(!message.body.empty());
+    for (const View& part : {row, row.child(Row::kStripe), row.child(Row::kPaper)}) grow(part, height);
+    for (const View& part : {row.child(Row::kHead), row.child(Row::kBody)}) raise(part, height);
 
-    row.child(kItems, kNoItems).setVisible(!message.hasItems());
-    const View grid = row.child(kItems, kItemGrid);
+    row.child(Row::kItems, Row::kNoItems).setVisible(!message.hasItems());
+    const View grid = row.child(Row::kItems, Row::kItemGrid);
     for (const std::string& path : message.itemImgPaths) {
         if (!path.empty()) replaceImage(addRow(grid, "server/ccbi/popup/inbox/GiftImage.ccbi").child(0), path);
     }
     refreshList(grid, false);
-    row.child(kAction).select(message.hasItems() ? kCollect : kDismiss).child(0).button().setTag(message.teamGiftId);
+    row.child(Row::kAction)
+        .select(message.hasItems() ? kCollect : kDismiss)
+        .child(0)
+        .button()
+        .setTag(message.teamGiftId);
 }
 
 void InBoxPopup::checkScrollStatus() {

@@ -4,6 +4,7 @@
 
 #include "api/GameApi.h"
 #include "base/TimeUnits.h"
+#include "layouts/rewards/level_up.h"
 #include "model/Reward.h"
 #include "player/SkillResultPopups.h"
 #include "services/QorUtils.h"
@@ -23,8 +24,8 @@ constexpr int kLevelHelp = 8;
 constexpr SoundId kFanfare{142};
 
 enum RewardCase { kItemCase = 1, kApCase, kEnergyCase };
-enum ItemTag { kItemImage, kItemName };
-enum BonusTag { kBefore, kArrow, kAfter };
+namespace Prize = layouts::reward;
+namespace BonusLine = layouts::LevelUp;
 
 struct Bonus {
     std::string_view code;
@@ -65,8 +66,8 @@ void LevelUpPopup::setUp() {
     apNode_.child(0).select(kEnergyCase).label(0).setText("+" + QorUtils::MakeComma(reward_.energy));
     if (reward_.item) {
         const View item = itemNode_.child(0).select(kItemCase);
-        replaceImage(item.child(kItemImage), reward_.item->imgPath);
-        item.label(kItemName).setText("+" + reward_.item->name);
+        replaceImage(item.child(Prize::kItemImage), reward_.item->imgPath);
+        item.label(Prize::kItemName).setText("+" + reward_.item->name);
     }
     applyBonus();
 }
@@ -75,9 +76,9 @@ void LevelUpPopup::applyBonus() {
     const auto* bonus = std::ranges::find(kBonuses, reward_.bonusCode, &Bonus::code);
     if (bonus == std::end(kBonuses)) return;
     const View line = bonusSwitch_.select(bonus->switchCase).child(0);
-    line.label(kBefore).setText(QorUtils::MakeComma(reward_.currBonusValue / bonus->unit));
-    line.label(kAfter).setText(QorUtils::MakeComma(reward_.nextBonusValue / bonus->unit));
-    arrow_ = line.child(kArrow);
+    line.label(BonusLine::kBefore).setText(QorUtils::MakeComma(reward_.currBonusValue / bonus->unit));
+    line.label(BonusLine::kAfter).setText(QorUtils::MakeComma(reward_.nextBonusValue / bonus->unit));
+    arrow_ = line.child(BonusLine::kArrow);
 }
 
 void LevelUpPopup::onOpened() {

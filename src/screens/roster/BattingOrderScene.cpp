@@ -1,6 +1,8 @@
 #include "screens/roster/BattingOrderScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/roster/components.h"
+#include "layouts/roster/lists.h"
 #include "player/RosterController.h"
 #include "screens/roster/PlayerRow.h"
 #include "services/Texts.h"
@@ -18,7 +20,8 @@ constexpr int kHelpTopic = 5;
 constexpr TextId kSecondOrderLocked{101};
 constexpr const char* kRowLayout = "server/ccbi/ui_batting_order/ui_batting_order_list_btn_03.ccbi";
 
-constexpr int kRowPlace = kRowFirstExtra;
+namespace Row = layouts::PlayerRow;
+namespace OrderRow = layouts::ui_batting_order_list_btn_03;
 enum FigureTag { kAverage, kContact, kPower, kHomeRuns, kRunsBattedIn };
 
 bool tutorialShowsOtherOrder() {
@@ -31,7 +34,7 @@ void fillBatter(View row, const TeamPlayer& batter, const TeamRoster& roster, bo
                        batter.battingHand);
 
     const PlayerRecords records = roster.leagueRecordsOf(batter.playerId);
-    const View figures = row.child(kRowFigures);
+    const View figures = row.child(Row::kFigures);
     figures.label(kAverage).setText(records.batAvgStr);
     figures.label(kContact).setNumber(batter.abilities[Ability::Con]);
     figures.label(kPower).setNumber(batter.abilities[Ability::Pow]);
@@ -75,8 +78,8 @@ void BattingOrderScene::applyBattingOrderList(OrderType type) {
     grid_.removeAllChildren();
     for (int place = 0; place < std::ssize(shownOrder()); ++place) {
         const View row = addRow(grid_, kRowLayout).setTag(place);
-        row.child(kRowButton).button().setTag(place);
-        row.label(kRowPlace).setNumber(place + 1);
+        row.child(Row::kButton).button().setTag(place);
+        row.label(OrderRow::kPlace).setNumber(place + 1);
         stripePlayerRow(row, place);
     }
     refreshList(grid_);

@@ -33,12 +33,11 @@ constexpr Color kOverLimitColor{255, 0, 0};
 constexpr Color kCountColor{252, 200, 24};
 
 namespace Page = layouts::player_register_slot_02;
-enum SlotTag { kContent };
+namespace Slot = layouts::player_register_slot_01;
 enum SlotContent { kEmptySlot = 1, kCardSlot = 2 };
-enum CardCaseTag { kCardHolder };
 
 View cardHolderOf(View slot) {
-    return slot.child(kContent).select(kCardSlot).child(kCardHolder);
+    return slot.child(Slot::kContent).select(kCardSlot).child(Slot::kCardHolder);
 }
 
 }  // namespace
@@ -115,7 +114,7 @@ void PlayerRegisterScene::fillSlots() {
 void PlayerRegisterScene::applyNonRegistPlayerSlot(View slot, const Player* player) {
     slot.setTag(player ? player->catalogueId : Node::kNoTag).play(kDefaultTimeline);
     if (!player) {
-        slot.child(kContent).select(kEmptySlot);
+        slot.child(Slot::kContent).select(kEmptySlot);
         return;
     }
     const View holder = cardHolderOf(slot);

@@ -11,19 +11,6 @@ namespace pennant {
 /// A <PlayerRow> with six figures, whose button calls "onClickedPlayer".
 inline constexpr const char* kPlayerRowLayout = "server/ccbi/ui_player_list/player_list_player_info_btn_03.ccbi";
 
-/// Children of a <PlayerRow>; those that a layout adds take the tags from 20 on.
-enum PlayerRowTag {
-    kRowStripe,
-    kRowButton,
-    kRowGrade,
-    kRowOverall,
-    kRowName,
-    kRowPosition,
-    kRowFigures,
-    kRowLineUpMark,
-    kRowFirstExtra = 20,
-};
-
 /// Fills a <HeadCount>, and gives the label of its count.
 View showHeadCount(View label, int count, int limit);
 

@@ -1,5 +1,6 @@
 #include "screens/shop/ShopLobbyScene.h"
 
+#include "layouts/shop/shop.h"
 #include "screens/shop/Shop.h"
 #include "shell/HandOver.h"
 #include "shell/Presenters.h"
@@ -7,7 +8,7 @@
 namespace pennant {
 namespace {
 
-enum PanelTag { kFace = 0, kButton = 3, kBadges = 4 };
+namespace Front = layouts::ShopFront;
 
 }  // namespace
 
@@ -22,9 +23,9 @@ void ShopLobbyScene::declareBindings(Bindings& bind) {
 void ShopLobbyScene::setUp(const JSONNode& answer) {
     const Shop shop(answer);
     for (const auto& [tab, panel] : panels_) {
-        panel.child(kFace).select(tab);
-        panel.child(kButton).button().setTag(tab);
-        showShopBadges(panel.child(kBadges), shop.badgesOf(tab), *this);
+        panel.child(Front::kFace).select(tab);
+        panel.child(Front::kButton).button().setTag(tab);
+        showShopBadges(panel.child(Front::kBadges), shop.badgesOf(tab), *this);
     }
 }
 

@@ -28,12 +28,11 @@ constexpr std::pair<ShopTab, int> kBarTitles[] = {{kShopTabAp, 27}, {kShopTabTea
 
 namespace Slot = layouts::shop_slot_02;
 enum PriceCase { kInCash = 1, kInBp, kOnSale };
-enum PriceTag { kAmount, kOldPrice };
 
 void fillPrice(View priceSwitch, const Item& item) {
     const View line = priceSwitch.select(isPaidInBp(item) ? kInBp : isOnSale(item) ? kOnSale : kInCash).child(0);
-    if (isOnSale(item)) line.label(kOldPrice, 0).setText(QorUtils::MakeComma(item.cash));
-    line.label(kAmount).setText(QorUtils::MakeComma(priceOf(item)));
+    if (isOnSale(item)) line.label(Slot::kOldPrice, 0).setText(QorUtils::MakeComma(item.cash));
+    line.label(Slot::kAmount).setText(QorUtils::MakeComma(priceOf(item)));
 }
 
 void fillSlot(View slot, const Item& item, LayoutOwner& owner) {

@@ -9,23 +9,20 @@ namespace pennant {
 namespace {
 
 namespace Choice = layouts::AccountPopup;
-enum ClubTag { kLevel, kLogo, kName, kOverall, kLastLogin };
-enum OverallTag { kGrade, kRating };
-enum LastLoginTag { kDateLine, kPlayingNow };
-constexpr int kDate = 0;
+namespace Card = layouts::ClubChoice;
 
 void fillClub(View menu, const std::optional<AccountTeam>& club) {
     menu.setVisible(club.has_value());
     if (!club) return;
     const View card = menu.button();
-    card.label(kLevel).setText(fillText("LV. %d", club->lv));
-    TeamController::setTeamCodeSprite(card.child(kLogo), club->teamCode, TeamLogoType::XS);
-    card.label(kName).setText(club->teamName);
-    card.child(kOverall, kGrade).select(QorUtils::getOveralltoGrade(club->overall));
-    card.label(kOverall, kRating).setText(QorUtils::MakeComma(club->overall));
-    card.child(kLastLogin, kDateLine).setVisible(!club->lastLoginDateStr.empty());
-    card.label(kLastLogin, kDateLine, kDate).setText(club->lastLoginDateStr);
-    card.child(kLastLogin, kPlayingNow).setVisible(card.tag() == Choice::kFirstClub);
+    card.label(Card::kLevel).setText(fillText("LV. %d", club->lv));
+    TeamController::setTeamCodeSprite(card.child(Card::kLogo), club->teamCode, TeamLogoType::XS);
+    card.label(Card::kName).setText(club->teamName);
+    card.child(Card::kOverall, Card::kGrade).select(QorUtils::getOveralltoGrade(club->overall));
+    card.label(Card::kOverall, Card::kRating).setText(QorUtils::MakeComma(club->overall));
+    card.child(Card::kLastLogin, Card::kDateLine).setVisible(!club->lastLoginDateStr.empty());
+    card.label(Card::kLastLogin, Card::kDateLine, Card::kDate).setText(club->lastLoginDateStr);
+    card.child(Card::kLastLogin, Card::kPlayingNow).setVisible(card.tag() == Choice::kFirstClub);
 }
 
 }  // namespace

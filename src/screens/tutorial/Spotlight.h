@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <span>
 #include <vector>
 
 #include "stage/DrawNode.h"
@@ -9,29 +8,28 @@
 
 namespace pennant {
 
-/// Darkens the whole screen but for a rounded hole, the light, and for the nodes that it is about, which show whole
-/// wherever they are when the shade is drawn.
+/// Darkens the whole screen but for a rounded hole, the light.
 class Spotlight : public DrawNode {
 public:
-    /// An empty light leaves no hole of its own.
+    /// An empty light leaves no hole.
     void setLight(const Rect& light, std::uint8_t darkness);
-    void setShown(std::vector<View> nodes);
-
-    void draw(Renderer& renderer) override;
-
-private:
-    void reshape();
-
-    Rect light_;
-    std::uint8_t darkness_ = 0;
-    std::vector<View> shown_;
 };
 
-/// The rectangles that cover the screen but for the holes, from the bottom up and from left to right. Nothing is
-/// covered twice.
-std::vector<Rect> coverAround(const Size& screen, std::span<const Rect> holes);
+/// Draws the nodes that a light is about, each where it stands on the screen and in place of its drawing there, so
+/// that a layer above the shade shows them whole, with all that reaches outside their rectangles, and once. They
+/// keep their parents, their touches and their actions.
+class LitNodes : public Node {
+public:
+    void setNodes(std::vector<View> nodes);
 
-/// The convex polygon without the rectangle, in convex pieces.
-std::vector<std::vector<Vec2>> cutOut(const std::vector<Vec2>& polygon, const Rect& hole);
+    void draw(Renderer& renderer) override;
+    Rect drawnBounds() const override { return kEverywhere; }
+
+private:
+    std::vector<View> nodes_;
+};
+
+/// The rectangles that cover the screen but for the hole, from the bottom up. Nothing is covered twice.
+std::vector<Rect> coverAround(const Size& screen, const Rect& hole);
 
 }  // namespace pennant

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <ranges>
 
+#include "layouts/tutorial/overlays.h"
 #include "platform/Activity.h"
 #include "screens/tutorial/Placement.h"
 #include "screens/tutorial/Spotlight.h"
@@ -16,8 +17,7 @@
 namespace pennant {
 namespace {
 
-enum PageTag { kCard, kTap };
-enum CardTag { kOk };
+namespace Page = layouts::Page;
 
 /// The light reaches this far beyond its control.
 constexpr float kHalo = 6;
@@ -100,6 +100,7 @@ TutorialPopup::TutorialPopup(const Overlay& overlay, int id, int step, int page)
 void TutorialPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiTutorialSwitch", pages_);
     bind.member("pCcbiShadeNode", shade_);
+    bind.member("pCcbiLitNode", litLayer_);
     bind.member("pCcbiRimNode", rim_);
     bind.button(std::string(kCardButton), &TutorialPopup::onClicked);
     for (const TutorialPage& page : overlay_.pages) {
@@ -117,6 +118,8 @@ void TutorialPopup::declareBindings(Bindings& bind) {
 void TutorialPopup::setUp() {
     spotlight_ = make<Spotlight>();
     shade_.add(spotlight_);
+    litNodes_ = make<LitNodes>();
+    litLayer_.add(litNodes_);
     if (!page().event.empty())
         ToastCloudWrapper::trackEvent("ChangeMode", "GM", std::string(page().event), 1, topBar().team().lv);
     everyFrame([this](float) { follow(); });
@@ -142,8 +145,8 @@ const TutorialPage& TutorialPopup::page() const {
 void TutorialPopup::showPage() {
     const View shown = pages_.select(page_);
     letGo();
-    card_ = shown.child(kCard).hide();
-    tap_ = shown.find(kTap);
+    card_ = shown.child(Page::kCard).hide();
+    tap_ = shown.find(Page::kTap);
     if (page().itemTag) tap_.button().setTag(page().itemTag);
     control_ = topic_ = {};
     presses_ = 0;
@@ -162,7 +165,7 @@ void TutorialPopup::showPage() {
     for (const int place : page().lights) light(TutorialController::lit(place));
     std::vector<View> nodes;
     for (const Lit& lit : lit_) nodes.push_back(lit.node);
-    spotlight_->setShown(std::move(nodes));
+    litNodes_->setNodes(std::move(nodes));
     follow();
 }
 
@@ -180,7 +183,7 @@ void TutorialPopup::advance() {
 
 void TutorialPopup::letGo() {
     lit_.clear();
-    spotlight_->setShown({});
+    litNodes_->setNodes({});
 }
 
 void TutorialPopup::light(View node) {
@@ -220,7 +223,7 @@ void TutorialPopup::follow() {
 
     // Should the control be missing, the card's own button is the way on.
     const bool tapsControl = hasControl && page().button != kCardButton;
-    const View ok = card_.child(kOk).setVisible(!tapsControl && !page().button.empty()).button();
+    const View ok = card_.child(Page::kOk).setVisible(!tapsControl && !page().button.empty()).button();
     cover(tap_.setVisible(tapsControl).button(), light);
     if (!ok || startButton_) return;
     const HandPlace hand = !tapsControl        ? placeHandBeside(ok.node()->worldBounds())

@@ -11,11 +11,13 @@
 
 namespace pennant {
 
+class LitNodes;
 class Spotlight;
 
 /// Every tutorial overlay of general-manager mode: it darkens the screen but for one control, explains it on a card
 /// and waits for the one button that its page is about, which lies over the control. The control stays on its
-/// screen, which shows through a hole in the shade. What the pages show and do is in the tables of Overlay.h.
+/// screen, which shows through a hole in the shade; the nodes that a page lights are drawn above the shade, where they
+/// stand. What the pages show and do is in the tables of Overlay.h.
 class TutorialPopup : public Popup {
 public:
     /// Opens the page of a tutorial's step, in place of one that the same tutorial has open.
@@ -80,7 +82,8 @@ private:
     std::vector<Lit> lit_;
     TouchBlock block_;
     Ref<Spotlight> spotlight_;
-    View pages_, shade_, rim_, hand_;
+    Ref<LitNodes> litNodes_;
+    View pages_, shade_, litLayer_, rim_, hand_;
     View card_, tap_, control_, topic_, startButton_;
 };
 

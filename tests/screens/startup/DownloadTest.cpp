@@ -6,6 +6,7 @@
 #include "screens/startup/ResourceUpdateController.h"
 #include "stage/FileSearch.h"
 #include "stage/Image.h"
+#include "stage/ImageLoader.h"
 #include "stage/Sprite.h"
 #include "tests/support/FakeHost.h"
 #include "tests/support/StageTest.h"
@@ -41,8 +42,9 @@ protected:
     void answer(std::string body, int status = 200) {
         fake.answerLast(status, std::move(body));
         runFrames(3);
-        // A photo is decoded on the loader's thread, and taken up the frame after it came.
+        // A photo is decoded on the loaders' threads, and taken up in the first frame after they have it.
         ResourceController::GetInstance()->processFinishedRequests();
+        ResourceController::GetInstance()->waitForDecoding();
         ResourceController::GetInstance()->processFinishedRequests();
     }
 
@@ -126,6 +128,31 @@ TEST_F(DownloadTest, APhotoReachesOnlyTheSpritesThatStillWaitForIt) {
     answer(Image(2, 2).encodePng());
     EXPECT_TRUE(waiting->texture());
     EXPECT_FALSE(released->texture());
+}
+
+TEST_F(DownloadTest, NoFrameWaitsForAPhotoAndEveryWaiterGetsIt) {
+    fake.strings["PHOTO_URL"] = "https://p";
+    ResourceController* photos = ResourceController::GetInstance();
+    Sprite* first = show(make<Sprite>());
+    Sprite* second = show(make<Sprite>());
+    photos->requestDownloadPerson(first, "people/1.png");
+    ImageLoader::shared().hold(true);
+    fake.answerLast(200, Image(2, 2).encodePng());
+    runFrames(3);
+    for (int frame = 0; frame < 3; ++frame) photos->processFinishedRequests();
+    EXPECT_FALSE(first->texture()) << "a frame waited for the photo to be decoded";
+    EXPECT_TRUE(photos->isDecoding());
+
+    // Asked for again while it is being decoded, it is not fetched twice, and reaches this sprite too.
+    photos->requestDownloadPerson(second, "people/1.png");
+    EXPECT_EQ(fake.requests.size(), 1U);
+    ImageLoader::shared().hold(false);
+    photos->waitForDecoding();
+    photos->processFinishedRequests();
+    EXPECT_FALSE(photos->isDecoding());
+    EXPECT_TRUE(first->texture());
+    EXPECT_TRUE(second->texture());
+    EXPECT_TRUE(fs::exists(folder / "people/1.png"));
 }
 
 TEST_F(DownloadTest, ABadPhotoIsDroppedAndALateOneOnlySaved) {

@@ -4,64 +4,79 @@
 
 #include <algorithm>
 
+#include "stage/ColorLayer.h"
+#include "tests/support/PictureTest.h"
+
 namespace pennant {
 namespace {
 
-bool holds(const std::vector<Vec2>& convex, Vec2 point) {
-    bool left = false, right = false;
-    for (std::size_t i = 0; i < convex.size(); ++i) {
-        const Vec2 a = convex[i], b = convex[(i + 1) % convex.size()];
-        const float side = (b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x);
-        (side > 0 ? left : right) = true;
-    }
-    return !(left && right);
-}
-
-/// Points off every edge that the cases use, across the whole screen.
-template <class Check>
-void everywhere(Size screen, Check check) {
-    const float step = std::min(screen.width, screen.height) / 97.3f;
-    for (float y = step / 3; y < screen.height; y += step) {
-        for (float x = step / 5; x < screen.width; x += step) check(Vec2{x, y});
-    }
-}
-
-TEST(SpotlightTest, TheShadeCoversAllButTheHolesAndNothingTwice) {
+TEST(SpotlightTest, TheShadeCoversAllButTheHoleAndNothingTwice) {
     constexpr Size kScreen{1136, 640};
     const struct {
         const char* name;
-        std::vector<Rect> holes;
+        Rect hole;
     } cases[] = {
         {"no hole", {}},
-        {"a light", {{100, 200, 150, 100}}},
-        {"a light and a card apart", {{100, 200, 150, 100}, {800, 100, 120, 160}}},
-        {"a card that hops out of its light", {{100, 200, 150, 100}, {106, 210, 138, 96}}},
-        {"a light past the corner", {{-50, 600, 200, 100}}},
-        {"an empty light", {{300, 300, 0, 0}, {400, 100, 50, 50}}},
+        {"a light", {100, 200, 150, 100}},
+        {"a light past the corner", {-50, 600, 200, 100}},
+        {"a light on the edge", {0, 0, 1136, 100}},
+        {"a light off the screen", {1200, 100, 50, 50}},
     };
-    for (const auto& [name, holes] : cases) {
+    const float step = 640 / 97.3f;
+    for (const auto& [name, hole] : cases) {
         SCOPED_TRACE(name);
-        const std::vector<Rect> cover = coverAround(kScreen, holes);
-        everywhere(kScreen, [&](Vec2 point) {
-            const bool inHole = std::ranges::any_of(holes, [&](const Rect& hole) { return hole.contains(point); });
-            const auto covering = std::ranges::count_if(cover, [&](const Rect& side) { return side.contains(point); });
-            ASSERT_EQ(covering, inHole ? 0 : 1) << point.x << ", " << point.y;
-        });
+        const std::vector<Rect> cover = coverAround(kScreen, hole);
+        for (float y = step / 3; y < kScreen.height; y += step) {
+            for (float x = step / 5; x < kScreen.width; x += step) {
+                const auto covering = std::ranges::count_if(cover, [&](const Rect& side) {
+                    return side.contains({x, y});
+                });
+                ASSERT_EQ(covering, hole.contains({x, y}) ? 0 : 1) << x << ", " << y;
+            }
+        }
     }
 }
 
-TEST(SpotlightTest, ACutOutKeepsWhatLiesOutsideTheHole) {
-    const std::vector<Vec2> corner{{0, 0}, {14, 0}, {0, 14}};
-    for (const Rect hole : {Rect{5, -5, 30, 6}, Rect{-3, 4, 8, 30}, Rect{3, 3, 2, 2}, Rect{-1, -1, 40, 40}}) {
-        SCOPED_TRACE(testing::Message() << hole.x << ", " << hole.y);
-        const auto pieces = cutOut(corner, hole);
-        everywhere({20, 20}, [&](Vec2 point) {
-            const bool kept = holds(corner, point) && !hole.contains(point);
-            const auto holding = std::ranges::count_if(pieces, [&](const auto& piece) { return holds(piece, point); });
-            ASSERT_EQ(holding, kept ? 1 : 0) << point.x << ", " << point.y;
-        });
-    }
-    EXPECT_EQ(cutOut(corner, {30, 30, 5, 5}), std::vector<std::vector<Vec2>>{corner}) << "a hole apart leaves it whole";
+using LitNodesTest = PictureTest;
+
+TEST_F(LitNodesTest, ALitNodeShowsAboveTheShadeWholeWithItsGlowAndOnce) {
+    show(framed<ColorLayer>({0, 0, 960, 640}, Rgba::of(kWhite)));
+    auto* screen = show(framed({20, 10, 900, 600}));
+    auto* card = add(screen, framed({280, 190, 120, 160}));
+    card->addChild(framed<ColorLayer>({0, 0, 120, 100}, Rgba::of(Color::hex(0xFF0000))));
+    // Half clear over the screen, so that a second drawing would show.
+    card->addChild(framed<ColorLayer>({20, 110, 80, 40}, Rgba::of(Color::hex(0x0000FF), 128)));
+    // Its glow reaches out of its rectangle.
+    card->addChild(framed<ColorLayer>({0, -10, 120, 10}, Rgba::of(Color::hex(0x00FF00))));
+    struct Probe {
+        const char* name;
+        Vec2 point;
+    };
+    const Probe lit[] = {{"face", {360, 330}}, {"corner", {301, 201}}, {"glow", {360, 195}}};
+    const Vec2 away{700, 500};
+    render();
+    std::vector<uint32_t> alone;
+    for (const Probe& probe : lit) alone.push_back(pixelAt(probe.point.x, probe.point.y));
+    const uint32_t bare = pixelAt(away.x, away.y);
+
+    auto* overlay = show(make<Node>());
+    // A light no wider than the card, whose rounded corners reach into the card's.
+    add(overlay, make<Spotlight>())->setLight(card->worldBounds(), 160);
+    auto* nodes = add(overlay, make<LitNodes>());
+    nodes->setPosition(30, 40);
+    nodes->setNodes({card});
+    render();
+    for (std::size_t i = 0; i < std::size(lit); ++i)
+        EXPECT_THAT(pixelAt(lit[i].point.x, lit[i].point.y), IsColor(alone[i])) << lit[i].name;
+    EXPECT_LT(pixelAt(away.x, away.y) >> 16, (bare >> 16) / 2) << "the shade";
+    EXPECT_EQ(card->parent(), screen);
+
+    // Back in its place, its corner and its glow lie under the shade.
+    nodes->setNodes({});
+    render();
+    const auto brightest = [](uint32_t rgb) { return std::max({rgb >> 16, rgb >> 8 & 0xFF, rgb & 0xFF}); };
+    for (std::size_t i = 1; i < std::size(lit); ++i)
+        EXPECT_LT(brightest(pixelAt(lit[i].point.x, lit[i].point.y)), brightest(alone[i]) / 2) << lit[i].name;
 }
 
 }  // namespace

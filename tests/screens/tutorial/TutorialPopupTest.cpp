@@ -111,9 +111,19 @@ TEST_F(TutorialPopupTest, TheAchievementsPageLightsTheCardWhereItStandsAndATapOn
 
     open(kTutorialAchievement, 1);
     EXPECT_EQ(card.parent().node(), grid.node());
+    // The overlay draws it above its shade while it is open, and only so long.
+    const auto isDrawnByOverlay = [&] {
+        const Node* drawer = card.node()->drawnBy();
+        for (; drawer && drawer->isRunning(); drawer = drawer->parent()) {
+            if (dynamic_cast<const TutorialPopup*>(drawer)) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(isDrawnByOverlay());
     tap(card.node());
     EXPECT_FALSE(isOverlayOpen());
     EXPECT_EQ(card.parent().node(), grid.node());
+    EXPECT_FALSE(isDrawnByOverlay());
     EXPECT_THAT(lastPath(), testing::HasSubstr("achvId=77"));
 }
 

@@ -16,7 +16,7 @@ constexpr const char* kCellLayout = "server/ccbi/schedule/ScheduleSlot_01.ccbi";
 
 namespace Cell = layouts::ScheduleSlot_01;
 /// A fixture's own children, alike in every case of a day with a game.
-enum FixtureTag { kVenue, kInterleague, kOpponent };
+namespace Fixture = layouts::Fixture;
 
 std::string nameOf(const LeagueTeamList& list, int teamId) {
     const auto found = std::ranges::find(list.teams, teamId, &LeagueTeam::teamId);
@@ -31,9 +31,9 @@ void setScheduleType(View cell, const Schedule& game, const LeagueTeamList& team
     const View shown = cell.child(Cell::kStatus).select(game.status);
     const bool isFinished = game.status == "FINISHED";
     if (!isFinished && game.status != "READY") return;
-    shown.child(kVenue).select(game.isAtHome() ? "HOME" : "AWAY");
-    shown.child(kInterleague).setVisible(game.isInterleague());
-    shown.label(kOpponent).setText(nameOf(teams, game.opponentId()));
+    shown.child(Fixture::kVenue).select(game.isAtHome() ? "HOME" : "AWAY");
+    shown.child(Fixture::kInterleague).setVisible(game.isInterleague());
+    shown.label(Fixture::kOpponent).setText(nameOf(teams, game.opponentId()));
     if (isFinished) {
         applyScore(shown.child(Cell::kScore, Cell::kAway), game.awayScore, game.homeScore);
         applyScore(shown.child(Cell::kScore, Cell::kHome), game.homeScore, game.awayScore);

@@ -1,6 +1,7 @@
 #include "screens/club/team/SkillScene.h"
 
 #include "api/GameApi.h"
+#include "layouts/club/team.h"
 #include "player/SkillComponent.h"
 #include "player/SkillResultPopups.h"
 #include "services/QorUtils.h"
@@ -16,8 +17,8 @@ constexpr int kHelpTopic = 12;
 constexpr int kMinimumRows = 6;
 constexpr TextId kConfirmCombine{140};
 
-/// On the combine button, after its looks: "1" shows a price in its label 0.
-constexpr int kPriceSwitch = 10;
+/// The combine button's price shows in case 1 of its switch.
+namespace Skills = layouts::SkillScene;
 
 }  // namespace
 
@@ -103,8 +104,8 @@ void SkillScene::completedCombine() {
 void SkillScene::applyCombinePrice() {
     const bool canCombine = areSlotsFilled() && slots_[0].skill->grade != 0 && slots_[1].skill->grade != 0;
     const int price = canCombine ? combinePrices_.of(slots_[0].skill->grade, slots_[1].skill->grade) : 0;
-    const View shown = combineButton_.setEnabled(canCombine).button().child(kPriceSwitch).select(price >= 1);
-    if (price >= 1) shown.label(0).setText(QorUtils::MakeComma(price));
+    const View shown = combineButton_.setEnabled(canCombine).button().child(Skills::kPriceSwitch).select(price >= 1);
+    if (price >= 1) shown.label(Skills::kPrice).setText(QorUtils::MakeComma(price));
 }
 
 void SkillScene::applyEmptyNotice() {

@@ -1,5 +1,6 @@
 #include "screens/club/team/TeamHistoryScene.h"
 
+#include "layouts/club/team.h"
 #include "screens/club/team/TeamModels.h"
 #include "widget/TeamController.h"
 
@@ -12,18 +13,19 @@ constexpr std::pair<const char*, int> kLevels[] = {
 };
 
 /// Its case for the level holds the trophy's states; the AAA level has its states in its place.
-constexpr int kLevelSwitch = 0;
+namespace History = layouts::TeamHistoryScene;
 constexpr int kLevelWithoutSwitch = 60;
 enum TrophyState { kWon = 1, kNotWon = 2 };
-enum TrophyTag { kDate, kCount, kImage };
+namespace States = layouts::TrophyStates;
 
 void applyTrophy(View level, int key, const Trophy& trophy) {
-    const View states =
-        key == kLevelWithoutSwitch ? level.child(kLevelSwitch) : level.child(kLevelSwitch).select(key).child(0);
+    const View states = key == kLevelWithoutSwitch
+                            ? level.child(History::kLevelSwitch)
+                            : level.child(History::kLevelSwitch).select(key).child(History::kTrophy);
     const View state = states.select(trophy.isWon() ? kWon : kNotWon);
-    replaceImage(state.child(kImage), trophy.imgPath);
-    state.label(kDate).setText(trophy.date);
-    if (trophy.isCounted()) state.label(kCount).setText(trophy.isWon() ? std::to_string(trophy.winCnt) : "-");
+    replaceImage(state.child(States::kImage), trophy.imgPath);
+    state.label(States::kDate).setText(trophy.date);
+    if (trophy.isCounted()) state.label(States::kCount).setText(trophy.isWon() ? std::to_string(trophy.winCnt) : "-");
 }
 
 }  // namespace

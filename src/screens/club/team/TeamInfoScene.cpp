@@ -16,11 +16,11 @@ namespace {
 constexpr int kHelpTopic = 18;
 
 namespace Info = layouts::TeamInfoScene;
-enum RecordTag { kTotal, kWins };
+namespace Record = layouts::RecordRow;
 
 void showRecord(View record, std::int64_t wins, std::int64_t losses) {
-    record.label(kTotal).setText(QorUtils::MakeComma(wins + losses));
-    record.label(kWins).setText(QorUtils::MakeComma(wins));
+    record.label(Record::kTotal).setText(QorUtils::MakeComma(wins + losses));
+    record.label(Record::kWins).setText(QorUtils::MakeComma(wins));
 }
 
 }  // namespace
@@ -86,8 +86,8 @@ void TeamInfoScene::setNowRecordInfo(const TeamInfo& info) {
 void TeamInfoScene::setTotalRecordTeamInfo(const TeamRecord& record) {
     showRecord(leagueRecord_, record.leagueWinCnt, record.leagueLoseCnt);
     showRecord(ladderRecord_, record.ladderWinCnt, record.ladderLoseCnt);
-    divisionTitles_.label(kTotal).setText(QorUtils::MakeComma(record.prChampCnt));
-    championships_.label(kTotal).setText(QorUtils::MakeComma(record.wsChampCnt));
+    divisionTitles_.label(Record::kTotal).setText(QorUtils::MakeComma(record.prChampCnt));
+    championships_.label(Record::kTotal).setText(QorUtils::MakeComma(record.wsChampCnt));
 }
 
 void TeamInfoScene::setCountry(const std::string& country) {

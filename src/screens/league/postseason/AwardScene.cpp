@@ -1,5 +1,6 @@
 #include "screens/league/postseason/AwardScene.h"
 
+#include "layouts/league/honours.h"
 #include "screens/league/LeagueCards.h"
 #include "services/Sounds.h"
 #include "shell/Presenters.h"
@@ -12,7 +13,7 @@ namespace {
 constexpr SoundId kCeremony{141};
 constexpr int kPlaces = 3;
 
-enum PlaceTag { kClub, kCard, kOwnClubMark, kFirstFigure, kFigureCaptions = 6, kWinnerSwitch, kWinnerOwnClubMark };
+namespace Place = layouts::AwardScene;
 enum WinnerCase { kOwnWinner = 1, kOtherWinner };
 constexpr int kClubLabel = 1;
 
@@ -22,9 +23,9 @@ constexpr Color kOtherClubColor = Color::hex(0xFFFFFF);
 void applyAwardPlayerStats(View place, const AwardPlayer& winner, AwardType type) {
     const auto figures = type == AwardType::MostValuable ? std::array{winner.avgStr, winner.hrStr, winner.rbiStr}
                                                          : std::array{winner.winStr, winner.eraStr, winner.ipStr};
-    int tag = kFirstFigure;
+    int tag = Place::kFirstFigure;
     for (const std::string& figure : figures) place.label(tag++).setText(figure);
-    place.child(kFigureCaptions).select(type);
+    place.child(Place::kFigureCaptions).select(type);
 }
 
 }  // namespace
@@ -63,14 +64,14 @@ void AwardScene::presentAward() {
 void AwardScene::applyAwardPlayer(View place, const AwardPlayer& placed) {
     const bool isWinner = placed.rank == 1;
     const bool isOwnClub = placed.teamName == topBar().team().teamName;
-    showClubName(place.child(kClub), placed.teamCode, placed.teamName);
-    place.label(kClub, kClubLabel).setColor(isOwnClub ? kOwnClubColor : kOtherClubColor);
-    place.child(isWinner ? kWinnerOwnClubMark : kOwnClubMark).setVisible(isOwnClub);
-    showHonouredPlayer(place.child(kCard), placed.teamPlayer, placed.teamCode,
+    showClubName(place.child(Place::kClub), placed.teamCode, placed.teamName);
+    place.label(Place::kClub, kClubLabel).setColor(isOwnClub ? kOwnClubColor : kOtherClubColor);
+    place.child(isWinner ? Place::kWinnerOwnClubMark : Place::kOwnClubMark).setVisible(isOwnClub);
+    showHonouredPlayer(place.child(Place::kCard), placed.teamPlayer, placed.teamCode,
                        isWinner ? CardType::Small : CardType::Large, placed.player.fchiseStarCnt);
     if (!isWinner) return;
     applyAwardPlayerStats(place, placed, type_);
-    place.child(kWinnerSwitch).select(isOwnClub ? kOwnWinner : kOtherWinner);
+    place.child(Place::kWinnerSwitch).select(isOwnClub ? kOwnWinner : kOtherWinner);
 }
 
 void AwardScene::onClickedOkBtn() {

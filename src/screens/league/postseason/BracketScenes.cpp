@@ -17,7 +17,7 @@ namespace {
 constexpr const char* kMatchSlotLayout = "server/ccbi/brackets/match_slot_01.ccbi";
 
 namespace Slot = layouts::match_slot_01;
-constexpr int kNameSwitch = 2;
+namespace Name = layouts::NameSlot;
 
 /// Seconds between the entrances of neighbours.
 constexpr float kStagger = 0.1F;
@@ -75,7 +75,7 @@ void BracketScene::applyPlayerSlot(View slot, const LeagueTeam* club) {
     if (!club) return;
     const bool isOwnClub = club->teamId == ownTeamId_;
     if (isOwnClub) ownClub_ = club;
-    showClubName(slot.child(kNameSwitch).select(isOwnClub).child(0), club->teamCode, club->teamName, isOwnClub);
+    showClubName(slot.child(Name::kNameSwitch).select(isOwnClub).child(0), club->teamCode, club->teamName, isOwnClub);
 }
 
 void BracketScene::applyMatch(View grid, const JSONNode& games, int gameNo) {

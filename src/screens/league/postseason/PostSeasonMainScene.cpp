@@ -16,7 +16,6 @@ namespace {
 constexpr const char* kScoreBarLayout = "server/ccbi/ui_league_post_robby/score_bar_03.ccbi";
 
 namespace Bar = layouts::score_bar_03;
-enum RunsTag { kOwnRuns, kOpponentRuns };
 
 void showResult(View bar, const PostSeason& game, int ownTeamId) {
     const auto [own, opponent] = game.awayTeamId == ownTeamId ? std::pair(game.awayScore, game.homeScore)
@@ -24,8 +23,8 @@ void showResult(View bar, const PostSeason& game, int ownTeamId) {
     const bool isWin = own > opponent;
     // The cases are named after the side that is lit, and the user's runs stand where the visitors' would.
     const View runs = bar.child(Bar::kRuns).select(isWin ? "AWAY" : "HOME");
-    runs.label(kOwnRuns).setNumber(own);
-    runs.label(kOpponentRuns).setNumber(opponent);
+    runs.label(Bar::kOwnRuns).setNumber(own);
+    runs.label(Bar::kOpponentRuns).setNumber(opponent);
     bar.child(Bar::kResult).select(isWin ? "WIN" : "LOSE");
 }
 

@@ -4,6 +4,7 @@
 
 #include "api/GameApi.h"
 #include "base/Random.h"
+#include "layouts/league/honours.h"
 #include "model/League.h"
 #include "model/MyTeam.h"
 #include "platform/QorUserDefault.h"
@@ -19,7 +20,7 @@
 namespace pennant {
 namespace {
 
-enum RewardTag { kName, kAmount, kNothing };
+namespace Reward = layouts::SeasonRewardScene;
 
 // The stored comment is a text's number, or one of these.
 constexpr int kCommentUnchosen = 0;
@@ -38,9 +39,9 @@ void applyBestPlayerStats(View node, const BestPlayer& best) {
 
 void applyRewardInfo(View cell, const MaxRewards& reward) {
     cell.setVisible(reward.rewardCode != "BONUS" || reward.ap != 0);
-    cell.label(kName).setText(keywordText(reward.rewardCode));
-    cell.label(kAmount).setVisible(reward.ap > 0).setText(QorUtils::MakeComma(reward.ap));
-    cell.child(kNothing).setVisible(reward.ap <= 0);
+    cell.label(Reward::kName).setText(keywordText(reward.rewardCode));
+    cell.label(Reward::kAmount).setVisible(reward.ap > 0).setText(QorUtils::MakeComma(reward.ap));
+    cell.child(Reward::kNothing).setVisible(reward.ap <= 0);
 }
 
 void forgetSeasonComment() {

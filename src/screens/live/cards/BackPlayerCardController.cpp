@@ -17,6 +17,8 @@ namespace {
 
 /// Every size numbers its back alike; the big back has every child.
 namespace Back = layouts::Live_pc_2;
+namespace Card = layouts::LiveCard;
+namespace Graph = layouts::CardGraph;
 
 constexpr int kGraphHeadroom = 50;
 constexpr TextId kSeasonRankText = liveText(999, 36);
@@ -31,7 +33,7 @@ void setPoints(View back, const LiveStats& stats, BarLabels labels) {
     setLastLp(back.child(Back::kLastGroup), stats.lastLp);
     back.label(Back::kSeasonGroup, Back::kSeasonPoints)
         .setText(groupedPointsText(stats.seasonRank ? stats.seasonRank->point : kNoPoints));
-    if (auto* graph = back.child(Back::kGraph).as<QorBarGraph>()) {
+    if (auto* graph = back.child(Graph::kGraph).as<QorBarGraph>()) {
         const int lastDate = LiveGameContext::GetInstance()->liveRecentDateId;
         graph->setTouchEnabled(false);
         showPointGraph(*graph, recentRecords(stats.gameStats, lastDate, graph->designedBarCount), kGraphHeadroom,
@@ -82,7 +84,7 @@ std::array<SeasonFigure, 6> seasonLine(const std::string& position, const Season
 }
 
 void setBackPlayerCard(View back, const LivePlayerSet& set, LiveCardType type) {
-    if (set.kdxPlayer) back.child(Back::kClubColor).setColor(LiveTeamController::getTeamColor(set.kdxPlayer->teamCode));
+    if (set.kdxPlayer) back.child(Card::kClubColor).setColor(LiveTeamController::getTeamColor(set.kdxPlayer->teamCode));
     if (type == LiveCardType::Big) {
         setBigBack(back, set);
     } else if (type == LiveCardType::Middle) {

@@ -13,15 +13,13 @@
 namespace pennant::FrontPlayerCardController {
 namespace {
 
-/// Every front numbers its children alike: the big award front has most of them, a normal front its logo's frame and a
-/// middle front the short name.
-namespace Face = layouts::Live_pc_S_2_1;
-namespace NormalFace = layouts::Live_pc_2_1;
-namespace MiddleFace = layouts::Live_pc_3_1;
-namespace Backdrop = layouts::Live_pc_2_bronze;
+namespace Face = layouts::CardFront;
+/// What special fronts add to theirs, which all number alike; the big award front has every one.
+namespace Award = layouts::Live_pc_S_2_1;
+namespace Backdrop = layouts::GradeBackground;
 /// The labels of a special front that take its ink.
-constexpr int kInkedLabels[] = {Face::kCost,     Face::kPosition,   Face::kFirstName,
-                                Face::kLastName, MiddleFace::kName, Face::kMonth};
+constexpr int kInkedLabels[] = {Face::kCost,     Face::kPosition, Face::kFirstName,
+                                Face::kLastName, Face::kName,     Award::kMonth};
 
 enum class SpecialType { Batter = 1, Pitcher = 2, Rookie = 3 };
 
@@ -54,14 +52,14 @@ void setLabels(View front, const KDXPlayer& player) {
     front.label(Face::kPosition).setText(player.playerPos);
     front.find(Face::kFirstName).setText(player.firstName);
     front.find(Face::kLastName).setText(player.personLastName);
-    front.find(MiddleFace::kName).setText(player.name);
+    front.find(Face::kName).setText(player.name);
 }
 
 void setTeamFrames(View art, const std::string& teamCode, LiveCardType type) {
     if (teamCode.empty()) return;
     replaceImage(art.child(Face::kCostFrame), LiveTeamController::getCostFrameImgPath(teamCode, type));
     replaceImage(art.child(Face::kNameFrame), LiveTeamController::getNameFrameImgPath(teamCode, type));
-    replaceImage(art.child(NormalFace::kLogoFrame), LiveTeamController::getTeamLogoFrameImgPath(teamCode, type));
+    replaceImage(art.child(Face::kLogoFrame), LiveTeamController::getTeamLogoFrameImgPath(teamCode, type));
 }
 
 void dressSpecial(View front, const std::string& grade, const KDXPlayer& player, LiveCardType type) {
@@ -76,16 +74,17 @@ void dressSpecial(View front, const std::string& grade, const KDXPlayer& player,
     art.child(Face::kFrameTint).setColor(colors.frame);
     const Color paper = colors.label == kWhite ? kUnderWhiteInk : kWhite;
     for (const Face::Tags tag : {Face::kNameFrame, Face::kCostFrame}) art.child(tag).setColor(paper);
-    for (const Face::Tags tag : {Face::kPositionPlate, Face::kAwardPlate}) front.find(tag).setColor(paper);
-    if (!isAllStar) front.label(Face::kMonth).setText(findText(liveText(kMonthNames, month - 1)));
+    front.find(Face::kPositionPlate).setColor(paper);
+    front.find(Award::kAwardPlate).setColor(paper);
+    if (!isAllStar) front.label(Award::kMonth).setText(findText(liveText(kMonthNames, month - 1)));
     if (type == LiveCardType::Small) return;
 
     if (isAllStar) {
-        front.child(Face::kPlayerType).setColor(colors.label);
+        front.child(Award::kPlayerType).setColor(colors.label);
     } else {
         const SpecialType role = player.playerPos == "P" ? SpecialType::Pitcher : SpecialType::Batter;
         const SpecialType award = gradeClass == GradeClass::Rookie ? SpecialType::Rookie : role;
-        front.child(Face::kPlayerType).select(award).child(0).setColor(colors.label);
+        front.child(Award::kPlayerType).select(award).child(0).setColor(colors.label);
     }
     art.child(Face::kLogoTint).setColor(colors.logo);
     const std::string league = isAllStar ? "AL" : LivePlayerCardController::getLeagueCodeByTeamCode(player.teamCode);

@@ -21,10 +21,9 @@
 namespace pennant {
 namespace {
 
-/// Every size numbers its frame alike.
-namespace Card = layouts::Live_pc_2;
+namespace Card = layouts::LiveCard;
 /// Only a middle front shows whether its player plays today.
-namespace MiddleFace = layouts::Live_pc_3_1;
+namespace Face = layouts::CardFront;
 
 QorFlipActionNode* flipNodeOf(View card) {
     return card.child(Card::kFlip).as<QorFlipActionNode>();
@@ -132,7 +131,7 @@ void LivePlayerCardController::setStatusForGame(View card, const LiveGameDay& da
         if (day.checkInjuires(set.livePlayer->personId)) status = kInjured;
         if (day.checkStartPitcher(set.livePlayer->kdxPlayerId)) status = kStarting;
     }
-    getFrontPlayerCardNode(card).find(MiddleFace::kStatusBadge).select(status);
+    getFrontPlayerCardNode(card).find(Face::kStatusBadge).select(status);
 }
 
 void LivePlayerCardController::setPlayerImage(View sprite, const std::string& imgPath) {

@@ -74,7 +74,7 @@ void LiveLeaderBoardScene::applyLeaderBoardList(View view, int list) {
         fillRankList(*this, view, kPlayerSlots, count, [&players, list](View slot, int index) {
             fillRankPlayer(slot, players[index], list * kTagsPerList + index, isOddRow(list, index));
             // A card's season points run into the thousands here, so they are grouped.
-            slot.label(RankSlot::kPoints, RankSlot::kFigure).setText(QorUtils::MakeComma(players[index].point));
+            slot.label(RankSlot::kPoints, RankPoints::kFigure).setText(QorUtils::MakeComma(players[index].point));
         });
         return;
     }

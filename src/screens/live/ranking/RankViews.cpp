@@ -1,6 +1,7 @@
 #include "screens/live/ranking/RankViews.h"
 
-#include "layouts/live/main.h"
+#include <array>
+
 #include "screens/live/cards/LivePlayerCardController.h"
 #include "screens/live/lists/SlotChain.h"
 #include "services/QorUtils.h"
@@ -12,14 +13,19 @@ namespace pennant {
 namespace {
 
 /// Children of a `<LiveRankList>`, which the main screen's rankings and the leaderboards' pages hold.
-namespace List = layouts::Live_Main_slot_0;
+namespace List = layouts::LiveRankList;
+namespace Leader = layouts::LiveRankLeader;
+static_assert(std::array<int, 7>{Leader::kStripe, Leader::kRank, Leader::kName, Leader::kPoints, Leader::kTeamCode,
+                                 Leader::kButton, Leader::kPicture} ==
+              std::array<int, 7>{RankSlot::kStripe, RankSlot::kRank, RankSlot::kName, RankSlot::kPoints,
+                                 RankSlot::kTeamCode, RankSlot::kButton, RankSlot::kPicture});
 
 }  // namespace
 
 void fillRankSlot(View slot, int rank, const std::string& name, int points, bool oddRow) {
     slot.label(RankSlot::kRank).setText(QorUtils::getLocalizeRank(rank));
     slot.label(RankSlot::kName).setText(name);
-    slot.label(RankSlot::kPoints, RankSlot::kFigure).setText(std::to_string(points));
+    slot.label(RankSlot::kPoints, RankPoints::kFigure).setText(std::to_string(points));
     slot.child(RankSlot::kStripe).select(oddRow ? 2 : 1);
 }
 

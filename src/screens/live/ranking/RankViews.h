@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "layouts/live/league.h"
+#include "layouts/live/rankings.h"
 #include "screens/live/ranking/RankPlayer.h"
 #include "widget/View.h"
 
@@ -14,7 +14,9 @@ namespace pennant {
 class LayoutOwner;
 
 /// Children of a `<LiveRankRow>` or `<LiveRankLeader>`, which every ranked slot is, so that all number them alike.
-namespace RankSlot = layouts::LeaderBoard_slot_1;
+namespace RankSlot = layouts::LiveRankRow;
+/// The figure of a slot's points.
+namespace RankPoints = layouts::LivePointsLine;
 
 /// The league's rankings know no owner's copy, so they open a player's plainest card.
 constexpr const char* kRankedCardGrade = "B";

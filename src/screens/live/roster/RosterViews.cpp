@@ -11,7 +11,7 @@ namespace {
 using namespace LiveScheduleController;
 
 /// The roster's and the substitution's `<LiveRosterCost>` number their texts alike.
-namespace Cost = layouts::LiveRosterScene;
+namespace Cost = layouts::LiveRosterCost;
 namespace Match = layouts::Live_Roster_Slot_01;
 
 constexpr Color kOverCap{255, 0, 0};

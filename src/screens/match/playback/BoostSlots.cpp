@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "layouts/match/playback/interface.h"
 #include "playengine/BEngineReplayData.h"
 #include "widget/TeamController.h"
 
@@ -9,12 +10,10 @@ namespace pennant {
 
 namespace {
 
-constexpr int kBoostSwitch = 600;
+namespace Interface = layouts::gameplay_ui;
+namespace Boost = layouts::gp_boost;
 constexpr size_t kMostItems = 3;
 enum BoostSide { kAwaySide = 1, kHomeSide = 2 };
-enum SideTag { kCountSwitch, kBubble };
-enum CellTag { kBadge, kName };
-enum BadgeTag { kImage, kButton };
 
 }  // namespace
 
@@ -22,14 +21,15 @@ BoostSlots::BoostSlots(View ui, const MatchProgress& match, const Pace& pace)
     : items_(match.result().boostingItems), pace_(pace) {
     if (items_.empty()) return;
     items_ = items_.first(std::min(items_.size(), kMostItems));
-    const View side = ui.child(kBoostSwitch).select(match.isUsers(TeamType::Home) ? kHomeSide : kAwaySide).child(0);
-    cells_ = side.child(kCountSwitch).select(items_.size());
-    bubble_ = side.child(kBubble);
+    const View side =
+        ui.child(Interface::kBoosts).select(match.isUsers(TeamType::Home) ? kHomeSide : kAwaySide).child(0);
+    cells_ = side.child(Interface::kBoostCounts).select(items_.size());
+    bubble_ = side.child(Interface::kBoostBubble);
     for (size_t i = 0; i < items_.size(); ++i) {
         const View cell = cells_.child(i, 0);
-        replaceImage(cell.child(kBadge, kImage), items_[i].imgPath);
-        cell.child(kBadge, kButton).button().setTag(i);
-        cell.label(kName, 0).setText(items_[i].name);
+        replaceImage(cell.child(Boost::kBadge, Boost::kImage), items_[i].imgPath);
+        cell.child(Boost::kBadge, Boost::kButton).button().setTag(i);
+        cell.label(Boost::kName, 0).setText(items_[i].name);
     }
 }
 

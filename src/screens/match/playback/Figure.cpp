@@ -14,8 +14,8 @@ namespace pennant {
 namespace {
 
 namespace Body = layouts::gp_figure;
-constexpr int kBody = 0;
-constexpr int kClubColours = 1;
+/// Every player of the park holds his figure as the first does.
+namespace Park = layouts::GamePlayScene;
 
 constexpr float kNamePadding = 16;
 constexpr Size kCellSize{72, 88};
@@ -33,7 +33,7 @@ constexpr float kFadeOutPerFrame = 1.0f / 24;
 Figure::Figure(View node, Pose run) : node_(node), run_(run) {}
 
 View Figure::body() const {
-    return node_.child(kBody);
+    return node_.child(Park::kFigure);
 }
 
 View Figure::mark() const {
@@ -42,7 +42,7 @@ View Figure::mark() const {
 
 void Figure::wearKit(TeamType club, Color color) {
     club_ = club;
-    body().child(Body::kSideSwitch).select(sideName(club)).child(kClubColours).setColor(color);
+    body().child(Body::kSideSwitch).select(sideName(club)).child(Body::kClubColours).setColor(color);
 }
 
 void Figure::setChristMasEvent(bool wearsCostume) {

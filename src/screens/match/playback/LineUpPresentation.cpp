@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/match/playback/banners.h"
 #include "screens/match/playback/ClubPanel.h"
 #include "services/Sounds.h"
 #include "widget/TeamController.h"
@@ -12,9 +13,9 @@ namespace {
 
 constexpr std::array<const char*, kLineUpPlaceCount> kPlaceNames{"P",  "C",  "1B", "2B", "3B",
                                                                  "SS", "LF", "CF", "RF", "DH"};
-enum PlaceTag { kCard = 0, kFirstSkill = 103, kSecondSkill = 104 };
+namespace Place = layouts::LineUpPlace;
 enum Heading { kUsersClub = 1, kOtherClub = 2 };
-enum ClubLineTag { kLogo, kClubName };
+namespace ClubLine = layouts::gameplay_lineup_02;
 constexpr SoundId kAwayLineUp{118}, kHomeLineUp{119};
 
 }  // namespace
@@ -27,9 +28,9 @@ void setLineUpPlayersInfo(View layout, const MatchProgress& match, TeamType club
         const GamePlayer* player = match.findPlayer(playerIds[place], club);
         const View holder = layout.member(fmt::format("m_{}_CCBFile", kPlaceNames[place])).setVisible(player);
         if (!player) continue;
-        setPlayerCardInfo(holder.child(kCard), *player, match.side(club));
-        showSkillBadge(holder.child(kFirstSkill), player->skillCode1, match.result());
-        showSkillBadge(holder.child(kSecondSkill), player->skillCode2, match.result());
+        setPlayerCardInfo(holder.child(Place::kCard), *player, match.side(club));
+        showSkillBadge(holder.child(Place::kFirstSkill), player->skillCode1, match.result());
+        showSkillBadge(holder.child(Place::kSecondSkill), player->skillCode2, match.result());
     }
 
     const bool isHome = club == TeamType::Home;
@@ -38,8 +39,8 @@ void setLineUpPlayersInfo(View layout, const MatchProgress& match, TeamType club
     layout.member("m_lineUpHomeTeam").setVisible(isHome);
     const View line =
         layout.member("m_lineUpTeamSwitch").select(match.isUsers(club) ? kUsersClub : kOtherClub).child(0);
-    TeamController::setTeamCodeSprite(line.child(kLogo), team.teamCode, TeamLogoType::XS);
-    line.label(kClubName).setText(team.teamName);
+    TeamController::setTeamCodeSprite(line.child(ClubLine::kLogo), team.teamCode, TeamLogoType::XS);
+    line.label(ClubLine::kClubName).setText(team.teamName);
     playSound(isHome ? kHomeLineUp : kAwayLineUp);
 }
 

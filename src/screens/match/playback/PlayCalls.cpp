@@ -4,6 +4,8 @@
 #include <map>
 #include <vector>
 
+#include "layouts/match/playback/interface.h"
+#include "layouts/match/playback/park.h"
 #include "screens/match/playback/ParkView.h"
 #include "services/SoundPlayerUtils.h"
 
@@ -17,8 +19,9 @@ constexpr SoundId kGroan{130}, kMitt{131}, kStealCatch{132}, kOutfieldHit{133};
 
 /// Frames for which an out holds up the match, at either speed.
 constexpr int kOutDelay = 50;
-constexpr int kHomePlateMark = 4;
-constexpr int kCallSwitch = 0;
+namespace Interface = layouts::gameplay_ui;
+/// A fielder's mark numbers its call as the mark over a base does.
+namespace Mark = layouts::gp_base_mark;
 
 struct Call {
     const char* value;
@@ -92,7 +95,7 @@ void PlayCalls::baseStateAni() {
     for (int base = field::kHome; base <= field::kThird; ++base) {
         const PlayMark mark = engine_.getBaseState(base);
         if (mark == PlayMark::None || std::exchange(isBaseMarked_[base], true)) continue;
-        showCall(baseMarks_.child(kHomePlateMark + base), mark);
+        showCall(baseMarks_.child(Interface::kHomePlateMark + base), mark);
         if (mark == PlayMark::Other && isPitchThatGotAway(engine_.getHitSoundType())) {
             playSound(kLooseBall);
             engine_.setHitSoundType(HitSound::None);
@@ -104,7 +107,7 @@ void PlayCalls::baseStateAni() {
 
 void PlayCalls::showCall(View layout, PlayMark mark) {
     const Call& call = kCalls.at(mark);
-    layout.child(kCallSwitch).select(call.value);
+    layout.child(Mark::kCall).select(call.value);
     pace_.play(layout, "in");
     playSounds(call.sounds);
     if (call.delays) delay_ = kOutDelay;

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "layouts/match/playback/banners.h"
 #include "layouts/match/playback/interface.h"
 #include "services/LanguageController.h"
 #include "services/QorUtils.h"
@@ -17,11 +18,10 @@ namespace pennant {
 namespace {
 
 namespace Interface = layouts::gameplay_ui;
-constexpr int kHomeRunGlow = 6;
-enum ScoreBoxTag { kPreviousTotal, kTotal };
-enum ScorePlateTag { kHomeBefore, kHomeAfter, kAwayBefore, kAwayAfter };
-enum InningBandTag { kClubLine, kInningText };
-enum ClubLineTag { kLogo, kClubName };
+namespace Board = layouts::gp_score_board;
+namespace ScoreBox = layouts::gp_score_box;
+namespace Plate = layouts::gp_add_score;
+namespace Band = layouts::gameplay_inningchange_01;
 
 constexpr SoundId kHomeRunCall{116}, kInningChange{120}, kRunScores{127}, kHomeRunCheer{129};
 constexpr TextId kTopOfInning{822}, kBottomOfInning{823};
@@ -76,8 +76,8 @@ void ScoreBoard::setScoreLabel(TeamType club, int total) {
     const int previous = std::exchange(totalOf(club), total);
     if (total == previous) return;
     const View box = board_.member(club == TeamType::Home ? "m_homeScoreLabel" : "m_awayScoreLabel");
-    box.label(kPreviousTotal).setNumber(previous);
-    box.label(kTotal).setNumber(total);
+    box.label(ScoreBox::kPreviousTotal).setNumber(previous);
+    box.label(ScoreBox::kTotal).setNumber(total);
     pace_.play(box, "score");
     addScoreAniStart(club, previous);
 }
@@ -102,8 +102,8 @@ std::string ScoreBoard::showInning() {
 
 void ScoreBoard::announceHalfInning() {
     const View band = inningBanner_.child(0).select(sideName(match_.batting()));
-    showClub(band.child(kClubLine, kLogo), band.label(kClubLine, kClubName), match_.batting());
-    band.label(kInningText).setText(showInning());
+    showClub(band.child(Band::kClubLine, Band::kLogo), band.label(Band::kClubLine, Band::kClubName), match_.batting());
+    band.label(Band::kInningText).setText(showInning());
     setBallStrikeCountLabel(0, 0);
     playSound(kInningChange);
     pace_.play(inningBanner_, "inningChange_start");
@@ -125,12 +125,12 @@ void ScoreBoard::addScoreAniStart(TeamType club, int previousTotal) {
     lastScorer_ = club;
     scoresThisPlay_ += totalOf(club) - previousTotal;
     const View banner = scoreBanner_.show().child(0);
-    const auto showTotals = [&](TeamType side, ScorePlateTag before, ScorePlateTag after) {
+    const auto showTotals = [&](TeamType side, Plate::Tags before, Plate::Tags after) {
         banner.label(0, before).setText(fmt::format("{:02}", side == club ? previousTotal : totalOf(side)));
         banner.label(0, after).setText(fmt::format("{:02}", totalOf(side)));
     };
-    showTotals(TeamType::Home, kHomeBefore, kHomeAfter);
-    showTotals(TeamType::Away, kAwayBefore, kAwayAfter);
+    showTotals(TeamType::Home, Plate::kHomeBefore, Plate::kHomeAfter);
+    showTotals(TeamType::Away, Plate::kAwayBefore, Plate::kAwayAfter);
 
     if (!isHomeRunPlay_ || std::exchange(isFirstScoreOfHomeRun_, false)) {
         pace_.play(banner, "in");
@@ -159,7 +159,7 @@ void ScoreBoard::homerunAniStart() {
 
     homeRunBanner_.member("m_homerunSwitch").select(runnersAtHomeRun_ > 0 ? runnersAtHomeRun_ : field::kAttackerCount);
     pace_.play(homeRunBanner_, "hr_start");
-    board_.child(kHomeRunGlow).show().select(sideName(match_.batting())).child(0).play(kDefaultTimeline);
+    board_.child(Board::kHomeRunGlow).show().select(sideName(match_.batting())).child(0).play(kDefaultTimeline);
     if (match_.isUsers(match_.batting())) VibrationPlayerUtils::getInstance()->play();
     playSound(kHomeRunCall);
     playSound(kHomeRunCheer);
@@ -168,7 +168,7 @@ void ScoreBoard::homerunAniStart() {
 void ScoreBoard::endHomeRun() {
     isHomeRunShowing_ = false;
     pace_.play(homeRunBanner_, "hr_end");
-    board_.child(kHomeRunGlow).hide().selectedCase().child(0).play("in");
+    board_.child(Board::kHomeRunGlow).hide().selectedCase().child(0).play("in");
     pace_.play(scoreBanner_.child(0), "out");
 }
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "layouts/match/box_score.h"
 #include "screens/match/result/BoxScoreRecordController.h"
 #include "screens/match/result/BoxScoreTable.h"
 #include "screens/match/result/ResultPages.h"
@@ -27,12 +28,11 @@ constexpr float kBlankWidth = 5;
 constexpr float kNoteMargins = 60;
 constexpr Size kGapAfterNotes{1, 15};
 
-enum HeadTag { kHeadCategory = 1 };
-enum RowTag { kPlayer, kFigures, kRowStyle, kNameRoom, kRowCategory };
-enum PlayerTag { kName, kPosition };
-enum TotalsTag { kTotalsStyle, kTotalsFigures = 2 };
-enum NoteTag { kTitle, kDetail };
-enum TabTag { kLogo, kClubName };
+namespace Head = layouts::_18;
+namespace Row = layouts::_19;
+namespace Totals = layouts::_20;
+namespace NoteRow = layouts::_21;
+namespace Tab = layouts::BoxScoreScene;
 
 struct Note {
     TextId title;
@@ -49,19 +49,19 @@ public:
     ClubSheet(LayoutOwner& owner, View flow, TeamType side) : owner_(owner), flow_(flow), side_(side) {}
 
     void addTable(const BoxScoreTable& table) {
-        add("_18").child(kHeadCategory).select(table.category);
+        add("_18").child(Head::kCategory).select(table.category);
         for (int index = 0; const BoxScoreTable::Row& player : table.rows) {
             const View row = add("_19");
-            row.child(kRowStyle).select(fmt::format("{}{}", static_cast<int>(side_), index++ % 2));
-            QorUtils::wordWrap(row.label(kPlayer, kName).as<Label>(), player.name, row.child(kNameRoom).size().width,
-                               QorUtils::WrapMode::Ellipsis);
-            row.label(kPlayer, kPosition).setText(player.position);
-            fillFigures(row.child(kFigures), player.figures);
-            row.child(kRowCategory).select(table.category);
+            row.child(Row::kStyle).select(fmt::format("{}{}", static_cast<int>(side_), index++ % 2));
+            QorUtils::wordWrap(row.label(Row::kPlayer, Row::kName).as<Label>(), player.name,
+                               row.child(Row::kNameRoom).size().width, QorUtils::WrapMode::Ellipsis);
+            row.label(Row::kPlayer, Row::kPosition).setText(player.position);
+            fillFigures(row.child(Row::kFigures), player.figures);
+            row.child(Row::kCategory).select(table.category);
         }
         const View totals = add("_20");
-        totals.child(kTotalsStyle).select(side_);
-        fillFigures(totals.child(kTotalsFigures), table.totals);
+        totals.child(Totals::kStyle).select(side_);
+        fillFigures(totals.child(Totals::kFigures), table.totals);
         add("line");
     }
 
@@ -81,8 +81,8 @@ private:
     /// The line begins behind its title and wraps below it.
     void addNote(const std::string& heading, const std::string& line) {
         const View row = add("_21");
-        const View title = row.label(kTitle).setText(heading);
-        const View detail = row.label(kDetail);
+        const View title = row.label(NoteRow::kTitle).setText(heading);
+        const View detail = row.label(NoteRow::kDetail);
         const std::string indent(static_cast<std::size_t>(std::ceil(title.size().width / kBlankWidth)), ' ');
         detail.setSize({row.size().width - kNoteMargins, 0}).setText(indent + line);
         const float height = detail.size().height;
@@ -126,8 +126,8 @@ void applyBoxScoreTab(View tab, const GameTeam& team, bool isMine) {
     for (const View& look : tab.children()) {
         const View line = look.find(0);
         if (!line.tryAs<QorCompositeLabel>()) continue;
-        TeamController::setTeamCodeSprite(line.child(kLogo), team.teamCode, TeamLogoType::XS);
-        line.label(kClubName).setText(team.teamName).setColor(isMine ? kOwnClubColor : kOtherClubColor);
+        TeamController::setTeamCodeSprite(line.child(Tab::kLogo), team.teamCode, TeamLogoType::XS);
+        line.label(Tab::kClubName).setText(team.teamName).setColor(isMine ? kOwnClubColor : kOtherClubColor);
     }
 }
 

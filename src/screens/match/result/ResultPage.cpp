@@ -18,9 +18,8 @@ namespace {
 constexpr Color kOwnClubColor{239, 204, 43};
 constexpr Color kOtherClubColor = kWhite;
 
-enum ScoreTag { kAwayScore, kHomeScore };
+namespace Page = layouts::GameResultScene;
 namespace Inning = layouts::result_scoreslot;
-enum DecisionTag { kPitcherName, kPitcherRecord };
 
 const char* ownerCase(bool isMine) {
     return isMine ? "myTeam" : "0";
@@ -80,8 +79,8 @@ void applyGamePitcher(View decision, const GameSide& club, int PlayerRecords::*c
         return std::int64_t{club.seasonStatsOf(playerId).*count} + credited->second.*count;
     };
     const View shown = decision.select(ownerCase(club.team.teamId == myTeamId));
-    shown.label(kPitcherName).setText(club.player(playerId).name);
-    shown.label(kPitcherRecord)
+    shown.label(Page::kPitcherName).setText(club.player(playerId).name);
+    shown.label(Page::kPitcherRecord)
         .setText(credit == &PlayerRecords::pitS
                      ? fmt::format("(SV {})", toDate(credit))
                      : fmt::format("({} - {})", toDate(&PlayerRecords::pitW), toDate(&PlayerRecords::pitL)));
@@ -112,8 +111,8 @@ void applyManOfTheMatch(View page, const GameResult& result, const GameSide& win
 
 void applyGameResult(LayoutOwner& owner, View page, const GameResult& result, int myTeamId) {
     const View score = page.member("pCcbiScoreCompositeLabel");
-    score.label(kAwayScore).setNumber(result.away.score);
-    score.label(kHomeScore).setNumber(result.home.score);
+    score.label(Page::kAwayScore).setNumber(result.away.score);
+    score.label(Page::kHomeScore).setNumber(result.home.score);
     const bool isVisitor = result.away.team.teamId == myTeamId;
     applyClub(page, "Away", result.away.team, isVisitor);
     applyClub(page, "Home", result.home.team, !isVisitor);

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "base/Json.h"
+#include "layouts/scout/draft.h"
 #include "player/PlayerCardController.h"
 #include "screens/scout/ScoutPresenters.h"
 #include "services/GameContext.h"
@@ -16,10 +17,10 @@ using namespace PlayerCardController;
 
 enum SlotState { kOnOffer, kSoldOut };
 enum LastSlotState { kOpened, kClosed };
-/// The slot inside the last slot's opened case.
-constexpr int kOpenedSlot = 4;
+/// It names the slot inside the last slot's opened case.
+namespace Slots = layouts::DraftScene;
 /// Children of a slot on offer.
-enum OfferTag { kCard, kSignButton };
+namespace Offer = layouts::Slot;
 
 constexpr SoundId kCardAppears{148};
 constexpr SoundId kGoldCardAppears{149};
@@ -39,7 +40,8 @@ void DraftController::setDraftInfo(const JSONNode& answer) {
 
 View DraftController::slotSwitch(int slotNo) const {
     const View slot = slotsNode.child(slotNo);
-    return slotNo == kDraftSlotCount ? slot.child(kOpened, kOpenedSlot, 0) : slot.child(0);
+    return slotNo == kDraftSlotCount ? slot.child(kOpened, Slots::kOpenedSlot, Offer::kOfferSwitch)
+                                     : slot.child(Offer::kOfferSwitch);
 }
 
 View DraftController::partOf(int slotNo, Tag tag) const {
@@ -57,9 +59,9 @@ void DraftController::applySlot(int slotNo) {
     if (!slot) return;
 
     const auto showProfile = [player = slot->player] { showOfferedPlayerProfile(player); };
-    dressCard(partOf(slotNo, kCard), slot->player,
+    dressCard(partOf(slotNo, Offer::kCard), slot->player,
               {.type = CardType::Large, .tag = slotNo, .onTap = {this, showProfile}});
-    partOf(slotNo, kSignButton).member("price").setText(QorUtils::MakeComma(slot->contractAp));
+    partOf(slotNo, Offer::kSignButton).member("price").setText(QorUtils::MakeComma(slot->contractAp));
 }
 
 void DraftController::showSoldOut(int slotNo) {
@@ -84,8 +86,8 @@ void DraftController::reveal(const std::map<int, float>& delays, Callback<> done
     appearing_ = static_cast<int>(delays.size()) + 1;
     for (const auto& [slotNo, delay] : delays) {
         const std::string grade = pool_.find(slotNo)->player.playerType;
-        const View card = partOf(slotNo, kCard);
-        partOf(slotNo, kSignButton).setEnabled(false).member("priceLine").hide();
+        const View card = partOf(slotNo, Offer::kCard);
+        partOf(slotNo, Offer::kSignButton).setEnabled(false).member("priceLine").hide();
         setBtn(card, false);
         if (grade == "P") animFranchise(card, FranchiseStarAnimTag::Hidden);
         if (Node* node = slotsNode.node())
@@ -93,7 +95,7 @@ void DraftController::reveal(const std::map<int, float>& delays, Callback<> done
                 delay, [this, number = slotNo, grade] { finishedAppearSlot(number, grade); }, timerOf(slotNo));
         animAppearEffect(card, grade, delay, {this, [this, card, number = slotNo] {
                                                   setBtn(card, true);
-                                                  partOf(number, kSignButton).member("priceLine").show();
+                                                  partOf(number, Offer::kSignButton).member("priceLine").show();
                                                   completedApperPlayer();
                                               }});
     }
@@ -103,12 +105,13 @@ void DraftController::reveal(const std::map<int, float>& delays, Callback<> done
 void DraftController::finishedAppearSlot(int slotNo, const std::string& grade) {
     vibrateForGrade(grade);
     playSound(grade == "P" ? kPlatinumCardAppears : grade == "G" ? kGoldCardAppears : kCardAppears);
-    if (grade == "P") slotsNode.node()->after(kStarsDelay, [card = partOf(slotNo, kCard)] { animFranchise(card); });
+    if (grade == "P")
+        slotsNode.node()->after(kStarsDelay, [card = partOf(slotNo, Offer::kCard)] { animFranchise(card); });
 }
 
 void DraftController::completedApperPlayer() {
     if (--appearing_ > 0) return;
-    for (int slotNo = 1; slotNo <= kDraftSlotCount; ++slotNo) partOf(slotNo, kSignButton).setEnabled(true);
+    for (int slotNo = 1; slotNo <= kDraftSlotCount; ++slotNo) partOf(slotNo, Offer::kSignButton).setEnabled(true);
     onAppeared_.take()();
 }
 

@@ -21,7 +21,7 @@ using QorUtils::MakeComma;
 
 /// Children of an auction entry.
 namespace Entry = layouts::rec_player;
-enum SkillButton { kFirstSkill, kSecondSkill };
+namespace Market = layouts::FAMarketScene;
 
 constexpr TextId kPlayerSigned{53};
 constexpr TextId kBidReturned{54};
@@ -114,8 +114,8 @@ void FAMarketController::applyRegisterPlayerSkill(View skills, const TeamPlayer&
         SkillComponent::applySkillImg(button, skill && usable ? skill->imgPath : SkillComponent::kEmptySkillImage);
         button.setEnabled(usable).setTouchEnabled(false);
     };
-    show(skills.child(kFirstSkill), player.skill1.get(), true);
-    show(skills.child(kSecondSkill), player.skill2.get(), player.playerType == "P");
+    show(skills.child(Market::kFirstSkill), player.skill1.get(), true);
+    show(skills.child(Market::kSecondSkill), player.skill2.get(), player.playerType == "P");
 }
 
 void FAMarketController::showScoutReturnConfirmPopup(int marketId, const std::optional<TeamPlayer>& signedPlayer,

@@ -24,11 +24,11 @@ using PlayerController::MakeB123to123B;
 
 constexpr int kCellsPerRow = 2;
 constexpr int kLeastBoxRows = 2;
-enum BoxCellTag { kBoxCard, kBoxName, kBoxPosition, kBoxRating, kBoxButton };
+namespace BoxCell = layouts::trade_player_list_;
 
 enum SlotState { kFilled = 1, kEmpty };
-enum RatingTag { kOverall, kPotential };
-constexpr int kSlotCard = 3;
+namespace Rating = layouts::Rating;
+namespace Given = layouts::GivenSlots;
 
 namespace Offer = layouts::trade_slot_;
 constexpr float kOfferInterval = 0.1f;
@@ -41,16 +41,16 @@ constexpr SoundId kTradeAgreed{151};
 constexpr const char* kPlayerAppearedKey = "animTradeAppearPlayer";
 
 void showRating(View line, const Player& player) {
-    line.label(kOverall).setNumber(player.catalogueOverall);
-    line.label(kPotential).setText(fmt::format("/{}", player.cataloguePotential));
+    line.label(Rating::kOverall).setNumber(player.catalogueOverall);
+    line.label(Rating::kPotential).setText(fmt::format("/{}", player.cataloguePotential));
 }
 
 /// Fills as many of the four slots as there are players and empties the rest; gives the filled ones' cards.
 std::vector<View> fillSlots(View slots, std::size_t count) {
     std::vector<View> cards;
     for (std::size_t index = 0; index < TradeSelection::kSlotCount; ++index) {
-        const View shown = slots.child(index, 0).select(index < count ? kFilled : kEmpty);
-        if (index < count) cards.push_back(shown.child(kSlotCard));
+        const View shown = slots.child(index, Given::kSlotSwitch).select(index < count ? kFilled : kEmpty);
+        if (index < count) cards.push_back(shown.child(Given::kCard));
     }
     return cards;
 }
@@ -125,11 +125,11 @@ void TradeController::showSelection() {
 void TradeController::showBoxCell(View cell, std::size_t index) {
     if (!cell.setVisible(index < selection_.inBox.size()).isVisible()) return;
     const Player& player = trade_.boxPlayers.at(selection_.inBox[index]);
-    dressCard(cell.child(kBoxCard), player);
-    cell.label(kBoxName).setText(PlayerController::fullNameOf(player));
-    cell.label(kBoxPosition).setText(keywordText(MakeB123to123B(player.playerPos)));
-    showRating(cell.child(kBoxRating), player);
-    cell.child(kBoxButton).button().setTag(player.catalogueId);
+    dressCard(cell.child(BoxCell::kCard), player);
+    cell.label(BoxCell::kName).setText(PlayerController::fullNameOf(player));
+    cell.label(BoxCell::kPosition).setText(keywordText(MakeB123to123B(player.playerPos)));
+    showRating(cell.child(BoxCell::kRating), player);
+    cell.child(BoxCell::kButton).button().setTag(player.catalogueId);
 }
 
 void TradeController::applyTradePlayerList() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "api/GameApi.h"
+#include "layouts/scout/trade.h"
 #include "platform/PlayGames.h"
 #include "player/ScoutResultPopups.h"
 #include "screens/scout/DeadlineWatch.h"
@@ -45,8 +46,7 @@ enum OrderState { kStepButtons = 0, kAwaitingAnswer = 7 };
 enum ConfirmState { kNext = 0, kNegotiate = 3 };
 /// The tags of the bar's two ways to sign the player found.
 enum ScoutButton { kSign = 0, kPayAndSign = 1 };
-/// In an order button, after its two looks.
-constexpr int kCurrentStepMark = 2;
+namespace Order = layouts::TradeScene;
 
 /// By step of the trade: the last tutorial step that belongs to it, and how many lie before it.
 struct TutorialStage {
@@ -130,7 +130,7 @@ void TradeScene::setTradeBottomBtn() {
     for (const View& button : orderButtons_.children()) {
         const auto step = static_cast<TradeStatus>(button.tag());
         if (auto* toggle = button.as<QorExtToggleButton>()) toggle->setOn(step <= step_);
-        button.setEnabled(step < step_).child(kCurrentStepMark).setVisible(step == step_);
+        button.setEnabled(step < step_).child(Order::kCurrentStepMark).setVisible(step == step_);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "screens/scout/trade/TradeSearchForm.h"
 
+#include "layouts/scout/trade.h"
 #include "model/TeamPlayer.h"
 #include "screens/scout/trade/Trade.h"
 #include "shell/TopScene.h"
@@ -9,8 +10,9 @@
 namespace pennant {
 namespace {
 
-/// The menu on a page.
-constexpr int kPageMenu = 0;
+/// The menu on a page, in the same place on both forms.
+constexpr int kPageMenu = layouts::trade_search_01_::kPageMenu;
+static_assert(layouts::trade_search_02_::kPageMenu == kPageMenu);
 
 void markChoice(View menu, int tag) {
     for (const View& child : menu.children()) {

@@ -1,0 +1,190 @@
+#include "stage/Covers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace pennant {
+namespace {
+
+/// A quad with fewer pixels than this is not worth cutting, and a cover with fewer not worth a cut.
+constexpr int kLargeQuadArea = 16'384;
+constexpr int kLargeCoverArea = 4'096;
+/// So that a quad under many small covers does not turn into a crowd of slivers.
+constexpr std::size_t kMaxPieces = 24;
+/// Past any pixel.
+constexpr int kFar = 1 << 20;
+
+/// Edges in pixels, from the bottom left.
+struct Edges {
+    float left, bottom, right, top;
+};
+
+int areaOf(const PixelBox& box) {
+    return box.isEmpty() ? 0 : (box.right - box.left) * (box.top - box.bottom);
+}
+
+/// The quad's edges, if it is an upright rectangle on the screen, its corners in the order of `cornersOf`.
+std::optional<Edges> uprightEdges(const Covers::Quad& quad) {
+    const bool isUpright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
+                           quad[1].x == quad[2].x && quad[0].x != quad[1].x && quad[0].y != quad[3].y;
+    if (!isUpright || std::ranges::any_of(quad, [](const DrawList::Vertex& corner) { return corner.w != 1; })) {
+        return std::nullopt;
+    }
+    return Edges{std::min(quad[0].x, quad[1].x), std::min(quad[0].y, quad[3].y), std::max(quad[0].x, quad[1].x),
+                 std::max(quad[0].y, quad[3].y)};
+}
+
+/// Whether a pixel's centre may lie between the two edges.
+bool holdsPixels(float low, float high) {
+    return std::floor(high - 0.5f) >= std::ceil(low - 0.5f);
+}
+
+/// The parts of `piece` that lie outside the box, whose edges are whole pixels; so each pixel falls in one of them or
+/// in the box.
+void subtract(const Edges& piece, const PixelBox& box, std::vector<Edges>& into) {
+    const auto left = static_cast<float>(box.left), right = static_cast<float>(box.right);
+    const auto bottom = static_cast<float>(box.bottom), top = static_cast<float>(box.top);
+    const float middleLeft = std::max(piece.left, left), middleRight = std::min(piece.right, right);
+    const Edges parts[] = {{piece.left, piece.bottom, std::min(left, piece.right), piece.top},
+                           {std::max(right, piece.left), piece.bottom, piece.right, piece.top},
+                           {middleLeft, piece.bottom, middleRight, std::min(bottom, piece.top)},
+                           {middleLeft, std::max(top, piece.bottom), middleRight, piece.top}};
+    for (const Edges& part : parts) {
+        if (part.right > part.left && part.top > part.bottom && holdsPixels(part.left, part.right) &&
+            holdsPixels(part.bottom, part.top)) {
+            into.push_back(part);
+        }
+    }
+}
+
+bool overlaps(const Edges& piece, const PixelBox& box) {
+    return piece.left < static_cast<float>(box.right) && piece.right > static_cast<float>(box.left) &&
+           piece.bottom < static_cast<float>(box.top) && piece.top > static_cast<float>(box.bottom);
+}
+
+/// Whether the texture and the colour of the quad can be cut along any line: each corner the same colour, and the
+/// texture upright with it.
+bool isPlainlyMapped(const Covers::Quad& quad) {
+    return quad[0].u == quad[3].u && quad[1].u == quad[2].u && quad[0].v == quad[1].v && quad[2].v == quad[3].v &&
+           std::ranges::all_of(quad, [&](const DrawList::Vertex& corner) { return corner.color == quad[0].color; });
+}
+
+/// The piece of the quad within those edges, which keeps its corners' order and maps the texture alike.
+Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
+    const auto along = [](float at, float from, float to, float valueFrom, float valueTo) {
+        if (at == from) return valueFrom;
+        if (at == to) return valueTo;
+        return valueFrom + (at - from) / (to - from) * (valueTo - valueFrom);
+    };
+    // Corners 0 and 3 lie on one side, 1 and 2 on the other; 0 and 1 at one end, 2 and 3 at the other.
+    const bool leftFirst = quad[0].x < quad[1].x;
+    const bool bottomFirst = quad[0].y < quad[3].y;
+    const float nearX = leftFirst ? piece.left : piece.right, farX = leftFirst ? piece.right : piece.left;
+    const float nearY = bottomFirst ? piece.bottom : piece.top, farY = bottomFirst ? piece.top : piece.bottom;
+    const float nearU = along(nearX, quad[0].x, quad[1].x, quad[0].u, quad[1].u);
+    const float farU = along(farX, quad[0].x, quad[1].x, quad[0].u, quad[1].u);
+    const float nearV = along(nearY, quad[0].y, quad[3].y, quad[0].v, quad[3].v);
+    const float farV = along(farY, quad[0].y, quad[3].y, quad[0].v, quad[3].v);
+    const auto corner = [&](float x, float y, float u, float v) {
+        return DrawList::Vertex{x, y, 1, u, v, quad[0].color};
+    };
+    return {corner(nearX, nearY, nearU, nearV), corner(farX, nearY, farU, nearV), corner(farX, farY, farU, farV),
+            corner(nearX, farY, nearU, farV)};
+}
+
+}  // namespace
+
+void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
+    if (std::abs((quad[2].x - quad[0].x) * (quad[2].y - quad[0].y)) < kLargeCoverArea) return;
+    const std::optional<Edges> edges = uprightEdges(quad);
+    if (!edges) return;
+    // Every pixel whose centre lies inside, and not only on an edge.
+    const PixelBox filled =
+        PixelBox{static_cast<int>(std::ceil(edges->left)), static_cast<int>(std::ceil(edges->bottom)),
+                 static_cast<int>(std::floor(edges->right)), static_cast<int>(std::floor(edges->top))}
+            .intersected(scissor);
+    if (areaOf(filled) >= kLargeCoverArea) covers_.push_back({index, filled});
+}
+
+void Covers::cutHidden(DrawList& list) {
+    if (covers_.empty()) return;
+    cuts_.clear();
+    pieces_.clear();
+    std::vector<Edges> pieces;
+    std::vector<Edges> next;
+    std::size_t index = 0;
+    for (DrawList::Batch& batch : list.batches) {
+        const std::size_t end = index + static_cast<std::size_t>(batch.quadCount);
+        const bool mayCut = !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test;
+        for (; mayCut && index < end; ++index) {
+            const DrawList::Vertex* const corners = &list.vertices[index * 4];
+            // Most quads are far too small: glyphs, icons and edges.
+            if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) continue;
+            Quad quad;
+            std::copy_n(corners, 4, quad.begin());
+            const std::optional<Edges> edges = uprightEdges(quad);
+            if (!edges || !isPlainlyMapped(quad)) continue;
+            const PixelBox& scissor = batch.scissor;
+            const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
+                               static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
+            const PixelBox reach = box.intersected(scissor);
+            if (areaOf(reach) < kLargeQuadArea) continue;
+
+            // What the scissor keeps, then what no later cover hides.
+            pieces.assign({*edges});
+            const auto cutAway = [&](const PixelBox& hidden) {
+                if (std::ranges::none_of(pieces, [&](const Edges& piece) { return overlaps(piece, hidden); })) {
+                    return false;
+                }
+                next.clear();
+                for (const Edges& piece : pieces) {
+                    if (overlaps(piece, hidden)) {
+                        subtract(piece, hidden, next);
+                    } else {
+                        next.push_back(piece);
+                    }
+                }
+                if (next.size() > kMaxPieces) return false;
+                pieces.swap(next);
+                return true;
+            };
+            bool isCut = false;
+            if (reach != box) {
+                for (const PixelBox& outside :
+                     {PixelBox{-kFar, -kFar, scissor.left, kFar}, PixelBox{scissor.right, -kFar, kFar, kFar},
+                      PixelBox{-kFar, -kFar, kFar, scissor.bottom}, PixelBox{-kFar, scissor.top, kFar, kFar}}) {
+                    isCut |= cutAway(outside);
+                }
+            }
+            const auto later = std::ranges::upper_bound(covers_, index, {}, &Cover::index);
+            for (auto cover = later; cover != covers_.end(); ++cover) {
+                if (!cover->pixels.intersected(reach).isEmpty()) isCut |= cutAway(cover->pixels);
+            }
+            if (!isCut || batch.quadCount - 1 + static_cast<int>(pieces.size()) > DrawList::kMaxQuadsPerBatch) continue;
+            cuts_.push_back({index, pieces_.size()});
+            for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));
+            batch.quadCount += static_cast<int>(pieces.size()) - 1;
+        }
+        index = end;
+    }
+    if (cuts_.empty()) return;
+
+    vertices_.clear();
+    std::size_t from = 0;
+    for (std::size_t cut = 0; cut < cuts_.size(); ++cut) {
+        const std::size_t at = cuts_[cut].index;
+        const std::size_t piecesEnd = cut + 1 < cuts_.size() ? cuts_[cut + 1].firstPiece : pieces_.size();
+        vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from),
+                         list.vertices.begin() + static_cast<std::ptrdiff_t>(at * 4));
+        for (std::size_t piece = cuts_[cut].firstPiece; piece < piecesEnd; ++piece) {
+            vertices_.insert(vertices_.end(), pieces_[piece].begin(), pieces_[piece].end());
+        }
+        from = at * 4 + 4;
+    }
+    vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from), list.vertices.end());
+    // The list's memory is kept for the next frame's cut.
+    list.vertices.swap(vertices_);
+}
+
+}  // namespace pennant

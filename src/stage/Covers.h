@@ -1,0 +1,41 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <vector>
+
+#include "stage/DrawList.h"
+
+namespace pennant {
+
+/// The opaque quads of a frame on the screen, so that what lies beneath them need not be filled.
+class Covers {
+public:
+    using Quad = std::array<DrawList::Vertex, 4>;
+
+    void clear() { covers_.clear(); }
+    /// Notes that the quad at that place in the list is drawn on the screen in opaque colour, within the scissor.
+    void add(std::size_t index, const Quad& quad, const PixelBox& scissor);
+    /// Cuts out of the list's large upright quads on the screen the pixels that covers drawn after them hide. The cuts
+    /// run along pixel edges, and each piece maps the texture as the whole quad did, so that what shows is the same.
+    void cutHidden(DrawList& list);
+
+private:
+    struct Cover {
+        std::size_t index;
+        /// Pixels that it surely fills.
+        PixelBox pixels;
+    };
+
+    std::vector<Cover> covers_;
+    /// Kept from frame to frame, so that cutting needs no fresh memory.
+    struct Cut {
+        std::size_t index;
+        std::size_t firstPiece;
+    };
+    std::vector<Cut> cuts_;
+    std::vector<Quad> pieces_;
+    std::vector<DrawList::Vertex> vertices_;
+};
+
+}  // namespace pennant

@@ -142,6 +142,18 @@ TEST_F(CompilerTest, AComponentsNamesAreItsOwnAndEveryUseSharesThem) {
     EXPECT_EQ(textOf(box->childByTag(0)->childByTag(2)), "extra");
     EXPECT_EQ(textOf(box->childByTag(1)->childByTag(0)), "home");
 
+    // A layout named as a component is given a name of its own for its tags.
+    write("score.xml", "<layout path='server/ccbi/Score.ccbi'>\n<Node><Text tag='total'/></Node></layout>");
+    EXPECT_THAT(writeTagHeaders().errors, ElementsAre(HasSubstr("would share the name Score")));
+    write("score.xml",
+          "<layout path='server/ccbi/Score.ccbi' names='ScoreBox'><Node><Text tag='total'/></Node></layout>");
+    EXPECT_THAT(writeTagHeaders().errors, testing::IsEmpty());
+    EXPECT_THAT(readFile(folder() / "tags/test/score.h").value_or(""),
+                HasSubstr("namespace ScoreBox {\nenum Tags : int { kTotal = 0 };"));
+    write("score.xml", "<layout path='server/ccbi/Score.ccbi' names='score-box'><Node/></layout>");
+    EXPECT_THAT(build().errors, ElementsAre(HasSubstr("\"score-box\" is not a name for the tags of a layout")));
+    write("score.xml", "<layouts/>");
+
     // A use in another layout that gives a name another number is a mistake, where that use is.
     write("line.xml", "<layout path='server/ccbi/line.ccbi'>\n<Row><Score lead='true'/></Row></layout>");
     EXPECT_THAT(writeTagHeaders().errors,

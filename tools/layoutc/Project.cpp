@@ -31,7 +31,7 @@ std::string identifierOf(std::string name) {
     return std::isdigit(static_cast<unsigned char>(name[0])) ? "_" + name : name;
 }
 
-/// The namespace of a layout's tag names: the name of its file.
+/// The namespace of a layout's tag names, unless it names one: the name of its file.
 std::string namespaceOf(const std::string& path) {
     return identifierOf(fs::path(path).stem().string());
 }
@@ -130,10 +130,16 @@ void Project::findLayouts(const Element& element, const Scope& scope, Components
         components.add(element);
     } else if (element.name == "layout") {
         const std::string path = substitute(element.require("path"), scope).value;
+        const Attribute* names = element.find("names");
         element.rejectUnusedAttributes();
         if (!path.ends_with(".ccbi") || !pennant::safeJoin(folders_.package, path))
             throw SourceError(element.place, "\"{}\" is not a relative path that ends in .ccbi", path);
         LayoutSource layout{&element, &components};
+        if (names) {
+            layout.names = substitute(*names, scope).value;
+            if (layout.names.empty() || identifierOf(layout.names) != layout.names)
+                throw SourceError(names->place, "\"{}\" is not a name for the tags of a layout", layout.names);
+        }
         for (const Scope* level = &scope; level; level = level->outer)
             std::ranges::copy(level->variables, std::back_inserter(layout.scope.variables));
         if (const auto [entry, isNew] = layouts_.emplace(path, std::move(layout)); !isNew) {
@@ -249,8 +255,9 @@ BuildReport Project::writeTagHeaders() {
                 for (const TagName& name : names) addTagName(components[definition], name);
             }
             if (nodes.tagNames().empty()) return;
-            claim(namespaceOf(path), path, layout.element->place);
-            named[layout.element->place.file].push_back({path, namespaceOf(path), nodes.tagNames()});
+            const std::string space = layout.names.empty() ? namespaceOf(path) : layout.names;
+            claim(space, path, layout.element->place);
+            named[layout.element->place.file].push_back({path, space, nodes.tagNames()});
         });
     }
     // Components come after the layouts of their file, by name.

@@ -44,6 +44,8 @@ private:
         const Components* components;
         /// The variables of the loops around it.
         Scope scope;
+        /// The namespace of its tag names, when it is not the name of its file.
+        std::string names;
     };
 
     const pennant::LoaderLibrary& nodeTypes() const override { return nodeTypes_; }

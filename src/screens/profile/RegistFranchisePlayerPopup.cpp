@@ -16,7 +16,7 @@ namespace {
 /// The pitchers' rows are made like the fielders'.
 namespace StatRow = layouts::ProfileStatProgressFielder;
 namespace BonusColumn = layouts::BonusSheet;
-enum OverallTag { kOverallBefore, kOverallAfter };
+namespace Effect = layouts::FranchiseOverall;
 namespace Bonus = layouts::BonusPoint;
 constexpr TextId kGradeTitle{2410};
 
@@ -127,8 +127,8 @@ void RegistFranchisePlayerPopup::applyPlayerProfile() {
                                                PlayerController::isFielder(player_) ? "Fielder" : "Pitcher"));
     showAbilities(true);
     applyPlayerPlusStat();
-    overallEffect_.label(kOverallBefore).setNumber(player_.overall);
-    overallEffect_.label(kOverallAfter).setNumber(player_.overall + gain_);
+    overallEffect_.label(Effect::kBefore).setNumber(player_.overall);
+    overallEffect_.label(Effect::kAfter).setNumber(player_.overall + gain_);
 
     showPlayer(profile_, player_, PROFILE_CANDIDATE, userClubCode());
     setVisibleOverall(profile_, false);

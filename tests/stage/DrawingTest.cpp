@@ -284,16 +284,9 @@ TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
         return tags;
     };
     // A shader of the game's own sees the whole image at full size, and so draws all of each quad.
-    Node* whole = showTags(std::make_shared<Shader>(Shader{R"(
-#ifdef GL_FRAGMENT_PRECISION_HIGH
-precision highp float;
-#else
-precision mediump float;
-#endif
-uniform sampler2D u_texture;
-varying vec4 v_color;
-varying vec2 v_texCoord;
-void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); })"}));
+    Node* whole = showTags(std::make_shared<Shader>(
+        Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color; varying vec2 v_texCoord;"
+               "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"}));
     renderSettled();
     const Image expected = picture();
     const int64_t wholePixels = renderer().stats().pixels;

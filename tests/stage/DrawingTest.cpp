@@ -378,6 +378,20 @@ TEST_F(DrawingTest, APictureDrawnAtANewSizeShowsAsItWasUntilTheLoadersHaveThatSi
     }
 }
 
+TEST_F(DrawingTest, APictureHandedOverWholeIsHalvedByTheLoadersAndShowsOnceTheyHaveIt) {
+    Image whole(360, 360);
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) std::ranges::copy(std::array<uint8_t, 4>{255, 0, 0, 255}, whole.at(x, y));
+    }
+    TextureCache::GetInstance()->offer("download.png", std::move(whole));
+    show(sprite("download.png", {0, 0, 45, 45}));
+    ImageLoader::shared().hold(true);
+    renderer().record(director());
+    EXPECT_EQ(renderer().stats().quads, 0) << "the frame left the halving to the loaders";
+    ImageLoader::shared().hold(false);
+    expectPicture({{22, 22, kRed}});
+}
+
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {
     show(sprite("flag.png", {0, 0, 80, 40}));
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "base/Json.h"
 #include "base/Singleton.h"
 #include "model/SceneIndex.h"
 
@@ -61,6 +62,8 @@ struct GameContext {
 
     /// The user's club; null before sign-in.
     std::shared_ptr<MyTeam> team;
+    /// What a sign-in that found no club answered: the clubs to choose from, which the choice of a club shows.
+    JSONNode clubChoice;
     int limitRegistFranchiseCnt = 0;
     /// The most stars that one franchise player can have.
     int limitFranchiseStackCnt = 0;

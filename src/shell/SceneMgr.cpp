@@ -19,9 +19,9 @@
 namespace pennant {
 namespace {
 
-/// The move to these screens leaves the kept answer in place, for the screens that follow them.
+/// The move to the playback leaves the kept answer in place: the match's result is built from it too.
 bool keepsAnswer(SceneIndex index) {
-    return index == SceneIndex::CommonGameResult || index == SceneIndex::GamePlay || index == SceneIndex::OffSeasonMain;
+    return index == SceneIndex::GamePlay;
 }
 
 bool showsOtherClub(SceneIndex fetch) {

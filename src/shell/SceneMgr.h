@@ -41,7 +41,7 @@ public:
     MatchStart takeMatchStart();
     /// Opens the shop on a tab, arranging the back stack so that the way back leads through the shop's lobby.
     void moveToShop(ShopTab tab);
-    /// Opens the choice of a club, from the kept answer.
+    /// Opens the choice of a club, from the clubs that the last sign-in without one offered.
     void showTeamSelection();
     /// Drops the top bar and returns to mode selection.
     void leaveManagerMode();

@@ -5,6 +5,7 @@
 #include "model/Main.h"
 #include "model/MyRetirePlayer.h"
 #include "platform/QorUserDefault.h"
+#include "services/GameContext.h"
 #include "services/SettingKeys.h"
 #include "services/Texts.h"
 #include "shell/CommonScene.h"
@@ -98,13 +99,14 @@ void SceneMgr::processMain(const JSONNode& answer) {
 
 void SceneMgr::showTeamSelection() {
     destroyTopBar();
-    if (CommonScene* screen = sceneTable().create(SceneIndex::SelectTeam)) screen->show(keptAnswer);
+    const JSONNode& choice = GameContext::getInstance()->clubChoice;
+    if (CommonScene* screen = sceneTable().create(SceneIndex::SelectTeam)) screen->show(choice);
 }
 
 bool SceneMgr::processError(const std::string& code, const JSONNode& params) {
     clearPendingMove();
     if (code == "NOT_CREATE_TEAM") {
-        keptAnswer = params;
+        GameContext::getInstance()->clubChoice = params;
         showTeamSelection();
     } else if (code == "NOT_EXIST_LEAGUE") {
         processMissingLeague(code, params);

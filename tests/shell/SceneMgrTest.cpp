@@ -29,6 +29,25 @@ TEST_F(SceneMgrTest, FetchesOnceThenHandsTheAnswerAndTheValueToTheNewScreen) {
     EXPECT_FALSE(Indicator::isWaiting());
 }
 
+TEST_F(SceneMgrTest, AKeptAnswerBuildsOneScreenButThePlaybacksAlsoBuildsItsResult) {
+    const JSONNode played = json(R"({"game":1})");
+    const auto moveTo = [](SceneIndex index) {
+        sceneMgr().moveScene(index);
+        runFrames();
+        return screen().answer;
+    };
+    sceneMgr().keptAnswer = played;
+    moveTo(GamePlay);
+    EXPECT_EQ(moveTo(CommonGameResult), played);
+    EXPECT_FALSE(moveTo(PlayerLevelUp).isPresent());
+
+    for (const SceneIndex index : {OffSeasonMain, SelectLeague}) {
+        sceneMgr().keptAnswer = played;
+        EXPECT_EQ(moveTo(index), played);
+        EXPECT_FALSE(moveTo(Main).isPresent()) << "after " << static_cast<int>(index);
+    }
+}
+
 TEST_F(SceneMgrTest, StaysFreeToMoveWhenAFetchIsDroppedOrLeadsNowhere) {
     GameApi::getGifts({});
     sceneMgr().ServerDataSetAndMoveScene(Roster);

@@ -20,7 +20,6 @@
 #include "shell/LiveSceneManager.h"
 #include "shell/LiveTutorialController.h"
 #include "shell/NetworkErrorPopup.h"
-#include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
 
 namespace pennant {
@@ -252,7 +251,7 @@ void KeshController::processAuth(const JSONNode& answer) {
 bool KeshController::processAuthError(const std::string& code, const JSONNode& params) {
     if (code == "NOT_CREATE_TEAM") {
         context().team = nullptr;
-        sceneMgr().keptAnswer = params;
+        context().clubChoice = params;
         LiveTutorialController::startWithoutClub();
     } else if (code == "KESH_ERROR") {
         NetworkErrorPopup::createPopup(

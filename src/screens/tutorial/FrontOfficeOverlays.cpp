@@ -22,10 +22,7 @@ void refreshDraft(TutorialPopup& popup) {
 }
 
 void signPlayer(TutorialPopup& popup) {
-    auto* draft = popup.target<DraftScene>();
-    if (!draft) return;
-    sceneMgr().setVpTest(kFirstSigningSlot);
-    draft->requestDraftRenewal();
+    if (auto* draft = popup.target<DraftScene>()) draft->signSlot(kFirstSigningSlot);
 }
 
 void showAchievement(TutorialPopup& popup) {

@@ -208,12 +208,13 @@ void DraftScene::onClickedDraftPlayer(Node* sender) {
                              {this, &DraftScene::requestDraftRenewal});
 }
 
+void DraftScene::signSlot(int slotNo) {
+    if (slotNo < 1 || slotNo > kDraftSlotCount) return;
+    selectedSlot_ = slotNo;
+    requestDraftRenewal();
+}
+
 void DraftScene::requestDraftRenewal() {
-    if (const int* handed = std::get_if<int>(&sceneMgr().handOver())) {
-        // A move that failed may have left any other number behind.
-        if (*handed >= 1 && *handed <= kDraftSlotCount) selectedSlot_ = *handed;
-        sceneMgr().setVpTest({});
-    }
     GameApi::draftSlotPlayer(selectedSlot_, {this, &DraftScene::processDraftSlotPlayer});
 }
 

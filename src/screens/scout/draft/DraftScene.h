@@ -18,8 +18,8 @@ public:
     /// What a refresh of the pool costs in AP.
     int refreshPrice() const { return draft_.pool().baseAp; }
     void requestDraftApRefresh();
-    /// Signs the player of the chosen slot, or of the slot number that the scene manager holds as its hand-over.
-    void requestDraftRenewal();
+    /// Signs the player of a slot without asking, as the first run does.
+    void signSlot(int slotNo);
 
 private:
     void declareBindings(Bindings& bind) override;
@@ -36,6 +36,8 @@ private:
 
     void onClickedRefresh(Node* sender);
     void onClickedDraftPlayer(Node* sender);
+    /// Signs the player of the chosen slot.
+    void requestDraftRenewal();
     void processDraftPick(const JSONNode& answer);
     void processDraftExtendSlot(const JSONNode& answer);
     void processDraftSlotPlayer(const JSONNode& answer);

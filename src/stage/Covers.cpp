@@ -63,37 +63,56 @@ bool overlaps(const Edges& piece, const PixelBox& box) {
            piece.bottom < static_cast<float>(box.top) && piece.top > static_cast<float>(box.bottom);
 }
 
-/// Whether the texture and the colour of the quad can be cut along any line: each corner the same colour, and the
-/// texture upright with it.
-bool isPlainlyMapped(const Covers::Quad& quad) {
+/// Whether the texture and the colour of the quad can be cut along any line: the texture upright with it, and the
+/// colour even or changing evenly across it, as a gradient does, and so alike in both of its triangles.
+bool isEvenlyMapped(const Covers::Quad& quad) {
+    const auto isEven = [&](std::size_t channel) {
+        return quad[0].color[channel] + quad[2].color[channel] == quad[1].color[channel] + quad[3].color[channel];
+    };
     return quad[0].u == quad[3].u && quad[1].u == quad[2].u && quad[0].v == quad[1].v && quad[2].v == quad[3].v &&
-           std::ranges::all_of(quad, [&](const DrawList::Vertex& corner) { return corner.color == quad[0].color; });
+           isEven(0) && isEven(1) && isEven(2) && isEven(3);
 }
 
-/// The piece of the quad within those edges, which keeps its corners' order and maps the texture alike.
+/// The piece of the quad within those edges, which keeps its corners' order and maps the texture alike. Within a
+/// gradient its colours are the nearest to those of the whole at its corners, which shifts what it shows by no more
+/// than a shade.
 Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
-    const auto along = [](float at, float from, float to, float valueFrom, float valueTo) {
-        if (at == from) return valueFrom;
-        if (at == to) return valueTo;
-        return valueFrom + (at - from) / (to - from) * (valueTo - valueFrom);
+    // How far along the quad's sides from corner 0, towards corner 1 and towards corner 3.
+    const auto along = [](float at, float from, float to) {
+        if (at == from) return 0.f;
+        if (at == to) return 1.f;
+        return (at - from) / (to - from);
+    };
+    const auto mix = [](float from, float to, float share) {
+        if (share == 0) return from;
+        if (share == 1) return to;
+        return from + share * (to - from);
     };
     // Corners 0 and 3 lie on one side, 1 and 2 on the other; 0 and 1 at one end, 2 and 3 at the other.
     const bool leftFirst = quad[0].x < quad[1].x;
     const bool bottomFirst = quad[0].y < quad[3].y;
     const float nearX = leftFirst ? piece.left : piece.right, farX = leftFirst ? piece.right : piece.left;
     const float nearY = bottomFirst ? piece.bottom : piece.top, farY = bottomFirst ? piece.top : piece.bottom;
-    const float nearU = along(nearX, quad[0].x, quad[1].x, quad[0].u, quad[1].u);
-    const float farU = along(farX, quad[0].x, quad[1].x, quad[0].u, quad[1].u);
-    const float nearV = along(nearY, quad[0].y, quad[3].y, quad[0].v, quad[3].v);
-    const float farV = along(farY, quad[0].y, quad[3].y, quad[0].v, quad[3].v);
-    const auto corner = [&](float x, float y, float u, float v) {
-        return DrawList::Vertex{x, y, 1, u, v, quad[0].color};
+    const auto corner = [&](float x, float y) {
+        const float across = along(x, quad[0].x, quad[1].x);
+        const float up = along(y, quad[0].y, quad[3].y);
+        DrawList::Vertex vertex{x, y, 1, mix(quad[0].u, quad[1].u, across), mix(quad[0].v, quad[3].v, up)};
+        for (std::size_t channel = 0; channel < 4; ++channel) {
+            const float start = quad[0].color[channel];
+            const float shade =
+                start + across * (quad[1].color[channel] - start) + up * (quad[3].color[channel] - start);
+            vertex.color[channel] = static_cast<uint8_t>(std::clamp(std::lround(shade), 0L, 255L));
+        }
+        return vertex;
     };
-    return {corner(nearX, nearY, nearU, nearV), corner(farX, nearY, farU, nearV), corner(farX, farY, farU, farV),
-            corner(nearX, farY, nearU, farV)};
+    return {corner(nearX, nearY), corner(farX, nearY), corner(farX, farY), corner(nearX, farY)};
 }
 
 }  // namespace
+
+bool Covers::mayHide(const PixelBox& shown) {
+    return areaOf(shown) >= kLargeCoverArea;
+}
 
 void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (std::abs((quad[2].x - quad[0].x) * (quad[2].y - quad[0].y)) < kLargeCoverArea) return;
@@ -124,7 +143,7 @@ void Covers::cutHidden(DrawList& list) {
             Quad quad;
             std::copy_n(corners, 4, quad.begin());
             const std::optional<Edges> edges = uprightEdges(quad);
-            if (!edges || !isPlainlyMapped(quad)) continue;
+            if (!edges || !isEvenlyMapped(quad)) continue;
             const PixelBox& scissor = batch.scissor;
             const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
                                static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
@@ -157,10 +176,15 @@ void Covers::cutHidden(DrawList& list) {
                     isCut |= cutAway(outside);
                 }
             }
-            const auto later = std::ranges::upper_bound(covers_, index, {}, &Cover::index);
-            for (auto cover = later; cover != covers_.end(); ++cover) {
-                if (!cover->pixels.intersected(reach).isEmpty()) isCut |= cutAway(cover->pixels);
+            // The largest first, so that the crowd of pieces that small ones make does not leave them out.
+            hiding_.clear();
+            for (auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::index); cover != covers_.end();
+                 ++cover) {
+                const int hidden = areaOf(cover->pixels.intersected(reach));
+                if (hidden > 0) hiding_.emplace_back(hidden, cover->pixels);
             }
+            std::ranges::sort(hiding_, std::greater{}, &std::pair<int, PixelBox>::first);
+            for (const auto& [hidden, pixels] : hiding_) isCut |= cutAway(pixels);
             if (!isCut || batch.quadCount - 1 + static_cast<int>(pieces.size()) > DrawList::kMaxQuadsPerBatch) continue;
             cuts_.push_back({index, pieces_.size()});
             for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));

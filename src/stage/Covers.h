@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "stage/DrawList.h"
@@ -12,6 +13,9 @@ namespace pennant {
 class Covers {
 public:
     using Quad = std::array<DrawList::Vertex, 4>;
+
+    /// Whether a quad that shows so many pixels is large enough to be worth noting.
+    static bool mayHide(const PixelBox& shown);
 
     void clear() { covers_.clear(); }
     /// Notes that the quad at that place in the list is drawn on the screen in opaque colour, within the scissor.
@@ -34,6 +38,8 @@ private:
         std::size_t firstPiece;
     };
     std::vector<Cut> cuts_;
+    /// The covers over one quad, with how many of its pixels each hides.
+    std::vector<std::pair<int, PixelBox>> hiding_;
     std::vector<Quad> pieces_;
     std::vector<DrawList::Vertex> vertices_;
 };

@@ -38,10 +38,6 @@ constexpr FaceId kCjkFaceOfLanguage[] = {kJapanese, kKorean, kJapanese, kChinese
 /// The heading face is narrow and has only capitals: other letters of its size would dwarf it.
 constexpr float kHeadingStandInScale = 0.8f;
 constexpr size_t kMaxRememberedImages = 20'000;
-/// What a frame spares for glyphs made ahead, in square pixels of type: five of body text, or one large one.
-constexpr float kPreparedAreaPerFrame = 1600;
-/// Enough for the text of several screens.
-constexpr size_t kMostPrepared = 4096;
 
 FT_F26Dot6 charSize(const Glyph& glyph, float pixelSize) {
     return std::max(std::lround(pixelSize * glyph.scale * 4), 4L) * 16;
@@ -140,6 +136,7 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
 
     Face& source = face(glyph.face);
     if (!source.handle) return image;
+    ++imagesMade_;
     if (std::exchange(source.size, size) != size) FT_Set_Char_Size(source.handle, 0, size, 72, 72);
     // Light hinting sharpens the horizontal strokes of small type and leaves its widths alone.
     const FT_Int32 hinting = glyph.face == kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
@@ -151,26 +148,6 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
     const Image pixels = toImage(slot->bitmap);
     if (!Atlas::accepts({pixels.width, pixels.height})) return image;
     return image = {atlas.add(pixels), slot->bitmap_left - 1, slot->bitmap_top + 1, pixels.width, pixels.height};
-}
-
-bool Fonts::holds(const Glyph& glyph, float pixelSize, int subpixelStep) const {
-    const auto held = images_.find(imageKey(glyph, charSize(glyph, pixelSize), subpixelStep));
-    return held != images_.end() && (held->second.width == 0 || held->second.region.isPlaced());
-}
-
-void Fonts::prepare(const Glyph& glyph, float pixelSize, int subpixelStep) {
-    if (prepared_.size() < kMostPrepared && !holds(glyph, pixelSize, subpixelStep))
-        prepared_.push_back({glyph, pixelSize, subpixelStep});
-}
-
-void Fonts::prepareSome(Atlas& atlas) {
-    // Counted in pixels rather than timed, so that every run of the game makes the same ones in the same frames.
-    for (float area = 0; !prepared_.empty() && area < kPreparedAreaPerFrame; prepared_.pop_front()) {
-        const auto& [glyph, pixelSize, subpixelStep] = prepared_.front();
-        if (holds(glyph, pixelSize, subpixelStep)) continue;
-        image(glyph, pixelSize, subpixelStep, atlas);
-        area += pixelSize * pixelSize;
-    }
 }
 
 Fonts::Face& Fonts::face(uint8_t index) {

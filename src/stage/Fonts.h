@@ -1,7 +1,6 @@
 #pragma once
 
 #include <array>
-#include <deque>
 #include <memory>
 #include <string_view>
 #include <unordered_map>
@@ -53,18 +52,14 @@ public:
     static float lineHeight(Font font);
     const Glyph& glyph(Font font, char32_t character);
     const GlyphImage& image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas);
-    /// Has the image made in a later frame, unless it is held already: for text that is about to show.
-    void prepare(const Glyph& glyph, float pixelSize, int subpixelStep);
-    /// Makes a few of the images asked for with `prepare`, as many as a frame can spare; call between frames.
-    void prepareSome(Atlas& atlas);
+    /// How many images `image` has made so far, which is what text costs to draw the first time.
+    int imagesMade() const { return imagesMade_; }
 
 private:
     struct Face;
     static constexpr size_t kFaceCount = 10;
 
     Face& face(uint8_t index);
-    /// Whether the image is made, or proved blank.
-    bool holds(const Glyph& glyph, float pixelSize, int subpixelStep) const;
     Glyph findGlyph(Font font, char32_t character);
 
     FT_LibraryRec_* library_ = nullptr;
@@ -72,12 +67,7 @@ private:
     int languageIndex_ = 0;
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, GlyphImage> images_;
-    struct Prepared {
-        Glyph glyph;
-        float pixelSize;
-        int subpixelStep;
-    };
-    std::deque<Prepared> prepared_;
+    int imagesMade_ = 0;
 };
 
 }  // namespace pennant

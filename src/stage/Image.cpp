@@ -393,34 +393,41 @@ Image::Bounds Image::opaqueCentre() const {
     const int centreX = width / 2;
     const int centreY = height / 2;
     const auto isOpaqueAt = [this](int x, int y) { return at(x, y)[3] == 255; };
-    // Each row's opaque run through the centre column, in the band of rows that the column's run spans.
-    int top = centreY;
-    while (top > 0 && isOpaqueAt(centreX, top - 1)) --top;
-    int bottom = centreY;
-    while (bottom < height && isOpaqueAt(centreX, bottom)) ++bottom;
-    if (bottom == centreY) return {};
-    std::vector<std::pair<int, int>> runs(static_cast<std::size_t>(bottom - top));
-    Bounds tall{0, top, width, bottom};
-    for (int y = top; y < bottom; ++y) {
-        int left = centreX;
-        while (left > 0 && isOpaqueAt(left - 1, y)) --left;
-        int right = centreX + 1;
-        while (right < width && isOpaqueAt(right, y)) ++right;
-        runs[static_cast<std::size_t>(y - top)] = {left, right};
-        tall.left = std::max(tall.left, left);
-        tall.right = std::min(tall.right, right);
-    }
-    // The other way round: as wide as the centre row's run, and as tall as the rows that span it.
-    const auto [wideLeft, wideRight] = runs[static_cast<std::size_t>(centreY - top)];
-    const auto spans = [&](int y) {
-        const auto [left, right] = runs[static_cast<std::size_t>(y - top)];
-        return left <= wideLeft && right >= wideRight;
+    // The run of opaque pixels in a row that holds the centre column; none if the row's pixel there is not opaque.
+    struct Run {
+        int left = 0, right = 0;
     };
-    Bounds wide{wideLeft, centreY, wideRight, centreY + 1};
-    while (wide.top > top && spans(wide.top - 1)) --wide.top;
-    while (wide.bottom < bottom && spans(wide.bottom)) ++wide.bottom;
+    const auto runAt = [&](int y) {
+        if (y < 0 || y >= height || !isOpaqueAt(centreX, y)) return Run{};
+        Run run{centreX, centreX + 1};
+        while (run.left > 0 && isOpaqueAt(run.left - 1, y)) --run.left;
+        while (run.right < width && isOpaqueAt(run.right, y)) ++run.right;
+        return run;
+    };
+    // Grows row by row from the centre, each time on the side that keeps it the wider, and keeps the largest.
+    const Run middle = runAt(centreY);
+    if (middle.right == middle.left) return {};
+    Bounds grown{middle.left, centreY, middle.right, centreY + 1};
+    Bounds largest = grown;
     const auto area = [](const Bounds& b) { return int64_t{b.right - b.left} * (b.bottom - b.top); };
-    return area(tall) >= area(wide) ? tall : wide;
+    Run above = runAt(grown.top - 1);
+    Run below = runAt(grown.bottom);
+    while (above.right > above.left || below.right > below.left) {
+        const auto widthWith = [&](const Run& run) {
+            return run.right > run.left ? std::min(grown.right, run.right) - std::max(grown.left, run.left) : -1;
+        };
+        const bool goesUp = widthWith(above) >= widthWith(below);
+        const Run& taken = goesUp ? above : below;
+        grown.left = std::max(grown.left, taken.left);
+        grown.right = std::min(grown.right, taken.right);
+        if (goesUp) {
+            above = runAt(--grown.top - 1);
+        } else {
+            below = runAt(++grown.bottom);
+        }
+        if (area(grown) > area(largest)) largest = grown;
+    }
+    return largest;
 }
 
 Image Image::halved() const {

@@ -1,5 +1,9 @@
 #include "stage/Label.h"
 
+#include <deque>
+#include <utility>
+
+#include "base/Singleton.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
@@ -9,6 +13,18 @@ namespace {
 constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
+
+/// What a frame spares for text laid out ahead: each glyph counts one, and each that is made for the first time
+/// as many as it costs more.
+constexpr int kPreparedWorkPerFrame = 200;
+constexpr int kMadeGlyphWork = 25;
+/// Enough for the text of several screens.
+constexpr std::size_t kMostPrepared = 2000;
+
+/// Labels on the screen that do not show yet, each with the scale that it would show at now.
+struct PreparedLabels : MySingleton<PreparedLabels> {
+    std::deque<std::pair<Weak<Label>, float>> queue;
+};
 
 /// Calls `use(glyph, pixelSize, subpixelStep, pixel)` for each glyph of the layout drawn at that scale, with the
 /// pixel, from the first glyph's pen, that its image is drawn from.
@@ -136,13 +152,27 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     });
 }
 
-void Label::prepare(const Renderer& renderer) const {
+void Label::prepare(const Renderer& renderer) {
     // At the size it would show at now: what slides or fades in shows at that size.
     const float pixelsPerPoint = std::min(renderer.pixelsPerPoint(), kMaxGlyphPixels / layout().fontSize);
-    if (!(pixelsPerPoint > 0) || pixelsPerPoint == quadsPixelsPerPoint_) return;
-    Fonts& fonts = *Fonts::GetInstance();
-    eachGlyph(layout(), pixelsPerPoint,
-              [&](const Glyph& glyph, float pixelSize, int step, Vec2) { fonts.prepare(glyph, pixelSize, step); });
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    if (!(pixelsPerPoint > 0) || quadsPixelsPerPoint_ != 0 || awaitsLayout_ || queue.size() >= kMostPrepared) return;
+    awaitsLayout_ = true;
+    queue.emplace_back(this, pixelsPerPoint);
+}
+
+void Label::prepareSome(Renderer& renderer) {
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    const Fonts& fonts = *Fonts::GetInstance();
+    for (int work = 0; !queue.empty() && work < kPreparedWorkPerFrame; queue.pop_front()) {
+        Label* label = queue.front().first.get();
+        if (!label || !std::exchange(label->awaitsLayout_, false)) continue;
+        // One drawn meanwhile, or changed since, is done or left to its drawing.
+        if (label->quadsPixelsPerPoint_ != 0 || label->text_.empty()) continue;
+        const int made = fonts.imagesMade();
+        label->rasterize(renderer, queue.front().second);
+        work += static_cast<int>(label->quads_.size()) + (fonts.imagesMade() - made) * kMadeGlyphWork;
+    }
 }
 
 }  // namespace pennant

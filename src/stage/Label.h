@@ -36,6 +36,9 @@ public:
     void setLanguageIndex(int index) { languageIndex_ = index; }
 
     void draw(Renderer& renderer) override;
+    /// Lays out a few of the labels that a look ahead found on the screen but not shown yet, at the size that it
+    /// found, as many as a frame can spare; call between frames.
+    static void prepareSome(Renderer& renderer);
     Rect drawnBounds() const override;
 
 private:
@@ -49,8 +52,8 @@ private:
     void invalidate();
     float choosePixelsPerPoint(const Renderer& renderer);
     void rasterize(Renderer& renderer, float pixelsPerPoint);
-    /// Has the glyphs made ahead that drawing the label now would need.
-    void prepare(const Renderer& renderer) const;
+    /// Has the label laid out in a later frame at the size that drawing it now would take.
+    void prepare(const Renderer& renderer);
 
     std::string text_;
     TextStyle style_;
@@ -61,6 +64,8 @@ private:
     /// The resolution of `quads_`; 0 when they are out of date.
     float quadsPixelsPerPoint_ = 0;
     float lastPixelsPerPoint_ = 0;
+    /// Set while it waits to be laid out ahead.
+    bool awaitsLayout_ = false;
 };
 
 /// The label for scores, prices and ratings: it starts in the heading font, and is a type of its own for layouts.

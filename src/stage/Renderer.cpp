@@ -3,10 +3,11 @@
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <optional>
 
 #include "stage/Director.h"
-#include "stage/Fonts.h"
 #include "stage/GlDevice.h"
+#include "stage/Label.h"
 #include "stage/Texture.h"
 
 namespace pennant {
@@ -102,7 +103,7 @@ Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float
 
 void Renderer::record(Director& director) {
     atlas_.collect();
-    Fonts::GetInstance()->prepareSome(atlas_);
+    Label::prepareSome(*this);
     // Before the drawing, so that the loaders decode a new screen's pictures beside it; the drawing takes over
     // those that no loader has started on.
     Node* const scene = director.runningScene();
@@ -279,14 +280,15 @@ void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const
     }
     mapCorners(quad, region.u(part.x), region.v(part.y), region.u(part.right()), region.v(part.top()));
     quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    const auto liesIn = [](float from, float span, float low, float high) {
-        return std::min(from, from + span) >= low && std::max(from, from + span) <= high;
-    };
-    const bool isOpaque = paint.blend == kBlendNormal && quad[0].color[3] == 255 &&
-                          liesIn(part.x, part.width, region.opaque.x, region.opaque.right()) &&
-                          liesIn(part.y, part.height, region.opaque.y, region.opaque.top());
+    // The part of it that shows the image's opaque centre hides what lies beneath.
+    std::optional<Quad> cover;
+    if (paint.blend == kBlendNormal && quad[0].color[3] == 255 && Covers::mayHide(shown)) {
+        Rect coverShape = shape;
+        Rect coverPart = part;
+        if (trimTo(coverShape, coverPart, region.opaque)) project(cornersOf(coverShape), cover.emplace());
+    }
     append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader},
-           isOpaque);
+           cover ? &*cover : nullptr);
 }
 
 Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const {
@@ -326,9 +328,10 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
     }
     const bool isOpaque = paint.blend == kBlendNormal &&
                           std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
-    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint, isOpaque);
+    const Quad* const cover = isOpaque ? &quad : nullptr;
+    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint, cover);
 
-    append(quad, bounds, nullptr, {.blend = isOpaque ? kBlendReplace : paint.blend}, isOpaque);
+    append(quad, bounds, nullptr, {.blend = isOpaque ? kBlendReplace : paint.blend}, cover);
 }
 
 void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
@@ -500,7 +503,7 @@ const Region& Renderer::regionOf(const Paint& paint) {
     return paint.texture->region(atlas_, pixelsPerPoint() * paint.magnification);
 }
 
-void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, bool isOpaque) {
+void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover) {
     Blend blend = paint.blend;
     if (blend == kBlendAdditive && !isMasking() && !paint.shader) {
         // Premultiplied colour without alpha adds under the normal blend, and so shares its draw call.
@@ -516,8 +519,8 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
         list_.batches.push_back({pass_.target, surface ? surface->shared_from_this() : nullptr, paint.shader, blend,
                                  state_.clip, pass_.stencil, pass_.stencilLevel, pass_.alphaThreshold});
     }
-    if (isOpaque && !paint.shader && !isMasking() && !pass_.target && pass_.stencilLevel == 0) {
-        covers_.add(list_.vertices.size() / 4, quad, state_.clip);
+    if (cover && !paint.shader && !isMasking() && !pass_.target && pass_.stencilLevel == 0) {
+        covers_.add(list_.vertices.size() / 4, *cover, state_.clip);
     }
     ++list_.batches.back().quadCount;
     list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());

@@ -154,8 +154,8 @@ private:
     const Region& regionOf(const Paint& paint);
     /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
     Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
-    /// A quad that is opaque wherever it is drawn may hide what lies beneath it.
-    void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, bool isOpaque = false);
+    /// `cover`, if any, is the part of the quad that is opaque: it hides what lies beneath it.
+    void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover = nullptr);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
 
     DrawList list_;

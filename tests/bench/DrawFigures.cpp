@@ -8,6 +8,7 @@
 #include "tests/bench/FrameTimer.h"
 #include "tests/driver/Commands.h"
 #include "tests/driver/Pilot.h"
+#include "tests/driver/Sight.h"
 
 namespace pennant::bench {
 namespace {
@@ -20,6 +21,8 @@ constexpr int kLongList = 500;
 struct ListCase {
     const char* name;
     std::vector<std::string> before;
+    /// Where `before` leads, and the back key returns to.
+    const char* from;
     std::string patchedRoute;
     JSONNode (*patch)(int items);
     std::vector<std::string> after;
@@ -67,12 +70,14 @@ JSONNode newsOf(int items) {
 const std::vector<ListCase>& listCases() {
     static const std::vector<ListCase> cases{
         {"schedule",
-         {"enter manager", "tap @pCcbiLeagueNode"},
+         {"enter manager", "tap @pCcbiLeagueNode", "expect screen LeagueMainScene"},
+         "LeagueMainScene",
          "GET /leagues/@current/schedule",
          scheduleOf,
          {"tap \"Schedule\"", "expect screen ScheduleScene"}},
         {"news_feed",
          {"enter manager", "tap @pCcbiLeagueNode", "tap \"Schedule\"", "expect screen ScheduleScene"},
+         "ScheduleScene",
          "POST /feeds",
          newsOf,
          {"tap \"News\"", "expect screen ManagerRoomScene"}},
@@ -80,27 +85,32 @@ const std::vector<ListCase>& listCases() {
     return cases;
 }
 
-/// Opens the screen, with that many items unless none, and measures it once it is still.
-FrameFigures measureList(const ListCase& list, int items) {
-    Pilot pilot({.scenario = "season"});
+/// Opens the screen from where `before` led, with that many items unless none, measures it once it is still, and
+/// goes back.
+FrameFigures measureList(Pilot& pilot, const ListCase& list, int items) {
+    constexpr int kMostBackKeys = 4;
     const driver::Context context{pilot, {}, std::nullopt};
-    for (const std::string& line : list.before) driver::runCommand(context, line);
     if (items > 0) driver::runCommand(context, "server patch " + list.patchedRoute + " " + list.patch(items).write());
     for (const std::string& line : list.after) driver::runCommand(context, line);
     pilot.waitForStillness();
     // The game's step alone, as for the other screens.
-    double stepMs = 0;
-    pilot.aroundFrame = [&](const std::function<void()>& step) {
-        const Stopwatch watch;
-        step();
-        stepMs = watch.ms();
-    };
-    return {pilot.renderer(),
-            [&] {
-                pilot.frame();
-                return stepMs;
-            },
-            true};
+    StepCost stepCost;
+    pilot.aroundFrame = [&](const std::function<void()>& step) { stepCost = timedStep(step); };
+    const FrameFigures figures(
+        pilot.renderer(),
+        [&] {
+            pilot.frame();
+            return stepCost;
+        },
+        true);
+    pilot.aroundFrame = nullptr;
+    for (int key = 0; key < kMostBackKeys && driver::screenName() != list.from; ++key) {
+        pilot.game().backKey();
+        pilot.settle();
+    }
+    if (driver::screenName() != list.from)
+        throw driver::Failure(fmt::format("the back key does not leave the {}", list.name));
+    return figures;
 }
 
 }  // namespace
@@ -116,7 +126,7 @@ int idleDraws() {
     return FrameFigures(pilot.renderer(),
                         [&] {
                             pilot.frame();
-                            return 0.0;
+                            return StepCost{};
                         })
         .idleDraws;
 }
@@ -127,11 +137,14 @@ JSONNode longLists() {
     constexpr int kRounds = 5;
     JSONNode report = JSONNode::object();
     for (const ListCase& list : listCases()) {
+        Pilot pilot({.scenario = "season"});
+        const driver::Context context{pilot, {}, std::nullopt};
+        for (const std::string& line : list.before) driver::runCommand(context, line);
         std::vector<FrameFigures> usual;
         std::vector<FrameFigures> longer;
         for (int round = 0; round < kRounds; ++round) {
-            usual.push_back(measureList(list, 0));
-            longer.push_back(measureList(list, kLongList));
+            usual.push_back(measureList(pilot, list, 0));
+            longer.push_back(measureList(pilot, list, kLongList));
         }
         const FrameFigures usualMedian = FrameFigures::median(usual);
         const FrameFigures longMedian = FrameFigures::median(longer);

@@ -47,11 +47,7 @@ FrameFigures measureScene(const std::function<void(Scene&)>& fill) {
     auto* scene = make<Scene>();
     fill(*scene);
     director().replaceScene(scene);
-    const auto step = [] {
-        const Stopwatch watch;
-        director().step(AppDelegate::kFrameSeconds);
-        return watch.ms();
-    };
+    const auto step = [] { return timedStep([] { director().step(AppDelegate::kFrameSeconds); }); };
     step();
     return {pilot.renderer(), step};
 }

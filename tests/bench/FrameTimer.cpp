@@ -81,7 +81,14 @@ FrameCost Floor::draw(Renderer& renderer) {
     return cost;
 }
 
-FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor) {
+StepCost timedStep(const std::function<void()>& step) {
+    const Stopwatch watch;
+    const CpuStopwatch cpu;
+    step();
+    return {watch.ms(), cpu.ms()};
+}
+
+FrameFigures::FrameFigures(Renderer& renderer, const std::function<StepCost()>& step, bool besideFloor) {
     // The first picture uploads images and glyphs, which belongs to opening a screen; so do the pictures that the
     // loaders hand over after it.
     drawFrame(renderer, 0);
@@ -94,9 +101,8 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<double()>& st
     std::vector<FrameCost> costs;
     std::vector<FrameCost> floorCosts;
     for (int frame = 0; frame < kFrames; ++frame) {
-        const CpuStopwatch stepCpu;
-        const double stepMs = step();
-        costs.push_back(drawFrame(renderer, stepMs, stepCpu.ms()));
+        const StepCost stepCost = step();
+        costs.push_back(drawFrame(renderer, stepCost.ms, stepCost.cpuMs));
         if (floor) floorCosts.push_back(floor->draw(renderer));
     }
     frameMsP50 = percentile(costs, &FrameCost::frameMs, 0.5);

@@ -65,11 +65,21 @@ private:
     Ref<Sprite> sprite_;
 };
 
+/// What the game's own step of a frame took, without what a test driver does around it.
+struct StepCost {
+    double ms = 0;
+    /// The rendering thread's CPU.
+    double cpuMs = 0;
+};
+
+/// Runs `step` and returns what it took.
+StepCost timedStep(const std::function<void()>& step);
+
 /// Figures over two seconds of frames.
 struct FrameFigures {
-    /// `step` advances a frame and returns how long the game took for it. Beside the floor, a frame of the floor
+    /// `step` advances a frame and returns what the game took for it. Beside the floor, a frame of the floor
     /// follows each of the game's, so that both meet the same load of the machine.
-    FrameFigures(Renderer& renderer, const std::function<double()>& step, bool besideFloor = false);
+    FrameFigures(Renderer& renderer, const std::function<StepCost()>& step, bool besideFloor = false);
     FrameFigures() = default;
 
     /// Each figure's median over several measures of one screen.

@@ -309,16 +309,20 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     addImage("field.png", {480, 320}, [](Vec2 p) {
         return opaque((static_cast<int>(p.x / 7) + static_cast<int>(p.y / 5)) % 2 ? 0x336699 : 0x99CC33);
     });
+    // Rounded, with a soft rim.
     addImage("panel.png", {30, 30}, [](Vec2 p) {
-        return Rgba::of(kWhite, (p - Vec2{15, 15}).length() < 19 ? 255 : 0);
+        return Rgba::of(kWhite, static_cast<uint8_t>(std::clamp((19 - (p - Vec2{15, 15}).length()) * 255, 0.f, 255.f)));
     });
     show(sprite("field.png", {0, 0, 960, 640}))->setFlipped(true, false);
     show(block(kLight, {20, 20, 920, 600}))->setOpacity(100);
+    show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
     std::vector<Node*> covers{show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
-                              show(block(kRed, {500.7f, 100.8f, 200.5f, 150})), show(block(kDark, {0, 560, 960, 80})),
+                              show(block(kRed, {500.7f, 100.8f, 200.5f, 150})),
+                              show(block(kDark, {0, 560, 960, 80})),
                               show(sprite("flag.png", {520.7f, 330.8f, 150.4f, 90.3f})),
-                              add(show(clippedTo({600, 300, 100, 100})), block(kBlue, {550, 250, 300, 300}))};
-    add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", {0, 0, 960, 640}));
+                              show(sprite("panel.png", {720.3f, 100.6f, 200, 180})),
+                              add(show(clippedTo({600, 300, 100, 100})), block(kBlue, {550, 250, 300, 300})),
+                              add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", {0, 0, 960, 640}))};
     show(sprite("flag.png", {700, 350, 200, 100}))->setRotation(10);
 
     for (Node* cover : covers) cover->setOpacity(254);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "base/Text.h"
+#include "layouts/developer/scenes.h"
 #include "stage/DefaultTimeline.h"
 #include "stage/FileSearch.h"
 #include "stage/Timeline.h"
@@ -15,8 +16,9 @@ constexpr int kMaxPages = 100;
 constexpr int kNumberButtons = 5;
 constexpr int kPlayerButtons = 4;
 
-/// Sub-layouts of a page, at any depth. The choice of button n is tagged n times `kChoiceTagStep`.
-enum PageTag { kChoiceTagStep = 10, kChooserTag = 300, kFigureTag = 900 };
+/// Sub-layouts of a page, at any depth. The choice of button n is tagged n times the first's.
+namespace Browsed = layouts::BrowserPage;
+namespace Chooser = layouts::Chooser;
 
 std::string folderOf(const std::string& owner) {
     return "server/test/" + owner + "/ccbi/";
@@ -90,7 +92,7 @@ void LayoutBrowser::turn(int step) {
 }
 
 void LayoutBrowser::replayFigures() {
-    if (page()) replayTagged(*page().node(), kFigureTag);
+    if (page()) replayTagged(*page().node(), Browsed::kFigure);
 }
 
 bool LayoutBrowser::onTouchBegan(const Touch& /*touch*/) {
@@ -102,14 +104,14 @@ bool LayoutBrowser::onTouchBegan(const Touch& /*touch*/) {
 void LayoutBrowser::onClickedNumber(int number) {
     const Node* shown = page().node();
     if (!shown) return;
-    playIfPresent(shown->descendantByTag(kChooserTag), fillText("click%d", number));
+    playIfPresent(shown->descendantByTag(Browsed::kChooser), fillText("click%d", number));
     for (int other = 1; other <= kNumberButtons; ++other) {
-        if (other != number) playIfPresent(shown->descendantByTag(other * kChoiceTagStep), kDefaultTimeline);
+        if (other != number) playIfPresent(shown->descendantByTag(other * Chooser::kFirstChoice), kDefaultTimeline);
     }
 }
 
 void LayoutBrowser::playFigureTimeline(int index) {
-    const Node* figure = page() ? page().node()->descendantByTag(kFigureTag) : nullptr;
+    const Node* figure = page() ? page().node()->descendantByTag(Browsed::kFigure) : nullptr;
     if (figure && figure->timelines()) figure->timelines()->playAt(index);
 }
 

@@ -7,6 +7,7 @@
 namespace pennant {
 namespace {
 
+namespace Invite = layouts::FriendInviteScene;
 namespace Slot = layouts::friend_invite_slot;
 
 void fillStep(View slot, std::size_t step, const FriendRewardInfo& reward, bool isReached) {
@@ -29,7 +30,7 @@ void FriendInviteScene::declareBindings(Bindings& bind) {
 
 void FriendInviteScene::setUp(const JSONNode& answer) {
     const int invited = answer["socialRewardCnt"].asInt();
-    invited_.label(0).setNumber(invited);
+    invited_.label(Invite::kInvitedCount).setNumber(invited);
 
     const auto rewards = listOf<FriendRewardInfo>(answer["socialReward"]);
     const std::vector<View> slots = rewardGrid_.children();

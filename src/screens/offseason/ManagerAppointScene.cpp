@@ -91,7 +91,7 @@ void ManagerAppointScene::applyManagerAppointMode(AppointMode mode) {
         case AppointMode::Answer:
             page.child(Appoint::kDecision)
                 .setVisible(!appointment_.signedContract)
-                .label(0)
+                .label(Appoint::kDecisionText)
                 .setText(text(appointment_.decision()));
             page.child(Appoint::kSignedMark).setVisible(appointment_.signedContract.has_value());
             bottomBar().setActionFace(ActionFace::Ok);

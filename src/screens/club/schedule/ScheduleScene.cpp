@@ -14,6 +14,7 @@ namespace {
 
 constexpr const char* kCellLayout = "server/ccbi/schedule/ScheduleSlot_01.ccbi";
 
+namespace Header = layouts::ScheduleScene;
 namespace Cell = layouts::ScheduleSlot_01;
 /// A fixture's own children, alike in every case of a day with a game.
 namespace Fixture = layouts::Fixture;
@@ -60,7 +61,7 @@ void ScheduleScene::setUp(const JSONNode& answer) {
     const League league(answer["league"]);
     const GradeInfo grade(answer["league"]["leagueGradeInfo"]);
     grade_.select(grade.leagueGrade);
-    round_.label(0).setText(QorUtils::outOf(league.nextRoundNo, grade.maxRoundNo));
+    round_.label(Header::kRound).setText(QorUtils::outOf(league.nextRoundNo, grade.maxRoundNo));
     applySchedule(answer, league.nextDayNo);
     cascadeBlock_.block();
 }

@@ -24,10 +24,11 @@ constexpr std::size_t kCellsPerPage = 3;
 enum ListType { kNoPlayers = 1, kPages = 2 };
 namespace Page = layouts::FranchiseScene;
 enum CellState { kTaken, kVacant };
+namespace Sheet = layouts::SlotGrid;
 namespace Cell = layouts::franchise_slot_01;
 
 void applyFranchisePlayerInfo(View cell, const FranchisePlayer* player) {
-    const View state = cell.child(0).select(player ? kTaken : kVacant);
+    const View state = cell.child(Cell::kState).select(player ? kTaken : kVacant);
     if (!player) return;
     dressCard(state.child(Cell::kCard), static_cast<const SimplePlayer&>(*player),
               {.type = CardType::Large, .stars = player->regCnt});
@@ -56,7 +57,7 @@ void FranchiseScene::applyFranchiseList(View pager, const std::vector<FranchiseP
     auto* pages = pager.as<QorPageScrollLayer>();
     if (!pages) return;
     for (std::size_t first = 0; first < players.size(); first += kCellsPerPage) {
-        const View cells = addRow(pager, kPageLayout).child(0);
+        const View cells = addRow(pager, kPageLayout).child(Sheet::kCells);
         for (std::size_t i = first; i < first + kCellsPerPage; ++i) {
             applyFranchisePlayerInfo(addRow(cells, kCellLayout), i < players.size() ? &players[i] : nullptr);
         }

@@ -53,7 +53,7 @@ void TeamLobbyScene::showVisitedClub(const JSONNode& answer) {
     GameContext::getInstance()->otherFranchiseList = std::make_shared<MyFranchiseList>(answer);
     const SimpleTeam team(answer);
     doors_.front().child(Lobby::kLock).hide();
-    const View club = doors_.front().child(Lobby::kFace).select(kRosterFace).child(0);
+    const View club = doors_.front().child(Lobby::kFace).select(kRosterFace).child(Lobby::kClub);
     TeamController::setTeamCodeSprite(club.child(Lobby::kLogo), team.teamCode, TeamLogoType::L);
     club.label(Lobby::kName).setText(team.teamName);
     showOverall(club.child(Lobby::kOverall), team.overall);

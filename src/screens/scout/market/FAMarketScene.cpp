@@ -2,6 +2,7 @@
 
 #include "api/GameApi.h"
 #include "base/Random.h"
+#include "layouts/scout/market.h"
 #include "model/Reading.h"
 #include "player/PlayerCardController.h"
 #include "player/PlayerController.h"
@@ -33,6 +34,8 @@ enum Tab { kRecruitTab, kRequestTab };
 enum RecruitState { kListShown, kListEmpty };
 /// The tag of the panel's own card.
 constexpr int kPanelCard = -2;
+
+namespace Market = layouts::FAMarketScene;
 
 }  // namespace
 
@@ -214,7 +217,7 @@ void FAMarketScene::showCandidate() {
     const View panel = visibleRequestPlayer(player ? Panel::Candidate : Panel::Nobody);
     if (!player) return candidateId_.reset();
 
-    const View card = cardSwitch_.selectedCase().child(0);
+    const View card = cardSwitch_.selectedCase().child(Market::kSaleCard);
     FAMarketController::applyRegisterPlayerCard(card, *player);
     PlayerCardController::setBtnTag(card, kPanelCard);
     PlayerCardController::onTap(card, {this, &FAMarketScene::onClickedPlayerCard});
@@ -230,7 +233,7 @@ void FAMarketScene::showCandidate() {
 
 void FAMarketScene::showCurrentSale(const FAPlayer& sale) {
     visibleRequestPlayer(Panel::OnSale).member("bidders").setText(MakeComma(sale.bidCnt));
-    const View card = cardSwitch_.selectedCase().child(0);
+    const View card = cardSwitch_.selectedCase().child(Market::kSaleCard);
     FAMarketController::applyRegisterPlayerCard(card, sale.teamPlayer);
     PlayerCardController::setBtn(card, false);
 
@@ -243,7 +246,7 @@ void FAMarketScene::showCurrentSale(const FAPlayer& sale) {
 
 void FAMarketScene::showCompletedSale(const FAPlayer& sale) {
     visibleRequestPlayer(Panel::Sold);
-    const View panel = completedSaleSwitch_.selectedCase().child(0);
+    const View panel = completedSaleSwitch_.selectedCase().child(Market::kSaleResult);
     FAMarketController::applyRegisterPlayerCard(panel.member("card"), sale.teamPlayer);
     panel.member("bidders").setText(MakeComma(sale.bidCnt));
     panel.member("price").setText(MakeComma(sale.maxAp));

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "base/TimeUnits.h"
+#include "layouts/scout/components.h"
 #include "layouts/scout/trade.h"
 #include "platform/QorUserDefault.h"
 #include "player/PlayerCardController.h"
@@ -29,6 +30,7 @@ namespace BoxCell = layouts::trade_player_list_;
 enum SlotState { kFilled = 1, kEmpty };
 namespace Rating = layouts::Rating;
 namespace Given = layouts::GivenSlots;
+namespace Price = layouts::ScoutPrice;
 
 namespace Offer = layouts::trade_slot_;
 constexpr float kOfferInterval = 0.1f;
@@ -162,7 +164,9 @@ void TradeController::selectOffer(int playerId) {
     dressCard(offerCard_, offer->player, {.type = CardType::Large, .tag = playerId, .onTap = {this, showProfile}});
     messageSwitch_.select(offer->tradeMsgCode);
     const std::string bound = text(offer->priceType == "MAX" ? kApAtMost : kApAtLeast);
-    addPrice_.setVisible(offer->showsPrice()).label(0).setText(QorUtils::MakeComma(offer->price) + " " + bound);
+    addPrice_.setVisible(offer->showsPrice())
+        .label(Price::kPrice)
+        .setText(QorUtils::MakeComma(offer->price) + " " + bound);
 }
 
 void TradeController::applyNegotiationInfo() {

@@ -16,7 +16,6 @@ struct HttpResponse;
 enum class NamedCallback {
     RosterBottomObj,        ///< Saves the batting order before the player leaves it.
     RosterBottomMoveScene,  ///< Repeats the tap that had to wait for that save.
-    FromGameResult,         ///< Lets the match result go on once the level-ups are over.
     FromPlayerRegist_Regist,
     FromPlayerRegist_Dismiss,
     MangerAppoint,  ///< Called with the manager's id and the seasons of a signed contract.

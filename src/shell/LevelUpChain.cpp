@@ -4,7 +4,6 @@
 
 #include "api/GameApi.h"
 #include "model/LvUpReward.h"
-#include "shell/Grobal.h"
 #include "shell/Openers.h"
 #include "shell/TopScene.h"
 
@@ -59,7 +58,7 @@ void LevelUpChain::celebrated() {
 }
 
 void LevelUpChain::next() {
-    if (!check()) g_Grobal::sharedGrobal()->call(NamedCallback::FromGameResult);
+    if (!check()) afterLast_.take()();
 }
 
 }  // namespace pennant

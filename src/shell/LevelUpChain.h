@@ -9,8 +9,8 @@ namespace pennant {
 class TopScene;
 
 /// The level-ups that rewards and matches bring, one after the other: the experience is counted, the level-up that is
-/// due is asked for, its popup and the bar celebrate it, and the next one follows; after the last, the match result
-/// goes on. The top bar owns it and offers its steps under their old names.
+/// due is asked for, its popup and the bar celebrate it, and the next one follows; after the last, what the match
+/// result left to go on with runs. The top bar owns it and offers its steps under their old names.
 class LevelUpChain : public virtual Trackable {
 public:
     explicit LevelUpChain(TopScene& bar) : bar_(bar) {}
@@ -24,7 +24,9 @@ public:
     void celebrate(const JSONNode& levelUp);
     /// The celebration has ended: counts to the club of the level-up's answer and goes on with `next`.
     void celebrated();
-    /// The next level-up, or else the match result's named callback.
+    /// Runs once, when the chain finds no further level-up: the match result's way on.
+    void goOnWith(Callback<> afterLast) { afterLast_ = std::move(afterLast); }
+    /// The next level-up, or else what `goOnWith` left.
     void next();
     /// Each frame, once the experience is no longer counting, takes the step that waited for it.
     void update(bool countingExp);
@@ -36,6 +38,7 @@ private:
     TopScene& bar_;
     /// Waits for the experience counter.
     Callback<> onExpCounted_;
+    Callback<> afterLast_;
     /// Of the level-up being celebrated.
     JSONNode levelUp_;
     TouchBlock block_;

@@ -71,6 +71,11 @@ public:
     // The steps of the level-up chain (shell/LevelUpChain.h).
     bool callCheckLevelUp(const JSONNode& answer) { return levelUps_.countReward(answer); }
     bool checkLevelUp() { return levelUps_.check(); }
+    /// Asks for the level-up that is due, and once none is left, runs `afterLast`.
+    bool checkLevelUp(Callback<> afterLast) {
+        levelUps_.goOnWith(std::move(afterLast));
+        return levelUps_.check();
+    }
     void startLevelUpAni(const JSONNode& levelUp) { levelUps_.celebrate(levelUp); }
     void repeatCheckLevelUp() { levelUps_.next(); }
 

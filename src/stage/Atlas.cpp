@@ -71,9 +71,7 @@ const Region& Atlas::white(const Surface* preferred) {
 
 void Atlas::collect() {
     if (justCleared_) pagesNeeded_ = std::max<size_t>(pages_.size(), 1);
-    // A screen that needs a page more than the first frame after the last fresh start did keeps it: starting afresh
-    // then would place every picture that it shows again, on pages new to the driver, in the frame after it grew.
-    justCleared_ = pages_.size() > pagesNeeded_ + 1;
+    justCleared_ = pages_.size() > pagesNeeded_;
     if (justCleared_) pages_.clear();
 }
 

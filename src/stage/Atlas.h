@@ -22,8 +22,7 @@ public:
     Region add(const Image& image);
     /// A spot of opaque white on the given page, or on the newest page if the surface is none of them.
     const Region& white(const Surface* preferred);
-    /// Call between frames. Starts afresh when it has two pages more than the first frame after the last fresh start
-    /// needed, as they then hold much that is long gone.
+    /// Call between frames. Starts afresh when the pages have multiplied, as they then hold much that is long gone.
     void collect();
 
 private:

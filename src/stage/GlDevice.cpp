@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "base/Log.h"
@@ -141,9 +142,14 @@ GlDevice::~GlDevice() {
 }
 
 void GlDevice::draw(const DrawList& list) {
-    std::erase_if(surfaces_, [](const auto& entry) {
-        if (entry.first.expired()) destroy(entry.second);
-        return entry.first.expired();
+    std::erase_if(surfaces_, [this](const auto& entry) {
+        if (!entry.first.expired()) return false;
+        if (entry.second.framebuffer == 0) {
+            spare_.push_back(entry.second);
+        } else {
+            destroy(entry.second);
+        }
+        return true;
     });
     GLint screenFramebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
@@ -172,6 +178,7 @@ void GlDevice::draw(const DrawList& list) {
         firstVertex += static_cast<size_t>(batch.quadCount) * 4;
     }
     glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer);
+    for (const GlSurface& gl : std::exchange(spare_, {})) destroy(gl);
 }
 
 Image GlDevice::readPixels(PixelSize size) const {
@@ -192,11 +199,21 @@ void GlDevice::destroy(const GlSurface& surface) {
 GlDevice::GlSurface& GlDevice::bindTexture(const std::shared_ptr<Surface>& surface) {
     GlSurface& gl = surfaces_[surface];
     const bool isNew = gl.texture == 0;
-    if (isNew) glGenTextures(1, &gl.texture);
+    // A picture uploads every pixel that it reads; a surface drawn into takes no spare, as it may show what is left.
+    const bool uploads = !surface->uploads.empty();
+    const auto spare = isNew && uploads ? std::ranges::find(spare_, surface->size, &GlSurface::size) : spare_.end();
+    const bool reused = spare != spare_.end();
+    if (reused) {
+        gl.texture = spare->texture;
+        spare_.erase(spare);
+    } else if (isNew) {
+        glGenTextures(1, &gl.texture);
+    }
+    gl.size = surface->size;
     glBindTexture(GL_TEXTURE_2D, gl.texture);
     if (isNew) {
         const auto [width, height] = surface->size;
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+        if (!reused) glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
         for (GLenum filter : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
             glTexParameteri(GL_TEXTURE_2D, filter, surface->smooth ? GL_LINEAR : GL_NEAREST);
         }

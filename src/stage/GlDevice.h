@@ -3,6 +3,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "stage/DrawList.h"
 
@@ -26,6 +27,7 @@ private:
         unsigned texture = 0;
         unsigned framebuffer = 0;
         unsigned stencil = 0;
+        PixelSize size;
     };
     struct Program {
         unsigned name = 0;
@@ -40,6 +42,9 @@ private:
     void useProgram(const DrawList::Batch& batch, PixelSize targetSize);
 
     std::map<std::weak_ptr<Surface>, GlSurface, std::owner_less<>> surfaces_;
+    /// The textures of surfaces gone since the last draw, for new ones of their size in this draw: a driver may take
+    /// longer to make a large texture than to draw a frame, as when the atlas starts afresh.
+    std::vector<GlSurface> spare_;
     std::map<std::string, Program> programs_;
     unsigned vertexBuffer_ = 0;
     unsigned indexBuffer_ = 0;

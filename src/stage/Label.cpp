@@ -14,10 +14,10 @@ constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
 
-/// What a frame spares for text laid out ahead: each glyph counts one, and each that is made for the first time
-/// as many as it costs more.
-constexpr int kPreparedWorkPerFrame = 200;
-constexpr int kMadeGlyphWork = 25;
+/// What a frame spares for text laid out ahead: so many glyph images made, and so many glyphs looked up or placed.
+/// Counted rather than timed, so that every run of the game prepares the same in the same frames.
+constexpr int kMadeGlyphsPerFrame = 4;
+constexpr int kPlacedGlyphsPerFrame = 240;
 /// Enough for the text of several screens.
 constexpr std::size_t kMostPrepared = 2000;
 
@@ -163,15 +163,29 @@ void Label::prepare(const Renderer& renderer) {
 
 void Label::prepareSome(Renderer& renderer) {
     auto& queue = PreparedLabels::GetInstance()->queue;
-    const Fonts& fonts = *Fonts::GetInstance();
-    for (int work = 0; !queue.empty() && work < kPreparedWorkPerFrame; queue.pop_front()) {
-        Label* label = queue.front().first.get();
-        if (!label || !std::exchange(label->awaitsLayout_, false)) continue;
-        // One drawn meanwhile, or changed since, is done or left to its drawing.
-        if (label->quadsPixelsPerPoint_ != 0 || label->text_.empty()) continue;
-        const int made = fonts.imagesMade();
-        label->rasterize(renderer, queue.front().second);
-        work += static_cast<int>(label->quads_.size()) + (fonts.imagesMade() - made) * kMadeGlyphWork;
+    Fonts& fonts = *Fonts::GetInstance();
+    const int madeBefore = fonts.imagesMade();
+    int placed = 0;
+    const auto madeAll = [&] { return fonts.imagesMade() - madeBefore >= kMadeGlyphsPerFrame; };
+    for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
+        auto& [waiting, pixelsPerPoint] = queue.front();
+        Label* label = waiting.get();
+        // One drawn meanwhile, or emptied since, is done or left to its drawing.
+        if (!label || label->quadsPixelsPerPoint_ != 0 || label->text_.empty() || label->layout().glyphs.empty()) {
+            if (label) label->awaitsLayout_ = false;
+            continue;
+        }
+        // Its glyph images first, a few a frame, and then its quads from them at once. Only the making of images
+        // stops it halfway, so that a long text gets done too.
+        bool isReady = true;
+        eachGlyph(label->layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+            isReady = isReady && !madeAll();
+            if (isReady) fonts.image(glyph, pixelSize, step, renderer.atlas());
+        });
+        if (!isReady) return;
+        label->awaitsLayout_ = false;
+        label->rasterize(renderer, pixelsPerPoint);
+        placed += static_cast<int>(label->quads_.size());
     }
 }
 

@@ -40,6 +40,7 @@ Texture::Texture(std::string path, PixelSize pixelSize)
 
 Texture::Texture(std::string path, Image image) : Texture(std::move(path), PixelSize{image.width, image.height}) {
     source_ = std::move(image);
+    handedOver_ = true;
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -119,8 +120,10 @@ bool Texture::startDecoding(size_t halvings) {
 
 std::optional<Image> Texture::pixelsFor(size_t halvings, Atlas* atlas) {
     if (decoding_.valid()) return decoding_.isReady() ? takeDecoded(halvings, atlas) : std::nullopt;
-    if (!source_.pixels.empty() && halvings > 0 && isSmall() && atlas && nearestHeld(halvings)) {
-        // What grows or shrinks needs a new size in the frames it moves: the copy it has shows meanwhile.
+    if (!source_.pixels.empty() && halvings > 0 && isSmall() && atlas &&
+        (nearestHeld(halvings) || std::exchange(handedOver_, false))) {
+        // What grows or shrinks needs a new size in the frames it moves: the copy it has shows meanwhile. A picture
+        // handed over whole, as a download is, waits for its first size as for its decoding.
         decoding_ = ImageLoader::shared().halve(std::exchange(source_, {}), halvings);
         decodingHalvings_ = halvings;
         return std::nullopt;

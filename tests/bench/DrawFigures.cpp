@@ -93,17 +93,7 @@ FrameFigures measureList(Pilot& pilot, const ListCase& list, int items) {
     if (items > 0) driver::runCommand(context, "server patch " + list.patchedRoute + " " + list.patch(items).write());
     for (const std::string& line : list.after) driver::runCommand(context, line);
     pilot.waitForStillness();
-    // The game's step alone, as for the other screens.
-    StepCost stepCost;
-    pilot.aroundFrame = [&](const std::function<void()>& step) { stepCost = timedStep(step); };
-    const FrameFigures figures(
-        pilot.renderer(),
-        [&] {
-            pilot.frame();
-            return stepCost;
-        },
-        true);
-    pilot.aroundFrame = nullptr;
+    const FrameFigures figures = measureFrames(pilot);
     for (int key = 0; key < kMostBackKeys && driver::screenName() != list.from; ++key) {
         pilot.game().backKey();
         pilot.settle();

@@ -16,6 +16,7 @@
 #include "stage/ImageLoader.h"
 #include "stage/Renderer.h"
 #include "stage/Sprite.h"
+#include "tests/driver/Pilot.h"
 
 namespace pennant::bench {
 namespace {
@@ -141,6 +142,25 @@ FrameFigures FrameFigures::median(const std::vector<FrameFigures>& measures) {
     figures.unblendedQuads = static_cast<int>(middle(&FrameFigures::unblendedQuads));
     figures.floorMsP50 = rounded(middle(&FrameFigures::floorMsP50));
     figures.idleDraws = static_cast<int>(middle(&FrameFigures::idleDraws));
+    return figures;
+}
+
+FrameFigures measureFrames(driver::Pilot& pilot) {
+    // The game's step alone: what the driver does around it to follow a journey is none of the game's cost.
+    const auto outer = std::move(pilot.aroundFrame);
+    StepCost stepCost;
+    pilot.aroundFrame = [&](const std::function<void()>& step) {
+        const auto timed = [&] { stepCost = timedStep(step); };
+        outer ? outer(timed) : timed();
+    };
+    const FrameFigures figures(
+        pilot.renderer(),
+        [&] {
+            pilot.frame();
+            return stepCost;
+        },
+        true);
+    pilot.aroundFrame = outer;
     return figures;
 }
 

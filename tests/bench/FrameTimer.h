@@ -13,6 +13,10 @@ class Renderer;
 class Sprite;
 }  // namespace pennant
 
+namespace pennant::driver {
+class Pilot;
+}
+
 namespace pennant::bench {
 
 /// Milliseconds since it was made.
@@ -102,6 +106,10 @@ struct FrameFigures {
     /// How many frames a second after these the renderer drew, as the window would, when only needed.
     int idleDraws = 0;
 };
+
+/// The figures of the game's screen beside the floor, each frame one of the pilot's; a way of stepping that the pilot
+/// has already stays around the game's step.
+FrameFigures measureFrames(driver::Pilot& pilot);
 
 /// To a thousandth, for the report.
 double rounded(double value);

@@ -30,19 +30,7 @@ void ScreenSurvey::takeStep(driver::Pilot& pilot, double stepMs, bool opened) {
 
 void ScreenSurvey::measureIfNew(driver::Pilot& pilot) {
     std::optional<FrameFigures>& frames = screens_[driver::screenName()].frames;
-    if (frames) return;
-    // The game's step alone: what the driver does around it to follow the journey is none of the game's cost.
-    const auto replaying = std::move(pilot.aroundFrame);
-    StepCost stepCost;
-    pilot.aroundFrame = [&](const std::function<void()>& step) { replaying([&] { stepCost = timedStep(step); }); };
-    frames.emplace(
-        pilot.renderer(),
-        [&] {
-            pilot.frame();
-            return stepCost;
-        },
-        true);
-    pilot.aroundFrame = replaying;
+    if (!frames) frames = measureFrames(pilot);
 }
 
 JSONNode ScreenSurvey::toJson() const {

@@ -66,7 +66,9 @@ TEST_F(TopSceneTest, ALevelUpRunsFromTheCountedExperienceBackToTheMatchResult) {
     int popups = 0;
     bool resumed = false;
     openers().levelUpPopup = [&](const LvUpReward&) { ++popups; };
-    g_Grobal::sharedGrobal()->store(NamedCallback::FromGameResult, {this, [&] { resumed = true; }});
+    topBar().checkLevelUp({this, [&] { resumed = true; }});
+    runSeconds(0.6f);
+    EXPECT_FALSE(resumed) << "the club has no level-up due yet";
 
     EXPECT_TRUE(topBar().callCheckLevelUp(withClub(R"({"exp":120,"lvUp":true})")));
     EXPECT_TRUE(NotTouchLayer::isBlocking());

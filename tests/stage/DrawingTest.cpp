@@ -3,6 +3,7 @@
 #include "stage/ClippingNode.h"
 #include "stage/ColorLayer.h"
 #include "stage/DrawNode.h"
+#include "stage/Fonts.h"
 #include "stage/Label.h"
 #include "stage/MotionStreak.h"
 #include "stage/NineSlice.h"
@@ -373,6 +374,45 @@ TEST_F(DrawingTest, APictureDrawnAtANewSizeShowsAsItWasUntilTheLoadersHaveThatSi
         expectPicture({{center.x - half, center.y, kRed}, {center.x + half, center.y, kBlue}});
         picture->removeFromParent();
     }
+}
+
+TEST_F(DrawingTest, APictureHandedOverWholeIsHalvedByTheLoadersAndShowsOnceTheyHaveIt) {
+    Image whole(360, 360);
+    for (int y = 0; y < whole.height; ++y) {
+        for (int x = 0; x < whole.width; ++x) std::ranges::copy(std::array<uint8_t, 4>{255, 0, 0, 255}, whole.at(x, y));
+    }
+    TextureCache::GetInstance()->offer("download.png", std::move(whole));
+    show(sprite("download.png", {0, 0, 45, 45}));
+    ImageLoader::shared().hold(true);
+    renderer().record(director());
+    EXPECT_EQ(renderer().stats().quads, 0) << "the frame left the halving to the loaders";
+    ImageLoader::shared().hold(false);
+    expectPicture({{22, 22, kRed}});
+}
+
+TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBeforeItShows) {
+    const Fonts& fonts = *Fonts::GetInstance();
+    // A size of its own, so that no glyph of it is made already.
+    auto* label = make<Label>(
+        "The quick brown fox jumps over the lazy dog, 0123456789 times; SPHINX OF BLACK QUARTZ, "
+        "JUDGE MY VOW!",
+        "Noto Sans", 19.7f);
+    label->setSize({700, 0});
+    label->setPosition(480, 320);
+    label->setOpacity(0);
+    show(label);
+    const int before = fonts.imagesMade();
+    for (int frame = 0; frame < 90; ++frame) {
+        const int made = fonts.imagesMade();
+        renderer().record(director());
+        EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
+    }
+    EXPECT_GT(fonts.imagesMade() - before, 40);
+    label->setOpacity(255);
+    const int ready = fonts.imagesMade();
+    render();
+    EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+    EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
 }
 
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {

@@ -5,7 +5,6 @@
 #include "screens/match/result/ResultPages.h"
 #include "services/SoundPlayerUtils.h"
 #include "services/Sounds.h"
-#include "shell/Grobal.h"
 #include "shell/SceneMgr.h"
 #include "shell/TopScene.h"
 #include "stage/DefaultTimeline.h"
@@ -64,8 +63,7 @@ void CommonGameResultScene::onClickedOkBtn() {
     bar.SetTopTouchEnable(true);
     // OK is the only way out, so a level-up that the server refuses must not be asked for again and again.
     if (bar.team().maxLv || !bar.team().lvUp || std::exchange(hasAskedForLevelUp_, true)) return moveNextScene();
-    g_Grobal::sharedGrobal()->store(NamedCallback::FromGameResult, {this, [this] { moveNextScene(); }});
-    bar.checkLevelUp();
+    bar.checkLevelUp({this, [this] { moveNextScene(); }});
 }
 
 void CommonGameResultScene::moveNextScene() {

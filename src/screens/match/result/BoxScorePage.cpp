@@ -28,10 +28,10 @@ constexpr float kBlankWidth = 5;
 constexpr float kNoteMargins = 60;
 constexpr Size kGapAfterNotes{1, 15};
 
-namespace Head = layouts::_18;
-namespace Row = layouts::_19;
-namespace Totals = layouts::_20;
-namespace NoteRow = layouts::_21;
+namespace Head = layouts::BoxScoreHead;
+namespace Row = layouts::BoxScoreRow;
+namespace Totals = layouts::BoxScoreTotals;
+namespace NoteRow = layouts::BoxScoreNote;
 namespace Tab = layouts::BoxScoreScene;
 
 struct Note {

@@ -54,12 +54,6 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
     const size_t halvings = halvingsFor(pixelsPerPoint);
     Level& level = levels_[halvings];
     if (holdsPixels(level.region)) return level.region;
-    // What a small image has at hand goes into the atlas as it is.
-    const bool isWhole = halvings == 0 && isSmall() && !decoding_.valid() && !source_.pixels.empty();
-    if (isWhole || !level.halved.pixels.empty()) {
-        level.region = atlas.add(isWhole ? source_ : level.halved);
-        return level.region;
-    }
     if (std::optional<Image> image = pixelsFor(halvings, &atlas)) {
         place(level, std::move(*image), &atlas);
         return level.region;
@@ -178,10 +172,9 @@ Image Texture::halvedSource(size_t halvings) {
     return image;
 }
 
-void Texture::place(Level& level, Image image, Atlas* atlas) {
+void Texture::place(Level& level, Image image, Atlas* atlas) const {
     if (atlas && Atlas::accepts({image.width, image.height})) {
         level.region = atlas->add(image);
-        if (isSmall() && &level != levels_.data()) level.halved = std::move(image);
     } else {
         keepAlone(level, std::move(image));
     }
@@ -219,7 +212,6 @@ int64_t Texture::heldPixels() const {
     }
     for (const Level& level : levels_) {
         if (level.ownSurface) pixels += int64_t{level.ownSurface->size.width} * level.ownSurface->size.height;
-        pixels += int64_t{level.halved.width} * level.halved.height;
     }
     return pixels;
 }

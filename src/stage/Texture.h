@@ -60,8 +60,6 @@ private:
         Region region;
         /// Set when the atlas does not hold it.
         std::shared_ptr<Surface> ownSurface;
-        /// A small image's halved pixels, so that after a fresh start of the atlas it is placed again unhalved.
-        Image halved;
     };
 
     /// What it holds in memory, the atlas aside.
@@ -83,7 +81,7 @@ private:
     Image damaged(size_t halvings);
     Image halvedSource(size_t halvings);
     /// Into the atlas if there is one and it takes the image; if not, alone.
-    void place(Level& level, Image image, Atlas* atlas);
+    void place(Level& level, Image image, Atlas* atlas) const;
     void keepAlone(Level& level, Image image) const;
     /// The held copy nearest in size to that one.
     const Region* nearestHeld(size_t halvings) const;

@@ -463,8 +463,6 @@ TEST_F(DrawingTest, ThePictureSurvivesANewRenderer) {
     addImage("backdrop.png", {300, 300}, Color::hex(kBlue));
     show(sprite("backdrop.png", {0, 0, 600, 600}));
     show(sprite("flag.png", {0, 0, 80, 40}));
-    // Halved once, which the new atlas takes as it was.
-    show(sprite("flag.png", {300, 0, 20, 10}));
     show(sprite("disc.png", {100, 0, 40, 40}))->texture()->setSmooth(false);
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
     render();

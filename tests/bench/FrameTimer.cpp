@@ -95,7 +95,7 @@ FrameFigures::FrameFigures(Renderer& renderer, const std::function<StepCost()>& 
     drawFrame(renderer, 0);
     std::optional<Floor> floor;
     if (besideFloor) floor.emplace().draw(renderer);
-    if (ImageLoader::shared().waitUntilIdle()) {
+    while (ImageLoader::shared().waitUntilIdle() || !renderer.isWhole()) {
         drawFrame(renderer, 0);
         if (floor) floor->draw(renderer);
     }

@@ -67,12 +67,24 @@ protected:
         render();
     }
 
+    /// Has the loaders decode what the stage shows, drawing none of it.
+    void decodeAll() {
+        ImageLoader::shared().hold(true);
+        renderer().record(director());
+        ImageLoader::shared().hold(false);
+        ImageLoader::shared().waitUntilIdle();
+    }
+
     struct Probe {
         float x, y;
         uint32_t rgb;
     };
     void expectPicture(std::initializer_list<Probe> probes) {
         render();
+        expectPixels(probes);
+    }
+    /// In the picture last drawn.
+    void expectPixels(std::initializer_list<Probe> probes) const {
         for (const auto& [x, y, rgb] : probes) EXPECT_THAT(pixelAt(x, y), IsColor(rgb)) << "at " << x << ", " << y;
     }
 };
@@ -249,11 +261,56 @@ TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) 
             add(list, make<Label>("ab", "Noto Sans", 18.f))->setPosition(x + 100, y + 24);
         }
     }
-    renderer().record(director());
-    ImageLoader::shared().waitUntilIdle();
-    renderer().record(director());
+    render();
     EXPECT_LE(renderer().stats().drawCalls, 3);
     EXPECT_EQ(renderer().stats().quads, 3 * 2 * 4);
+}
+
+TEST_F(DrawingTest, ANewPageOfTheAtlasIsMadeInAFrameOfItsOwnAndDrawnFromInTheNext) {
+    show(block(kGreen, {0, 0, 960, 640}));
+    show(block(kRed, {500, 300, 100, 100}));
+    show(sprite("flag.png", {0, 0, 400, 300}));
+    decodeAll();
+    renderFrame();
+    EXPECT_FALSE(renderer().isWhole());
+    EXPECT_THAT(pixelAt(550, 350), IsColor(kRed)) << "plain shapes draw while the first page waits";
+    EXPECT_THAT(pixelAt(50, 50), IsColor(kGreen)) << "the picture waits for its page";
+    renderFrame();
+    EXPECT_TRUE(renderer().isWhole());
+    EXPECT_THAT(pixelAt(50, 50), IsColor(kBlue));
+
+    // Enough to need a second page, which waits while the first draws; the fresh start that follows hands both
+    // pages' textures on, and draws at once.
+    constexpr int kPictures = 30;
+    for (int index = 0; index < kPictures; ++index) {
+        const std::string path = fmt::format("square{}.png", index);
+        addImage(path, {200, 200}, Color::hex(index == kPictures - 1 ? kRed : kBlue));
+        show(sprite(path.c_str(), {600, 0, 200, 200}));
+    }
+    decodeAll();
+    renderFrame();
+    EXPECT_FALSE(renderer().isWhole());
+    EXPECT_THAT(pixelAt(50, 50), IsColor(kBlue)) << "what lies on the first page still draws";
+    EXPECT_THAT(pixelAt(700, 100), IsColor(kBlue)) << "the last picture waits for the second page";
+    renderFrame();
+    EXPECT_TRUE(renderer().isWhole());
+    EXPECT_THAT(pixelAt(700, 100), IsColor(kRed));
+}
+
+TEST_F(DrawingTest, ALargePictureDrawsFromTheFrameAfterItsTextureIsMadeAndACopyHeldStandsInMeanwhile) {
+    addImage("field.png", {1500, 800}, [](Vec2 p) { return opaque(p.x < 750 ? kRed : kBlue); });
+    show(block(kGreen, {0, 0, 960, 640}));
+    Sprite* field = show(sprite("field.png", {0, 0, 960, 640}));
+    field->setScale(0.25f);
+    render();
+    field->setScale(1);
+    decodeAll();
+    renderFrame();
+    EXPECT_FALSE(renderer().isWhole());
+    expectPixels({{200, 320, kRed}, {760, 320, kBlue}});
+    renderFrame();
+    EXPECT_TRUE(renderer().isWhole());
+    expectPixels({{200, 320, kRed}, {760, 320, kBlue}});
 }
 
 TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {

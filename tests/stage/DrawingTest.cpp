@@ -67,14 +67,6 @@ protected:
         render();
     }
 
-    /// Has the loaders decode what the stage shows, drawing none of it.
-    void decodeAll() {
-        ImageLoader::shared().hold(true);
-        renderer().record(director());
-        ImageLoader::shared().hold(false);
-        ImageLoader::shared().waitUntilIdle();
-    }
-
     struct Probe {
         float x, y;
         uint32_t rgb;
@@ -86,6 +78,20 @@ protected:
     /// In the picture last drawn.
     void expectPixels(std::initializer_list<Probe> probes) const {
         for (const auto& [x, y, rgb] : probes) EXPECT_THAT(pixelAt(x, y), IsColor(rgb)) << "at " << x << ", " << y;
+    }
+    /// Has the loaders decode what the stage shows, drawing none of it; then draws the frame that makes a texture
+    /// still to be made, leaving out what it holds, and the frame after it, which draws that.
+    void expectTextureMadeThenDrawn(std::initializer_list<Probe> meanwhile, std::initializer_list<Probe> drawn) {
+        ImageLoader::shared().hold(true);
+        renderer().record(director());
+        ImageLoader::shared().hold(false);
+        ImageLoader::shared().waitUntilIdle();
+        renderFrame();
+        EXPECT_FALSE(renderer().isWhole());
+        expectPixels(meanwhile);
+        renderFrame();
+        EXPECT_TRUE(renderer().isWhole());
+        expectPixels(drawn);
     }
 };
 
@@ -270,31 +276,18 @@ TEST_F(DrawingTest, ANewPageOfTheAtlasIsMadeInAFrameOfItsOwnAndDrawnFromInTheNex
     show(block(kGreen, {0, 0, 960, 640}));
     show(block(kRed, {500, 300, 100, 100}));
     show(sprite("flag.png", {0, 0, 400, 300}));
-    decodeAll();
-    renderFrame();
-    EXPECT_FALSE(renderer().isWhole());
-    EXPECT_THAT(pixelAt(550, 350), IsColor(kRed)) << "plain shapes draw while the first page waits";
-    EXPECT_THAT(pixelAt(50, 50), IsColor(kGreen)) << "the picture waits for its page";
-    renderFrame();
-    EXPECT_TRUE(renderer().isWhole());
-    EXPECT_THAT(pixelAt(50, 50), IsColor(kBlue));
+    // Plain shapes draw while the first page waits; the picture waits for it.
+    expectTextureMadeThenDrawn({{550, 350, kRed}, {50, 50, kGreen}}, {{550, 350, kRed}, {50, 50, kBlue}});
 
-    // Enough to need a second page, which waits while the first draws; the fresh start that follows hands both
-    // pages' textures on, and draws at once.
+    // Enough to need a second page, for which the last picture waits while the first page draws; the fresh start
+    // that follows hands both pages' textures on, and draws at once.
     constexpr int kPictures = 30;
     for (int index = 0; index < kPictures; ++index) {
         const std::string path = fmt::format("square{}.png", index);
         addImage(path, {200, 200}, Color::hex(index == kPictures - 1 ? kRed : kBlue));
         show(sprite(path.c_str(), {600, 0, 200, 200}));
     }
-    decodeAll();
-    renderFrame();
-    EXPECT_FALSE(renderer().isWhole());
-    EXPECT_THAT(pixelAt(50, 50), IsColor(kBlue)) << "what lies on the first page still draws";
-    EXPECT_THAT(pixelAt(700, 100), IsColor(kBlue)) << "the last picture waits for the second page";
-    renderFrame();
-    EXPECT_TRUE(renderer().isWhole());
-    EXPECT_THAT(pixelAt(700, 100), IsColor(kRed));
+    expectTextureMadeThenDrawn({{50, 50, kBlue}, {700, 100, kBlue}}, {{50, 50, kBlue}, {700, 100, kRed}});
 }
 
 TEST_F(DrawingTest, ALargePictureDrawsFromTheFrameAfterItsTextureIsMadeAndACopyHeldStandsInMeanwhile) {
@@ -304,13 +297,7 @@ TEST_F(DrawingTest, ALargePictureDrawsFromTheFrameAfterItsTextureIsMadeAndACopyH
     field->setScale(0.25f);
     render();
     field->setScale(1);
-    decodeAll();
-    renderFrame();
-    EXPECT_FALSE(renderer().isWhole());
-    expectPixels({{200, 320, kRed}, {760, 320, kBlue}});
-    renderFrame();
-    EXPECT_TRUE(renderer().isWhole());
-    expectPixels({{200, 320, kRed}, {760, 320, kBlue}});
+    expectTextureMadeThenDrawn({{200, 320, kRed}, {760, 320, kBlue}}, {{200, 320, kRed}, {760, 320, kBlue}});
 }
 
 TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {

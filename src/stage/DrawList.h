@@ -31,7 +31,7 @@ struct Surface : std::enable_shared_from_this<Surface> {
     PixelSize size;
     bool smooth = true;
     /// Set for a large picture, or a new page of the atlas, until the device has made its texture: nothing draws
-    /// from it in the frame that makes it, and a frame makes one such texture at most.
+    /// from it in the frame that makes it, and a frame makes no more such textures than a page's worth.
     bool awaitsTexture = false;
     /// Pixels that have not reached the GPU yet.
     std::vector<Upload> uploads;

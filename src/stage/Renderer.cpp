@@ -154,8 +154,14 @@ void Renderer::begin(Director& director) {
 
 bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
-    // Apart from the first drawing from it, and from the making of another.
-    if (!surfacesWanted_.empty()) device_->make(surfacesWanted_.front());
+    // Apart from the first drawing from them, and in a frame no more of them than a page of the atlas has pixels.
+    int64_t budget = int64_t{Atlas::kPageSide} * Atlas::kPageSide;
+    for (const std::shared_ptr<Surface>& surface : surfacesWanted_) {
+        const int64_t pixels = int64_t{surface->size.width} * surface->size.height;
+        if (pixels > budget && surface != surfacesWanted_.front()) break;
+        device_->make(surface);
+        budget -= pixels;
+    }
     if (!changed_) return false;
     if (!isCut_) {
         // The picture is known by the list as recorded, which tells alone what the cut leaves.

@@ -66,7 +66,7 @@ public:
     /// a swap that does not keep it, or to time a whole frame.
     void forgetPicture();
     /// Whether the last `record` left nothing out for a texture still to be made: of a large picture, or a new page
-    /// of the atlas. The `submit` after it makes one, and a later frame draws what it holds.
+    /// of the atlas. The `submit` after it makes some, and the frames after draw what they hold.
     bool isWhole() const { return surfacesWanted_.empty(); }
     /// Records and submits until the picture holds everything that the stage shows, waiting for the loaders and
     /// for textures: for a still.

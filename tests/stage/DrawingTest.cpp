@@ -310,6 +310,15 @@ TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
     EXPECT_EQ(renderer().stats().quads, 3);
 }
 
+TEST_F(DrawingTest, ABarOfColourAmidPicturesKeepsItsPlaceAndSamplesNoTexture) {
+    show(sprite("disc.png", {0, 0, 100, 100}));
+    show(block(kRed, {0, 40, 400, 60}));
+    show(sprite("disc.png", {300, 50, 40, 40}));
+    expectPicture({{50, 20, kLight}, {50, 60, kRed}, {200, 60, kRed}, {320, 70, kLight}, {50, 120, kDark}});
+    EXPECT_EQ(renderer().stats().drawCalls, 3);
+    EXPECT_EQ(renderer().stats().unblendedQuads, 1);
+}
+
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
     // Fading colour amid a clear margin, so that filtering blends the edge of it into its clear neighbours.
     addImage("tag.png", {40, 30}, [](Vec2 p) {
@@ -354,7 +363,10 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     show(sprite("field.png", {0, 0, 960, 640}))->setFlipped(true, false);
     show(block(kLight, {20, 20, 920, 600}))->setOpacity(100);
     show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
-    std::vector<Node*> covers{show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
+    // A badge's size under a button's.
+    show(framed<GradientLayer>({300.3f, 400.2f, 80, 60}, opaque(kBlue), opaque(kLight)));
+    std::vector<Node*> covers{show(block(kGreen, {310.5f, 405.5f, 50, 45})),
+                              show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
                               show(block(kRed, {500.7f, 100.8f, 200.5f, 150})),
                               show(block(kDark, {0, 560, 960, 80})),
                               show(sprite("flag.png", {520.7f, 330.8f, 150.4f, 90.3f})),

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "base/Singleton.h"
 #include "stage/Renderer.h"
@@ -143,6 +144,11 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
     quads_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
+    std::vector<GlyphAtSize> wanted;
+    eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+        wanted.push_back({glyph, pixelSize, step});
+    });
+    fonts.makeImages(wanted, renderer.atlas());
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         if (!image.region.isPlaced()) return;

@@ -177,69 +177,74 @@ public:
     Helpers(const Helpers&) = delete;
     Helpers& operator=(const Helpers&) = delete;
 
-    /// Draws the jobs into `drawn`, one for one, taking them in turn with `own` on this thread, so that it never
-    /// waits long for a helper that the machine has not woken.
-    void drawAll(std::span<const Job> jobs, std::vector<std::optional<Drawn>>& drawn, Faces& own,
-                 const std::filesystem::path& packageFolder) {
-        drawn.assign(jobs.size(), std::nullopt);
+    /// Draws the jobs, one for one, taking them in turn with `own` on this thread. It never waits for a helper:
+    /// what one still has in hand when no job is left, this thread draws again.
+    std::vector<std::optional<Drawn>> drawAll(std::vector<Job> jobs, Faces& own,
+                                              const std::filesystem::path& packageFolder) {
+        const auto batch = std::make_shared<Batch>(std::move(jobs), packageFolder);
         {
-            std::unique_lock lock(mutex_);
-            // A helper may still be leaving the last batch, which it found done.
-            left_.wait(lock, [this] { return joined_ == 0; });
-            jobs_ = jobs;
-            drawn_ = &drawn;
-            packageFolder_ = packageFolder;
-            next_ = 0;
-            finished_ = 0;
-            ++batch_;
+            const std::scoped_lock lock(mutex_);
+            batch_ = batch;
         }
         woken_.notify_all();
-        const size_t mine = drawSome(own);
-        std::unique_lock lock(mutex_);
-        finished_ += mine;
-        // Once every job is finished, a helper that joins late takes none and touches nothing of the caller's.
-        left_.wait(lock, [&] { return finished_ == jobs.size(); });
+        drawSome(*batch, own);
+        std::vector<std::optional<Drawn>> drawn(batch->jobs.size());
+        for (size_t job = 0; job < drawn.size(); ++job) {
+            if (batch->isDone[job].load(std::memory_order_acquire)) {
+                drawn[job] = std::move(batch->drawn[job]);
+            } else {
+                drawn[job] = batch->draw(job, own);
+            }
+        }
+        return drawn;
     }
 
 private:
-    size_t drawSome(Faces& faces) {
-        size_t done = 0;
-        for (size_t job = next_++; job < jobs_.size(); job = next_++, ++done) {
-            const Job& wanted = jobs_[job];
-            (*drawn_)[job] = faces.draw(wanted.glyph, wanted.size, wanted.subpixelStep, packageFolder_);
+    /// What a helper works on is its own to the end, even if the rendering thread has gone on.
+    struct Batch {
+        Batch(std::vector<Job> wanted, std::filesystem::path folder)
+            : jobs(std::move(wanted)),
+              drawn(jobs.size()),
+              isDone(std::make_unique<std::atomic<bool>[]>(jobs.size())),
+              packageFolder(std::move(folder)) {}
+
+        std::optional<Drawn> draw(size_t job, Faces& faces) const {
+            return faces.draw(jobs[job].glyph, jobs[job].size, jobs[job].subpixelStep, packageFolder);
         }
-        return done;
+
+        const std::vector<Job> jobs;
+        std::vector<std::optional<Drawn>> drawn;
+        std::unique_ptr<std::atomic<bool>[]> isDone;
+        std::atomic<size_t> next = 0;
+        const std::filesystem::path packageFolder;
+    };
+
+    static void drawSome(Batch& batch, Faces& faces) {
+        for (size_t job = batch.next++; job < batch.jobs.size(); job = batch.next++) {
+            batch.drawn[job] = batch.draw(job, faces);
+            batch.isDone[job].store(true, std::memory_order_release);
+        }
     }
 
     void work() {
         Faces faces(false);
-        uint64_t seen = 0;
+        std::shared_ptr<Batch> seen;
         std::unique_lock lock(mutex_);
         while (true) {
             woken_.wait(lock, [&] { return stopping_ || batch_ != seen; });
             if (stopping_) return;
             seen = batch_;
-            ++joined_;
             lock.unlock();
-            const size_t done = drawSome(faces);
+            drawSome(*seen, faces);
             lock.lock();
-            finished_ += done;
-            --joined_;
-            left_.notify_all();
         }
     }
 
     std::mutex mutex_;
-    std::condition_variable woken_, left_;
+    std::condition_variable woken_;
     std::vector<std::thread> threads_;
     bool stopping_ = false;
-    uint64_t batch_ = 0;
-    int joined_ = 0;
-    size_t finished_ = 0;
-    std::atomic<size_t> next_ = 0;
-    std::span<const Job> jobs_;
-    std::vector<std::optional<Drawn>>* drawn_ = nullptr;
-    std::filesystem::path packageFolder_;
+    std::shared_ptr<Batch> batch_;
 };
 
 Fonts::Fonts() : faces_(std::make_unique<Faces>(true)) {}
@@ -309,9 +314,9 @@ void Fonts::makeImages(std::span<const GlyphAtSize> glyphs, Atlas& atlas) {
     if (jobs.size() < kSharedFrom) return;
 
     if (!helpers_) helpers_ = std::make_unique<Helpers>();
-    std::vector<std::optional<Drawn>> drawn;
-    helpers_->drawAll(jobs, drawn, *faces_, FileSearch::GetInstance()->packageFolder());
-    for (size_t job = 0; job < jobs.size(); ++job) {
+    const std::vector<std::optional<Drawn>> drawn =
+        helpers_->drawAll(std::move(jobs), *faces_, FileSearch::GetInstance()->packageFolder());
+    for (size_t job = 0; job < drawn.size(); ++job) {
         // What a missing face left undone, `image` does, and reports.
         if (drawn[job]) keep(images_[keys[job]], *drawn[job], atlas);
     }

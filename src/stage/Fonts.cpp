@@ -48,8 +48,6 @@ constexpr FaceId kCjkFaceOfLanguage[] = {kJapanese, kKorean, kJapanese, kChinese
 constexpr float kHeadingStandInScale = 0.8f;
 constexpr size_t kMaxRememberedImages = 20'000;
 constexpr size_t kFaceCount = std::size(kFaceFiles);
-/// A text that needs so many new images has them made on the helpers as well: a popup's first frame needs dozens.
-constexpr size_t kSharedFrom = 8;
 constexpr int kHelperThreads = 2;
 
 FT_F26Dot6 charSize(const Glyph& glyph, float pixelSize) {
@@ -298,6 +296,7 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
 }
 
 void Fonts::makeImages(std::span<const GlyphAtSize> glyphs, Atlas& atlas) {
+    if (glyphs.size() < kSharedFrom) return;
     if (images_.size() > kMaxRememberedImages) images_.clear();
     std::vector<Helpers::Job> jobs;
     std::vector<uint64_t> keys;

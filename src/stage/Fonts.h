@@ -47,6 +47,9 @@ class Fonts : public MySingleton<Fonts> {
 public:
     /// A glyph can be drawn at so many offsets within a pixel.
     static constexpr int kSubpixelSteps = 4;
+    /// A text that needs so many new images has them made on the helpers as well: a popup's first frame needs
+    /// dozens.
+    static constexpr size_t kSharedFrom = 8;
 
     Fonts();
     ~Fonts();

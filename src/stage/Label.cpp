@@ -159,11 +159,13 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
     quads_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
-    std::vector<GlyphAtSize> wanted;
-    eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-        wanted.push_back({glyph, pixelSize, step});
-    });
-    fonts.makeImages(wanted, renderer.atlas());
+    if (layout().glyphs.size() >= Fonts::kSharedFrom) {
+        std::vector<GlyphAtSize> wanted;
+        eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+            wanted.push_back({glyph, pixelSize, step});
+        });
+        fonts.makeImages(wanted, renderer.atlas());
+    }
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         if (!image.region.isPlaced()) return;
@@ -205,8 +207,8 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
     for (float rung = rungFor(std::max(low, world / 4), world); rung <= rungFor(high, world) * 1.01f; rung *= 2) {
         sizes.push_back(rung);
     }
-    sizes.push_back(pixelsPerPoint * factors.back());
     const float most = kMaxGlyphPixels / layout().fontSize;
+    sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
     auto& queue = PreparedLabels::GetInstance()->queue;
     for (const float size : sizes) {
         if (size > 0 && queue.size() < kMostPrepared) queue.push_back({this, std::min(size, most), true});

@@ -7,9 +7,10 @@
 namespace pennant {
 namespace {
 
-/// A quad with fewer pixels than this is not worth cutting, and a cover with fewer not worth a cut.
-constexpr int kLargeQuadArea = 16'384;
-constexpr int kLargeCoverArea = 4'096;
+/// A quad with fewer pixels than this is not worth cutting, and a cover with fewer not worth a cut: a piece costs a
+/// software rasteriser about as much as filling a thousand pixels.
+constexpr int kLargeQuadArea = 4'096;
+constexpr int kLargeCoverArea = 2'048;
 /// So that a quad under many small covers does not turn into a crowd of slivers.
 constexpr std::size_t kMaxPieces = 24;
 /// Past any pixel.

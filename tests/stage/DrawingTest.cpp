@@ -12,6 +12,7 @@
 #include "stage/RenderTarget.h"
 #include "stage/Sprite.h"
 #include "stage/Texture.h"
+#include "stage/Timeline.h"
 #include "tests/support/PictureTest.h"
 
 namespace pennant {
@@ -310,6 +311,15 @@ TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
     EXPECT_EQ(renderer().stats().quads, 3);
 }
 
+TEST_F(DrawingTest, ABarOfColourAmidPicturesKeepsItsPlaceAndSamplesNoTexture) {
+    show(sprite("disc.png", {0, 0, 100, 100}));
+    show(block(kRed, {0, 40, 400, 60}));
+    show(sprite("disc.png", {300, 50, 40, 40}));
+    expectPicture({{50, 20, kLight}, {50, 60, kRed}, {200, 60, kRed}, {320, 70, kLight}, {50, 120, kDark}});
+    EXPECT_EQ(renderer().stats().drawCalls, 3);
+    EXPECT_EQ(renderer().stats().unblendedQuads, 1);
+}
+
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
     // Fading colour amid a clear margin, so that filtering blends the edge of it into its clear neighbours.
     addImage("tag.png", {40, 30}, [](Vec2 p) {
@@ -354,7 +364,10 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     show(sprite("field.png", {0, 0, 960, 640}))->setFlipped(true, false);
     show(block(kLight, {20, 20, 920, 600}))->setOpacity(100);
     show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
-    std::vector<Node*> covers{show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
+    // A badge's size under a button's.
+    show(framed<GradientLayer>({300.3f, 400.2f, 80, 60}, opaque(kBlue), opaque(kLight)));
+    std::vector<Node*> covers{show(block(kGreen, {310.5f, 405.5f, 50, 45})),
+                              show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
                               show(block(kRed, {500.7f, 100.8f, 200.5f, 150})),
                               show(block(kDark, {0, 560, 960, 80})),
                               show(sprite("flag.png", {520.7f, 330.8f, 150.4f, 90.3f})),
@@ -457,6 +470,45 @@ TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBefore
     render();
     EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
     EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
+}
+
+TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead) {
+    const Fonts& fonts = *Fonts::GetInstance();
+    const struct {
+        const char* name;
+        std::vector<Keyframe> scales;
+        float fontSize;
+    } cases[] = {
+        {"a stamp", {{1, Vec2{2.4f, 2.4f}}, {1.25f, Vec2{1, 1}, Ease::Out}}, 23.3f},
+        {"a pop", {{1, Vec2{0.5f, 0.5f}}, {1.2f, Vec2{1.1f, 1.1f}, Ease::Out}, {1.4f, Vec2{1, 1}, Ease::In}}, 21.7f},
+    };
+    float y = 160;
+    for (const auto& [name, scales, fontSize] : cases) {
+        // A new screen's look ahead finds it.
+        auto* holder = show(framed({480, y += 160, 0, 0}));
+        // A size of its own, so that no glyph of it is made already.
+        add(holder, make<Label>("SPHINX 0123456789", "Bebas Neue", fontSize));
+        const Track scaling{holder, AnimatedProperty::Scale, scales};
+        const Track shown{holder, AnimatedProperty::Opacity, {{0, 0.f}, {1, 0.f}, {1.02f, 255.f}}};
+        TimelinePlayer& player = holder->attachTimelines("stamp.ccbi");
+        player.add({"in", 1.5f, "", {scaling, shown}, {}, {}});
+        player.playAt(0);
+        const int before = fonts.imagesMade();
+        std::vector<int> madeInFrame;
+        for (int frame = 0; frame < 100; ++frame) {
+            const int made = fonts.imagesMade();
+            runFrames();
+            renderer().record(director());
+            madeInFrame.push_back(fonts.imagesMade() - made);
+        }
+        EXPECT_GT(fonts.imagesMade() - before, 20) << name << ": its rungs and its rest";
+        const auto [hidden, shows] = std::pair(madeInFrame.begin(), madeInFrame.begin() + 55);
+        EXPECT_THAT(std::vector(hidden, shows), ::testing::Each(::testing::Le(4))) << name << ": a few a frame ahead";
+        EXPECT_THAT(std::vector(shows, madeInFrame.end()), ::testing::Each(0))
+            << name << ": none as it moves and rests";
+        render();
+        EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 300) << name;
+    }
 }
 
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {

@@ -146,10 +146,11 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
     const float most = kMaxGlyphPixels / layout().fontSize;
     float wanted = renderer.pixelsPerPoint();
     const float last = std::exchange(lastPixelsPerPoint_, wanted);
-    // One laid out ahead that first shows at another size is being scaled, as one drawn at another size last.
-    const bool isScaling = last != 0
-                               ? !isAbout(wanted, last)
-                               : quadsPixelsPerPoint_ != 0 && !isAbout(std::min(wanted, most), quadsPixelsPerPoint_);
+    // One that first shows at another size than it was laid out ahead at, or than a scaling started from, is being
+    // scaled, as one drawn at another size last.
+    const auto movedFrom = [&](float seen) { return seen != 0 && !isAbout(std::min(wanted, most), seen); };
+    const bool isScaling =
+        last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
     if (isScaling) wanted = rungFor(wanted, renderer.worldPixelsPerPoint());
     wanted = std::min(wanted, most);
     return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
@@ -208,6 +209,7 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
         sizes.push_back(rung);
     }
     const float most = kMaxGlyphPixels / layout().fontSize;
+    scalingFrom_ = std::min(pixelsPerPoint, most);
     sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
     auto& queue = PreparedLabels::GetInstance()->queue;
     for (const float size : sizes) {

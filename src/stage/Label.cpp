@@ -160,13 +160,6 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
     quads_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
-    if (layout().glyphs.size() >= Fonts::kSharedFrom) {
-        std::vector<GlyphAtSize> wanted;
-        eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-            wanted.push_back({glyph, pixelSize, step});
-        });
-        fonts.makeImages(wanted, renderer.atlas());
-    }
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         if (!image.region.isPlaced()) return;

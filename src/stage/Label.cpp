@@ -146,10 +146,11 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
     const float most = kMaxGlyphPixels / layout().fontSize;
     float wanted = renderer.pixelsPerPoint();
     const float last = std::exchange(lastPixelsPerPoint_, wanted);
-    // One laid out ahead that first shows at another size is being scaled, as one drawn at another size last.
-    const bool isScaling = last != 0
-                               ? !isAbout(wanted, last)
-                               : quadsPixelsPerPoint_ != 0 && !isAbout(std::min(wanted, most), quadsPixelsPerPoint_);
+    // One that first shows at another size than it was laid out ahead at, or than a scaling started from, is being
+    // scaled, as one drawn at another size last.
+    const auto movedFrom = [&](float seen) { return seen != 0 && !isAbout(std::min(wanted, most), seen); };
+    const bool isScaling =
+        last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
     if (isScaling) wanted = rungFor(wanted, renderer.worldPixelsPerPoint());
     wanted = std::min(wanted, most);
     return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
@@ -159,13 +160,6 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
     quads_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
-    if (layout().glyphs.size() >= Fonts::kSharedFrom) {
-        std::vector<GlyphAtSize> wanted;
-        eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-            wanted.push_back({glyph, pixelSize, step});
-        });
-        fonts.makeImages(wanted, renderer.atlas());
-    }
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         if (!image.region.isPlaced()) return;
@@ -208,6 +202,7 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
         sizes.push_back(rung);
     }
     const float most = kMaxGlyphPixels / layout().fontSize;
+    scalingFrom_ = std::min(pixelsPerPoint, most);
     sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
     auto& queue = PreparedLabels::GetInstance()->queue;
     for (const float size : sizes) {

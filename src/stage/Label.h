@@ -73,8 +73,10 @@ private:
     float lastPixelsPerPoint_ = 0;
     /// Set while it waits to be laid out ahead.
     bool awaitsLayout_ = false;
-    /// What `expectScales` said, until the label is next drawn or looked at.
+    /// What `expectScales` said, until the label is next drawn or looked at; and the size that the scaling started
+    /// from.
     std::vector<float> expectedScales_;
+    float scalingFrom_ = 0;
 };
 
 /// The label for scores, prices and ratings: it starts in the heading font, and is a type of its own for layouts.

@@ -40,7 +40,6 @@ Texture::Texture(std::string path, PixelSize pixelSize)
 
 Texture::Texture(std::string path, Image image) : Texture(std::move(path), PixelSize{image.width, image.height}) {
     source_ = std::move(image);
-    handedOver_ = true;
 }
 
 void Texture::setSmooth(bool smooth) {
@@ -56,6 +55,7 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
     if (holdsPixels(level.region)) return level.region;
     if (std::optional<Image> image = pixelsFor(halvings, &atlas)) {
         place(level, std::move(*image), &atlas);
+        hasShown_ = true;
         return level.region;
     }
     const Region* nearest = nearestHeld(halvings);
@@ -120,10 +120,10 @@ bool Texture::startDecoding(size_t halvings) {
 
 std::optional<Image> Texture::pixelsFor(size_t halvings, Atlas* atlas) {
     if (decoding_.valid()) return decoding_.isReady() ? takeDecoded(halvings, atlas) : std::nullopt;
-    if (!source_.pixels.empty() && halvings > 0 && isSmall() && atlas &&
-        (nearestHeld(halvings) || std::exchange(handedOver_, false))) {
+    if (!source_.pixels.empty() && halvings > 0 && isSmall() && atlas && (nearestHeld(halvings) || !hasShown_)) {
         // What grows or shrinks needs a new size in the frames it moves: the copy it has shows meanwhile. A picture
-        // handed over whole, as a download is, waits for its first size as for its decoding.
+        // not shown yet, whole as a download is handed over or as the look ahead had it decoded, waits for its first
+        // size as for its decoding; one that the atlas has dropped since is halved again at once.
         decoding_ = ImageLoader::shared().halve(std::exchange(source_, {}), halvings);
         decodingHalvings_ = halvings;
         return std::nullopt;

@@ -100,8 +100,8 @@ private:
     Image source_;
     /// Set once the file proves damaged, when the blank pixel that stands in for it is kept.
     bool isDamaged_ = false;
-    /// Set for pixels that a caller gave, until they are first halved.
-    bool handedOver_ = false;
+    /// Set once a size of it has been placed to be drawn.
+    bool hasShown_ = false;
     /// Set while the loaders decode the file, halved so many times.
     ImageLoader::Pending decoding_;
     size_t decodingHalvings_ = 0;

@@ -433,18 +433,26 @@ TEST_F(DrawingTest, APictureDrawnAtANewSizeShowsAsItWasUntilTheLoadersHaveThatSi
     }
 }
 
-TEST_F(DrawingTest, APictureHandedOverWholeIsHalvedByTheLoadersAndShowsOnceTheyHaveIt) {
+TEST_F(DrawingTest, APictureWholeAtHandIsHalvedByTheLoadersForItsFirstShowing) {
     Image whole(360, 360);
     for (int y = 0; y < whole.height; ++y) {
         for (int x = 0; x < whole.width; ++x) std::ranges::copy(std::array<uint8_t, 4>{255, 0, 0, 255}, whole.at(x, y));
     }
     TextureCache::GetInstance()->offer("download.png", std::move(whole));
-    show(sprite("download.png", {0, 0, 45, 45}));
-    ImageLoader::shared().hold(true);
-    renderer().record(director());
-    EXPECT_EQ(renderer().stats().quads, 0) << "the frame left the halving to the loaders";
-    ImageLoader::shared().hold(false);
-    expectPicture({{22, 22, kRed}});
+    addImage("badge.png", {180, 180}, [](Vec2) { return opaque(kRed); });
+    TextureCache::GetInstance()->load("badge.png")->prefetch(1);
+    ImageLoader::shared().waitUntilIdle();
+    // Handed over whole, as a download is, and decoded whole ahead of a showing at a smaller size.
+    for (const char* path : {"download.png", "badge.png"}) {
+        SCOPED_TRACE(path);
+        Sprite* picture = show(sprite(path, {0, 0, 45, 45}));
+        ImageLoader::shared().hold(true);
+        renderer().record(director());
+        EXPECT_EQ(renderer().stats().quads, 0) << "the frame left the halving to the loaders";
+        ImageLoader::shared().hold(false);
+        expectPicture({{22, 22, kRed}});
+        picture->removeFromParent();
+    }
 }
 
 TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBeforeItShows) {

@@ -62,22 +62,33 @@ Region Atlas::add(const Image& image) {
     return place(page, *findShelf(page, framed), image);
 }
 
-const Region& Atlas::white(const Surface* preferred) {
+const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
+    const Page* newest = nullptr;
     for (const Page& page : pages_) {
+        if (page.surface->awaitsTexture) continue;
         if (page.surface.get() == preferred) return page.white;
+        newest = &page;
     }
+    if (newest) return newest->white;
+    if (untexturedWillDo) return untextured_;
     return (pages_.empty() ? addPage() : pages_.back()).white;
 }
 
 void Atlas::collect() {
+    madeTextures_ = 0;
     if (justCleared_) pagesNeeded_ = std::max<size_t>(pages_.size(), 1);
     justCleared_ = pages_.size() > pagesNeeded_;
-    if (justCleared_) pages_.clear();
+    if (!justCleared_) return;
+    madeTextures_ = static_cast<size_t>(
+        std::ranges::count_if(pages_, [](const Page& page) { return !page.surface->awaitsTexture; }));
+    pages_.clear();
 }
 
 Atlas::Page& Atlas::addPage() {
     Page& page = pages_.emplace_back();
     page.surface = std::make_shared<Surface>(PixelSize{kPageSide, kPageSide});
+    page.surface->awaitsTexture = madeTextures_ == 0;
+    if (madeTextures_ > 0) --madeTextures_;
     Image white(1, 1);
     std::ranges::fill(white.pixels, 255);
     page.white = place(page, *findShelf(page, {3, 3}), white);

@@ -20,8 +20,10 @@ public:
 
     /// Places an image that `accepts` allows, with its edge pixels repeated round it to keep filtering clean.
     Region add(const Image& image);
-    /// A spot of opaque white on the given page, or on the newest page if the surface is none of them.
-    const Region& white(const Surface* preferred);
+    /// A spot of opaque white on the given page, or on the newest page if the surface is none of them; pages still
+    /// waiting for their texture aside. Until a page has one: a white on no surface, which draws untextured, where
+    /// that will do; if not, one on a page that waits.
+    const Region& white(const Surface* preferred, bool untexturedWillDo = true);
     /// Call between frames. Starts afresh when the pages have multiplied, as they then hold much that is long gone.
     void collect();
 
@@ -46,6 +48,12 @@ private:
     /// How many pages the first frame after the last fresh start took.
     size_t pagesNeeded_ = 1;
     bool justCleared_ = false;
+    /// Textures of the pages just cleared, which the device hands to new pages of their size in the next drawing:
+    /// so many new pages need not wait for theirs.
+    size_t madeTextures_ = 0;
+    /// Keeps `untextured_` placed.
+    std::shared_ptr<Surface> noSurface_ = std::make_shared<Surface>(PixelSize{});
+    Region untextured_{.owner = noSurface_, .isOpaque = true, .drawn = {0, 0, 1, 1}, .opaque = {0, 0, 1, 1}};
 };
 
 }  // namespace pennant

@@ -21,10 +21,18 @@ struct Surface : std::enable_shared_from_this<Surface> {
         Image image;
     };
 
+    /// From this many pixels on, a driver may take longer to make a texture than to draw a frame.
+    static constexpr int64_t kLargePixels = 1 << 20;
+
     explicit Surface(PixelSize pixelSize) : size(pixelSize) {}
+
+    bool isLarge() const { return int64_t{size.width} * size.height >= kLargePixels; }
 
     PixelSize size;
     bool smooth = true;
+    /// Set for a large picture, or a new page of the atlas, until the device has made its texture: nothing draws
+    /// from it in the frame that makes it, and a frame makes no more such textures than a page's worth.
+    bool awaitsTexture = false;
     /// Pixels that have not reached the GPU yet.
     std::vector<Upload> uploads;
 };
@@ -44,6 +52,8 @@ struct Region {
     Rect opaque;
 
     bool isPlaced() const { return !owner.expired(); }
+    /// Whether it can be drawn in this frame: it is placed, and its surface's texture is not still to be made.
+    bool isDrawable() const { return isPlaced() && !(surface && surface->awaitsTexture); }
     /// The texture coordinate at a fraction of the width from the left, or of the height from the top.
     float u(float across) const { return left + (right - left) * across; }
     float v(float down) const { return top + (bottom - top) * down; }

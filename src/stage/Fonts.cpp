@@ -5,14 +5,23 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 #include "base/ContentFault.h"
 #include "base/Text.h"
 #include "stage/Atlas.h"
 #include "stage/FileSearch.h"
+#include "stage/Image.h"
 
 namespace pennant {
 namespace {
@@ -38,6 +47,8 @@ constexpr FaceId kCjkFaceOfLanguage[] = {kJapanese, kKorean, kJapanese, kChinese
 /// The heading face is narrow and has only capitals: other letters of its size would dwarf it.
 constexpr float kHeadingStandInScale = 0.8f;
 constexpr size_t kMaxRememberedImages = 20'000;
+constexpr size_t kFaceCount = std::size(kFaceFiles);
+constexpr int kHelperThreads = 2;
 
 FT_F26Dot6 charSize(const Glyph& glyph, float pixelSize) {
     return std::max(std::lround(pixelSize * glyph.scale * 4), 4L) * 16;
@@ -77,22 +88,166 @@ Font fontNamed(std::string_view name) {
     return contains(file, "bold") ? Font::Bold : Font::Regular;
 }
 
-struct Fonts::Face {
-    ~Face() { FT_Done_Face(handle); }
-
-    /// Null if the file could not be opened.
-    FT_Face handle = nullptr;
-    FT_F26Dot6 size = 0;
+struct Fonts::Drawn {
+    /// Empty for a blank.
+    Image pixels;
+    int left = 0, top = 0;
 };
 
-Fonts::Fonts() {
-    FT_Init_FreeType(&library_);
-}
+/// A FreeType library and its faces, which one thread at a time may use.
+class Fonts::Faces {
+public:
+    /// One that reports reports a face that is missing, once.
+    explicit Faces(bool reports) : reports_(reports) { FT_Init_FreeType(&library_); }
+    ~Faces() {
+        for (Face& face : faces_) FT_Done_Face(face.handle);
+        FT_Done_FreeType(library_);
+    }
+    Faces(const Faces&) = delete;
+    Faces& operator=(const Faces&) = delete;
 
-Fonts::~Fonts() {
-    faces_ = {};
-    FT_Done_FreeType(library_);
-}
+    /// Null if the file could not be opened.
+    FT_Face handle(uint8_t index, const std::filesystem::path& packageFolder) {
+        return face(index, packageFolder).handle;
+    }
+
+    /// The glyph's coverage at that size, white in a clear frame of one pixel; nothing if its face is missing.
+    std::optional<Drawn> draw(const Glyph& glyph, FT_F26Dot6 size, int subpixelStep,
+                              const std::filesystem::path& packageFolder) {
+        Face& source = face(glyph.face, packageFolder);
+        if (!source.handle) return std::nullopt;
+        if (std::exchange(source.size, size) != size) FT_Set_Char_Size(source.handle, 0, size, 72, 72);
+        // Light hinting sharpens the horizontal strokes of small type and leaves its widths alone.
+        const FT_Int32 hinting = glyph.face == kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+        if (FT_Load_Glyph(source.handle, glyph.index, hinting | FT_LOAD_NO_BITMAP) != 0) return Drawn{};
+        const FT_GlyphSlot slot = source.handle->glyph;
+        FT_Outline_Translate(&slot->outline, 64 * subpixelStep / kSubpixelSteps, 0);
+        if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return Drawn{};
+        return Drawn{toImage(slot->bitmap), slot->bitmap_left - 1, slot->bitmap_top + 1};
+    }
+
+private:
+    struct Face {
+        FT_Face handle = nullptr;
+        FT_F26Dot6 size = 0;
+        bool isOpened = false;
+    };
+
+    Face& face(uint8_t index, const std::filesystem::path& packageFolder) {
+        Face& face = faces_.at(index);
+        if (std::exchange(face.isOpened, true)) return face;
+        // Never from the writable folder: a downloaded file has no business in the font parser.
+        const FaceFile& file = kFaceFiles[index];
+        for (const auto& folder :
+             {packageFolder / "fonts", std::filesystem::path("/usr/share/fonts") / file.systemFolder}) {
+            if (FT_New_Face(library_, (folder / file.name).c_str(), file.indexInFile, &face.handle) == 0) return face;
+        }
+        face.handle = nullptr;
+        if (reports_) missingAsset("The font {} is missing", file.name);
+        return face;
+    }
+
+    FT_Library library_ = nullptr;
+    std::array<Face, kFaceCount> faces_;
+    bool reports_;
+};
+
+/// Threads that draw glyphs beside the rendering thread, each with faces of its own.
+class Fonts::Helpers {
+public:
+    struct Job {
+        Glyph glyph;
+        FT_F26Dot6 size = 0;
+        int subpixelStep = 0;
+    };
+
+    Helpers() {
+        for (int helper = 0; helper < kHelperThreads; ++helper) threads_.emplace_back([this] { work(); });
+    }
+    ~Helpers() {
+        {
+            const std::scoped_lock lock(mutex_);
+            stopping_ = true;
+        }
+        woken_.notify_all();
+        for (std::thread& thread : threads_) thread.join();
+    }
+    Helpers(const Helpers&) = delete;
+    Helpers& operator=(const Helpers&) = delete;
+
+    /// Draws the jobs, one for one, taking them in turn with `own` on this thread. It never waits for a helper:
+    /// what one still has in hand when no job is left, this thread draws again.
+    std::vector<std::optional<Drawn>> drawAll(std::vector<Job> jobs, Faces& own,
+                                              const std::filesystem::path& packageFolder) {
+        const auto batch = std::make_shared<Batch>(std::move(jobs), packageFolder);
+        {
+            const std::scoped_lock lock(mutex_);
+            batch_ = batch;
+        }
+        woken_.notify_all();
+        drawSome(*batch, own);
+        std::vector<std::optional<Drawn>> drawn(batch->jobs.size());
+        for (size_t job = 0; job < drawn.size(); ++job) {
+            if (batch->isDone[job].load(std::memory_order_acquire)) {
+                drawn[job] = std::move(batch->drawn[job]);
+            } else {
+                drawn[job] = batch->draw(job, own);
+            }
+        }
+        return drawn;
+    }
+
+private:
+    /// What a helper works on is its own to the end, even if the rendering thread has gone on.
+    struct Batch {
+        Batch(std::vector<Job> wanted, std::filesystem::path folder)
+            : jobs(std::move(wanted)),
+              drawn(jobs.size()),
+              isDone(std::make_unique<std::atomic<bool>[]>(jobs.size())),
+              packageFolder(std::move(folder)) {}
+
+        std::optional<Drawn> draw(size_t job, Faces& faces) const {
+            return faces.draw(jobs[job].glyph, jobs[job].size, jobs[job].subpixelStep, packageFolder);
+        }
+
+        const std::vector<Job> jobs;
+        std::vector<std::optional<Drawn>> drawn;
+        std::unique_ptr<std::atomic<bool>[]> isDone;
+        std::atomic<size_t> next = 0;
+        const std::filesystem::path packageFolder;
+    };
+
+    static void drawSome(Batch& batch, Faces& faces) {
+        for (size_t job = batch.next++; job < batch.jobs.size(); job = batch.next++) {
+            batch.drawn[job] = batch.draw(job, faces);
+            batch.isDone[job].store(true, std::memory_order_release);
+        }
+    }
+
+    void work() {
+        Faces faces(false);
+        std::shared_ptr<Batch> seen;
+        std::unique_lock lock(mutex_);
+        while (true) {
+            woken_.wait(lock, [&] { return stopping_ || batch_ != seen; });
+            if (stopping_) return;
+            seen = batch_;
+            lock.unlock();
+            drawSome(*seen, faces);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable woken_;
+    std::vector<std::thread> threads_;
+    bool stopping_ = false;
+    std::shared_ptr<Batch> batch_;
+};
+
+Fonts::Fonts() : faces_(std::make_unique<Faces>(true)) {}
+
+Fonts::~Fonts() = default;
 
 void Fonts::setLanguageIndex(int index) {
     if (index < 0 || index >= std::ssize(kCjkFaceOfLanguage)) index = 0;
@@ -115,7 +270,7 @@ Glyph Fonts::findGlyph(Font font, char32_t character) {
     const uint8_t text = kRegular + bold;
     const uint8_t cjk = kCjkFaceOfLanguage[languageIndex_] + bold;
     for (const uint8_t id : {own, text, cjk}) {
-        const FT_Face handle = face(id).handle;
+        const FT_Face handle = faces_->handle(id, FileSearch::GetInstance()->packageFolder());
         const FT_UInt index = handle ? FT_Get_Char_Index(handle, character) : 0;
         if (index == 0) continue;
         FT_Fixed advance = 0;
@@ -134,36 +289,43 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
     GlyphImage& image = entry->second;
     if (!isNew && (image.width == 0 || image.region.isPlaced())) return image;
 
-    Face& source = face(glyph.face);
-    if (!source.handle) return image;
-    ++imagesMade_;
-    if (std::exchange(source.size, size) != size) FT_Set_Char_Size(source.handle, 0, size, 72, 72);
-    // Light hinting sharpens the horizontal strokes of small type and leaves its widths alone.
-    const FT_Int32 hinting = glyph.face == kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
-    if (FT_Load_Glyph(source.handle, glyph.index, hinting | FT_LOAD_NO_BITMAP) != 0) return image;
-    const FT_GlyphSlot slot = source.handle->glyph;
-    FT_Outline_Translate(&slot->outline, 64 * subpixelStep / kSubpixelSteps, 0);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return image;
-
-    const Image pixels = toImage(slot->bitmap);
-    if (!Atlas::accepts({pixels.width, pixels.height})) return image;
-    return image = {atlas.add(pixels), slot->bitmap_left - 1, slot->bitmap_top + 1, pixels.width, pixels.height};
+    const std::optional<Drawn> drawn =
+        faces_->draw(glyph, size, subpixelStep, FileSearch::GetInstance()->packageFolder());
+    if (drawn) keep(image, *drawn, atlas);
+    return image;
 }
 
-Fonts::Face& Fonts::face(uint8_t index) {
-    static_assert(std::size(kFaceFiles) == kFaceCount);
-    if (faces_[index]) return *faces_[index];
-    Face& face = *(faces_[index] = std::make_unique<Face>());
-
-    // Never from the writable folder: a downloaded file has no business in the font parser.
-    const FaceFile& file = kFaceFiles[index];
-    for (const auto& folder : {FileSearch::GetInstance()->packageFolder() / "fonts",
-                               std::filesystem::path("/usr/share/fonts") / file.systemFolder}) {
-        if (FT_New_Face(library_, (folder / file.name).c_str(), file.indexInFile, &face.handle) == 0) return face;
+void Fonts::makeImages(std::span<const GlyphAtSize> glyphs, Atlas& atlas) {
+    if (glyphs.size() < kSharedFrom) return;
+    if (images_.size() > kMaxRememberedImages) images_.clear();
+    std::vector<Helpers::Job> jobs;
+    std::vector<uint64_t> keys;
+    for (const auto& [glyph, pixelSize, subpixelStep] : glyphs) {
+        const FT_F26Dot6 size = charSize(glyph, pixelSize);
+        const uint64_t key = imageKey(glyph, size, subpixelStep);
+        const auto known = images_.find(key);
+        const bool isMade = known != images_.end() && (known->second.width == 0 || known->second.region.isPlaced());
+        if (isMade || std::ranges::find(keys, key) != keys.end()) continue;
+        keys.push_back(key);
+        jobs.push_back({glyph, size, subpixelStep});
     }
-    face.handle = nullptr;
-    missingAsset("The font {} is missing", file.name);
-    return face;
+    // A few are quicker made here, by `image`, than handed over.
+    if (jobs.size() < kSharedFrom) return;
+
+    if (!helpers_) helpers_ = std::make_unique<Helpers>();
+    const std::vector<std::optional<Drawn>> drawn =
+        helpers_->drawAll(std::move(jobs), *faces_, FileSearch::GetInstance()->packageFolder());
+    for (size_t job = 0; job < drawn.size(); ++job) {
+        // What a missing face left undone, `image` does, and reports.
+        if (drawn[job]) keep(images_[keys[job]], *drawn[job], atlas);
+    }
+}
+
+void Fonts::keep(GlyphImage& image, const Drawn& drawn, Atlas& atlas) {
+    ++imagesMade_;
+    const Image& pixels = drawn.pixels;
+    if (pixels.pixels.empty() || !Atlas::accepts({pixels.width, pixels.height})) return;
+    image = {atlas.add(pixels), drawn.left, drawn.top, pixels.width, pixels.height};
 }
 
 }  // namespace pennant

@@ -2,13 +2,12 @@
 
 #include <array>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <unordered_map>
 
 #include "base/Singleton.h"
 #include "stage/DrawList.h"
-
-struct FT_LibraryRec_;
 
 namespace pennant {
 
@@ -35,12 +34,22 @@ struct GlyphImage {
     int left = 0, top = 0, width = 0, height = 0;
 };
 
+/// A glyph at a size and an offset within a pixel, as `Fonts::image` takes it.
+struct GlyphAtSize {
+    Glyph glyph;
+    float pixelSize = 0;
+    int subpixelStep = 0;
+};
+
 /// The game's type faces. Each font has the text face, the icons and the CJK face behind it.
 /// A face is opened when first needed, from the package's "fonts" folder or else from where the system keeps it.
 class Fonts : public MySingleton<Fonts> {
 public:
     /// A glyph can be drawn at so many offsets within a pixel.
     static constexpr int kSubpixelSteps = 4;
+    /// A text that needs so many new images has them made on the helpers as well: a popup's first frame needs
+    /// dozens.
+    static constexpr size_t kSharedFrom = 8;
 
     Fonts();
     ~Fonts();
@@ -52,18 +61,23 @@ public:
     static float lineHeight(Font font);
     const Glyph& glyph(Font font, char32_t character);
     const GlyphImage& image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas);
+    /// Has the images of these glyphs made that are not made yet, shared with threads of its own when they are
+    /// many, and put in the atlas in the order given; `image` then finds them.
+    void makeImages(std::span<const GlyphAtSize> glyphs, Atlas& atlas);
     /// How many images `image` has made so far, which is what text costs to draw the first time.
     int imagesMade() const { return imagesMade_; }
 
 private:
-    struct Face;
-    static constexpr size_t kFaceCount = 10;
+    class Faces;
+    class Helpers;
+    struct Drawn;
 
-    Face& face(uint8_t index);
     Glyph findGlyph(Font font, char32_t character);
+    /// Puts a made image in the atlas and counts it.
+    void keep(GlyphImage& image, const Drawn& drawn, Atlas& atlas);
 
-    FT_LibraryRec_* library_ = nullptr;
-    std::array<std::unique_ptr<Face>, kFaceCount> faces_;
+    std::unique_ptr<Faces> faces_;
+    std::unique_ptr<Helpers> helpers_;
     int languageIndex_ = 0;
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, GlyphImage> images_;

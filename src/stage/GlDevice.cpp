@@ -141,7 +141,7 @@ GlDevice::~GlDevice() {
     glDeleteBuffers(1, &indexBuffer_);
 }
 
-void GlDevice::draw(const DrawList& list) {
+void GlDevice::collectGone() {
     std::erase_if(surfaces_, [this](const auto& entry) {
         if (!entry.first.expired()) return false;
         if (entry.second.framebuffer == 0) {
@@ -151,6 +151,10 @@ void GlDevice::draw(const DrawList& list) {
         }
         return true;
     });
+}
+
+void GlDevice::draw(const DrawList& list) {
+    collectGone();
     GLint screenFramebuffer = 0;
     glGetIntegerv(GL_FRAMEBUFFER_BINDING, &screenFramebuffer);
     clearTarget(list.background, 1, list.usesStencil);
@@ -196,7 +200,13 @@ void GlDevice::destroy(const GlSurface& surface) {
     glDeleteTextures(1, &surface.texture);
 }
 
-GlDevice::GlSurface& GlDevice::bindTexture(const std::shared_ptr<Surface>& surface) {
+void GlDevice::make(const std::shared_ptr<Surface>& surface) {
+    collectGone();
+    textureOf(surface);
+}
+
+GlDevice::GlSurface& GlDevice::textureOf(const std::shared_ptr<Surface>& surface) {
+    surface->awaitsTexture = false;
     GlSurface& gl = surfaces_[surface];
     const bool isNew = gl.texture == 0;
     // A picture uploads every pixel that it reads; a surface drawn into takes no spare, as it may show what is left.
@@ -220,6 +230,11 @@ GlDevice::GlSurface& GlDevice::bindTexture(const std::shared_ptr<Surface>& surfa
         for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T})
             glTexParameteri(GL_TEXTURE_2D, wrap, GL_CLAMP_TO_EDGE);
     }
+    return gl;
+}
+
+GlDevice::GlSurface& GlDevice::bindTexture(const std::shared_ptr<Surface>& surface) {
+    GlSurface& gl = textureOf(surface);
     for (const auto& [x, y, image] : surface->uploads) {
         glTexSubImage2D(GL_TEXTURE_2D, 0, x, y, image.width, image.height, GL_RGBA, GL_UNSIGNED_BYTE,
                         image.pixels.data());

@@ -19,6 +19,8 @@ public:
 
     /// Clears the bound framebuffer and draws the list into it.
     void draw(const DrawList& list);
+    /// Makes the surface's texture ahead of the drawing that needs it, which then only fills it.
+    void make(const std::shared_ptr<Surface>& surface);
     /// What the bound framebuffer holds.
     Image readPixels(PixelSize size) const;
 
@@ -36,14 +38,18 @@ private:
     };
 
     static void destroy(const GlSurface& surface);
+    /// Forgets the surfaces that have gone: their textures are kept as spares until the end of the next drawing.
+    void collectGone();
+    /// Binds the surface's texture, which it makes if it has none.
+    GlSurface& textureOf(const std::shared_ptr<Surface>& surface);
     GlSurface& bindTexture(const std::shared_ptr<Surface>& surface);
     unsigned framebufferOf(const std::shared_ptr<Surface>& surface);
     const Program& programOf(const std::string& fragmentSource);
     void useProgram(const DrawList::Batch& batch, PixelSize targetSize);
 
     std::map<std::weak_ptr<Surface>, GlSurface, std::owner_less<>> surfaces_;
-    /// The textures of surfaces gone since the last draw, for new ones of their size in this draw: a driver may take
-    /// longer to make a large texture than to draw a frame, as when the atlas starts afresh.
+    /// The textures of surfaces gone since the last draw, for new ones of their size until the end of the next: a
+    /// driver may take longer to make a large texture than to draw a frame, as when the atlas starts afresh.
     std::vector<GlSurface> spare_;
     std::map<std::string, Program> programs_;
     unsigned vertexBuffer_ = 0;

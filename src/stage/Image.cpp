@@ -26,14 +26,24 @@ void premultiply(uint8_t* pixels, uint8_t* end) {
 }
 
 /// Averages two rows of that many pixels into one of half as many, rounded up; the last pixel of an odd row pairs
-/// with itself.
-void halveRows(const uint8_t* upper, const uint8_t* lower, int width, uint8_t* out) {
-    for (int x = 0; x < width; x += 2) {
-        const int left = x * 4;
-        const int right = x + 1 < width ? left + 4 : left;
+/// with itself. Small pictures are halved in the frame that needs them, so the loop is written for GCC to vectorise,
+/// which it does only at its highest level.
+#if defined(__GNUC__) && !defined(__clang__)
+[[gnu::optimize("O3")]]
+#endif
+void halveRows(const uint8_t* __restrict upper, const uint8_t* __restrict lower, int width, uint8_t* __restrict out) {
+    const int pairs = width / 2;
+    for (int x = 0; x < pairs; ++x) {
+        const uint8_t* above = upper + 8 * x;
+        const uint8_t* below = lower + 8 * x;
         for (int c = 0; c < 4; ++c) {
-            *out++ = (upper[left + c] + upper[right + c] + lower[left + c] + lower[right + c] + 2) / 4;
+            out[4 * x + c] = static_cast<uint8_t>((above[c] + above[c + 4] + below[c] + below[c + 4] + 2) >> 2);
         }
+    }
+    if (width % 2 == 1) {
+        const int last = (width - 1) * 4;
+        for (int c = 0; c < 4; ++c)
+            out[4 * pairs + c] = static_cast<uint8_t>((upper[last + c] + lower[last + c] + 1) >> 1);
     }
 }
 

@@ -1,7 +1,10 @@
 #include "stage/Label.h"
 
+#include <algorithm>
+#include <cmath>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #include "base/Singleton.h"
 #include "stage/Renderer.h"
@@ -21,10 +24,21 @@ constexpr int kPlacedGlyphsPerFrame = 240;
 /// Enough for the text of several screens.
 constexpr std::size_t kMostPrepared = 2000;
 
-/// Labels on the screen that do not show yet, each with the scale that it would show at now.
+/// Labels on the screen that do not show yet, each with the scale that it would show at now; and labels that a
+/// scaling will take to sizes whose glyph images only are made.
 struct PreparedLabels : MySingleton<PreparedLabels> {
-    std::deque<std::pair<Weak<Label>, float>> queue;
+    struct Entry {
+        Weak<Label> label;
+        float pixelsPerPoint = 0;
+        bool imagesOnly = false;
+    };
+    std::deque<Entry> queue;
 };
+
+/// While the scale is changing, a few sizes serve for all: a new one for every frame would flood the atlas.
+float rungFor(float pixelsPerPoint, float world) {
+    return world * std::exp2(std::ceil(std::log2(pixelsPerPoint / world) - 0.3f));
+}
 
 /// Calls `use(glyph, pixelSize, subpixelStep, pixel)` for each glyph of the layout drawn at that scale, with the
 /// pixel, from the first glyph's pen, that its image is drawn from.
@@ -114,6 +128,7 @@ void Label::draw(Renderer& renderer) {
     if (renderer.isLookingAhead()) return prepare(renderer);
 
     const float pixelsPerPoint = choosePixelsPerPoint(renderer);
+    prepareScales(renderer, lastPixelsPerPoint_);
     if (!(pixelsPerPoint > 0)) return;
     const bool atlasChanged = !quads_.empty() && !quads_.front().region.isPlaced();
     if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) rasterize(renderer, pixelsPerPoint);
@@ -128,14 +143,15 @@ void Label::draw(Renderer& renderer) {
 float Label::choosePixelsPerPoint(const Renderer& renderer) {
     constexpr float kTolerance = 0.001f;
     const auto isAbout = [](float a, float b) { return std::abs(a - b) <= a * kTolerance; };
+    const float most = kMaxGlyphPixels / layout().fontSize;
     float wanted = renderer.pixelsPerPoint();
     const float last = std::exchange(lastPixelsPerPoint_, wanted);
-    if (last != 0 && !isAbout(wanted, last)) {
-        // While the scale is changing, a few sizes serve for all: a new one for every frame would flood the atlas.
-        const float world = renderer.worldPixelsPerPoint();
-        wanted = world * std::exp2(std::ceil(std::log2(wanted / world) - 0.3f));
-    }
-    wanted = std::min(wanted, kMaxGlyphPixels / layout().fontSize);
+    // One laid out ahead that first shows at another size is being scaled, as one drawn at another size last.
+    const bool isScaling = last != 0
+                               ? !isAbout(wanted, last)
+                               : quadsPixelsPerPoint_ != 0 && !isAbout(std::min(wanted, most), quadsPixelsPerPoint_);
+    if (isScaling) wanted = rungFor(wanted, renderer.worldPixelsPerPoint());
+    wanted = std::min(wanted, most);
     return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
 }
 
@@ -143,6 +159,13 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
     quads_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
+    if (layout().glyphs.size() >= Fonts::kSharedFrom) {
+        std::vector<GlyphAtSize> wanted;
+        eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+            wanted.push_back({glyph, pixelSize, step});
+        });
+        fonts.makeImages(wanted, renderer.atlas());
+    }
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         if (!image.region.isPlaced()) return;
@@ -156,9 +179,40 @@ void Label::prepare(const Renderer& renderer) {
     // At the size it would show at now: what slides or fades in shows at that size.
     const float pixelsPerPoint = std::min(renderer.pixelsPerPoint(), kMaxGlyphPixels / layout().fontSize);
     auto& queue = PreparedLabels::GetInstance()->queue;
-    if (!(pixelsPerPoint > 0) || quadsPixelsPerPoint_ != 0 || awaitsLayout_ || queue.size() >= kMostPrepared) return;
-    awaitsLayout_ = true;
-    queue.emplace_back(this, pixelsPerPoint);
+    if (pixelsPerPoint > 0 && quadsPixelsPerPoint_ == 0 && !awaitsLayout_ && queue.size() < kMostPrepared) {
+        awaitsLayout_ = true;
+        queue.push_back({this, pixelsPerPoint});
+    }
+    prepareScales(renderer, renderer.pixelsPerPoint());
+}
+
+void Label::expectScales(Node& node, std::vector<float> factors) {
+    for (Node* child : node.children()) expectScales(*child, factors);
+    if (auto* label = dynamic_cast<Label*>(&node)) label->expectedScales_ = std::move(factors);
+}
+
+void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
+    if (expectedScales_.empty()) return;
+    const std::vector<float> factors = std::exchange(expectedScales_, {});
+    if (!(pixelsPerPoint > 0)) return;
+    // Every rung that the scaling passes, not far below the world's, and the size where it rests.
+    const float world = renderer.worldPixelsPerPoint();
+    float low = pixelsPerPoint;
+    float high = pixelsPerPoint;
+    for (const float factor : factors) {
+        low = std::min(low, pixelsPerPoint * factor);
+        high = std::max(high, pixelsPerPoint * factor);
+    }
+    std::vector<float> sizes;
+    for (float rung = rungFor(std::max(low, world / 4), world); rung <= rungFor(high, world) * 1.01f; rung *= 2) {
+        sizes.push_back(rung);
+    }
+    const float most = kMaxGlyphPixels / layout().fontSize;
+    sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    for (const float size : sizes) {
+        if (size > 0 && queue.size() < kMostPrepared) queue.push_back({this, std::min(size, most), true});
+    }
 }
 
 void Label::prepareSome(Renderer& renderer) {
@@ -168,11 +222,12 @@ void Label::prepareSome(Renderer& renderer) {
     int placed = 0;
     const auto madeAll = [&] { return fonts.imagesMade() - madeBefore >= kMadeGlyphsPerFrame; };
     for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
-        auto& [waiting, pixelsPerPoint] = queue.front();
+        const auto [waiting, pixelsPerPoint, imagesOnly] = queue.front();
         Label* label = waiting.get();
         // One drawn meanwhile, or emptied since, is done or left to its drawing.
-        if (!label || label->quadsPixelsPerPoint_ != 0 || label->text_.empty() || label->layout().glyphs.empty()) {
-            if (label) label->awaitsLayout_ = false;
+        if (!label || (!imagesOnly && label->quadsPixelsPerPoint_ != 0) || label->text_.empty() ||
+            label->layout().glyphs.empty()) {
+            if (label && !imagesOnly) label->awaitsLayout_ = false;
             continue;
         }
         // Its glyph images first, a few a frame, and then its quads from them at once. Only the making of images
@@ -183,6 +238,10 @@ void Label::prepareSome(Renderer& renderer) {
             if (isReady) fonts.image(glyph, pixelSize, step, renderer.atlas());
         });
         if (!isReady) return;
+        if (imagesOnly) {
+            placed += static_cast<int>(label->layout().glyphs.size());
+            continue;
+        }
         label->awaitsLayout_ = false;
         label->rasterize(renderer, pixelsPerPoint);
         placed += static_cast<int>(label->quads_.size());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "stage/Node.h"
 #include "stage/TextLayout.h"
@@ -35,6 +36,10 @@ public:
     int languageIndex() const { return languageIndex_; }
     void setLanguageIndex(int index) { languageIndex_ = index; }
 
+    /// Told by a scale animation about to run on `node` the factors by which the scale will pass from what it is
+    /// now, the last where it rests: the labels under it have the glyphs for those sizes made ahead, a few a frame.
+    static void expectScales(Node& node, std::vector<float> factors);
+
     void draw(Renderer& renderer) override;
     /// Lays out a few of the labels that a look ahead found on the screen but not shown yet, at the size that it
     /// found, as many as a frame can spare; call between frames.
@@ -54,6 +59,8 @@ private:
     void rasterize(Renderer& renderer, float pixelsPerPoint);
     /// Has the label laid out in a later frame at the size that drawing it now would take.
     void prepare(const Renderer& renderer);
+    /// Has the glyphs made ahead for the sizes that an expected scaling will take it to from `pixelsPerPoint`.
+    void prepareScales(const Renderer& renderer, float pixelsPerPoint);
 
     std::string text_;
     TextStyle style_;
@@ -66,6 +73,8 @@ private:
     float lastPixelsPerPoint_ = 0;
     /// Set while it waits to be laid out ahead.
     bool awaitsLayout_ = false;
+    /// What `expectScales` said, until the label is next drawn or looked at.
+    std::vector<float> expectedScales_;
 };
 
 /// The label for scores, prices and ratings: it starts in the heading font, and is a type of its own for layouts.

@@ -7,6 +7,7 @@
 
 #include "stage/Director.h"
 #include "stage/GlDevice.h"
+#include "stage/ImageLoader.h"
 #include "stage/Label.h"
 #include "stage/Texture.h"
 
@@ -103,6 +104,7 @@ Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float
 
 void Renderer::record(Director& director) {
     atlas_.collect();
+    surfacesWanted_.clear();
     Label::prepareSome(*this);
     // Before the drawing, so that the loaders decode a new screen's pictures beside it; the drawing takes over
     // those that no loader has started on.
@@ -152,6 +154,14 @@ void Renderer::begin(Director& director) {
 
 bool Renderer::submit() {
     if (!device_) device_ = std::make_unique<GlDevice>();
+    // Apart from the first drawing from them, and in a frame no more of them than a page of the atlas has pixels.
+    int64_t budget = int64_t{Atlas::kPageSide} * Atlas::kPageSide;
+    for (const std::shared_ptr<Surface>& surface : surfacesWanted_) {
+        const int64_t pixels = int64_t{surface->size.width} * surface->size.height;
+        if (pixels > budget && surface != surfacesWanted_.front()) break;
+        device_->make(surface);
+        budget -= pixels;
+    }
     if (!changed_) return false;
     if (!isCut_) {
         // The picture is known by the list as recorded, which tells alone what the cut leaves.
@@ -223,6 +233,15 @@ bool Renderer::drawsAlike(const DrawList& list, const Picture& picture) {
     return true;
 }
 
+void Renderer::drawWhole(Director& director) {
+    do {
+        record(director);
+        // Pictures drawn for the first time, or at a finer size, wait for the loaders here.
+        while (ImageLoader::shared().waitUntilIdle()) record(director);
+        submit();
+    } while (!isWhole());
+}
+
 void Renderer::forgetPicture() {
     picture_.screen = {};
     picture_.vertices.clear();
@@ -267,7 +286,7 @@ void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const
     PixelBox bounds = project(cornersOf(rect), quad);
     if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
     const Region& region = regionOf(paint);
-    if (!region.isPlaced()) return;
+    if (!drawsNow(region)) return;
     Rect shape = rect;
     Rect part = source;
     // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
@@ -301,7 +320,7 @@ Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region&
 void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
     Quad quad;
     const PixelBox bounds = project(cornersOf(rect), quad);
-    if (bounds.intersected(state_.clip).isEmpty()) return;
+    if (bounds.intersected(state_.clip).isEmpty() || !drawsNow(region)) return;
     mapCorners(quad, region.left, region.top, region.right, region.bottom);
     quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
     append(quad, bounds, region.surface, {});
@@ -313,7 +332,7 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
         project({corners[0].position, corners[1].position, corners[2].position, corners[3].position}, quad);
     if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
     const Region& region = regionOf(paint);
-    if (!region.isPlaced()) return;
+    if (!drawsNow(region)) return;
     for (size_t i = 0; i < quad.size(); ++i) {
         quad[i].u = region.u(corners[i].uv.x);
         quad[i].v = region.v(corners[i].uv.y);
@@ -498,9 +517,25 @@ const Region& Renderer::regionOf(const Paint& paint) {
         if (paint.texture) paint.texture->prefetch(detail);
         return kNowhere;
     }
-    if (!paint.texture) return atlas_.white(list_.batches.empty() ? nullptr : list_.batches.back().texture.get());
+    if (!paint.texture) {
+        // Untextured, a shape's clear pixels would not be dropped from a mask.
+        return atlas_.white(list_.batches.empty() ? nullptr : list_.batches.back().texture.get(),
+                            pass_.alphaThreshold >= 1);
+    }
     if (paint.shader) return paint.texture->soleRegion();
-    return paint.texture->region(atlas_, pixelsPerPoint() * paint.magnification);
+    const float detail = pixelsPerPoint() * paint.magnification;
+    const Region& region = paint.texture->region(atlas_, detail);
+    if (drawsNow(region) || !region.isPlaced()) return region;
+    const Region* standIn = paint.texture->standIn(detail);
+    return standIn ? *standIn : region;
+}
+
+bool Renderer::drawsNow(const Region& region) {
+    if (region.isDrawable()) return true;
+    if (!region.isPlaced()) return false;
+    std::shared_ptr<Surface> surface = region.surface->shared_from_this();
+    if (std::ranges::find(surfacesWanted_, surface) == surfacesWanted_.end()) surfacesWanted_.push_back(surface);
+    return false;
 }
 
 void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover) {

@@ -65,6 +65,12 @@ public:
     /// Has the next `submit` draw even if nothing has changed: when the framebuffer has lost the picture, as after
     /// a swap that does not keep it, or to time a whole frame.
     void forgetPicture();
+    /// Whether the last `record` left nothing out for a texture still to be made: of a large picture, or a new page
+    /// of the atlas. The `submit` after it makes some, and the frames after draw what they hold.
+    bool isWhole() const { return surfacesWanted_.empty(); }
+    /// Records and submits until the picture holds everything that the stage shows, waiting for the loaders and
+    /// for textures: for a still.
+    void drawWhole(Director& director);
     /// The picture that `submit` drew; ask before the buffers are swapped.
     Image readPixels() const;
     FrameStats stats() const;
@@ -152,6 +158,8 @@ private:
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
+    /// Whether a region can be drawn in this frame; if it waits for its surface's texture, a submit will make it.
+    bool drawsNow(const Region& region);
     /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
     Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
     /// `cover`, if any, is the part of the quad that is opaque: it hides what lies beneath it.
@@ -183,6 +191,8 @@ private:
     /// Whether `list_` draws something else than `picture_`.
     bool changed_ = true;
     Atlas atlas_;
+    /// Surfaces still to be made that the last record left out, in the order it met them.
+    std::vector<std::shared_ptr<Surface>> surfacesWanted_;
     std::unique_ptr<GlDevice> device_;
     State state_;
     Pass pass_;

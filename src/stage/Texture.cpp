@@ -183,17 +183,23 @@ void Texture::place(Level& level, Image image, Atlas* atlas) const {
 void Texture::keepAlone(Level& level, Image image) const {
     level.ownSurface = std::make_shared<Surface>(PixelSize{image.width, image.height});
     level.ownSurface->smooth = smooth_;
+    level.ownSurface->awaitsTexture = level.ownSurface->isLarge();
     level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get()};
     describePixels(level.region, image);
     level.ownSurface->uploads.push_back({0, 0, std::move(image)});
 }
 
-const Region* Texture::nearestHeld(size_t halvings) const {
+const Region* Texture::standIn(float pixelsPerPoint) const {
+    return nearestHeld(smooth_ ? halvingsFor(pixelsPerPoint) : 0, true);
+}
+
+const Region* Texture::nearestHeld(size_t halvings, bool drawable) const {
     const Region* nearest = nullptr;
     size_t nearestApart = levels_.size();
     for (size_t i = 0; i < levels_.size(); ++i) {
         const size_t apart = i > halvings ? i - halvings : halvings - i;
-        if (apart < nearestApart && holdsPixels(levels_[i].region)) {
+        const Region& region = levels_[i].region;
+        if (apart < nearestApart && holdsPixels(region) && (!drawable || region.isDrawable())) {
             nearest = &levels_[i].region;
             nearestApart = apart;
         }

@@ -46,6 +46,9 @@ public:
     const Region& region(Atlas& atlas, float pixelsPerPoint);
     /// The whole image at full size, alone on its surface.
     const Region& soleRegion();
+    /// The copy that can be drawn in this frame nearest in size to the one that suits such a drawing, if any: it
+    /// stands in while the texture of that one is made.
+    const Region* standIn(float pixelsPerPoint) const;
     /// Has the file decoded on the loader's thread, and made ready for a drawing like `region`'s, if none of it is
     /// held yet; so drawing it need not wait.
     void prefetch(float pixelsPerPoint);
@@ -83,8 +86,8 @@ private:
     /// Into the atlas if there is one and it takes the image; if not, alone.
     void place(Level& level, Image image, Atlas* atlas) const;
     void keepAlone(Level& level, Image image) const;
-    /// The held copy nearest in size to that one.
-    const Region* nearestHeld(size_t halvings) const;
+    /// The held copy nearest in size to that one; with `drawable`, only one that can be drawn in this frame.
+    const Region* nearestHeld(size_t halvings, bool drawable = false) const;
 
     std::string path_;
     PixelSize pixelSize_;

@@ -1,11 +1,13 @@
 #include "stage/Timeline.h"
 
 #include <algorithm>
+#include <cmath>
 #include <type_traits>
 
 #include "base/Find.h"
 #include "stage/Actions.h"
 #include "stage/Director.h"
+#include "stage/Label.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -58,6 +60,19 @@ ActionPtr stepBetween(AnimatedProperty property, const Keyframe& from, const Key
             last);
     };
     return actions::eased(from.ease, actions::tween(to.time - from.time, std::move(update)), from.rate);
+}
+
+/// Tells the labels under a node that a track scales the sizes that it will take them to.
+void expectScales(Node& node, const std::vector<Keyframe>& keys) {
+    const auto largest = [](const Keyframe& key) {
+        const Vec2* scale = std::get_if<Vec2>(&key.value);
+        return scale ? std::max(std::abs(scale->x), std::abs(scale->y)) : 0.f;
+    };
+    const float first = largest(keys.front());
+    if (!(first > 0)) return;
+    std::vector<float> factors;
+    for (std::size_t i = 1; i < keys.size(); ++i) factors.push_back(largest(keys[i]) / first);
+    if (std::ranges::any_of(factors, [](float factor) { return factor != 1; })) Label::expectScales(node, factors);
 }
 
 bool animates(const Timeline& timeline, const Node* node, AnimatedProperty property) {
@@ -130,6 +145,7 @@ void TimelinePlayer::startTrack(const Track& track) {
     const auto& keys = track.keyframes;
     setValue(*node, track.property, keys.front().value);
     if (keys.size() < 2) return;
+    if (track.property == AnimatedProperty::Scale) expectScales(*node, keys);
 
     std::vector<ActionPtr> steps{actions::delay(startDelay_ + keys.front().time)};
     for (std::size_t i = 1; i < keys.size(); ++i) steps.push_back(stepBetween(track.property, keys[i - 1], keys[i]));

@@ -91,12 +91,15 @@ StepCost timedStep(const std::function<void()>& step) {
 
 FrameFigures::FrameFigures(Renderer& renderer, const std::function<StepCost()>& step, bool besideFloor) {
     // The first picture uploads images and glyphs, which belongs to opening a screen; so do the pictures that the
-    // loaders hand over after it.
+    // loaders hand over after it, and the frames that make the textures that they wait for.
     drawFrame(renderer, 0);
+    // As the game's frame left it, before the floor's.
+    bool isWhole = renderer.isWhole();
     std::optional<Floor> floor;
     if (besideFloor) floor.emplace().draw(renderer);
-    if (ImageLoader::shared().waitUntilIdle()) {
+    for (bool handsOver = ImageLoader::shared().waitUntilIdle(); handsOver || !isWhole; handsOver = false) {
         drawFrame(renderer, 0);
+        isWhole = renderer.isWhole();
         if (floor) floor->draw(renderer);
     }
     std::vector<FrameCost> costs;

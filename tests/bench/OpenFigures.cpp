@@ -12,6 +12,7 @@
 #include "practice/Server.h"
 #include "stage/Director.h"
 #include "stage/ImageLoader.h"
+#include "stage/Renderer.h"
 #include "stage/Texture.h"
 #include "tests/bench/FrameTimer.h"
 #include "tests/bench/JourneyReplay.h"
@@ -123,8 +124,8 @@ public:
         const double frameMs = drawFrame(pilot.renderer(), stepMs).frameMs;
         double& slowest = opens[screen_];
         slowest = std::max(slowest, frameMs);
-        // Drawn with every picture at hand, and asking for no other.
-        drewAll_ = hadAll && loader.isIdle();
+        // Drawn with every picture at hand and on a page that has its texture, and asking for no other.
+        drewAll_ = hadAll && loader.isIdle() && pilot.renderer().isWhole();
         if ((settled_ && drewAll_) || ++frames_ == kMostFrames) screen_.clear();
     }
 

@@ -14,7 +14,6 @@
 #include "practice/Server.h"
 #include "stage/Director.h"
 #include "stage/FileSearch.h"
-#include "stage/ImageLoader.h"
 #include "stage/Renderer.h"
 #include "stage/TextInput.h"
 #include "widget/ResourceController.h"
@@ -229,10 +228,7 @@ Renderer& Pilot::renderer() {
 void Pilot::saveShot(const std::filesystem::path& file) {
     // Drawn afresh, as the window keeps a picture that may lag a drift too small to see.
     renderer().forgetPicture();
-    renderer().record(director());
-    // Pictures drawn for the first time, or at a finer size, wait for the loaders here.
-    while (ImageLoader::shared().waitUntilIdle()) renderer().record(director());
-    renderer().submit();
+    renderer().drawWhole(director());
     if (!writeFile(file, renderer().readPixels().encodePng())) throw Failure("cannot write " + file.string());
 }
 

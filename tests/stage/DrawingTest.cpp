@@ -12,6 +12,7 @@
 #include "stage/RenderTarget.h"
 #include "stage/Sprite.h"
 #include "stage/Texture.h"
+#include "stage/Timeline.h"
 #include "tests/support/PictureTest.h"
 
 namespace pennant {
@@ -73,7 +74,25 @@ protected:
     };
     void expectPicture(std::initializer_list<Probe> probes) {
         render();
+        expectPixels(probes);
+    }
+    /// In the picture last drawn.
+    void expectPixels(std::initializer_list<Probe> probes) const {
         for (const auto& [x, y, rgb] : probes) EXPECT_THAT(pixelAt(x, y), IsColor(rgb)) << "at " << x << ", " << y;
+    }
+    /// Has the loaders decode what the stage shows, drawing none of it; then draws the frame that makes a texture
+    /// still to be made, leaving out what it holds, and the frame after it, which draws that.
+    void expectTextureMadeThenDrawn(std::initializer_list<Probe> meanwhile, std::initializer_list<Probe> drawn) {
+        ImageLoader::shared().hold(true);
+        renderer().record(director());
+        ImageLoader::shared().hold(false);
+        ImageLoader::shared().waitUntilIdle();
+        renderFrame();
+        EXPECT_FALSE(renderer().isWhole());
+        expectPixels(meanwhile);
+        renderFrame();
+        EXPECT_TRUE(renderer().isWhole());
+        expectPixels(drawn);
     }
 };
 
@@ -249,11 +268,37 @@ TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) 
             add(list, make<Label>("ab", "Noto Sans", 18.f))->setPosition(x + 100, y + 24);
         }
     }
-    renderer().record(director());
-    ImageLoader::shared().waitUntilIdle();
-    renderer().record(director());
+    render();
     EXPECT_LE(renderer().stats().drawCalls, 3);
     EXPECT_EQ(renderer().stats().quads, 3 * 2 * 4);
+}
+
+TEST_F(DrawingTest, ANewPageOfTheAtlasIsMadeInAFrameOfItsOwnAndDrawnFromInTheNext) {
+    show(block(kGreen, {0, 0, 960, 640}));
+    show(block(kRed, {500, 300, 100, 100}));
+    show(sprite("flag.png", {0, 0, 400, 300}));
+    // Plain shapes draw while the first page waits; the picture waits for it.
+    expectTextureMadeThenDrawn({{550, 350, kRed}, {50, 50, kGreen}}, {{550, 350, kRed}, {50, 50, kBlue}});
+
+    // Enough to need a second page, for which the last picture waits while the first page draws; the fresh start
+    // that follows hands both pages' textures on, and draws at once.
+    constexpr int kPictures = 30;
+    for (int index = 0; index < kPictures; ++index) {
+        const std::string path = fmt::format("square{}.png", index);
+        addImage(path, {200, 200}, Color::hex(index == kPictures - 1 ? kRed : kBlue));
+        show(sprite(path.c_str(), {600, 0, 200, 200}));
+    }
+    expectTextureMadeThenDrawn({{50, 50, kBlue}, {700, 100, kBlue}}, {{50, 50, kBlue}, {700, 100, kRed}});
+}
+
+TEST_F(DrawingTest, ALargePictureDrawsFromTheFrameAfterItsTextureIsMadeAndACopyHeldStandsInMeanwhile) {
+    addImage("field.png", {1500, 800}, [](Vec2 p) { return opaque(p.x < 750 ? kRed : kBlue); });
+    show(block(kGreen, {0, 0, 960, 640}));
+    Sprite* field = show(sprite("field.png", {0, 0, 960, 640}));
+    field->setScale(0.25f);
+    render();
+    field->setScale(1);
+    expectTextureMadeThenDrawn({{200, 320, kRed}, {760, 320, kBlue}}, {{200, 320, kRed}, {760, 320, kBlue}});
 }
 
 TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
@@ -416,6 +461,45 @@ TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBefore
     render();
     EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
     EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
+}
+
+TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead) {
+    const Fonts& fonts = *Fonts::GetInstance();
+    const struct {
+        const char* name;
+        std::vector<Keyframe> scales;
+        float fontSize;
+    } cases[] = {
+        {"a stamp", {{1, Vec2{2.4f, 2.4f}}, {1.25f, Vec2{1, 1}, Ease::Out}}, 23.3f},
+        {"a pop", {{1, Vec2{0.5f, 0.5f}}, {1.2f, Vec2{1.1f, 1.1f}, Ease::Out}, {1.4f, Vec2{1, 1}, Ease::In}}, 21.7f},
+    };
+    float y = 160;
+    for (const auto& [name, scales, fontSize] : cases) {
+        // A new screen's look ahead finds it.
+        auto* holder = show(framed({480, y += 160, 0, 0}));
+        // A size of its own, so that no glyph of it is made already.
+        add(holder, make<Label>("SPHINX 0123456789", "Bebas Neue", fontSize));
+        const Track scaling{holder, AnimatedProperty::Scale, scales};
+        const Track shown{holder, AnimatedProperty::Opacity, {{0, 0.f}, {1, 0.f}, {1.02f, 255.f}}};
+        TimelinePlayer& player = holder->attachTimelines("stamp.ccbi");
+        player.add({"in", 1.5f, "", {scaling, shown}, {}, {}});
+        player.playAt(0);
+        const int before = fonts.imagesMade();
+        std::vector<int> madeInFrame;
+        for (int frame = 0; frame < 100; ++frame) {
+            const int made = fonts.imagesMade();
+            runFrames();
+            renderer().record(director());
+            madeInFrame.push_back(fonts.imagesMade() - made);
+        }
+        EXPECT_GT(fonts.imagesMade() - before, 20) << name << ": its rungs and its rest";
+        const auto [hidden, shows] = std::pair(madeInFrame.begin(), madeInFrame.begin() + 55);
+        EXPECT_THAT(std::vector(hidden, shows), ::testing::Each(::testing::Le(4))) << name << ": a few a frame ahead";
+        EXPECT_THAT(std::vector(shows, madeInFrame.end()), ::testing::Each(0))
+            << name << ": none as it moves and rests";
+        render();
+        EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 300) << name;
+    }
 }
 
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {

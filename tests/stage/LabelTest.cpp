@@ -1,5 +1,8 @@
 #include "stage/Label.h"
 
+#include <tuple>
+
+#include "stage/Atlas.h"
 #include "tests/support/StageTest.h"
 
 namespace pennant {
@@ -58,6 +61,40 @@ TEST_F(LabelTest, NeverLeavesItsBox) {
                 EXPECT_EQ(layout.glyphs.size(), 24u);
             }
         }
+    }
+}
+
+TEST_F(LabelTest, GlyphsMadeTogetherAreThoseMadeOneByOne) {
+    // Enough new ones to be shared with the helper threads, with repeats and blanks among them.
+    const TextLayout layout("Harbor City Gulls, Harbor Bay 1234", {.font = Font::Bold, .fontSize = 23});
+    std::vector<GlyphAtSize> glyphs;
+    for (const auto& placed : layout.glyphs) {
+        for (int step : {0, 3}) glyphs.push_back({placed.glyph, 34.5f, step});
+    }
+    Fonts together, oneByOne;
+    Atlas togetherAtlas, oneByOneAtlas;
+    together.makeImages(glyphs, togetherAtlas);
+    const int made = together.imagesMade();
+    const Surface* togetherPage = nullptr;
+    const Surface* oneByOnePage = nullptr;
+    for (const auto& [glyph, pixelSize, step] : glyphs) {
+        const GlyphImage& shared = together.image(glyph, pixelSize, step, togetherAtlas);
+        const GlyphImage& alone = oneByOne.image(glyph, pixelSize, step, oneByOneAtlas);
+        ASSERT_EQ(std::tie(shared.left, shared.top, shared.width, shared.height),
+                  std::tie(alone.left, alone.top, alone.width, alone.height));
+        EXPECT_EQ(std::tie(shared.region.left, shared.region.top), std::tie(alone.region.left, alone.region.top))
+            << "placed in the same order";
+        if (shared.width > 0) {
+            togetherPage = shared.region.surface;
+            oneByOnePage = alone.region.surface;
+        }
+    }
+    EXPECT_EQ(together.imagesMade(), made) << "all were made together";
+    EXPECT_EQ(oneByOne.imagesMade(), made);
+    ASSERT_TRUE(togetherPage && oneByOnePage);
+    ASSERT_EQ(togetherPage->uploads.size(), oneByOnePage->uploads.size());
+    for (size_t i = 0; i < togetherPage->uploads.size(); ++i) {
+        EXPECT_EQ(togetherPage->uploads[i].image.pixels, oneByOnePage->uploads[i].image.pixels) << i;
     }
 }
 

@@ -1,5 +1,6 @@
 #include <png.h>
 
+#include <algorithm>
 #include <cstdio>
 
 // Needs FILE from the header above.
@@ -127,6 +128,28 @@ TEST_F(LoadingTest, DamagedImagesAreErrorsAndNeverCrash) {
             }
             Image half(16, 8);
             Image::decode(damaged, half, 1);
+        }
+    }
+}
+
+TEST_F(LoadingTest, HalvingAveragesEachSquareOfFourRoundingHalfUp) {
+    // Wide enough for the vectorised loop's body and its tail; an odd last row and column pair with themselves.
+    for (const auto& [width, height] : {std::pair{67, 5}, std::pair{2, 2}, std::pair{1, 3}}) {
+        Image image(width, height);
+        for (size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = static_cast<uint8_t>(i * 89 % 256);
+        const Image half = image.halved();
+        ASSERT_EQ(half.width, (width + 1) / 2);
+        ASSERT_EQ(half.height, (height + 1) / 2);
+        for (int y = 0; y < half.height; ++y) {
+            for (int x = 0; x < half.width; ++x) {
+                const int left = 2 * x, right = std::min(2 * x + 1, width - 1);
+                const int top = 2 * y, bottom = std::min(2 * y + 1, height - 1);
+                for (int c = 0; c < 4; ++c) {
+                    const int sum = image.at(left, top)[c] + image.at(right, top)[c] + image.at(left, bottom)[c] +
+                                    image.at(right, bottom)[c];
+                    ASSERT_EQ(half.at(x, y)[c], (sum + 2) / 4) << width << "x" << height << " at " << x << "," << y;
+                }
+            }
         }
     }
 }

@@ -57,12 +57,16 @@ PictureTest::~PictureTest() {
     std::filesystem::remove_all(folder_);
 }
 
-void PictureTest::render() {
+void PictureTest::renderFrame() {
     if (!context_) context_ = std::make_unique<GlContext>(director().frameSize());
     renderer_->record(director());
-    // Pictures drawn for the first time, or at a finer size, wait for the loaders here.
-    while (ImageLoader::shared().waitUntilIdle()) renderer_->record(director());
     renderer_->submit();
+    picture_ = renderer_->readPixels();
+}
+
+void PictureTest::render() {
+    if (!context_) context_ = std::make_unique<GlContext>(director().frameSize());
+    renderer_->drawWhole(director());
     picture_ = renderer_->readPixels();
     if (const char* gallery = std::getenv("PENNANT_PICTURES")) {
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();

@@ -16,6 +16,8 @@ protected:
 
     /// Draws the stage. If PENNANT_PICTURES names a folder, the picture is also saved there under the test's name.
     void render();
+    /// Draws one frame as the window does, leaving out what is not ready for it.
+    void renderFrame();
     /// The last picture's colour at a world point, as 0xRRGGBB.
     uint32_t pixelAt(float x, float y) const;
     const Image& picture() const { return picture_; }

@@ -14,9 +14,8 @@
 namespace pennant {
 namespace {
 
-/// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture: a software
-/// rasteriser spends about half of a textured pixel's time on sampling, and a bar of the screen pays for the call.
-constexpr int kLargeQuadArea = 20'000;
+/// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
+constexpr int kLargeQuadArea = 200'000;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
 /// From this many pixels on, a picture is drawn only over the part of it that is not clear.

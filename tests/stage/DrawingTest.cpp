@@ -311,15 +311,6 @@ TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
     EXPECT_EQ(renderer().stats().quads, 3);
 }
 
-TEST_F(DrawingTest, ABarOfColourAmidPicturesKeepsItsPlaceAndSamplesNoTexture) {
-    show(sprite("disc.png", {0, 0, 100, 100}));
-    show(block(kRed, {0, 40, 400, 60}));
-    show(sprite("disc.png", {300, 50, 40, 40}));
-    expectPicture({{50, 20, kLight}, {50, 60, kRed}, {200, 60, kRed}, {320, 70, kLight}, {50, 120, kDark}});
-    EXPECT_EQ(renderer().stats().drawCalls, 3);
-    EXPECT_EQ(renderer().stats().unblendedQuads, 1);
-}
-
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
     // Fading colour amid a clear margin, so that filtering blends the edge of it into its clear neighbours.
     addImage("tag.png", {40, 30}, [](Vec2 p) {

@@ -26,8 +26,8 @@ void premultiply(uint8_t* pixels, uint8_t* end) {
 }
 
 /// Averages two rows of that many pixels into one of half as many, rounded up; the last pixel of an odd row pairs
-/// with itself. Small pictures are halved in the frame that needs them, so the loop is written for GCC to vectorise,
-/// which it does only at its highest level.
+/// with itself. Small pictures are halved while the game runs, so the loop is written for GCC to vectorise, which it
+/// does only at its highest level.
 #if defined(__GNUC__) && !defined(__clang__)
 [[gnu::optimize("O3")]]
 #endif

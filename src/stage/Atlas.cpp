@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace pennant {
 namespace {
@@ -76,7 +77,16 @@ const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
 
 void Atlas::collect() {
     madeTextures_ = 0;
-    if (justCleared_) pagesNeeded_ = std::max<size_t>(pages_.size(), 1);
+    if (std::exchange(justCleared_, false)) {
+        pagesNeeded_ = std::max<size_t>(pages_.size(), 1);
+        isRefilling_ = true;
+        return;
+    }
+    if (isRefilling_) {
+        isRefilling_ = pages_.size() > pagesNeeded_;
+        pagesNeeded_ = std::max(pagesNeeded_, pages_.size());
+        return;
+    }
     justCleared_ = pages_.size() > pagesNeeded_;
     if (!justCleared_) return;
     madeTextures_ = static_cast<size_t>(

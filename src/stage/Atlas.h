@@ -45,9 +45,12 @@ private:
     static Region place(Page& page, Shelf& shelf, const Image& image);
 
     std::vector<Page> pages_;
-    /// How many pages the first frame after the last fresh start took.
+    /// How many pages the frames after the last fresh start took, while they still grew the atlas.
     size_t pagesNeeded_ = 1;
     bool justCleared_ = false;
+    /// Pictures that the loaders make again come back over several frames after a fresh start: the pages that
+    /// they take are needed too, and must not start the atlas afresh once more.
+    bool isRefilling_ = false;
     /// Textures of the pages just cleared, which the device hands to new pages of their size in the next drawing:
     /// so many new pages need not wait for theirs.
     size_t madeTextures_ = 0;

@@ -140,10 +140,14 @@ void Label::draw(Renderer& renderer) {
     }
 }
 
+float Label::mostPixelsPerPoint() const {
+    return kMaxGlyphPixels / layout().fontSize;
+}
+
 float Label::choosePixelsPerPoint(const Renderer& renderer) {
     constexpr float kTolerance = 0.001f;
     const auto isAbout = [](float a, float b) { return std::abs(a - b) <= a * kTolerance; };
-    const float most = kMaxGlyphPixels / layout().fontSize;
+    const float most = mostPixelsPerPoint();
     float wanted = renderer.pixelsPerPoint();
     const float last = std::exchange(lastPixelsPerPoint_, wanted);
     // One that first shows at another size than it was laid out ahead at, or than a scaling started from, is being
@@ -171,7 +175,7 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
 
 void Label::prepare(const Renderer& renderer) {
     // At the size it would show at now: what slides or fades in shows at that size.
-    const float pixelsPerPoint = std::min(renderer.pixelsPerPoint(), kMaxGlyphPixels / layout().fontSize);
+    const float pixelsPerPoint = std::min(renderer.pixelsPerPoint(), mostPixelsPerPoint());
     auto& queue = PreparedLabels::GetInstance()->queue;
     if (pixelsPerPoint > 0 && quadsPixelsPerPoint_ == 0 && !awaitsLayout_ && queue.size() < kMostPrepared) {
         awaitsLayout_ = true;
@@ -201,7 +205,7 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
     for (float rung = rungFor(std::max(low, world / 4), world); rung <= rungFor(high, world) * 1.01f; rung *= 2) {
         sizes.push_back(rung);
     }
-    const float most = kMaxGlyphPixels / layout().fontSize;
+    const float most = mostPixelsPerPoint();
     scalingFrom_ = std::min(pixelsPerPoint, most);
     sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
     auto& queue = PreparedLabels::GetInstance()->queue;

@@ -55,6 +55,8 @@ private:
     /// A label with a whole box is laid out only when it is drawn or asked.
     const TextLayout& layout() const;
     void invalidate();
+    /// The finest scale its glyphs are drawn at: larger type is magnified from it.
+    float mostPixelsPerPoint() const;
     float choosePixelsPerPoint(const Renderer& renderer);
     void rasterize(Renderer& renderer, float pixelsPerPoint);
     /// Has the label laid out in a later frame at the size that drawing it now would take.

@@ -57,15 +57,19 @@ PictureTest::~PictureTest() {
     std::filesystem::remove_all(folder_);
 }
 
-void PictureTest::renderFrame() {
+void PictureTest::makeContext() {
     if (!context_) context_ = std::make_unique<GlContext>(director().frameSize());
+}
+
+void PictureTest::renderFrame() {
+    makeContext();
     renderer_->record(director());
     renderer_->submit();
     picture_ = renderer_->readPixels();
 }
 
 void PictureTest::render() {
-    if (!context_) context_ = std::make_unique<GlContext>(director().frameSize());
+    makeContext();
     renderer_->drawWhole(director());
     picture_ = renderer_->readPixels();
     if (const char* gallery = std::getenv("PENNANT_PICTURES")) {

@@ -29,6 +29,8 @@ protected:
     void addImage(const std::string& path, Size size, Color color = kWhite) const;
 
 private:
+    /// The GL context of the stage's frame size, made at the first drawing.
+    void makeContext();
     struct GlContext;
 
     std::filesystem::path folder_;

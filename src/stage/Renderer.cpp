@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include <bit>
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
@@ -93,7 +94,9 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float opacity) : Scope(renderer) {
+Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float opacity, bool showsWhole)
+    : Scope(renderer) {
+    renderer.state_.showsWhole = showsWhole;
     glm::mat3& m = renderer.state_.toPixels;
     m[2] += m[0] * toParent.tx + m[1] * toParent.ty;
     const glm::vec3 xAxis = m[0] * toParent.a + m[1] * toParent.b;
@@ -361,10 +364,20 @@ void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
 
 bool Renderer::shows(const Rect& rect) const {
     if (isBlank()) return false;
+    if (state_.showsWhole && !rect.isEmpty()) return true;
     Quad quad;
     // Snapping to the pixel grid may move an edge by up to a pixel.
     const PixelBox box = project(cornersOf(rect), quad);
     return !PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersected(state_.clip).isEmpty();
+}
+
+bool Renderer::showsWhole(const Rect& rect) const {
+    if (rect.isEmpty() || isBlank()) return false;
+    if (state_.showsWhole) return true;
+    Quad quad;
+    const PixelBox box = project(cornersOf(rect), quad);
+    const PixelBox& clip = state_.clip;
+    return box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom && box.top <= clip.top;
 }
 
 Rect Renderer::shownArea() const {
@@ -412,6 +425,7 @@ Rect Renderer::snapped(const Rect& rect) const {
 void Renderer::clipTo(const Rect& rect) {
     Quad quad;
     state_.clip = rect.isEmpty() ? PixelBox{} : state_.clip.intersected(project(cornersOf(rect), quad));
+    state_.showsWhole = false;
 }
 
 void Renderer::setVanishingPoint(Vec2 point) {
@@ -426,6 +440,7 @@ void Renderer::orbit(Vec2 pivot, float angleZ, float angleX) {
         glm::mat3(1) + glm::outerProduct(swing, distanceFromPivot) * (std::cos(toRadians(angleZ)) - 1);
     const float nearness = std::sin(toRadians(angleZ)) * pixelsPerPoint() / eyeDistance_;
     const glm::vec3 eye(state_.vanishingPoint.x, state_.vanishingPoint.y, 1);
+    state_.showsWhole = false;
     state_.toPixels = state_.toPixels * foreshorten - glm::outerProduct(eye, distanceFromPivot) * nearness;
 }
 
@@ -443,6 +458,7 @@ void Renderer::drawMasked(float alphaThreshold, const std::function<void()>& mas
     mask();
     state_.alpha = alpha;
     state_.clip = maskBounds_;
+    state_.showsWhole = false;
 
     if (!state_.clip.isEmpty()) {
         list_.usesStencil = true;
@@ -546,7 +562,8 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
         blend = kBlendNormal;
     }
     // A quad of no colour at all leaves the normal blend's target as it was.
-    const auto isClear = [](const DrawList::Vertex& vertex) { return vertex.color == std::array<uint8_t, 4>{}; };
+    // As one word: compared as an array, the colour costs a call for each corner of every quad.
+    const auto isClear = [](const DrawList::Vertex& vertex) { return std::bit_cast<uint32_t>(vertex.color) == 0; };
     if (blend == kBlendNormal && !paint.shader && !isMasking() && std::ranges::all_of(quad, isClear)) return;
     if (pass_.stencil == DrawList::Stencil::Raise) maskBounds_ = maskBounds_.united(bounds.intersected(state_.clip));
 

@@ -502,6 +502,19 @@ PixelBox Renderer::project(const std::array<Vec2, 4>& corners, Quad& quad) const
     const glm::vec3 &xAxis = state_.toPixels[0], &yAxis = state_.toPixels[1], &origin = state_.toPixels[2];
     Vec2 low{kFarPixel, kFarPixel};
     Vec2 high{-kFarPixel, -kFarPixel};
+    if (xAxis.z == 0 && yAxis.z == 0 && origin.z == 1) {
+        // Without perspective, as nearly everything is drawn, each corner's w is 1: the same sums, fewer of them.
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const auto [x, y] = corners[i];
+            DrawList::Vertex& vertex = quad[i];
+            vertex.x = xAxis.x * x + yAxis.x * y + origin.x;
+            vertex.y = xAxis.y * x + yAxis.y * y + origin.y;
+            vertex.w = 1;
+            low = {std::min(low.x, vertex.x), std::min(low.y, vertex.y)};
+            high = {std::max(high.x, vertex.x), std::max(high.y, vertex.y)};
+        }
+        return {pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)};
+    }
     bool passesTheEye = false;
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto [x, y] = corners[i];

@@ -329,6 +329,29 @@ void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
     append(quad, bounds, region.surface, {});
 }
 
+void Renderer::drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color) {
+    // The colour once for all, and each surface's texture asked for once: a text's glyphs share a page or two.
+    const std::array<uint8_t, 4> shaded = shade(color);
+    const Region* drawable = nullptr;
+    const auto isOnThatSurface = [&](const Region& region) {
+        return drawable && region.surface == drawable->surface && !region.owner.owner_before(drawable->owner) &&
+               !drawable->owner.owner_before(region.owner);
+    };
+    for (const auto& [rect, region] : pieces) {
+        Quad quad;
+        const PixelBox bounds =
+            project(cornersOf({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}), quad);
+        if (bounds.intersected(state_.clip).isEmpty()) continue;
+        if (!isOnThatSurface(region)) {
+            if (!drawsNow(region)) continue;
+            drawable = &region;
+        }
+        mapCorners(quad, region.left, region.top, region.right, region.bottom);
+        quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        append(quad, bounds, region.surface, {});
+    }
+}
+
 void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint) {
     Quad quad;
     const PixelBox bounds =

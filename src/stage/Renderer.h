@@ -91,6 +91,8 @@ public:
     void drawLine(Vec2 from, Vec2 to, float width, Rgba color);
     /// Draws something that is already in the atlas.
     void drawRegion(const Rect& rect, const Region& region, Rgba color);
+    /// Draws pieces of the atlas in one colour, each moved by `offset`, as `drawRegion` would: a text's glyphs.
+    void drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color);
 
     /// Whether anything drawn in the rectangle could be seen. Within a node that shows whole, anything could.
     bool shows(const Rect& rect) const;

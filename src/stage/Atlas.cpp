@@ -12,7 +12,8 @@ constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kShelfStep = 8;
 
 Image withRepeatedEdges(const Image& image) {
-    Image framed(image.width + 2, image.height + 2);
+    // Every pixel is written below: a picture of a card is not worth clearing first in the frame it arrives in.
+    Image framed = Image::unfilled(image.width + 2, image.height + 2);
     for (int y = 0; y < framed.height; ++y) {
         const int row = std::clamp(y - 1, 0, image.height - 1);
         std::memcpy(framed.at(0, y), image.at(0, row), 4);
@@ -50,17 +51,24 @@ void describePixels(Region& region, const Image& image) {
                                inward(opaque.right, image.width, -1), inward(opaque.bottom, image.height, -1)});
 }
 
+void describeAs(Region& region, const Image& image, const Region* described) {
+    if (!described) return describePixels(region, image);
+    region.isOpaque = described->isOpaque;
+    region.drawn = described->drawn;
+    region.opaque = described->opaque;
+}
+
 bool Atlas::accepts(PixelSize size) {
     return std::max(size.width, size.height) <= kMaxSharedSide && size.width * size.height <= kMaxSharedArea;
 }
 
-Region Atlas::add(const Image& image) {
+Region Atlas::add(const Image& image, const Region* described) {
     const PixelSize framed{image.width + 2, image.height + 2};
     if (!pages_.empty()) {
-        if (Shelf* shelf = findShelf(pages_.back(), framed)) return place(pages_.back(), *shelf, image);
+        if (Shelf* shelf = findShelf(pages_.back(), framed)) return place(pages_.back(), *shelf, image, described);
     }
     Page& page = addPage();
-    return place(page, *findShelf(page, framed), image);
+    return place(page, *findShelf(page, framed), image, described);
 }
 
 const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
@@ -116,14 +124,14 @@ Atlas::Shelf* Atlas::findShelf(Page& page, PixelSize size) {
     return &page.shelves.emplace_back(Shelf{y, height, 0});
 }
 
-Region Atlas::place(Page& page, Shelf& shelf, const Image& image) {
+Region Atlas::place(Page& page, Shelf& shelf, const Image& image, const Region* described) {
     const int x = shelf.used;
     shelf.used += image.width + 2;
     page.surface->uploads.push_back({x, shelf.y, withRepeatedEdges(image)});
     const auto coordinate = [](int pixels) { return static_cast<float>(pixels + 1) / kPageSide; };
     Region region{page.surface,        page.surface.get(),          coordinate(x),
                   coordinate(shelf.y), coordinate(x + image.width), coordinate(shelf.y + image.height)};
-    describePixels(region, image);
+    describeAs(region, image, described);
     return region;
 }
 

@@ -9,6 +9,8 @@ namespace pennant {
 
 /// Sets what a region knows of the transparency of the image that it holds.
 void describePixels(Region& region, const Image& image);
+/// The same, taken from `described` if that is not null, as the loaders work it out beside the decoding.
+void describeAs(Region& region, const Image& image, const Region* described);
 
 /// Packs small images, glyphs and plain white onto shared surfaces, so that they can be drawn in one call.
 class Atlas {
@@ -18,8 +20,9 @@ public:
     /// Whether an image is small enough to be worth sharing a page.
     static bool accepts(PixelSize size);
 
-    /// Places an image that `accepts` allows, with its edge pixels repeated round it to keep filtering clean.
-    Region add(const Image& image);
+    /// Places an image that `accepts` allows, with its edge pixels repeated round it to keep filtering clean; with
+    /// what `describePixels` said of it, if that is known.
+    Region add(const Image& image, const Region* described = nullptr);
     /// A spot of opaque white on the given page, or on the newest page if the surface is none of them; pages still
     /// waiting for their texture aside. Until a page has one: a white on no surface, which draws untextured, where
     /// that will do; if not, one on a page that waits.
@@ -42,7 +45,7 @@ private:
 
     Page& addPage();
     static Shelf* findShelf(Page& page, PixelSize size);
-    static Region place(Page& page, Shelf& shelf, const Image& image);
+    static Region place(Page& page, Shelf& shelf, const Image& image, const Region* described = nullptr);
 
     std::vector<Page> pages_;
     /// How many pages the frames after the last fresh start took, while they still grew the atlas.

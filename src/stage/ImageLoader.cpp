@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/Files.h"
+#include "stage/Atlas.h"
 
 namespace pennant {
 namespace {
@@ -93,6 +94,7 @@ ImageLoader::Pending ImageLoader::enqueue(std::function<std::string()> read, Pix
             for (size_t i = 1; i < levels.size(); ++i) levels[i - 1].halveInto(levels[i]);
             loaded.image = std::move(levels.back());
             if (levels.size() > 1) loaded.whole = std::move(levels.front());
+            describePixels(loaded.described, *loaded.image);
             return loaded;
         });
     return submit(std::move(task));
@@ -110,6 +112,7 @@ ImageLoader::Pending ImageLoader::halve(Image whole, size_t halvings) {
         LoadedImage loaded{std::nullopt, halvings};
         loaded.image = levels.empty() ? whole : std::move(levels.back());
         loaded.whole = std::move(whole);
+        describePixels(loaded.described, *loaded.image);
         return loaded;
     });
     return submit(std::move(task));

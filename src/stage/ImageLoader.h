@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "stage/DrawList.h"
 #include "stage/Image.h"
 
 namespace pennant {
@@ -23,6 +24,9 @@ struct LoadedImage {
     size_t halvings = 0;
     /// The image at full size as well, where it was asked for beside a halved one.
     Image whole;
+    /// What `describePixels` tells of `image`, worked out beside the decoding: it reads every pixel, which the
+    /// frame that places the image need not.
+    Region described;
 };
 
 /// Decodes image files on threads of its own, so that a screen can have its pictures ready before it shows them.

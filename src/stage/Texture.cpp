@@ -119,6 +119,7 @@ bool Texture::startDecoding(size_t halvings) {
 }
 
 std::optional<Image> Texture::pixelsFor(size_t halvings, Atlas* atlas) {
+    described_.reset();
     if (decoding_.valid()) return decoding_.isReady() ? takeDecoded(halvings, atlas) : std::nullopt;
     if (!source_.pixels.empty() && halvings > 0 && isSmall() && atlas && (nearestHeld(halvings) || !hasShown_)) {
         // What grows or shrinks needs a new size in the frames it moves: the copy it has shows meanwhile. A picture
@@ -139,18 +140,29 @@ std::optional<Image> Texture::takeDecoded(size_t halvings, Atlas* atlas) {
     if (isSmall()) {
         const bool isWanted = loaded.halvings == halvings && halvings > 0;
         source_ = loaded.halvings == 0 ? std::move(*loaded.image) : std::move(loaded.whole);
-        if (isWanted) return std::move(loaded.image);
-        if (loaded.halvings > 0 && halvings > 0 && atlas)
+        if (isWanted) {
+            described_ = loaded.described;
+            return std::move(loaded.image);
+        }
+        if (loaded.halvings == 0 && halvings == 0) {
+            described_ = loaded.described;
+            return source_;
+        }
+        if (loaded.halvings > 0 && halvings > 0 && atlas) {
+            described_ = loaded.described;
             place(levels_[loaded.halvings], std::move(*loaded.image), atlas);
+        }
         return pixelsFor(halvings, atlas);
     }
     Image image = std::move(*loaded.image);
+    described_ = loaded.described;
     if (loaded.halvings > halvings) {
         // It shows, coarser than wanted, until the finer copy comes.
         place(levels_[loaded.halvings], std::move(image), atlas);
         startDecoding(halvings);
         return std::nullopt;
     }
+    if (loaded.halvings < halvings) described_.reset();
     for (size_t i = loaded.halvings; i < halvings; ++i) image = image.halved();
     return image;
 }
@@ -172,20 +184,22 @@ Image Texture::halvedSource(size_t halvings) {
     return image;
 }
 
-void Texture::place(Level& level, Image image, Atlas* atlas) const {
+void Texture::place(Level& level, Image image, Atlas* atlas) {
     if (atlas && Atlas::accepts({image.width, image.height})) {
-        level.region = atlas->add(image);
+        level.region = atlas->add(image, described_ ? &*described_ : nullptr);
+        described_.reset();
     } else {
         keepAlone(level, std::move(image));
     }
 }
 
-void Texture::keepAlone(Level& level, Image image) const {
+void Texture::keepAlone(Level& level, Image image) {
     level.ownSurface = std::make_shared<Surface>(PixelSize{image.width, image.height});
     level.ownSurface->smooth = smooth_;
     level.ownSurface->awaitsTexture = level.ownSurface->isLarge();
     level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get()};
-    describePixels(level.region, image);
+    describeAs(level.region, image, described_ ? &*described_ : nullptr);
+    described_.reset();
     level.ownSurface->uploads.push_back({0, 0, std::move(image)});
 }
 

@@ -84,8 +84,8 @@ private:
     Image damaged(size_t halvings);
     Image halvedSource(size_t halvings);
     /// Into the atlas if there is one and it takes the image; if not, alone.
-    void place(Level& level, Image image, Atlas* atlas) const;
-    void keepAlone(Level& level, Image image) const;
+    void place(Level& level, Image image, Atlas* atlas);
+    void keepAlone(Level& level, Image image);
     /// The held copy nearest in size to that one; with `drawable`, only one that can be drawn in this frame.
     const Region* nearestHeld(size_t halvings, bool drawable = false) const;
 
@@ -105,6 +105,9 @@ private:
     /// Set while the loaders decode the file, halved so many times.
     ImageLoader::Pending decoding_;
     size_t decodingHalvings_ = 0;
+    /// What the loaders said of the transparency of the pixels that `pixelsFor` last handed back, if it came from
+    /// them as it stands; the next placing takes it.
+    std::optional<Region> described_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -13,10 +13,10 @@ void Node::visit(Renderer& renderer) {
 void Node::visitElsewhere(Renderer& renderer) {
     if (!visible_) return;
     // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
-    const Rect& extent = extentInParent();
-    const bool showsWhole = renderer.showsWhole(extent);
-    if (!showsWhole && !renderer.shows(extent)) return;
-    const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255, showsWhole);
+    const Renderer::Sight sight = renderer.sight(extentInParent());
+    if (sight == Renderer::Sight::None) return;
+    const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255,
+                                    sight == Renderer::Sight::Whole);
     if (renderer.isBlank()) return;
     if (camera_.angleZ != 0 || camera_.radius < 0) {
         // The viewpoint is so close to the node that only its direction counts; a negative radius is the far side.

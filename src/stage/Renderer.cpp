@@ -385,22 +385,20 @@ void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
     drawQuad({{{at[0], color}, {at[1], color}, {at[2], color}, {at[3], color}}}, {.blend = blend});
 }
 
-bool Renderer::shows(const Rect& rect) const {
-    if (isBlank()) return false;
-    if (state_.showsWhole && !rect.isEmpty()) return true;
-    Quad quad;
-    // Snapping to the pixel grid may move an edge by up to a pixel.
-    const PixelBox box = project(cornersOf(rect), quad);
-    return !PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersected(state_.clip).isEmpty();
-}
-
-bool Renderer::showsWhole(const Rect& rect) const {
-    if (rect.isEmpty() || isBlank()) return false;
-    if (state_.showsWhole) return true;
+Renderer::Sight Renderer::sight(const Rect& rect) const {
+    if (isBlank()) return Sight::None;
+    const bool isEmpty = rect.isEmpty();
+    if (state_.showsWhole && !isEmpty) return Sight::Whole;
     Quad quad;
     const PixelBox box = project(cornersOf(rect), quad);
     const PixelBox& clip = state_.clip;
-    return box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom && box.top <= clip.top;
+    if (!isEmpty && box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom &&
+        box.top <= clip.top) {
+        return Sight::Whole;
+    }
+    // Snapping to the pixel grid may move an edge by up to a pixel.
+    const PixelBox reach{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1};
+    return reach.intersected(clip).isEmpty() ? Sight::None : Sight::Part;
 }
 
 Rect Renderer::shownArea() const {

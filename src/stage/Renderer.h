@@ -94,11 +94,12 @@ public:
     /// Draws pieces of the atlas in one colour, each moved by `offset`, as `drawRegion` would: a text's glyphs.
     void drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color);
 
-    /// Whether anything drawn in the rectangle could be seen. Within a node that shows whole, anything could.
-    bool shows(const Rect& rect) const;
-    /// Whether all of a rectangle that is not empty lies within the clip, or within a node that shows whole: what
-    /// lies within it then needs no test of its own.
-    bool showsWhole(const Rect& rect) const;
+    /// How much of a rectangle could be seen. `Whole` when it is not empty and all of it lies within the clip, or
+    /// within a node that shows whole: what lies within it then needs no test of its own.
+    enum class Sight : uint8_t { None, Part, Whole };
+    Sight sight(const Rect& rect) const;
+    /// Whether anything drawn in the rectangle could be seen.
+    bool shows(const Rect& rect) const { return sight(rect) != Sight::None; }
     /// An upright rectangle in the node's space out of which nothing can be seen; `kEverywhere` if not known.
     Rect shownArea() const;
     /// Pixels to a point of the node, along its more stretched axis.
@@ -116,8 +117,8 @@ public:
 
     /// Undoes, when it ends, the calls below that were made during its life.
     class Scope;
-    /// A scope in a child's space, with its opacity (0 to 1) multiplied in; `showsWhole` if `showsWhole` said so of
-    /// the child's extent, in the space outside.
+    /// A scope in a child's space, with its opacity (0 to 1) multiplied in; `showsWhole` if the child's extent, in
+    /// the space outside, shows whole.
     class NodeScope;
     /// Clips to the upright rectangle on the screen that encloses this one.
     void clipTo(const Rect& rect);

@@ -29,6 +29,7 @@ void describePixels(Region& region, const Image& image) {
     region.isOpaque = image.isOpaque();
     if (region.isOpaque || image.width <= 0 || image.height <= 0) {
         region.drawn = region.opaque = {0, 0, 1, 1};
+        region.clear = {};
         return;
     }
     const auto width = static_cast<float>(image.width);
@@ -45,17 +46,26 @@ void describePixels(Region& region, const Image& image) {
             ? Rect{}
             : fractions({std::max(unclear.left - 1, 0), std::max(unclear.top - 1, 0),
                          std::min(unclear.right + 1, image.width), std::min(unclear.bottom + 1, image.height)});
-    const Image::Bounds opaque = image.opaqueCentre();
     const auto inward = [](int edge, int border, int step) { return edge == border ? edge : edge + step; };
-    region.opaque = fractions({inward(opaque.left, 0, 1), inward(opaque.top, 0, 1),
-                               inward(opaque.right, image.width, -1), inward(opaque.bottom, image.height, -1)});
+    const auto inside = [&](const Image::Bounds& bounds) {
+        return fractions({inward(bounds.left, 0, 1), inward(bounds.top, 0, 1), inward(bounds.right, image.width, -1),
+                          inward(bounds.bottom, image.height, -1)});
+    };
+    region.opaque = inside(image.opaqueCentre());
+    region.clear = inside(image.clearCentre());
 }
 
 void describeAs(Region& region, const Image& image, const Region* described) {
     if (!described) return describePixels(region, image);
-    region.isOpaque = described->isOpaque;
-    region.drawn = described->drawn;
-    region.opaque = described->opaque;
+    // All that the description holds, whatever it comes to hold, and the place as it stands.
+    Region placed = *described;
+    placed.owner = region.owner;
+    placed.surface = region.surface;
+    placed.left = region.left;
+    placed.top = region.top;
+    placed.right = region.right;
+    placed.bottom = region.bottom;
+    region = std::move(placed);
 }
 
 bool Atlas::accepts(PixelSize size) {

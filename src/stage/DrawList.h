@@ -50,6 +50,8 @@ struct Region {
     Rect drawn{0, 0, 1, 1};
     /// A part of the image, in the same fractions, where filtering reaches only opaque pixels.
     Rect opaque;
+    /// A part about its centre, in the same fractions, where filtering reaches only clear pixels: a frame's hole.
+    Rect clear;
 
     bool isPlaced() const { return !owner.expired(); }
     /// Whether it can be drawn in this frame: it is placed, and its surface's texture is not still to be made.

@@ -398,28 +398,33 @@ Image::Bounds Image::unclearBounds() const {
     return bounds;
 }
 
-Image::Bounds Image::opaqueCentre() const {
+namespace {
+
+/// A large rectangle about the centre of the image whose pixels all hold the test; empty if the centre does not.
+template <class Test>
+Image::Bounds centreWhere(const Image& image, Test holds) {
+    const int width = image.width;
+    const int height = image.height;
     if (width <= 0 || height <= 0) return {};
     const int centreX = width / 2;
     const int centreY = height / 2;
-    const auto isOpaqueAt = [this](int x, int y) { return at(x, y)[3] == 255; };
-    // The run of opaque pixels in a row that holds the centre column; none if the row's pixel there is not opaque.
+    // The run of such pixels in a row that holds the centre column; none if the row's pixel there is not one.
     struct Run {
         int left = 0, right = 0;
     };
     const auto runAt = [&](int y) {
-        if (y < 0 || y >= height || !isOpaqueAt(centreX, y)) return Run{};
+        if (y < 0 || y >= height || !holds(centreX, y)) return Run{};
         Run run{centreX, centreX + 1};
-        while (run.left > 0 && isOpaqueAt(run.left - 1, y)) --run.left;
-        while (run.right < width && isOpaqueAt(run.right, y)) ++run.right;
+        while (run.left > 0 && holds(run.left - 1, y)) --run.left;
+        while (run.right < width && holds(run.right, y)) ++run.right;
         return run;
     };
     // Grows row by row from the centre, each time on the side that keeps it the wider, and keeps the largest.
     const Run middle = runAt(centreY);
     if (middle.right == middle.left) return {};
-    Bounds grown{middle.left, centreY, middle.right, centreY + 1};
-    Bounds largest = grown;
-    const auto area = [](const Bounds& b) { return int64_t{b.right - b.left} * (b.bottom - b.top); };
+    Image::Bounds grown{middle.left, centreY, middle.right, centreY + 1};
+    Image::Bounds largest = grown;
+    const auto area = [](const Image::Bounds& b) { return int64_t{b.right - b.left} * (b.bottom - b.top); };
     Run above = runAt(grown.top - 1);
     Run below = runAt(grown.bottom);
     while (above.right > above.left || below.right > below.left) {
@@ -438,6 +443,20 @@ Image::Bounds Image::opaqueCentre() const {
         if (area(grown) > area(largest)) largest = grown;
     }
     return largest;
+}
+
+}  // namespace
+
+Image::Bounds Image::opaqueCentre() const {
+    return centreWhere(*this, [this](int x, int y) { return at(x, y)[3] == 255; });
+}
+
+Image::Bounds Image::clearCentre() const {
+    return centreWhere(*this, [this](int x, int y) {
+        uint32_t pixel = 0;
+        std::memcpy(&pixel, at(x, y), sizeof pixel);
+        return pixel == 0;
+    });
 }
 
 Image Image::halved() const {

@@ -68,6 +68,8 @@ struct Image {
     /// A large rectangle about the centre whose pixels are all fully opaque; the whole of an opaque image, and empty
     /// if the centre is not opaque.
     Bounds opaqueCentre() const;
+    /// The same for pixels that are zero, colour and alpha, as in the hole of a frame; empty if the centre is not.
+    Bounds clearCentre() const;
 
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
     const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }

@@ -82,6 +82,31 @@ bool trimTo(Rect& rect, Rect& source, const Rect& part) {
     return true;
 }
 
+/// Cuts off the end of the part, all across it, that lies in the clear rectangle of the source, and the rectangle
+/// alike; false if all of the part lies in it.
+bool trimOutOf(Rect& rect, Rect& source, const Rect& clear) {
+    if (clear.isEmpty()) return true;
+    const float left = std::min(source.x, source.right()), right = std::max(source.x, source.right());
+    const float first = std::min(source.y, source.top()), last = std::max(source.y, source.top());
+    const bool isAcross = clear.x <= left && right <= clear.right();
+    const bool isDown = clear.y <= first && last <= clear.top();
+    if (isAcross && isDown) return false;
+    // Along the other axis the kept part reaches past the source, which it leaves as it is.
+    if (isAcross && clear.y <= first && first < clear.top()) {
+        return trimTo(rect, source, {left - 1, clear.top(), right - left + 2, last - clear.top() + 1});
+    }
+    if (isAcross && clear.y < last && last <= clear.top()) {
+        return trimTo(rect, source, {left - 1, first - 1, right - left + 2, clear.y - first + 1});
+    }
+    if (isDown && clear.x <= left && left < clear.right()) {
+        return trimTo(rect, source, {clear.right(), first - 1, right - clear.right() + 1, last - first + 2});
+    }
+    if (isDown && clear.x < right && right <= clear.right()) {
+        return trimTo(rect, source, {left - 1, first - 1, clear.x - left + 1, last - first + 2});
+    }
+    return true;
+}
+
 void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
     quad[0].u = quad[3].u = left;
     quad[1].u = quad[2].u = right;
@@ -297,6 +322,7 @@ void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const
     if ((shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea &&
         keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking()) {
         if (!trimTo(shape, part, region.drawn)) return;
+        if (!trimOutOf(shape, part, region.clear)) return;
         if (shape != rect) bounds = project(cornersOf(shape), quad);
         if (bounds.intersected(state_.clip).isEmpty()) return;
     }

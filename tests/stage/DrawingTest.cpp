@@ -344,6 +344,52 @@ TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
     EXPECT_LT(renderer().stats().pixels, wholePixels - 960 * 640 / 20);
 }
 
+TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
+    // A border that fades down and changes colour across, round a clear middle.
+    addImage("ring.png", {48, 40}, [](Vec2 p) {
+        const bool isBorder = p.x < 6 || p.x >= 42 || p.y < 6 || p.y >= 34;
+        return isBorder ? Rgba::of(Color::hex(p.x < 24 ? kRed : kGreen), static_cast<uint8_t>(80 + 4 * p.y))
+                        : Rgba::of(kWhite, 0);
+    });
+    show(block(0x406080, {0, 0, 960, 640}))->setOpacity(200);
+    const auto showRings = [&](const std::shared_ptr<Shader>& shader) {
+        Node* rings = show(make<Node>());
+        add(rings, sprite("ring.png", {40, 40, 240, 200}));
+        add(rings, sprite("ring.png", {320, 40, 200, 120}))->setFlipped(true, true);
+        // Mostly the top border, and wholly the middle.
+        add(rings, sprite("ring.png", {560, 40, 280, 120}))->setTextureRect({10, 0, 28, 12});
+        add(rings, sprite("ring.png", {560, 200, 200, 140}))->setTextureRect({12, 12, 20, 14});
+        add(rings, sprite("ring.png", {60, 320, 200, 160}))->setRotation(30);
+        add(rings, sprite("ring.png", {320, 320, 200, 160}))->setBlend(kBlendAdditive);
+        for (Node* ring : rings->children()) static_cast<Sprite*>(ring)->setShader(shader);
+        return rings;
+    };
+    // A shader of the game's own draws all of each quad.
+    Node* whole = showRings(std::make_shared<Shader>(
+        Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color; varying vec2 v_texCoord;"
+               "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"}));
+    renderSettled();
+    const Image expected = picture();
+    const int64_t wholePixels = renderer().stats().pixels;
+    whole->removeFromParent();
+
+    Node* trimmed = showRings(nullptr);
+    renderSettled();
+    EXPECT_EQ(differingPixels(picture(), expected), 0);
+    // What shows only the top border, and what shows only the middle.
+    EXPECT_LT(renderer().stats().pixels, wholePixels - 960 * 640 / 20);
+    trimmed->removeFromParent();
+
+    // A stretched frame leaves its middle, and the clear inner part of its long sides, alone.
+    show(framed<NineSlice>({100, 100, 600, 400}, "ring.png"));
+    renderSettled();
+    constexpr uint32_t kBackground = 0x324B64;
+    expectPixels({{400, 300, kBackground}, {300, 480, kBackground}, {680, 300, kBackground}});
+    EXPECT_NE(pixelAt(101, 300), kBackground);
+    EXPECT_NE(pixelAt(400, 498), kBackground);
+    EXPECT_LT(renderer().stats().pixels - 960 * 640, 600 * 400 / 6);
+}
+
 TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     addImage("field.png", {480, 320}, [](Vec2 p) {
         return opaque((static_cast<int>(p.x / 7) + static_cast<int>(p.y / 5)) % 2 ? 0x336699 : 0x99CC33);

@@ -61,6 +61,12 @@ struct Region {
     float v(float down) const { return top + (bottom - top) * down; }
 };
 
+/// A piece of the atlas and the rectangle that it fills.
+struct PlacedRegion {
+    Rect rect;
+    Region region;
+};
+
 /// A fragment shader of the game's own, which reads `v_texCoord`, `v_color` and the sampler `u_texture`.
 struct Shader {
     struct Uniform {

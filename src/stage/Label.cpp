@@ -134,10 +134,7 @@ void Label::draw(Renderer& renderer) {
     if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) rasterize(renderer, pixelsPerPoint);
 
     const Vec2 origin = renderer.snapped(layout().glyphs.front().pen);
-    const Rgba tint = Rgba::of(color());
-    for (const auto& [rect, region] : quads_) {
-        renderer.drawRegion({origin.x + rect.x, origin.y + rect.y, rect.width, rect.height}, region, tint);
-    }
+    renderer.drawRegions(origin, quads_, Rgba::of(color()));
 }
 
 float Label::mostPixelsPerPoint() const {

@@ -47,11 +47,6 @@ public:
     Rect drawnBounds() const override;
 
 private:
-    struct GlyphQuad {
-        Rect rect;
-        Region region;
-    };
-
     /// A label with a whole box is laid out only when it is drawn or asked.
     const TextLayout& layout() const;
     void invalidate();
@@ -69,7 +64,7 @@ private:
     mutable std::optional<TextLayout> layout_;
     int languageIndex_ = 0;
 
-    std::vector<GlyphQuad> quads_;
+    std::vector<PlacedRegion> quads_;
     /// The resolution of `quads_`; 0 when they are out of date.
     float quadsPixelsPerPoint_ = 0;
     float lastPixelsPerPoint_ = 0;

@@ -11,8 +11,12 @@ void Node::visit(Renderer& renderer) {
 }
 
 void Node::visitElsewhere(Renderer& renderer) {
-    if (!visible_ || !renderer.shows(extentInParent())) return;
-    const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255);
+    if (!visible_) return;
+    // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
+    const Rect& extent = extentInParent();
+    const bool showsWhole = renderer.showsWhole(extent);
+    if (!showsWhole && !renderer.shows(extent)) return;
+    const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255, showsWhole);
     if (renderer.isBlank()) return;
     if (camera_.angleZ != 0 || camera_.radius < 0) {
         // The viewpoint is so close to the node that only its direction counts; a negative radius is the far side.
@@ -26,9 +30,12 @@ void Node::visitContent(Renderer& renderer) {
     extent();
     const Rect shown = childExtents_.empty() ? kEverywhere : renderer.shownArea();
     const auto visitChild = [&](std::size_t index) {
+        Node* const child = children_[index];
+        // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
+        if (!child->visible_) return;
         // A change of the children while they draw leaves the rest to their own test.
         const bool isKnown = !extentStale_ && index < childExtents_.size();
-        if (!isKnown || childExtents_[index].intersects(shown)) children_[index]->visit(renderer);
+        if (!isKnown || childExtents_[index].intersects(shown)) child->visit(renderer);
     };
     // By index: a node may add children while it draws.
     std::size_t next = 0;

@@ -1,5 +1,6 @@
 #include "stage/Renderer.h"
 
+#include <bit>
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
@@ -118,7 +119,9 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 
-Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float opacity) : Scope(renderer) {
+Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float opacity, bool showsWhole)
+    : Scope(renderer) {
+    renderer.state_.showsWhole = showsWhole;
     glm::mat3& m = renderer.state_.toPixels;
     m[2] += m[0] * toParent.tx + m[1] * toParent.ty;
     const glm::vec3 xAxis = m[0] * toParent.a + m[1] * toParent.b;
@@ -352,6 +355,29 @@ void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
     append(quad, bounds, region.surface, {});
 }
 
+void Renderer::drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color) {
+    // The colour once for all, and each surface's texture asked for once: a text's glyphs share a page or two.
+    const std::array<uint8_t, 4> shaded = shade(color);
+    const Region* drawable = nullptr;
+    const auto isOnThatSurface = [&](const Region& region) {
+        return drawable && region.surface == drawable->surface && !region.owner.owner_before(drawable->owner) &&
+               !drawable->owner.owner_before(region.owner);
+    };
+    for (const auto& [rect, region] : pieces) {
+        Quad quad;
+        const PixelBox bounds =
+            project(cornersOf({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}), quad);
+        if (bounds.intersected(state_.clip).isEmpty()) continue;
+        if (!isOnThatSurface(region)) {
+            if (!drawsNow(region)) continue;
+            drawable = &region;
+        }
+        mapCorners(quad, region.left, region.top, region.right, region.bottom);
+        quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        append(quad, bounds, region.surface, {});
+    }
+}
+
 void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint) {
     Quad quad;
     const PixelBox bounds =
@@ -387,10 +413,20 @@ void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
 
 bool Renderer::shows(const Rect& rect) const {
     if (isBlank()) return false;
+    if (state_.showsWhole && !rect.isEmpty()) return true;
     Quad quad;
     // Snapping to the pixel grid may move an edge by up to a pixel.
     const PixelBox box = project(cornersOf(rect), quad);
     return !PixelBox{box.left - 1, box.bottom - 1, box.right + 1, box.top + 1}.intersected(state_.clip).isEmpty();
+}
+
+bool Renderer::showsWhole(const Rect& rect) const {
+    if (rect.isEmpty() || isBlank()) return false;
+    if (state_.showsWhole) return true;
+    Quad quad;
+    const PixelBox box = project(cornersOf(rect), quad);
+    const PixelBox& clip = state_.clip;
+    return box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom && box.top <= clip.top;
 }
 
 Rect Renderer::shownArea() const {
@@ -438,6 +474,7 @@ Rect Renderer::snapped(const Rect& rect) const {
 void Renderer::clipTo(const Rect& rect) {
     Quad quad;
     state_.clip = rect.isEmpty() ? PixelBox{} : state_.clip.intersected(project(cornersOf(rect), quad));
+    state_.showsWhole = false;
 }
 
 void Renderer::setVanishingPoint(Vec2 point) {
@@ -452,6 +489,7 @@ void Renderer::orbit(Vec2 pivot, float angleZ, float angleX) {
         glm::mat3(1) + glm::outerProduct(swing, distanceFromPivot) * (std::cos(toRadians(angleZ)) - 1);
     const float nearness = std::sin(toRadians(angleZ)) * pixelsPerPoint() / eyeDistance_;
     const glm::vec3 eye(state_.vanishingPoint.x, state_.vanishingPoint.y, 1);
+    state_.showsWhole = false;
     state_.toPixels = state_.toPixels * foreshorten - glm::outerProduct(eye, distanceFromPivot) * nearness;
 }
 
@@ -469,6 +507,7 @@ void Renderer::drawMasked(float alphaThreshold, const std::function<void()>& mas
     mask();
     state_.alpha = alpha;
     state_.clip = maskBounds_;
+    state_.showsWhole = false;
 
     if (!state_.clip.isEmpty()) {
         list_.usesStencil = true;
@@ -512,6 +551,19 @@ PixelBox Renderer::project(const std::array<Vec2, 4>& corners, Quad& quad) const
     const glm::vec3 &xAxis = state_.toPixels[0], &yAxis = state_.toPixels[1], &origin = state_.toPixels[2];
     Vec2 low{kFarPixel, kFarPixel};
     Vec2 high{-kFarPixel, -kFarPixel};
+    if (xAxis.z == 0 && yAxis.z == 0 && origin.z == 1) {
+        // Without perspective, as nearly everything is drawn, each corner's w is 1: the same sums, fewer of them.
+        for (size_t i = 0; i < corners.size(); ++i) {
+            const auto [x, y] = corners[i];
+            DrawList::Vertex& vertex = quad[i];
+            vertex.x = xAxis.x * x + yAxis.x * y + origin.x;
+            vertex.y = xAxis.y * x + yAxis.y * y + origin.y;
+            vertex.w = 1;
+            low = {std::min(low.x, vertex.x), std::min(low.y, vertex.y)};
+            high = {std::max(high.x, vertex.x), std::max(high.y, vertex.y)};
+        }
+        return {pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)};
+    }
     bool passesTheEye = false;
     for (size_t i = 0; i < corners.size(); ++i) {
         const auto [x, y] = corners[i];
@@ -572,7 +624,8 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
         blend = kBlendNormal;
     }
     // A quad of no colour at all leaves the normal blend's target as it was.
-    const auto isClear = [](const DrawList::Vertex& vertex) { return vertex.color == std::array<uint8_t, 4>{}; };
+    // As one word: compared as an array, the colour costs a call for each corner of every quad.
+    const auto isClear = [](const DrawList::Vertex& vertex) { return std::bit_cast<uint32_t>(vertex.color) == 0; };
     if (blend == kBlendNormal && !paint.shader && !isMasking() && std::ranges::all_of(quad, isClear)) return;
     if (pass_.stencil == DrawList::Stencil::Raise) maskBounds_ = maskBounds_.united(bounds.intersected(state_.clip));
 

@@ -91,9 +91,14 @@ public:
     void drawLine(Vec2 from, Vec2 to, float width, Rgba color);
     /// Draws something that is already in the atlas.
     void drawRegion(const Rect& rect, const Region& region, Rgba color);
+    /// Draws pieces of the atlas in one colour, each moved by `offset`, as `drawRegion` would: a text's glyphs.
+    void drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color);
 
-    /// Whether anything drawn in the rectangle could be seen.
+    /// Whether anything drawn in the rectangle could be seen. Within a node that shows whole, anything could.
     bool shows(const Rect& rect) const;
+    /// Whether all of a rectangle that is not empty lies within the clip, or within a node that shows whole: what
+    /// lies within it then needs no test of its own.
+    bool showsWhole(const Rect& rect) const;
     /// An upright rectangle in the node's space out of which nothing can be seen; `kEverywhere` if not known.
     Rect shownArea() const;
     /// Pixels to a point of the node, along its more stretched axis.
@@ -111,7 +116,8 @@ public:
 
     /// Undoes, when it ends, the calls below that were made during its life.
     class Scope;
-    /// A scope in a child's space, with its opacity (0 to 1) multiplied in.
+    /// A scope in a child's space, with its opacity (0 to 1) multiplied in; `showsWhole` if `showsWhole` said so of
+    /// the child's extent, in the space outside.
     class NodeScope;
     /// Clips to the upright rectangle on the screen that encloses this one.
     void clipTo(const Rect& rect);
@@ -138,6 +144,9 @@ private:
         PixelBox clip;
         /// In pixels.
         Vec2 vanishingPoint;
+        /// Set in the space of a node whose extent lies within the clip, until something narrows the clip or turns
+        /// the view.
+        bool showsWhole = false;
     };
     /// Where the quads go.
     struct Pass {
@@ -221,7 +230,7 @@ private:
 
 class Renderer::NodeScope : public Scope {
 public:
-    NodeScope(Renderer& renderer, const Affine& toParent, float opacity);
+    NodeScope(Renderer& renderer, const Affine& toParent, float opacity, bool showsWhole = false);
 };
 
 }  // namespace pennant

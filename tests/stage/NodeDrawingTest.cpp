@@ -1,4 +1,5 @@
 #include "stage/Actions.h"
+#include "stage/ClippingNode.h"
 #include "stage/ControlButton.h"
 #include "stage/DrawNode.h"
 #include "stage/ImageLoader.h"
@@ -198,6 +199,29 @@ TEST_F(NodeDrawing, WhatLiesOutOfSightIsNotVisitedUntilSomethingBringsItIntoView
     shape->clear();
     shape->addDot({80, 5000}, 2, Rgba::of(Color::hex(0x0000FF)));
     EXPECT_THAT(renderedAt(95, 5), IsColor(0x000000u));
+}
+
+TEST_F(NodeDrawing, WhatAClipOrAMaskHidesIsNotVisitedThoughAllAroundItIsInSight) {
+    int draws = 0;
+    // Each holds five rows, of which three lie within its window; all of it lies on the screen.
+    const auto rowsIn = [&](Node* window) {
+        for (int row = 0; row < 5; ++row) {
+            auto* tally = add(window, make<Tally>());
+            tally->setPosition(5, static_cast<float>(row) * 40 + 5);
+            tally->draws = &draws;
+        }
+    };
+    auto* screen = show(framed({0, 0, 400, 300}));
+    rowsIn(add(screen, framed<ScrollView>({0, 0, 100, 100})));
+    auto* stencil = make<DrawNode>();
+    stencil->addDot({50, 50}, 50, Rgba::of(Color::hex(0xFFFFFF)));
+    auto* masked = add(screen, make<ClippingNode>(stencil));
+    masked->setX(200);
+    rowsIn(masked);
+    render();
+    EXPECT_EQ(draws, 6);
+    EXPECT_THAT(pixelAt(10, 10), IsColor(0x00FF00u));
+    EXPECT_THAT(pixelAt(210, 130), IsColor(0x000000u));
 }
 
 }  // namespace

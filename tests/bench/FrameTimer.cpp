@@ -49,9 +49,11 @@ FrameCost drawFrame(Renderer& renderer, double stepMs, double stepCpuMs) {
     const double cpuMs = stepCpuMs + cpu.ms();
     renderer.submit();
     glFinish();
+    // Counting what was drawn is the bench's own work, not the frame's.
+    const double frameMs = stepMs + watch.ms();
     const FrameStats stats = renderer.stats();
     const Size screen = director().frameSize();
-    return {cpuMs, stepMs + watch.ms(), stats.drawCalls, stats.unblendedQuads,
+    return {cpuMs, frameMs, stats.drawCalls, stats.unblendedQuads,
             static_cast<double>(stats.pixels) / std::max(screen.width * screen.height, 1.f)};
 }
 

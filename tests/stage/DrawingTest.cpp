@@ -59,6 +59,31 @@ protected:
         }
         return count;
     }
+    /// Draws the sprites that `addSprites` puts under a node once with a shader of the game's own, which sees the
+    /// whole image at full size and so draws all of each quad, and once as they are; expects the same pixels, and
+    /// returns how many fewer the second drawing asks for. Takes them away after.
+    int64_t pixelsSpared(const std::function<void(Node* parent)>& addSprites) {
+        const auto showSprites = [&](const std::shared_ptr<Shader>& shader) {
+            Node* parent = show(make<Node>());
+            addSprites(parent);
+            for (Node* child : parent->children()) static_cast<Sprite*>(child)->setShader(shader);
+            return parent;
+        };
+        Node* whole = showSprites(std::make_shared<Shader>(
+            Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color; varying vec2 v_texCoord;"
+                   "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"}));
+        renderSettled();
+        const Image expected = picture();
+        const int64_t wholePixels = renderer().stats().pixels;
+        whole->removeFromParent();
+
+        Node* trimmed = showSprites(nullptr);
+        renderSettled();
+        EXPECT_EQ(differingPixels(picture(), expected), 0);
+        const int64_t spared = wholePixels - renderer().stats().pixels;
+        trimmed->removeFromParent();
+        return spared;
+    }
     /// Draws the stage twice, so that what the loaders decode after the first picture is in the second, which is
     /// drawn in full even if it shows the same.
     void renderSettled() {
@@ -319,29 +344,14 @@ TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
                         : Rgba::of(kWhite, 0);
     });
     show(block(0x406080, {0, 0, 960, 640}))->setOpacity(200);
-    const auto showTags = [&](const std::shared_ptr<Shader>& shader) {
-        Node* tags = show(make<Node>());
+    const int64_t spared = pixelsSpared([&](Node* tags) {
         add(tags, sprite("tag.png", {50, 50, 123, 91}));
         add(tags, sprite("tag.png", {250, 50, 130, 70}))->setFlipped(true, true);
         add(tags, sprite("tag.png", {450, 50, 100, 100}))->setTextureRect({5, 3, 20, 20});
         add(tags, sprite("tag.png", {50, 300, 200, 150}))->setRotation(30);
         add(tags, sprite("tag.png", {350, 300, 170, 110}))->setBlend(kBlendAdditive);
-        for (Node* tag : tags->children()) static_cast<Sprite*>(tag)->setShader(shader);
-        return tags;
-    };
-    // A shader of the game's own sees the whole image at full size, and so draws all of each quad.
-    Node* whole = showTags(std::make_shared<Shader>(
-        Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color; varying vec2 v_texCoord;"
-               "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"}));
-    renderSettled();
-    const Image expected = picture();
-    const int64_t wholePixels = renderer().stats().pixels;
-    whole->removeFromParent();
-
-    showTags(nullptr);
-    renderSettled();
-    EXPECT_EQ(differingPixels(picture(), expected), 0);
-    EXPECT_LT(renderer().stats().pixels, wholePixels - 960 * 640 / 20);
+    });
+    EXPECT_GT(spared, 960 * 640 / 20);
 }
 
 TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
@@ -352,8 +362,7 @@ TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
                         : Rgba::of(kWhite, 0);
     });
     show(block(0x406080, {0, 0, 960, 640}))->setOpacity(200);
-    const auto showRings = [&](const std::shared_ptr<Shader>& shader) {
-        Node* rings = show(make<Node>());
+    const int64_t spared = pixelsSpared([&](Node* rings) {
         add(rings, sprite("ring.png", {40, 40, 240, 200}));
         add(rings, sprite("ring.png", {320, 40, 200, 120}))->setFlipped(true, true);
         // Mostly the top border, and wholly the middle.
@@ -361,24 +370,8 @@ TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
         add(rings, sprite("ring.png", {560, 200, 200, 140}))->setTextureRect({12, 12, 20, 14});
         add(rings, sprite("ring.png", {60, 320, 200, 160}))->setRotation(30);
         add(rings, sprite("ring.png", {320, 320, 200, 160}))->setBlend(kBlendAdditive);
-        for (Node* ring : rings->children()) static_cast<Sprite*>(ring)->setShader(shader);
-        return rings;
-    };
-    // A shader of the game's own draws all of each quad.
-    Node* whole = showRings(std::make_shared<Shader>(
-        Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color; varying vec2 v_texCoord;"
-               "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"}));
-    renderSettled();
-    const Image expected = picture();
-    const int64_t wholePixels = renderer().stats().pixels;
-    whole->removeFromParent();
-
-    Node* trimmed = showRings(nullptr);
-    renderSettled();
-    EXPECT_EQ(differingPixels(picture(), expected), 0);
-    // What shows only the top border, and what shows only the middle.
-    EXPECT_LT(renderer().stats().pixels, wholePixels - 960 * 640 / 20);
-    trimmed->removeFromParent();
+    });
+    EXPECT_GT(spared, 960 * 640 / 20);
 
     // A stretched frame leaves its middle, and the clear inner part of its long sides, alone.
     show(framed<NineSlice>({100, 100, 600, 400}, "ring.png"));

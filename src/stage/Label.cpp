@@ -35,9 +35,15 @@ struct PreparedLabels : MySingleton<PreparedLabels> {
     std::deque<Entry> queue;
 };
 
+/// Rungs lie a doubling apart from the world's size. A size takes the rung above it unless it is within this much
+/// of a doubling past the one below, which then serves, a little magnified.
+constexpr float kRungReach = 0.3f;
+/// Rungs made ahead for a scaling go no lower than this share of the world's size.
+constexpr float kLowestRungShare = 0.25f;
+
 /// While the scale is changing, a few sizes serve for all: a new one for every frame would flood the atlas.
 float rungFor(float pixelsPerPoint, float world) {
-    return world * std::exp2(std::ceil(std::log2(pixelsPerPoint / world) - 0.3f));
+    return world * std::exp2(std::ceil(std::log2(pixelsPerPoint / world) - kRungReach));
 }
 
 /// Calls `use(glyph, pixelSize, subpixelStep, pixel)` for each glyph of the layout drawn at that scale, with the
@@ -199,7 +205,9 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
         high = std::max(high, pixelsPerPoint * factor);
     }
     std::vector<float> sizes;
-    for (float rung = rungFor(std::max(low, world / 4), world); rung <= rungFor(high, world) * 1.01f; rung *= 2) {
+    // The top rung, with room for the rounding of the doublings that reach it.
+    const float top = rungFor(high, world) * 1.01f;
+    for (float rung = rungFor(std::max(low, world * kLowestRungShare), world); rung <= top; rung *= 2) {
         sizes.push_back(rung);
     }
     const float most = mostPixelsPerPoint();

@@ -346,15 +346,6 @@ Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region&
     return (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeImageArea ? kBlendReplace : paint.blend;
 }
 
-void Renderer::drawRegion(const Rect& rect, const Region& region, Rgba color) {
-    Quad quad;
-    const PixelBox bounds = project(cornersOf(rect), quad);
-    if (bounds.intersected(state_.clip).isEmpty() || !drawsNow(region)) return;
-    mapCorners(quad, region.left, region.top, region.right, region.bottom);
-    quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    append(quad, bounds, region.surface, {});
-}
-
 void Renderer::drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color) {
     // The colour once for all, and each surface's texture asked for once: a text's glyphs share a page or two.
     const std::array<uint8_t, 4> shaded = shade(color);

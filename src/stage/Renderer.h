@@ -89,9 +89,7 @@ public:
     void fillPolygon(std::span<const Vec2> points, Rgba color);
     void fillCircle(Vec2 center, float radius, Rgba color, int segments = 32);
     void drawLine(Vec2 from, Vec2 to, float width, Rgba color);
-    /// Draws something that is already in the atlas.
-    void drawRegion(const Rect& rect, const Region& region, Rgba color);
-    /// Draws pieces of the atlas in one colour, each moved by `offset`, as `drawRegion` would: a text's glyphs.
+    /// Draws pieces of what is already in the atlas in one colour, each moved by `offset`: a text's glyphs.
     void drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color);
 
     /// How much of a rectangle could be seen. `Whole` when it is not empty and all of it lies within the clip, or

@@ -19,6 +19,12 @@ namespace pennant {
 namespace {
 
 constexpr uint32_t kDark = 0x000000, kLight = 0xFFFFFF, kRed = 0xFF0000, kGreen = 0x00FF00, kBlue = 0x0000FF;
+/// The whole stage, and its pixels.
+constexpr Rect kStage{0, 0, 960, 640};
+constexpr int64_t kStagePixels = 960 * 640;
+/// A backdrop seen through, and the colour it shows over the stage's black.
+constexpr uint32_t kBackdrop = 0x406080, kBackdropSeen = 0x324B64;
+constexpr uint8_t kBackdropOpacity = 200;
 
 Rgba opaque(uint32_t rgb) {
     return Rgba::of(Color::hex(rgb));
@@ -62,6 +68,8 @@ protected:
     /// Draws the sprites that `addSprites` puts under a node once with a shader of the game's own, which sees the
     /// whole image at full size and so draws all of each quad, and once as they are; expects the same pixels, and
     /// returns how many fewer the second drawing asks for. Takes them away after.
+    /// Where nothing is drawn over it, the stage then shows `kBackdropSeen`.
+    void showBackdrop() { show(block(kBackdrop, kStage))->setOpacity(kBackdropOpacity); }
     int64_t pixelsSpared(const std::function<void(Node* parent)>& addSprites) {
         const auto showSprites = [&](const std::shared_ptr<Shader>& shader) {
             Node* parent = show(make<Node>());
@@ -179,7 +187,7 @@ TEST_F(DrawingTest, ClipsAndStencilsNestAndLeaveNoTrace) {
     disc->addChild(block(kRed, {0, 0, 300, 300}));
     add(disc, make<ClippingNode>(sprite("disc.png", {0, 100, 100, 100})))->addChild(block(kGreen, {0, 0, 300, 300}));
     show(make<ClippingNode>(sprite("disc.png", {120, 20, 20, 20})))->addChild(block(kBlue, {0, 0, 300, 300}));
-    show(clippedTo({500, 500, 0, 0}))->addChild(block(kLight, {0, 0, 960, 640}));
+    show(clippedTo({500, 500, 0, 0}))->addChild(block(kLight, kStage));
     expectPicture({{100, 50, kRed},
                    {5, 5, kDark},
                    {160, 100, kDark},
@@ -299,7 +307,7 @@ TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) 
 }
 
 TEST_F(DrawingTest, ANewPageOfTheAtlasIsMadeInAFrameOfItsOwnAndDrawnFromInTheNext) {
-    show(block(kGreen, {0, 0, 960, 640}));
+    show(block(kGreen, kStage));
     show(block(kRed, {500, 300, 100, 100}));
     show(sprite("flag.png", {0, 0, 400, 300}));
     // Plain shapes draw while the first page waits; the picture waits for it.
@@ -318,8 +326,8 @@ TEST_F(DrawingTest, ANewPageOfTheAtlasIsMadeInAFrameOfItsOwnAndDrawnFromInTheNex
 
 TEST_F(DrawingTest, ALargePictureDrawsFromTheFrameAfterItsTextureIsMadeAndACopyHeldStandsInMeanwhile) {
     addImage("field.png", {1500, 800}, [](Vec2 p) { return opaque(p.x < 750 ? kRed : kBlue); });
-    show(block(kGreen, {0, 0, 960, 640}));
-    Sprite* field = show(sprite("field.png", {0, 0, 960, 640}));
+    show(block(kGreen, kStage));
+    Sprite* field = show(sprite("field.png", kStage));
     field->setScale(0.25f);
     render();
     field->setScale(1);
@@ -343,7 +351,7 @@ TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
         return isInside ? Rgba::of(Color::hex(p.x < 20 ? kRed : kGreen), static_cast<uint8_t>(60 + 8 * p.y))
                         : Rgba::of(kWhite, 0);
     });
-    show(block(0x406080, {0, 0, 960, 640}))->setOpacity(200);
+    showBackdrop();
     const int64_t spared = pixelsSpared([&](Node* tags) {
         add(tags, sprite("tag.png", {50, 50, 123, 91}));
         add(tags, sprite("tag.png", {250, 50, 130, 70}))->setFlipped(true, true);
@@ -351,7 +359,7 @@ TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
         add(tags, sprite("tag.png", {50, 300, 200, 150}))->setRotation(30);
         add(tags, sprite("tag.png", {350, 300, 170, 110}))->setBlend(kBlendAdditive);
     });
-    EXPECT_GT(spared, 960 * 640 / 20);
+    EXPECT_GT(spared, kStagePixels / 20);
 }
 
 TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
@@ -361,7 +369,7 @@ TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
         return isBorder ? Rgba::of(Color::hex(p.x < 24 ? kRed : kGreen), static_cast<uint8_t>(80 + 4 * p.y))
                         : Rgba::of(kWhite, 0);
     });
-    show(block(0x406080, {0, 0, 960, 640}))->setOpacity(200);
+    showBackdrop();
     const int64_t spared = pixelsSpared([&](Node* rings) {
         add(rings, sprite("ring.png", {40, 40, 240, 200}));
         add(rings, sprite("ring.png", {320, 40, 200, 120}))->setFlipped(true, true);
@@ -371,16 +379,15 @@ TEST_F(DrawingTest, FramesDrawTheSamePixelsWithoutTheirClearMiddle) {
         add(rings, sprite("ring.png", {60, 320, 200, 160}))->setRotation(30);
         add(rings, sprite("ring.png", {320, 320, 200, 160}))->setBlend(kBlendAdditive);
     });
-    EXPECT_GT(spared, 960 * 640 / 20);
+    EXPECT_GT(spared, kStagePixels / 20);
 
     // A stretched frame leaves its middle, and the clear inner part of its long sides, alone.
     show(framed<NineSlice>({100, 100, 600, 400}, "ring.png"));
     renderSettled();
-    constexpr uint32_t kBackground = 0x324B64;
-    expectPixels({{400, 300, kBackground}, {300, 480, kBackground}, {680, 300, kBackground}});
-    EXPECT_NE(pixelAt(101, 300), kBackground);
-    EXPECT_NE(pixelAt(400, 498), kBackground);
-    EXPECT_LT(renderer().stats().pixels - 960 * 640, 600 * 400 / 6);
+    expectPixels({{400, 300, kBackdropSeen}, {300, 480, kBackdropSeen}, {680, 300, kBackdropSeen}});
+    EXPECT_NE(pixelAt(101, 300), kBackdropSeen);
+    EXPECT_NE(pixelAt(400, 498), kBackdropSeen);
+    EXPECT_LT(renderer().stats().pixels - kStagePixels, 600 * 400 / 6);
 }
 
 TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
@@ -391,7 +398,7 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     addImage("panel.png", {30, 30}, [](Vec2 p) {
         return Rgba::of(kWhite, static_cast<uint8_t>(std::clamp((19 - (p - Vec2{15, 15}).length()) * 255, 0.f, 255.f)));
     });
-    show(sprite("field.png", {0, 0, 960, 640}))->setFlipped(true, false);
+    show(sprite("field.png", kStage))->setFlipped(true, false);
     show(block(kLight, {20, 20, 920, 600}))->setOpacity(100);
     show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
     // A badge's size under a button's.
@@ -403,7 +410,7 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
                               show(sprite("flag.png", {520.7f, 330.8f, 150.4f, 90.3f})),
                               show(sprite("panel.png", {720.3f, 100.6f, 200, 180})),
                               add(show(clippedTo({600, 300, 100, 100})), block(kBlue, {550, 250, 300, 300})),
-                              add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", {0, 0, 960, 640}))};
+                              add(show(clippedTo({200, 300, 300, 200})), sprite("field.png", kStage))};
     show(sprite("flag.png", {700, 350, 200, 100}))->setRotation(10);
 
     for (Node* cover : covers) cover->setOpacity(254);
@@ -414,12 +421,12 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     for (Node* cover : covers) cover->setOpacity(255);
     renderSettled();
     EXPECT_EQ(differingPixels(picture(), expected), 0);
-    EXPECT_LT(renderer().stats().pixels, allPixels - 960 * 640 / 4);
+    EXPECT_LT(renderer().stats().pixels, allPixels - kStagePixels / 4);
 }
 
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
     addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
-    show(sprite("park.png", {0, 0, 960, 640}));
+    show(sprite("park.png", kStage));
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);
     ImageLoader::shared().hold(true);
     renderer().record(director());
@@ -440,7 +447,7 @@ TEST_F(DrawingTest, APictureDrawnAtANewSizeShowsAsItWasUntilTheLoadersHaveThatSi
         Rect box;
         float from, to;
     } cases[] = {
-        {"park.png", {0, 0, 960, 640}, 0.25f, 1},
+        {"park.png", kStage, 0.25f, 1},
         {"badge.png", {0, 0, 180, 180}, 1, 0.25f},
         {"badge.png", {0, 0, 180, 180}, 0.25f, 0.5f},
     };

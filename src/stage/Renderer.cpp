@@ -636,15 +636,20 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
 
 void Renderer::movePlainQuadsBack() {
     const std::vector<DrawList::Batch>& batches = list_.batches;
-    const auto isPlainOnScreen = [](const DrawList::Batch& batch) {
+    const auto isOnScreenUnmasked = [](const DrawList::Batch& batch) {
         return !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test && batch.stencilLevel == 0 &&
-               batch.alphaThreshold >= 1;
+               batch.alphaThreshold >= 1 && batch.quadCount > 0;
     };
-    const auto drawsColour = [&](const DrawList::Batch& batch) {
-        return !batch.texture && batch.quadCount > 0 && isPlainOnScreen(batch);
+    const auto drawsColour = [&](const DrawList::Batch& batch) { return !batch.texture && isOnScreenUnmasked(batch); };
+    // A picture drawn without blending, as a backdrop is, which opaque colour may follow in a call of its own.
+    const auto drawsOpaquePicture = [&](const DrawList::Batch& batch) {
+        return batch.texture && batch.blend == kBlendReplace && isOnScreenUnmasked(batch);
     };
     // Most lists have nothing that a quad could move into.
-    if (std::ranges::none_of(batches, drawsColour)) return;
+    const auto mayTakeColour = [&](const DrawList::Batch& batch) {
+        return drawsColour(batch) || drawsOpaquePicture(batch);
+    };
+    if (std::ranges::none_of(batches, mayTakeColour)) return;
 
     // Where each batch's quads start, and the pixels that each quad may touch on the screen.
     firstQuads_.clear();
@@ -676,15 +681,18 @@ void Renderer::movePlainQuadsBack() {
     }
     firstQuads_.push_back(quadPixels_.size());
 
-    destinations_.assign(quadPixels_.size(), 0);
+    // Twice the batch's place, and one more for a call of plain colour just after it.
+    destinations_.resize(quadPixels_.size());
     for (std::size_t index = 0; index < batches.size(); ++index) {
         std::fill(destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index]),
-                  destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index + 1]), index);
+                  destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index + 1]), 2 * index);
     }
+    placeCounts_.assign(2 * batches.size(), 0);
+    for (std::size_t index = 0; index < batches.size(); ++index) placeCounts_[2 * index] = batches[index].quadCount;
     bool moves = false;
     for (std::size_t index = 1; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
-        if (!batch.texture || batch.blend != kBlendNormal || !isPlainOnScreen(batch)) continue;
+        if (!batch.texture || batch.blend != kBlendNormal || !isOnScreenUnmasked(batch)) continue;
         const Region& white = atlas_.white(batch.texture.get());
         if (white.surface != batch.texture.get()) continue;
         for (std::size_t quad = firstQuads_[index]; quad < firstQuads_[index + 1]; ++quad) {
@@ -697,40 +705,58 @@ void Renderer::movePlainQuadsBack() {
             if (!std::all_of(corner, corner + 4, isWhite)) continue;
             const bool isOpaque =
                 std::all_of(corner, corner + 4, [](const DrawList::Vertex& vertex) { return vertex.color[3] == 255; });
-            // The last batch before it that draws plain colour alike within the same scissor, if nothing drawn after
-            // that batch and before the quad touches its pixels.
-            const auto drawsAlike = [&](const DrawList::Batch& earlier) {
-                return drawsColour(earlier) && earlier.scissor == batch.scissor &&
-                       (earlier.blend == kBlendNormal || (isOpaque && earlier.blend == kBlendReplace));
+            // The last batch before it that draws plain colour alike, or after which opaque colour may be drawn
+            // without blending, within the same scissor; if nothing drawn after that batch and before the quad
+            // touches its pixels.
+            const auto destination = [&](std::size_t earlier) -> std::optional<std::size_t> {
+                const DrawList::Batch& before = batches[earlier];
+                if (before.scissor != batch.scissor) return std::nullopt;
+                if (drawsColour(before) &&
+                    (before.blend == kBlendNormal || (isOpaque && before.blend == kBlendReplace))) {
+                    return 2 * earlier;
+                }
+                if (isOpaque && drawsOpaquePicture(before)) return 2 * earlier + 1;
+                return std::nullopt;
             };
-            std::size_t into = index;
-            while (into > 0 && !drawsAlike(batches[into - 1])) --into;
-            if (into == 0) continue;
-            --into;
+            std::optional<std::size_t> into;
+            std::size_t earlier = index;
+            while (earlier > 0 && !(into = destination(earlier - 1))) --earlier;
+            if (!into || placeCounts_[*into] >= DrawList::kMaxQuadsPerBatch) continue;
             const auto touches = [&](const PixelBox& other) { return !other.intersected(pixels).isEmpty(); };
-            if (std::any_of(quadPixels_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[into + 1]),
+            if (std::any_of(quadPixels_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[earlier]),
                             quadPixels_.begin() + static_cast<std::ptrdiff_t>(quad), touches)) {
                 continue;
             }
-            destinations_[quad] = into;
+            destinations_[quad] = *into;
+            ++placeCounts_[*into];
             moves = true;
         }
     }
     if (!moves) return;
 
-    // Each batch's own quads, then those moved into it, in their order.
+    // Each batch's own quads, then those moved into it, in their order; then the call of plain colour after it.
     movedVertices_.clear();
-    for (std::size_t index = 0; index < batches.size(); ++index) {
+    movedBatches_.clear();
+    for (std::size_t place = 0; place < 2 * batches.size(); ++place) {
+        const std::size_t index = place / 2;
         int count = 0;
         for (std::size_t quad = firstQuads_[index]; quad < quadPixels_.size(); ++quad) {
-            if (destinations_[quad] != index) continue;
+            if (destinations_[quad] != place) continue;
             movedVertices_.insert(movedVertices_.end(), list_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4),
                                   list_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 + 4));
             ++count;
         }
-        list_.batches[index].quadCount = count;
+        if (place % 2 == 0) {
+            movedBatches_.push_back(batches[index]);
+        } else if (count > 0) {
+            movedBatches_.push_back({.blend = kBlendReplace, .scissor = batches[index].scissor});
+        } else {
+            continue;
+        }
+        movedBatches_.back().quadCount = count;
     }
     list_.vertices.swap(movedVertices_);
+    list_.batches.swap(movedBatches_);
 }
 
 bool Renderer::continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const {

@@ -681,15 +681,10 @@ void Renderer::movePlainQuadsBack() {
     }
     firstQuads_.push_back(quadPixels_.size());
 
-    // Twice the batch's place, and one more for a call of plain colour just after it.
-    destinations_.resize(quadPixels_.size());
-    for (std::size_t index = 0; index < batches.size(); ++index) {
-        std::fill(destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index]),
-                  destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index + 1]), 2 * index);
-    }
+    // A batch's place is twice its index, and one more is a call of plain colour just after it.
     placeCounts_.assign(2 * batches.size(), 0);
     for (std::size_t index = 0; index < batches.size(); ++index) placeCounts_[2 * index] = batches[index].quadCount;
-    bool moves = false;
+    moves_.clear();
     for (std::size_t index = 1; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         if (!batch.texture || batch.blend != kBlendNormal || !isOnScreenUnmasked(batch)) continue;
@@ -727,36 +722,45 @@ void Renderer::movePlainQuadsBack() {
                             quadPixels_.begin() + static_cast<std::ptrdiff_t>(quad), touches)) {
                 continue;
             }
-            destinations_[quad] = *into;
+            moves_.push_back({quad, *into});
             ++placeCounts_[*into];
-            moves = true;
+            --placeCounts_[2 * index];
         }
     }
-    if (!moves) return;
+    if (moves_.empty()) return;
 
-    // Each batch's own quads, then those moved into it, in their order; then the call of plain colour after it.
+    // Each batch's own quads but those moved away, in runs; then those moved into it, and into the call after it.
     movedVertices_.clear();
     movedBatches_.clear();
-    for (std::size_t place = 0; place < 2 * batches.size(); ++place) {
-        const std::size_t index = place / 2;
-        int count = 0;
-        for (std::size_t quad = firstQuads_[index]; quad < quadPixels_.size(); ++quad) {
-            if (destinations_[quad] != place) continue;
-            movedVertices_.insert(movedVertices_.end(), list_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4),
-                                  list_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 + 4));
-            ++count;
+    const auto copy = [&](std::size_t from, std::size_t to) {
+        movedVertices_.insert(movedVertices_.end(), list_.vertices.begin() + static_cast<std::ptrdiff_t>(from * 4),
+                              list_.vertices.begin() + static_cast<std::ptrdiff_t>(to * 4));
+    };
+    const auto copyMovedTo = [&](std::size_t place) {
+        for (const auto& [quad, to] : moves_) {
+            if (to == place) copy(quad, quad + 1);
         }
-        if (place % 2 == 0) {
-            movedBatches_.push_back(batches[index]);
-        } else if (count > 0) {
-            movedBatches_.push_back({.blend = kBlendReplace, .scissor = batches[index].scissor});
-        } else {
-            continue;
+    };
+    auto away = moves_.begin();
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        std::size_t from = firstQuads_[index];
+        for (; away != moves_.end() && away->first < firstQuads_[index + 1]; ++away) {
+            copy(from, away->first);
+            from = away->first + 1;
         }
-        movedBatches_.back().quadCount = count;
+        copy(from, firstQuads_[index + 1]);
+        copyMovedTo(2 * index);
+        movedBatches_.push_back(batches[index]);
+        movedBatches_.back().quadCount = placeCounts_[2 * index];
+        if (placeCounts_[2 * index + 1] == 0) continue;
+        copyMovedTo(2 * index + 1);
+        movedBatches_.push_back(
+            {.blend = kBlendReplace, .scissor = batches[index].scissor, .quadCount = placeCounts_[2 * index + 1]});
     }
     list_.vertices.swap(movedVertices_);
     list_.batches.swap(movedBatches_);
+    // The batches as they were would keep their surfaces, and the textures that the device holds for them, alive.
+    movedBatches_.clear();
 }
 
 bool Renderer::continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const {

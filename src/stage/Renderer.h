@@ -5,6 +5,8 @@
 #include <glm/mat3x3.hpp>
 #include <memory>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "base/Trackable.h"
 #include "stage/Atlas.h"
@@ -187,8 +189,9 @@ private:
     /// may touch, where each quad goes and how many go there, and the list that they make.
     std::vector<std::size_t> firstQuads_;
     std::vector<PixelBox> quadPixels_;
-    std::vector<std::size_t> destinations_;
     std::vector<int> placeCounts_;
+    /// Each quad that moves, in their order, and the place that it moves to.
+    std::vector<std::pair<std::size_t, std::size_t>> moves_;
     std::vector<DrawList::Vertex> movedVertices_;
     std::vector<DrawList::Batch> movedBatches_;
     /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.

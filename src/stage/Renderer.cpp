@@ -346,26 +346,26 @@ Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region&
     return (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeImageArea ? kBlendReplace : paint.blend;
 }
 
-void Renderer::drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color) {
-    // The colour once for all, and each surface's texture asked for once: a text's glyphs share a page or two.
+void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span<const PagePiece> pieces, Rgba color) {
+    // The colour once for all, and each page's texture asked for once: a text's glyphs share a page or two.
     const std::array<uint8_t, 4> shaded = shade(color);
-    const Region* drawable = nullptr;
-    const auto isOnThatSurface = [&](const Region& region) {
-        return drawable && region.surface == drawable->surface && !region.owner.owner_before(drawable->owner) &&
-               !drawable->owner.owner_before(region.owner);
-    };
-    for (const auto& [rect, region] : pieces) {
+    std::size_t asked = pages.size();
+    bool isDrawable = false;
+    for (const PagePiece& piece : pieces) {
+        const Rect& rect = piece.rect;
         Quad quad;
         const PixelBox bounds =
             project(cornersOf({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}), quad);
         if (bounds.intersected(state_.clip).isEmpty()) continue;
-        if (!isOnThatSurface(region)) {
-            if (!drawsNow(region)) continue;
-            drawable = &region;
+        const Region& page = pages[piece.page];
+        if (piece.page != asked) {
+            asked = piece.page;
+            isDrawable = drawsNow(page);
         }
-        mapCorners(quad, region.left, region.top, region.right, region.bottom);
+        if (!isDrawable) continue;
+        mapCorners(quad, piece.left, piece.top, piece.right, piece.bottom);
         quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
-        append(quad, bounds, region.surface, {});
+        append(quad, bounds, page.surface, {});
     }
 }
 

@@ -89,8 +89,9 @@ public:
     void fillPolygon(std::span<const Vec2> points, Rgba color);
     void fillCircle(Vec2 center, float radius, Rgba color, int segments = 32);
     void drawLine(Vec2 from, Vec2 to, float width, Rgba color);
-    /// Draws pieces of what is already in the atlas in one colour, each moved by `offset`: a text's glyphs.
-    void drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color);
+    /// Draws pieces of what is already in the atlas in one colour, each moved by `offset`: a text's glyphs. Each
+    /// piece lies on one of `pages`.
+    void drawRegions(Vec2 offset, std::span<const Region> pages, std::span<const PagePiece> pieces, Rgba color);
 
     /// How much of a rectangle could be seen. `Whole` when it is not empty and all of it lies within the clip, or
     /// within a node that shows whole: what lies within it then needs no test of its own.

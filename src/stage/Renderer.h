@@ -36,6 +36,12 @@ struct Paint {
     std::shared_ptr<const Shader> shader;
 };
 
+/// A piece of a picture: where it goes, and what of the picture it shows, as `Renderer::drawImage` takes them.
+struct ImagePart {
+    Rect rect;
+    Rect source;
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
@@ -80,6 +86,8 @@ public:
     void fillRect(const Rect& rect, Rgba color, Blend blend = kBlendNormal);
     /// `source` is in fractions of the texture, with y counted from its top; a negative width or height mirrors it.
     void drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint);
+    /// Pieces of one picture in one colour, each drawn as `drawImage` draws it: the picture is asked for once.
+    void drawImageParts(std::span<const ImagePart> parts, Rgba color, const Paint& paint);
     /// The corners go round the edge; repeat one for a triangle.
     void drawQuad(const std::array<Corner, 4>& corners, const Paint& paint = {});
     void drawTriangleStrip(std::span<const Corner> corners, const Paint& paint = {});
@@ -164,6 +172,8 @@ private:
     Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
+    /// The same for the corners of a rectangle.
+    PixelBox projectRect(const Rect& rect, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
     /// Whether a region can be drawn in this frame; if it waits for its surface's texture, a submit will make it.

@@ -183,11 +183,24 @@ private:
     /// `cover`, if any, is the part of the quad that is opaque: it hides what lies beneath it.
     void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover = nullptr);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
+    /// Moves each large quad of plain colour that a batch draws through the atlas's white into the last batch before
+    /// it that draws plain colour alike, or, if it is opaque, into a call of its own just after an opaque picture, when
+    /// nothing drawn in between touches its pixels: there it samples no texture, and if it is opaque under a batch
+    /// that does not blend, it does not blend either.
+    void movePlainQuadsBack();
 
     DrawList list_;
     /// The opaque quads of `list_`, and whether what they hide has been cut out of it, as it is before it is drawn.
     Covers covers_;
     bool isCut_ = false;
+    /// Kept from frame to frame for `movePlainQuadsBack`: where each batch's quads start, the pixels that each quad
+    /// may touch, where each quad goes and how many go there, and the list that they make.
+    std::vector<std::size_t> firstQuads_;
+    std::vector<PixelBox> quadPixels_;
+    std::vector<std::size_t> destinations_;
+    std::vector<int> placeCounts_;
+    std::vector<DrawList::Vertex> movedVertices_;
+    std::vector<DrawList::Batch> movedBatches_;
     /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.
     struct Picture {
         struct Batch {

@@ -4,7 +4,6 @@
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
-#include <optional>
 
 #include "stage/Director.h"
 #include "stage/GlDevice.h"
@@ -17,6 +16,8 @@ namespace {
 
 /// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
 constexpr int kLargeQuadArea = 200'000;
+/// From this many pixels on, a quad of plain colour amid pictures is worth moving to where it need not sample them.
+constexpr int kLargePlainArea = 20'000;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
 /// From this many pixels on, a picture is drawn only over the part of it that is not clear.
@@ -24,6 +25,8 @@ constexpr int kTrimmedArea = 2'048;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
+/// How far a rasteriser may move a corner in snapping it to its grid.
+constexpr float kSnapReach = 1.f / 64;
 /// Keeps far-flung coordinates within what an int holds.
 constexpr float kFarPixel = 30'000;
 
@@ -205,6 +208,7 @@ bool Renderer::submit() {
             picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
         }
         covers_.cutHidden(list_);
+        movePlainQuadsBack();
         isCut_ = true;
     }
     device_->draw(list_);
@@ -310,33 +314,53 @@ FrameStats Renderer::stats() const {
 }
 
 void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint) {
-    Quad quad;
-    PixelBox bounds = project(cornersOf(rect), quad);
-    if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
-    const Region& region = regionOf(paint);
-    if (!drawsNow(region)) return;
-    Rect shape = rect;
-    Rect part = source;
-    // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
-    const PixelBox shown = bounds.intersected(state_.clip);
-    if ((shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea &&
-        keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking()) {
-        if (!trimTo(shape, part, region.drawn)) return;
-        if (!trimOutOf(shape, part, region.clear)) return;
-        if (shape != rect) bounds = project(cornersOf(shape), quad);
-        if (bounds.intersected(state_.clip).isEmpty()) return;
+    const ImagePart part{rect, source};
+    drawImageParts({&part, 1}, color, paint);
+}
+
+void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, const Paint& paint) {
+    if (isBlank()) return;
+    // Asked for once the first part shows: all of them share the picture, its detail and the colour.
+    const Region* region = nullptr;
+    std::array<uint8_t, 4> shaded{};
+    const bool mayTrim = keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking();
+    Paint drawn{.shader = paint.shader};
+    for (const auto& [rect, source] : parts) {
+        Quad quad;
+        PixelBox bounds = projectRect(rect, quad);
+        const PixelBox shown = bounds.intersected(state_.clip);
+        if (shown.isEmpty()) continue;
+        if (!region) {
+            region = &regionOf(paint);
+            if (!drawsNow(*region)) return;
+            shaded = shade(color);
+        }
+        Rect shape = rect;
+        Rect part = source;
+        // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
+        if (mayTrim && (shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea) {
+            if (!trimTo(shape, part, region->drawn) || !trimOutOf(shape, part, region->clear)) continue;
+            if (shape != rect) {
+                bounds = projectRect(shape, quad);
+                if (bounds.intersected(state_.clip).isEmpty()) continue;
+            }
+        }
+        mapCorners(quad, region->u(part.x), region->v(part.y), region->u(part.right()), region->v(part.top()));
+        quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        // The part of it that shows the image's opaque centre hides what lies beneath.
+        Quad opaquePart;
+        const Quad* cover = nullptr;
+        if (paint.blend == kBlendNormal && shaded[3] == 255 && Covers::mayHide(shown)) {
+            Rect coverShape = shape;
+            Rect coverPart = part;
+            if (trimTo(coverShape, coverPart, region->opaque)) {
+                projectRect(coverShape, opaquePart);
+                cover = &opaquePart;
+            }
+        }
+        drawn.blend = blendFor(quad, bounds, *region, paint);
+        append(quad, bounds, region->surface, drawn, cover);
     }
-    mapCorners(quad, region.u(part.x), region.v(part.y), region.u(part.right()), region.v(part.top()));
-    quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    // The part of it that shows the image's opaque centre hides what lies beneath.
-    std::optional<Quad> cover;
-    if (paint.blend == kBlendNormal && quad[0].color[3] == 255 && Covers::mayHide(shown)) {
-        Rect coverShape = shape;
-        Rect coverPart = part;
-        if (trimTo(coverShape, coverPart, region.opaque)) project(cornersOf(coverShape), cover.emplace());
-    }
-    append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader},
-           cover ? &*cover : nullptr);
 }
 
 Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const {
@@ -569,6 +593,21 @@ PixelBox Renderer::project(const std::array<Vec2, 4>& corners, Quad& quad) const
     return {pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)};
 }
 
+PixelBox Renderer::projectRect(const Rect& rect, Quad& quad) const {
+    const glm::mat3& m = state_.toPixels;
+    if (m[0].y != 0 || m[1].x != 0 || m[0].z != 0 || m[1].z != 0 || m[2].z != 1) return project(cornersOf(rect), quad);
+    // Upright, the corners share their edges: two sums along each axis, the same as all of them.
+    const float left = m[0].x * rect.x + m[2].x, right = m[0].x * rect.right() + m[2].x;
+    const float bottom = m[1].y * rect.y + m[2].y, top = m[1].y * rect.top() + m[2].y;
+    quad[0].x = quad[3].x = left;
+    quad[1].x = quad[2].x = right;
+    quad[0].y = quad[1].y = bottom;
+    quad[2].y = quad[3].y = top;
+    quad[0].w = quad[1].w = quad[2].w = quad[3].w = 1;
+    return {pixelEdge(std::min(left, right)), pixelEdge(std::min(bottom, top)), pixelEdge(std::max(left, right)),
+            pixelEdge(std::max(bottom, top))};
+}
+
 std::array<uint8_t, 4> Renderer::shade(Rgba color) const {
     const float alpha = color.a * state_.alpha / 255;
     const auto premultiplied = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
@@ -627,6 +666,131 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
     }
     ++list_.batches.back().quadCount;
     list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());
+}
+
+void Renderer::movePlainQuadsBack() {
+    const std::vector<DrawList::Batch>& batches = list_.batches;
+    const auto isOnScreenUnmasked = [](const DrawList::Batch& batch) {
+        return !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test && batch.stencilLevel == 0 &&
+               batch.alphaThreshold >= 1 && batch.quadCount > 0;
+    };
+    const auto drawsColour = [&](const DrawList::Batch& batch) { return !batch.texture && isOnScreenUnmasked(batch); };
+    // A picture drawn without blending, as a backdrop is, which opaque colour may follow in a call of its own.
+    const auto drawsOpaquePicture = [&](const DrawList::Batch& batch) {
+        return batch.texture && batch.blend == kBlendReplace && isOnScreenUnmasked(batch);
+    };
+    // Most lists have nothing that a quad could move into.
+    const auto mayTakeColour = [&](const DrawList::Batch& batch) {
+        return drawsColour(batch) || drawsOpaquePicture(batch);
+    };
+    if (std::ranges::none_of(batches, mayTakeColour)) return;
+
+    // Where each batch's quads start, and the pixels that each quad may touch on the screen.
+    firstQuads_.clear();
+    quadPixels_.clear();
+    for (const DrawList::Batch& batch : batches) {
+        firstQuads_.push_back(quadPixels_.size());
+        for (int quad = 0; quad < batch.quadCount; ++quad) {
+            const DrawList::Vertex* const corner = &list_.vertices[quadPixels_.size() * 4];
+            if (batch.target) {
+                quadPixels_.push_back({});
+                continue;
+            }
+            Vec2 low{kFarPixel, kFarPixel};
+            Vec2 high{-kFarPixel, -kFarPixel};
+            bool isFlat = true;
+            for (int at = 0; at < 4; ++at) {
+                isFlat &= corner[at].w == 1;
+                low = {std::min(low.x, corner[at].x), std::min(low.y, corner[at].y)};
+                high = {std::max(high.x, corner[at].x), std::max(high.y, corner[at].y)};
+            }
+            // Every pixel whose centre may lie on an edge too; what is seen in perspective may reach anywhere within
+            // the scissor.
+            const auto lowEdge = [](float coordinate) { return -pixelEdge(kSnapReach - coordinate); };
+            const auto highEdge = [](float coordinate) { return pixelEdge(coordinate + kSnapReach); };
+            const PixelBox box =
+                isFlat ? PixelBox{lowEdge(low.x), lowEdge(low.y), highEdge(high.x), highEdge(high.y)} : batch.scissor;
+            quadPixels_.push_back(box.intersected(batch.scissor));
+        }
+    }
+    firstQuads_.push_back(quadPixels_.size());
+
+    // Twice the batch's place, and one more for a call of plain colour just after it.
+    destinations_.resize(quadPixels_.size());
+    for (std::size_t index = 0; index < batches.size(); ++index) {
+        std::fill(destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index]),
+                  destinations_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[index + 1]), 2 * index);
+    }
+    placeCounts_.assign(2 * batches.size(), 0);
+    for (std::size_t index = 0; index < batches.size(); ++index) placeCounts_[2 * index] = batches[index].quadCount;
+    bool moves = false;
+    for (std::size_t index = 1; index < batches.size(); ++index) {
+        const DrawList::Batch& batch = batches[index];
+        if (!batch.texture || batch.blend != kBlendNormal || !isOnScreenUnmasked(batch)) continue;
+        const Region& white = atlas_.white(batch.texture.get());
+        if (white.surface != batch.texture.get()) continue;
+        for (std::size_t quad = firstQuads_[index]; quad < firstQuads_[index + 1]; ++quad) {
+            const PixelBox& pixels = quadPixels_[quad];
+            if (int64_t{pixels.right - pixels.left} * (pixels.top - pixels.bottom) < kLargePlainArea) continue;
+            const DrawList::Vertex* const corner = &list_.vertices[quad * 4];
+            const auto isWhite = [&](const DrawList::Vertex& vertex) {
+                return vertex.u == white.left && vertex.v == white.top;
+            };
+            if (!std::all_of(corner, corner + 4, isWhite)) continue;
+            const bool isOpaque =
+                std::all_of(corner, corner + 4, [](const DrawList::Vertex& vertex) { return vertex.color[3] == 255; });
+            // The last batch before it that draws plain colour alike, or after which opaque colour may be drawn
+            // without blending, within the same scissor; if nothing drawn after that batch and before the quad
+            // touches its pixels.
+            const auto destination = [&](std::size_t earlier) -> std::optional<std::size_t> {
+                const DrawList::Batch& before = batches[earlier];
+                if (before.scissor != batch.scissor) return std::nullopt;
+                if (drawsColour(before) &&
+                    (before.blend == kBlendNormal || (isOpaque && before.blend == kBlendReplace))) {
+                    return 2 * earlier;
+                }
+                if (isOpaque && drawsOpaquePicture(before)) return 2 * earlier + 1;
+                return std::nullopt;
+            };
+            std::optional<std::size_t> into;
+            std::size_t earlier = index;
+            while (earlier > 0 && !(into = destination(earlier - 1))) --earlier;
+            if (!into || placeCounts_[*into] >= DrawList::kMaxQuadsPerBatch) continue;
+            const auto touches = [&](const PixelBox& other) { return !other.intersected(pixels).isEmpty(); };
+            if (std::any_of(quadPixels_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[earlier]),
+                            quadPixels_.begin() + static_cast<std::ptrdiff_t>(quad), touches)) {
+                continue;
+            }
+            destinations_[quad] = *into;
+            ++placeCounts_[*into];
+            moves = true;
+        }
+    }
+    if (!moves) return;
+
+    // Each batch's own quads, then those moved into it, in their order; then the call of plain colour after it.
+    movedVertices_.clear();
+    movedBatches_.clear();
+    for (std::size_t place = 0; place < 2 * batches.size(); ++place) {
+        const std::size_t index = place / 2;
+        int count = 0;
+        for (std::size_t quad = firstQuads_[index]; quad < quadPixels_.size(); ++quad) {
+            if (destinations_[quad] != place) continue;
+            movedVertices_.insert(movedVertices_.end(), list_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4),
+                                  list_.vertices.begin() + static_cast<std::ptrdiff_t>(quad * 4 + 4));
+            ++count;
+        }
+        if (place % 2 == 0) {
+            movedBatches_.push_back(batches[index]);
+        } else if (count > 0) {
+            movedBatches_.push_back({.blend = kBlendReplace, .scissor = batches[index].scissor});
+        } else {
+            continue;
+        }
+        movedBatches_.back().quadCount = count;
+    }
+    list_.vertices.swap(movedVertices_);
+    list_.batches.swap(movedBatches_);
 }
 
 bool Renderer::continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const {

@@ -36,6 +36,12 @@ struct Paint {
     std::shared_ptr<const Shader> shader;
 };
 
+/// A piece of a picture: where it goes, and what of the picture it shows, as `Renderer::drawImage` takes them.
+struct ImagePart {
+    Rect rect;
+    Rect source;
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
@@ -80,6 +86,8 @@ public:
     void fillRect(const Rect& rect, Rgba color, Blend blend = kBlendNormal);
     /// `source` is in fractions of the texture, with y counted from its top; a negative width or height mirrors it.
     void drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint);
+    /// Pieces of one picture in one colour, each drawn as `drawImage` draws it: the picture is asked for once.
+    void drawImageParts(std::span<const ImagePart> parts, Rgba color, const Paint& paint);
     /// The corners go round the edge; repeat one for a triangle.
     void drawQuad(const std::array<Corner, 4>& corners, const Paint& paint = {});
     void drawTriangleStrip(std::span<const Corner> corners, const Paint& paint = {});
@@ -165,6 +173,8 @@ private:
     Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
+    /// The same for the corners of a rectangle.
+    PixelBox projectRect(const Rect& rect, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
     /// Whether a region can be drawn in this frame; if it waits for its surface's texture, a submit will make it.
@@ -174,11 +184,24 @@ private:
     /// `cover`, if any, is the part of the quad that is opaque: it hides what lies beneath it.
     void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover = nullptr);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
+    /// Moves each large quad of plain colour that a batch draws through the atlas's white into the last batch before
+    /// it that draws plain colour alike, or, if it is opaque, into a call of its own just after an opaque picture, when
+    /// nothing drawn in between touches its pixels: there it samples no texture, and if it is opaque under a batch
+    /// that does not blend, it does not blend either.
+    void movePlainQuadsBack();
 
     DrawList list_;
     /// The opaque quads of `list_`, and whether what they hide has been cut out of it, as it is before it is drawn.
     Covers covers_;
     bool isCut_ = false;
+    /// Kept from frame to frame for `movePlainQuadsBack`: where each batch's quads start, the pixels that each quad
+    /// may touch, where each quad goes and how many go there, and the list that they make.
+    std::vector<std::size_t> firstQuads_;
+    std::vector<PixelBox> quadPixels_;
+    std::vector<std::size_t> destinations_;
+    std::vector<int> placeCounts_;
+    std::vector<DrawList::Vertex> movedVertices_;
+    std::vector<DrawList::Batch> movedBatches_;
     /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.
     struct Picture {
         struct Batch {

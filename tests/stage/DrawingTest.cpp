@@ -180,6 +180,33 @@ TEST_F(DrawingTest, NineSlicesKeepCornersAndCleanEdgesBesideAtlasNeighbours) {
                    {701, 200, kDark}});
 }
 
+TEST_F(DrawingTest, NineSlicesTurnedCutOrShrunkKeepEachCornerInPlace) {
+    addImage("corners.png", {30, 30}, [](Vec2 p) {
+        if (p.x < 10 && p.y < 10) return opaque(kGreen);
+        if (p.x >= 20 && p.y < 10) return opaque(kBlue);
+        if (p.x < 10 && p.y >= 20) return opaque(kRed);
+        return opaque(kLight);
+    });
+    show(framed<NineSlice>({100, 100, 300, 200}, "corners.png"))->setRotation(180);
+    // The clip leaves only its lower half: the top row, drawn first, is not there.
+    add(show(clippedTo({500, 100, 300, 100})), framed<NineSlice>({500, 100, 300, 200}, "corners.png"));
+    // Less room than its borders take: the corners meet, at 0.6 of their size.
+    show(framed<NineSlice>({100, 400, 12, 12}, "corners.png"));
+    expectPicture({{395, 105, kGreen},
+                   {105, 105, kBlue},
+                   {395, 295, kRed},
+                   {250, 200, kLight},
+                   {505, 105, kRed},
+                   {650, 150, kLight},
+                   {795, 195, kLight},
+                   {505, 250, kDark},
+                   {101.5f, 410.5f, kGreen},
+                   {110.5f, 410.5f, kBlue},
+                   {101.5f, 401.5f, kRed},
+                   {110.5f, 401.5f, kLight},
+                   {113, 406, kDark}});
+}
+
 TEST_F(DrawingTest, ClipsAndStencilsNestAndLeaveNoTrace) {
     Node* window = show(clippedTo({0, 0, 150, 300}));
     ClippingNode* disc = add(window, make<ClippingNode>(sprite("disc.png", {0, 0, 200, 200})));
@@ -342,6 +369,50 @@ TEST_F(DrawingTest, LargeOpaquePicturesAreNotBlendedAndClearQuadsAreLeftOut) {
     expectPicture({{50, 50, kBlue}, {350, 250, kGreen}, {200, 450, kLight}, {10, 310, kDark}});
     EXPECT_EQ(renderer().stats().unblendedQuads, 1);
     EXPECT_EQ(renderer().stats().quads, 3);
+}
+
+TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDrawnBetweenTouchesThem) {
+    addImage("lawn.png", {48, 32}, Color::hex(kGreen));
+    // Over a backdrop of colour the bars join its call; over an opaque picture, which does not blend either, they
+    // take one of their own.
+    for (const bool isPicture : {false, true}) {
+        SCOPED_TRACE(isPicture ? "over a picture" : "over colour");
+        director().runningScene()->removeAllChildren();
+        show(isPicture ? static_cast<Node*>(sprite("lawn.png", kStage)) : block(kGreen, kStage));
+        show(sprite("disc.png", {100, 100, 200, 200}));
+        show(sprite("disc.png", {130, 170, 40, 40}));
+        const std::vector<Node*> smallDiscs{show(sprite("disc.png", {50, 525, 10, 10})),
+                                            show(sprite("disc.png", {700, 410, 10, 10}))};
+        // Over nothing drawn since the backdrop but the small discs: drawn with the backdrop's colour, without
+        // blending, once those are gone.
+        show(block(kRed, {0, 500, 960, 60}));
+        show(block(kLight, {600, 380, 300, 80}));
+        // Over a disc, and seen through: each stays where it was drawn, and blends as it did.
+        show(block(kBlue, {150, 150, 300, 80}));
+        show(block(kLight, {500, 100, 300, 100}))->setOpacity(128);
+        const auto expectBars = [&](int drawCalls) {
+            expectPixels({{50, 530, kRed},
+                          {55, 530, kRed},
+                          {700, 430, kLight},
+                          {705, 415, kLight},
+                          {160, 190, kBlue},
+                          {200, 190, kBlue},
+                          {200, 260, kLight},
+                          {140, 200, kLight},
+                          {600, 150, 0x80FF80},
+                          {600, 300, kGreen},
+                          {50, 50, kGreen}});
+            EXPECT_EQ(renderer().stats().drawCalls, drawCalls);
+        };
+        render();
+        expectBars(2);
+        const int unblendedOverDiscs = renderer().stats().unblendedQuads;
+
+        for (Node* disc : smallDiscs) disc->setVisible(false);
+        render();
+        expectBars(isPicture ? 3 : 2);
+        EXPECT_EQ(renderer().stats().unblendedQuads, unblendedOverDiscs + 2);
+    }
 }
 
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {

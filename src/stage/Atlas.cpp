@@ -11,16 +11,29 @@ constexpr int kMaxSharedSide = 1024;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kShelfStep = 8;
 
-Image withRepeatedEdges(const Image& image) {
-    // Every pixel is written below: a picture of a card is not worth clearing first in the frame it arrives in.
-    Image framed = Image::unfilled(image.width + 2, image.height + 2);
-    for (int y = 0; y < framed.height; ++y) {
-        const int row = std::clamp(y - 1, 0, image.height - 1);
-        std::memcpy(framed.at(0, y), image.at(0, row), 4);
-        std::memcpy(framed.at(1, y), image.at(0, row), static_cast<size_t>(image.width) * 4);
-        std::memcpy(framed.at(framed.width - 1, y), image.at(image.width - 1, row), 4);
-    }
-    return framed;
+/// Has the image uploaded at (x + 1, y + 1) with its edge pixels repeated round it. The image goes as it is and the
+/// frame in four strips: a picture of a card is not copied in the frame it arrives in.
+void uploadFramed(Surface& surface, int x, int y, Image image) {
+    const int width = image.width;
+    const int height = image.height;
+    // Every pixel of the strips is written below.
+    const auto row = [&](int source) {
+        Image strip = Image::unfilled(width + 2, 1);
+        std::memcpy(strip.at(0, 0), image.at(0, source), 4);
+        std::memcpy(strip.at(1, 0), image.at(0, source), static_cast<size_t>(width) * 4);
+        std::memcpy(strip.at(width + 1, 0), image.at(width - 1, source), 4);
+        return strip;
+    };
+    const auto column = [&](int source) {
+        Image strip = Image::unfilled(1, height);
+        for (int line = 0; line < height; ++line) std::memcpy(strip.at(0, line), image.at(source, line), 4);
+        return strip;
+    };
+    surface.uploads.push_back({x, y, row(0)});
+    surface.uploads.push_back({x, y + height + 1, row(height - 1)});
+    surface.uploads.push_back({x, y + 1, column(0)});
+    surface.uploads.push_back({x + width + 1, y + 1, column(width - 1)});
+    surface.uploads.push_back({x + 1, y + 1, std::move(image)});
 }
 
 }  // namespace
@@ -72,13 +85,15 @@ bool Atlas::accepts(PixelSize size) {
     return std::max(size.width, size.height) <= kMaxSharedSide && size.width * size.height <= kMaxSharedArea;
 }
 
-Region Atlas::add(const Image& image, const Region* described) {
+Region Atlas::add(Image image, const Region* described) {
     const PixelSize framed{image.width + 2, image.height + 2};
     if (!pages_.empty()) {
-        if (Shelf* shelf = findShelf(pages_.back(), framed)) return place(pages_.back(), *shelf, image, described);
+        if (Shelf* shelf = findShelf(pages_.back(), framed)) {
+            return place(pages_.back(), *shelf, std::move(image), described);
+        }
     }
     Page& page = addPage();
-    return place(page, *findShelf(page, framed), image, described);
+    return place(page, *findShelf(page, framed), std::move(image), described);
 }
 
 const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
@@ -119,7 +134,7 @@ Atlas::Page& Atlas::addPage() {
     if (madeTextures_ > 0) --madeTextures_;
     Image white(1, 1);
     std::ranges::fill(white.pixels, 255);
-    page.white = place(page, *findShelf(page, {3, 3}), white);
+    page.white = place(page, *findShelf(page, {3, 3}), std::move(white));
     return page;
 }
 
@@ -134,14 +149,14 @@ Atlas::Shelf* Atlas::findShelf(Page& page, PixelSize size) {
     return &page.shelves.emplace_back(Shelf{y, height, 0});
 }
 
-Region Atlas::place(Page& page, Shelf& shelf, const Image& image, const Region* described) {
+Region Atlas::place(Page& page, Shelf& shelf, Image image, const Region* described) {
     const int x = shelf.used;
     shelf.used += image.width + 2;
-    page.surface->uploads.push_back({x, shelf.y, withRepeatedEdges(image)});
     const auto coordinate = [](int pixels) { return static_cast<float>(pixels + 1) / kPageSide; };
     Region region{page.surface,        page.surface.get(),          coordinate(x),
                   coordinate(shelf.y), coordinate(x + image.width), coordinate(shelf.y + image.height)};
     describeAs(region, image, described);
+    uploadFramed(*page.surface, x, shelf.y, std::move(image));
     return region;
 }
 

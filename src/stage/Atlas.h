@@ -22,7 +22,7 @@ public:
 
     /// Places an image that `accepts` allows, with its edge pixels repeated round it to keep filtering clean; with
     /// what `describePixels` said of it, if that is known.
-    Region add(const Image& image, const Region* described = nullptr);
+    Region add(Image image, const Region* described = nullptr);
     /// A spot of opaque white on the given page, or on the newest page if the surface is none of them; pages still
     /// waiting for their texture aside. Until a page has one: a white on no surface, which draws untextured, where
     /// that will do; if not, one on a page that waits.
@@ -45,7 +45,7 @@ private:
 
     Page& addPage();
     static Shelf* findShelf(Page& page, PixelSize size);
-    static Region place(Page& page, Shelf& shelf, const Image& image, const Region* described = nullptr);
+    static Region place(Page& page, Shelf& shelf, Image image, const Region* described = nullptr);
 
     std::vector<Page> pages_;
     /// How many pages the frames after the last fresh start took, while they still grew the atlas.

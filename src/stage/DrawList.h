@@ -61,10 +61,13 @@ struct Region {
     float v(float down) const { return top + (bottom - top) * down; }
 };
 
-/// A piece of the atlas and the rectangle that it fills.
-struct PlacedRegion {
+/// A piece of a page of the atlas and the rectangle that it fills: where it lies on the page, as a region's
+/// fractions, and which of the pages that go with it. It holds no more than drawing it reads, so that many of them
+/// lie side by side.
+struct PagePiece {
     Rect rect;
-    Region region;
+    float left = 0, top = 0, right = 1, bottom = 1;
+    std::uint32_t page = 0;
 };
 
 /// A fragment shader of the game's own, which reads `v_texCoord`, `v_color` and the sampler `u_texture`.

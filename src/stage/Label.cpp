@@ -136,11 +136,11 @@ void Label::draw(Renderer& renderer) {
     const float pixelsPerPoint = choosePixelsPerPoint(renderer);
     prepareScales(renderer, lastPixelsPerPoint_);
     if (!(pixelsPerPoint > 0)) return;
-    const bool atlasChanged = !quads_.empty() && !quads_.front().region.isPlaced();
+    const bool atlasChanged = !quads_.empty() && !pages_.front().isPlaced();
     if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) rasterize(renderer, pixelsPerPoint);
 
     const Vec2 origin = renderer.snapped(layout().glyphs.front().pen);
-    renderer.drawRegions(origin, quads_, Rgba::of(color()));
+    renderer.drawRegions(origin, pages_, quads_, Rgba::of(color()));
 }
 
 float Label::mostPixelsPerPoint() const {
@@ -166,13 +166,22 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
 void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
     quads_.clear();
+    pages_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
-        if (!image.region.isPlaced()) return;
+        const Region& region = image.region;
+        if (!region.isPlaced()) return;
+        const auto isItsPage = [&](const Region& page) {
+            return page.surface == region.surface && !page.owner.owner_before(region.owner) &&
+                   !region.owner.owner_before(page.owner);
+        };
+        const auto page = static_cast<std::uint32_t>(std::ranges::find_if(pages_, isItsPage) - pages_.begin());
+        if (page == pages_.size()) pages_.push_back(region);
         const Vec2 corner{pixel.x + image.left, pixel.y + image.top - image.height};
         const Size size{image.width / pixelsPerPoint, image.height / pixelsPerPoint};
-        quads_.push_back({Rect::of(corner / pixelsPerPoint, size), image.region});
+        quads_.push_back(
+            {Rect::of(corner / pixelsPerPoint, size), region.left, region.top, region.right, region.bottom, page});
     });
 }
 

@@ -64,7 +64,9 @@ private:
     mutable std::optional<TextLayout> layout_;
     int languageIndex_ = 0;
 
-    std::vector<PlacedRegion> quads_;
+    /// The pages of the atlas that the glyphs lie on, and the glyphs.
+    std::vector<Region> pages_;
+    std::vector<PagePiece> quads_;
     /// The resolution of `quads_`; 0 when they are out of date.
     float quadsPixelsPerPoint_ = 0;
     float lastPixelsPerPoint_ = 0;

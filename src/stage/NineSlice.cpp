@@ -60,14 +60,18 @@ void NineSlice::draw(Renderer& renderer) {
     const auto columns = slicesOf(rect.width, width, insets.left, insets.right, scale);
     const auto rows = slicesOf(rect.height, height, insets.top, insets.bottom, scale);
     const Paint paint{.texture = texture_.get(), .magnification = scale};
+    std::array<ImagePart, 9> parts;
+    std::size_t count = 0;
     for (const Slice& row : rows) {
+        // A piece of no size draws nothing: a middle that the borders leave no room for.
+        if (row.length <= 0) continue;
         for (const Slice& column : columns) {
-            if (hollow_ && &row == &rows[1] && &column == &columns[1]) continue;
-            renderer.drawImage({rect.x + column.start, rect.top() - row.start - row.length, column.length, row.length},
-                               {column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength},
-                               Rgba::of(color()), paint);
+            if (column.length <= 0 || (hollow_ && &row == &rows[1] && &column == &columns[1])) continue;
+            parts[count++] = {{rect.x + column.start, rect.top() - row.start - row.length, column.length, row.length},
+                              {column.sourceStart, row.sourceStart, column.sourceLength, row.sourceLength}};
         }
     }
+    renderer.drawImageParts({parts.data(), count}, Rgba::of(color()), paint);
 }
 
 }  // namespace pennant

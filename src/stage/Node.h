@@ -245,35 +245,35 @@ private:
     void startTask(std::shared_ptr<Task> task);
     void cancelTasks(const std::function<bool(const Task&)>& matches);
 
-    Node* parent_ = nullptr;
-    Weak<Node> drawnBy_;
-    std::vector<Node*> children_;
-    /// Holds the node for as long as it has a parent.
-    Ref<Node> heldByParent_;
-
+    // What a frame's visit reads comes first, side by side, so that a visit touches as few cache lines as it can.
+    bool visible_ = true;
     mutable bool localStale_ = true;
     /// Either is set again whenever something changes that it depends on; a stale extent has stale ancestors.
     mutable bool extentStale_ = true;
     mutable bool extentInParentStale_ = true;
-    bool visible_ = true;
+    std::uint8_t opacity_ = 255;
     bool ignoresAnchor_ = false;
     bool running_ = false;
     bool arrived_ = false;
-    Color color_;
-    std::uint8_t opacity_ = 255;
     int zOrder_ = 0;
-    int tag_ = kNoTag;
     OrbitCamera camera_;
-
     mutable Affine local_;
-    mutable Rect extent_;
     mutable Rect extentInParent_;
+    std::vector<Node*> children_;
     /// The children's extents in this node's space, side by side, once there are enough children to be worth it;
     /// fresh with the extent.
     mutable std::vector<Rect> childExtents_;
+    Weak<Node> drawnBy_;
+    Color color_;
+    Size size_;
+    mutable Rect extent_;
+
+    Node* parent_ = nullptr;
+    /// Holds the node for as long as it has a parent.
+    Ref<Node> heldByParent_;
+    int tag_ = kNoTag;
     Vec2 position_;
     Vec2 anchor_;
-    Size size_;
     Vec2 scale_{1, 1};
     Vec2 rotation_;
     Vec2 skew_;

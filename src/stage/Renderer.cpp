@@ -4,7 +4,6 @@
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
-#include <optional>
 
 #include "stage/Director.h"
 #include "stage/GlDevice.h"
@@ -315,33 +314,53 @@ FrameStats Renderer::stats() const {
 }
 
 void Renderer::drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint) {
-    Quad quad;
-    PixelBox bounds = project(cornersOf(rect), quad);
-    if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
-    const Region& region = regionOf(paint);
-    if (!drawsNow(region)) return;
-    Rect shape = rect;
-    Rect part = source;
-    // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
-    const PixelBox shown = bounds.intersected(state_.clip);
-    if ((shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea &&
-        keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking()) {
-        if (!trimTo(shape, part, region.drawn)) return;
-        if (!trimOutOf(shape, part, region.clear)) return;
-        if (shape != rect) bounds = project(cornersOf(shape), quad);
-        if (bounds.intersected(state_.clip).isEmpty()) return;
+    const ImagePart part{rect, source};
+    drawImageParts({&part, 1}, color, paint);
+}
+
+void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, const Paint& paint) {
+    if (isBlank()) return;
+    // Asked for once the first part shows: all of them share the picture, its detail and the colour.
+    const Region* region = nullptr;
+    std::array<uint8_t, 4> shaded{};
+    const bool mayTrim = keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking();
+    Paint drawn{.shader = paint.shader};
+    for (const auto& [rect, source] : parts) {
+        Quad quad;
+        PixelBox bounds = projectRect(rect, quad);
+        const PixelBox shown = bounds.intersected(state_.clip);
+        if (shown.isEmpty()) continue;
+        if (!region) {
+            region = &regionOf(paint);
+            if (!drawsNow(*region)) return;
+            shaded = shade(color);
+        }
+        Rect shape = rect;
+        Rect part = source;
+        // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
+        if (mayTrim && (shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea) {
+            if (!trimTo(shape, part, region->drawn) || !trimOutOf(shape, part, region->clear)) continue;
+            if (shape != rect) {
+                bounds = projectRect(shape, quad);
+                if (bounds.intersected(state_.clip).isEmpty()) continue;
+            }
+        }
+        mapCorners(quad, region->u(part.x), region->v(part.y), region->u(part.right()), region->v(part.top()));
+        quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        // The part of it that shows the image's opaque centre hides what lies beneath.
+        Quad opaquePart;
+        const Quad* cover = nullptr;
+        if (paint.blend == kBlendNormal && shaded[3] == 255 && Covers::mayHide(shown)) {
+            Rect coverShape = shape;
+            Rect coverPart = part;
+            if (trimTo(coverShape, coverPart, region->opaque)) {
+                projectRect(coverShape, opaquePart);
+                cover = &opaquePart;
+            }
+        }
+        drawn.blend = blendFor(quad, bounds, *region, paint);
+        append(quad, bounds, region->surface, drawn, cover);
     }
-    mapCorners(quad, region.u(part.x), region.v(part.y), region.u(part.right()), region.v(part.top()));
-    quad[0].color = quad[1].color = quad[2].color = quad[3].color = shade(color);
-    // The part of it that shows the image's opaque centre hides what lies beneath.
-    std::optional<Quad> cover;
-    if (paint.blend == kBlendNormal && quad[0].color[3] == 255 && Covers::mayHide(shown)) {
-        Rect coverShape = shape;
-        Rect coverPart = part;
-        if (trimTo(coverShape, coverPart, region.opaque)) project(cornersOf(coverShape), cover.emplace());
-    }
-    append(quad, bounds, region.surface, {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader},
-           cover ? &*cover : nullptr);
 }
 
 Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const {
@@ -351,26 +370,26 @@ Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region&
     return (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeImageArea ? kBlendReplace : paint.blend;
 }
 
-void Renderer::drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color) {
-    // The colour once for all, and each surface's texture asked for once: a text's glyphs share a page or two.
+void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span<const PagePiece> pieces, Rgba color) {
+    // The colour once for all, and each page's texture asked for once: a text's glyphs share a page or two.
     const std::array<uint8_t, 4> shaded = shade(color);
-    const Region* drawable = nullptr;
-    const auto isOnThatSurface = [&](const Region& region) {
-        return drawable && region.surface == drawable->surface && !region.owner.owner_before(drawable->owner) &&
-               !drawable->owner.owner_before(region.owner);
-    };
-    for (const auto& [rect, region] : pieces) {
+    std::size_t asked = pages.size();
+    bool isDrawable = false;
+    for (const PagePiece& piece : pieces) {
+        const Rect& rect = piece.rect;
         Quad quad;
         const PixelBox bounds =
             project(cornersOf({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}), quad);
         if (bounds.intersected(state_.clip).isEmpty()) continue;
-        if (!isOnThatSurface(region)) {
-            if (!drawsNow(region)) continue;
-            drawable = &region;
+        const Region& page = pages[piece.page];
+        if (piece.page != asked) {
+            asked = piece.page;
+            isDrawable = drawsNow(page);
         }
-        mapCorners(quad, region.left, region.top, region.right, region.bottom);
+        if (!isDrawable) continue;
+        mapCorners(quad, piece.left, piece.top, piece.right, piece.bottom);
         quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
-        append(quad, bounds, region.surface, {});
+        append(quad, bounds, page.surface, {});
     }
 }
 
@@ -572,6 +591,21 @@ PixelBox Renderer::project(const std::array<Vec2, 4>& corners, Quad& quad) const
     }
     if (passesTheEye) std::tie(low, high) = std::pair(Vec2{-kFarPixel, -kFarPixel}, Vec2{kFarPixel, kFarPixel});
     return {pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)};
+}
+
+PixelBox Renderer::projectRect(const Rect& rect, Quad& quad) const {
+    const glm::mat3& m = state_.toPixels;
+    if (m[0].y != 0 || m[1].x != 0 || m[0].z != 0 || m[1].z != 0 || m[2].z != 1) return project(cornersOf(rect), quad);
+    // Upright, the corners share their edges: two sums along each axis, the same as all of them.
+    const float left = m[0].x * rect.x + m[2].x, right = m[0].x * rect.right() + m[2].x;
+    const float bottom = m[1].y * rect.y + m[2].y, top = m[1].y * rect.top() + m[2].y;
+    quad[0].x = quad[3].x = left;
+    quad[1].x = quad[2].x = right;
+    quad[0].y = quad[1].y = bottom;
+    quad[2].y = quad[3].y = top;
+    quad[0].w = quad[1].w = quad[2].w = quad[3].w = 1;
+    return {pixelEdge(std::min(left, right)), pixelEdge(std::min(bottom, top)), pixelEdge(std::max(left, right)),
+            pixelEdge(std::max(bottom, top))};
 }
 
 std::array<uint8_t, 4> Renderer::shade(Rgba color) const {

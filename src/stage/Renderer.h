@@ -38,6 +38,12 @@ struct Paint {
     std::shared_ptr<const Shader> shader;
 };
 
+/// A piece of a picture: where it goes, and what of the picture it shows, as `Renderer::drawImage` takes them.
+struct ImagePart {
+    Rect rect;
+    Rect source;
+};
+
 struct FrameStats {
     int drawCalls = 0;
     int quads = 0;
@@ -82,6 +88,8 @@ public:
     void fillRect(const Rect& rect, Rgba color, Blend blend = kBlendNormal);
     /// `source` is in fractions of the texture, with y counted from its top; a negative width or height mirrors it.
     void drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint);
+    /// Pieces of one picture in one colour, each drawn as `drawImage` draws it: the picture is asked for once.
+    void drawImageParts(std::span<const ImagePart> parts, Rgba color, const Paint& paint);
     /// The corners go round the edge; repeat one for a triangle.
     void drawQuad(const std::array<Corner, 4>& corners, const Paint& paint = {});
     void drawTriangleStrip(std::span<const Corner> corners, const Paint& paint = {});
@@ -91,8 +99,9 @@ public:
     void fillPolygon(std::span<const Vec2> points, Rgba color);
     void fillCircle(Vec2 center, float radius, Rgba color, int segments = 32);
     void drawLine(Vec2 from, Vec2 to, float width, Rgba color);
-    /// Draws pieces of what is already in the atlas in one colour, each moved by `offset`: a text's glyphs.
-    void drawRegions(Vec2 offset, std::span<const PlacedRegion> pieces, Rgba color);
+    /// Draws pieces of what is already in the atlas in one colour, each moved by `offset`: a text's glyphs. Each
+    /// piece lies on one of `pages`.
+    void drawRegions(Vec2 offset, std::span<const Region> pages, std::span<const PagePiece> pieces, Rgba color);
 
     /// How much of a rectangle could be seen. `Whole` when it is not empty and all of it lies within the clip, or
     /// within a node that shows whole: what lies within it then needs no test of its own.
@@ -166,6 +175,8 @@ private:
     Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
     PixelBox project(const std::array<Vec2, 4>& corners, Quad& quad) const;
+    /// The same for the corners of a rectangle.
+    PixelBox projectRect(const Rect& rect, Quad& quad) const;
     std::array<uint8_t, 4> shade(Rgba color) const;
     const Region& regionOf(const Paint& paint);
     /// Whether a region can be drawn in this frame; if it waits for its surface's texture, a submit will make it.

@@ -186,7 +186,7 @@ Image Texture::halvedSource(size_t halvings) {
 
 void Texture::place(Level& level, Image image, Atlas* atlas) {
     if (atlas && Atlas::accepts({image.width, image.height})) {
-        level.region = atlas->add(image, described_ ? &*described_ : nullptr);
+        level.region = atlas->add(std::move(image), described_ ? &*described_ : nullptr);
         described_.reset();
     } else {
         keepAlone(level, std::move(image));

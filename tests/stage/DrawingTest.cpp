@@ -180,6 +180,33 @@ TEST_F(DrawingTest, NineSlicesKeepCornersAndCleanEdgesBesideAtlasNeighbours) {
                    {701, 200, kDark}});
 }
 
+TEST_F(DrawingTest, NineSlicesTurnedCutOrShrunkKeepEachCornerInPlace) {
+    addImage("corners.png", {30, 30}, [](Vec2 p) {
+        if (p.x < 10 && p.y < 10) return opaque(kGreen);
+        if (p.x >= 20 && p.y < 10) return opaque(kBlue);
+        if (p.x < 10 && p.y >= 20) return opaque(kRed);
+        return opaque(kLight);
+    });
+    show(framed<NineSlice>({100, 100, 300, 200}, "corners.png"))->setRotation(180);
+    // The clip leaves only its lower half: the top row, drawn first, is not there.
+    add(show(clippedTo({500, 100, 300, 100})), framed<NineSlice>({500, 100, 300, 200}, "corners.png"));
+    // Less room than its borders take: the corners meet, at 0.6 of their size.
+    show(framed<NineSlice>({100, 400, 12, 12}, "corners.png"));
+    expectPicture({{395, 105, kGreen},
+                   {105, 105, kBlue},
+                   {395, 295, kRed},
+                   {250, 200, kLight},
+                   {505, 105, kRed},
+                   {650, 150, kLight},
+                   {795, 195, kLight},
+                   {505, 250, kDark},
+                   {101.5f, 410.5f, kGreen},
+                   {110.5f, 410.5f, kBlue},
+                   {101.5f, 401.5f, kRed},
+                   {110.5f, 401.5f, kLight},
+                   {113, 406, kDark}});
+}
+
 TEST_F(DrawingTest, ClipsAndStencilsNestAndLeaveNoTrace) {
     Node* window = show(clippedTo({0, 0, 150, 300}));
     ClippingNode* disc = add(window, make<ClippingNode>(sprite("disc.png", {0, 0, 200, 200})));

@@ -103,17 +103,11 @@ void Texture::prefetch(float pixelsPerPoint) {
 }
 
 bool Texture::startDecoding(size_t halvings) {
-    ImageLoader& loader = ImageLoader::shared();
-    if (isSmall()) {
-        // So little is read at once.
-        std::optional<std::string> bytes = FileSearch::GetInstance()->read(path_);
-        if (!bytes) return false;
-        decoding_ = loader.load(std::move(*bytes), pixelSize_, halvings, true);
-    } else {
-        std::optional<std::filesystem::path> file = FileSearch::GetInstance()->find(path_);
-        if (!file) return false;
-        decoding_ = loader.loadFile(std::move(*file), pixelSize_, halvings);
-    }
+    // The loaders read the file as well, a small one too: reading costs the frame that asks more than the little
+    // it reads.
+    std::optional<std::filesystem::path> file = FileSearch::GetInstance()->find(path_);
+    if (!file) return false;
+    decoding_ = ImageLoader::shared().loadFile(std::move(*file), pixelSize_, halvings, isSmall());
     decodingHalvings_ = halvings;
     return true;
 }

@@ -11,36 +11,26 @@ constexpr int kMaxSharedSide = 1024;
 constexpr int kMaxSharedArea = 400 * 400;
 constexpr int kShelfStep = 8;
 
-/// From this many pixels on, a picture goes to its page as it is and its frame in four strips, which saves copying it
-/// in the frame it arrives in; below, as a glyph, one framed copy costs less than five uploads.
-constexpr int kFramedInStrips = 64 * 64;
-
-/// Has the image uploaded at (x + 1, y + 1) with its edge pixels repeated round it.
+/// Has the image uploaded at (x + 1, y + 1) with its edge pixels repeated round it. The image goes as it is and the
+/// frame in four strips: a picture of a card is not copied in the frame it arrives in.
 void uploadFramed(Surface& surface, int x, int y, Image image) {
     const int width = image.width;
     const int height = image.height;
-    // Every pixel of the copies is written below.
-    const auto rows = [&](int first, int count) {
-        Image framed = Image::unfilled(width + 2, count);
-        for (int line = 0; line < count; ++line) {
-            const int source = std::clamp(first + line, 0, height - 1);
-            std::memcpy(framed.at(0, line), image.at(0, source), 4);
-            std::memcpy(framed.at(1, line), image.at(0, source), static_cast<size_t>(width) * 4);
-            std::memcpy(framed.at(width + 1, line), image.at(width - 1, source), 4);
-        }
-        return framed;
+    // Every pixel of the strips is written below.
+    const auto row = [&](int source) {
+        Image strip = Image::unfilled(width + 2, 1);
+        std::memcpy(strip.at(0, 0), image.at(0, source), 4);
+        std::memcpy(strip.at(1, 0), image.at(0, source), static_cast<size_t>(width) * 4);
+        std::memcpy(strip.at(width + 1, 0), image.at(width - 1, source), 4);
+        return strip;
     };
-    if (width * height < kFramedInStrips) {
-        surface.uploads.push_back({x, y, rows(-1, height + 2)});
-        return;
-    }
     const auto column = [&](int source) {
         Image strip = Image::unfilled(1, height);
         for (int line = 0; line < height; ++line) std::memcpy(strip.at(0, line), image.at(source, line), 4);
         return strip;
     };
-    surface.uploads.push_back({x, y, rows(0, 1)});
-    surface.uploads.push_back({x, y + height + 1, rows(height - 1, 1)});
+    surface.uploads.push_back({x, y, row(0)});
+    surface.uploads.push_back({x, y + height + 1, row(height - 1)});
     surface.uploads.push_back({x, y + 1, column(0)});
     surface.uploads.push_back({x + width + 1, y + 1, column(width - 1)});
     surface.uploads.push_back({x + 1, y + 1, std::move(image)});

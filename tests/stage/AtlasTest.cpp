@@ -37,7 +37,6 @@ TEST(AtlasTest, PicturesThatComeBackOverSeveralFramesAfterAFreshStartAreNotDropp
 }
 
 TEST(AtlasTest, APictureReachesItsPageWithItsEdgePixelsRepeatedRoundIt) {
-    // Small ones as one framed copy, larger ones as they are with the frame in strips.
     for (const PixelSize size :
          {PixelSize{3, 2}, PixelSize{1, 1}, PixelSize{2, 5}, PixelSize{64, 64}, PixelSize{97, 70}}) {
         Atlas atlas;

@@ -19,14 +19,15 @@ void uploadFramed(Surface& surface, int x, int y, Image image) {
     // Every pixel of the strips is written below.
     const auto row = [&](int source) {
         Image strip = Image::unfilled(width + 2, 1);
-        std::memcpy(strip.at(0, 0), image.at(0, source), 4);
-        std::memcpy(strip.at(1, 0), image.at(0, source), static_cast<size_t>(width) * 4);
-        std::memcpy(strip.at(width + 1, 0), image.at(width - 1, source), 4);
+        std::memcpy(strip.at(0, 0), image.at(0, source), Image::kPixelBytes);
+        std::memcpy(strip.at(1, 0), image.at(0, source), static_cast<size_t>(width) * Image::kPixelBytes);
+        std::memcpy(strip.at(width + 1, 0), image.at(width - 1, source), Image::kPixelBytes);
         return strip;
     };
     const auto column = [&](int source) {
         Image strip = Image::unfilled(1, height);
-        for (int line = 0; line < height; ++line) std::memcpy(strip.at(0, line), image.at(source, line), 4);
+        for (int line = 0; line < height; ++line)
+            std::memcpy(strip.at(0, line), image.at(source, line), Image::kPixelBytes);
         return strip;
     };
     surface.uploads.push_back({x, y, row(0)});

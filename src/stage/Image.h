@@ -32,6 +32,8 @@ struct UnsetAllocator : std::allocator<T> {
 /// Pixels in memory: RGBA with premultiplied alpha, the top row first.
 struct Image {
     using Pixels = std::vector<uint8_t, UnsetAllocator<uint8_t>>;
+    /// Red, green, blue and alpha, a byte each.
+    static constexpr size_t kPixelBytes = 4;
     /// No image may be wider or taller than this.
     static constexpr int kMaxSide = 4096;
 
@@ -71,8 +73,8 @@ struct Image {
     /// The same for pixels that are zero, colour and alpha, as in the hole of a frame; empty if the centre is not.
     Bounds clearCentre() const;
 
-    uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
-    const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * 4]; }
+    uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * kPixelBytes]; }
+    const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * kPixelBytes]; }
 
     int width = 0;
     int height = 0;

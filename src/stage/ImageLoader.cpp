@@ -67,8 +67,8 @@ LoadedImage ImageLoader::Pending::take() {
     return result_.get();
 }
 
-ImageLoader::Pending ImageLoader::load(std::string bytes, PixelSize size, size_t halvings, bool keepWhole) {
-    return enqueue([bytes = std::move(bytes)]() mutable { return std::move(bytes); }, size, halvings, keepWhole);
+ImageLoader::Pending ImageLoader::load(std::string bytes, PixelSize size, size_t halvings) {
+    return enqueue([bytes = std::move(bytes)]() mutable { return std::move(bytes); }, size, halvings, false);
 }
 
 ImageLoader::Pending ImageLoader::loadFile(std::filesystem::path file, PixelSize size, size_t halvings,

@@ -62,10 +62,10 @@ public:
     static ImageLoader& shared();
 
     /// What `Image::decode` makes of the bytes of an image that size, halved so many times, once the requests before
-    /// it are done; and the whole image too if asked. The pixels are allocated by the caller's thread, which keeps
-    /// them in the caller's memory pool.
-    Pending load(std::string bytes, PixelSize size, size_t halvings, bool keepWhole = false);
-    /// Like `load`, with the file read by the loader too; one that cannot be read gives what damaged bytes do.
+    /// it are done. The pixels are allocated by the caller's thread, which keeps them in the caller's memory pool.
+    Pending load(std::string bytes, PixelSize size, size_t halvings);
+    /// Like `load`, with the file read by the loader too, and the whole image too if asked; a file that cannot be
+    /// read gives what damaged bytes do.
     Pending loadFile(std::filesystem::path file, PixelSize size, size_t halvings, bool keepWhole = false);
     /// The image halved so many times, once the requests before it are done, with the whole handed back beside it.
     Pending halve(Image whole, size_t halvings);

@@ -1,5 +1,7 @@
 #include "stage/ParticleSystem.h"
 
+#include <algorithm>
+
 #include "base/Singleton.h"
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
@@ -64,6 +66,19 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::draw(Renderer& renderer) {
+    if (particles_.empty()) return;
+    // Its particles may fly anywhere, so its extent is everywhere: what none of them reaches is not drawn. A
+    // particle's square, however turned, lies within half its diagonal of its centre.
+    Vec2 low = particles_.front().position;
+    Vec2 high = low;
+    float largest = 0;
+    for (const Particle& particle : particles_) {
+        low = {std::min(low.x, particle.position.x), std::min(low.y, particle.position.y)};
+        high = {std::max(high.x, particle.position.x), std::max(high.y, particle.position.y)};
+        largest = std::max({largest, particle.startSize, particle.endSize});
+    }
+    const float reach = largest * 0.7072f;
+    if (!renderer.shows({low.x - reach, low.y - reach, high.x - low.x + 2 * reach, high.y - low.y + 2 * reach})) return;
     const Rgba from = settings_.startColor;
     const Rgba to = settings_.endColor;
     for (const Particle& particle : particles_) {

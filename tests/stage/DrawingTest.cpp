@@ -318,6 +318,37 @@ TEST_F(DrawingTest, ParticlesStopAndRestart) {
     EXPECT_GT(particles->particleCount(), 0);
 }
 
+TEST_F(DrawingTest, ParticlesOutOfTheClipCostNoQuadsButOnesWhoseSquaresReachInDraw) {
+    Node* clip = show(clippedTo({100, 100, 200, 200}));
+    const auto still = [&](Vec2 at) {
+        auto* particles = add(clip, make<ParticleSystem>());
+        ParticleSystem::Settings& settings = particles->settings();
+        settings.maxParticles = 3;
+        settings.emissionRate = 100;
+        settings.speed = {0, 0};
+        settings.life = {10, 0};
+        settings.startSize = settings.endSize = {40, 0};
+        particles->setPosition(at);
+        return particles;
+    };
+    // Squares of 40 points: the first reaches two points into the clip, though its centres lie outside; the
+    // other stops short of it by five.
+    ParticleSystem* reaching = still({82, 150});
+    ParticleSystem* outside = still({75, 150});
+    runSeconds(0.1f);
+    ASSERT_EQ(reaching->particleCount(), 3);
+    ASSERT_EQ(outside->particleCount(), 3);
+    const auto quadsWith = [&](bool reachingShows, bool outsideShows) {
+        reaching->setVisible(reachingShows);
+        outside->setVisible(outsideShows);
+        render();
+        return renderer().stats().quads;
+    };
+    const int none = quadsWith(false, false);
+    EXPECT_EQ(quadsWith(false, true), none);
+    EXPECT_EQ(quadsWith(true, false), none + 3);
+}
+
 TEST_F(DrawingTest, SpritesTextAndColourShareADrawCallAndHiddenRowsCostNothing) {
     for (float x : {0, 300, 600}) {
         Node* list = show(clippedTo({x, 0, 300, 100}));

@@ -415,6 +415,30 @@ TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDraw
     }
 }
 
+TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNotPastOthers) {
+    // A shade as the tutorial draws one: a wide translucent bar in a call of its own, then narrower ones beside it
+    // through the atlas; the second overlaps the first, which moves too if it is large enough. Two layers of one
+    // colour can be drawn in either order, two of different colours cannot.
+    const struct {
+        uint32_t secondBar;
+        float firstBarWidth;
+        int drawCalls;
+        uint32_t overlap;
+    } cases[] = {{kDark, 400, 3, 0x004000}, {kDark, 150, 4, 0x004000}, {kRed, 150, 4, 0x804000}};
+    for (const auto& [secondBar, firstBarWidth, drawCalls, overlap] : cases) {
+        SCOPED_TRACE(fmt::format("{:06X} over a bar {} wide", secondBar, firstBarWidth));
+        director().runningScene()->removeAllChildren();
+        show(block(kGreen, kStage));
+        show(sprite("disc.png", {700, 50, 200, 200}));
+        show(block(kDark, {0, 300, 960, 300}))->setOpacity(128);
+        show(block(kDark, {0, 100, firstBarWidth, 100}))->setOpacity(128);
+        show(block(secondBar, {100, 150, 400, 100}))->setOpacity(128);
+        render();
+        expectPixels({{125, 175, overlap}, {50, 150, 0x008000}, {350, 450, 0x008000}, {50, 50, kGreen}});
+        EXPECT_EQ(renderer().stats().drawCalls, drawCalls);
+    }
+}
+
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
     // Fading colour amid a clear margin, so that filtering blends the edge of it into its clear neighbours.
     addImage("tag.png", {40, 30}, [](Vec2 p) {

@@ -127,6 +127,26 @@ void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (areaOf(filled) >= kLargeCoverArea) covers_.push_back({index, filled});
 }
 
+bool Covers::isHiddenWhole(const DrawList::Vertex* corners, std::size_t index, const PixelBox& scissor) const {
+    auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::index);
+    if (cover == covers_.end()) return false;
+    float left = corners[0].x, bottom = corners[0].y, right = left, top = bottom;
+    for (const DrawList::Vertex* corner = corners; corner != corners + 4; ++corner) {
+        if (corner->w != 1) return false;
+        left = std::min(left, corner->x);
+        right = std::max(right, corner->x);
+        bottom = std::min(bottom, corner->y);
+        top = std::max(top, corner->y);
+    }
+    // Every pixel whose centre it may reach, within what the scissor lets it draw.
+    const PixelBox reach = PixelBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+                                    static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))}
+                               .intersected(scissor);
+    if (reach.isEmpty()) return false;
+    return std::any_of(cover, covers_.end(),
+                       [&](const Cover& later) { return later.pixels.intersected(reach) == reach; });
+}
+
 void Covers::cutHidden(DrawList& list) {
     if (covers_.empty()) return;
     cuts_.clear();
@@ -139,8 +159,15 @@ void Covers::cutHidden(DrawList& list) {
         const bool mayCut = !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test;
         for (; mayCut && index < end; ++index) {
             const DrawList::Vertex* const corners = &list.vertices[index * 4];
-            // Most quads are far too small: glyphs, icons and edges.
-            if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) continue;
+            // Most quads are far too small to cut: glyphs, icons and edges. One that a later cover hides whole is left
+            // out.
+            if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) {
+                if (isHiddenWhole(corners, index, batch.scissor)) {
+                    cuts_.push_back({index, pieces_.size()});
+                    --batch.quadCount;
+                }
+                continue;
+            }
             Quad quad;
             std::copy_n(corners, 4, quad.begin());
             const std::optional<Edges> edges = uprightEdges(quad);

@@ -31,6 +31,9 @@ private:
         PixelBox pixels;
     };
 
+    /// Whether a cover drawn after the quad at that place hides every pixel that it may touch.
+    bool isHiddenWhole(const DrawList::Vertex* corners, std::size_t index, const PixelBox& scissor) const;
+
     std::vector<Cover> covers_;
     /// Kept from frame to frame, so that cutting needs no fresh memory.
     struct Cut {

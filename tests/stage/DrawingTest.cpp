@@ -381,8 +381,9 @@ TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDraw
         show(isPicture ? static_cast<Node*>(sprite("lawn.png", kStage)) : block(kGreen, kStage));
         show(sprite("disc.png", {100, 100, 200, 200}));
         show(sprite("disc.png", {130, 170, 40, 40}));
-        const std::vector<Node*> smallDiscs{show(sprite("disc.png", {50, 525, 10, 10})),
-                                            show(sprite("disc.png", {700, 410, 10, 10}))};
+        // Each reaches out of a bar, which would otherwise hide it whole and leave it out.
+        const std::vector<Node*> smallDiscs{show(sprite("disc.png", {50, 495, 10, 10})),
+                                            show(sprite("disc.png", {700, 375, 10, 10}))};
         // Over nothing drawn since the backdrop but the small discs: drawn with the backdrop's colour, without
         // blending, once those are gone.
         show(block(kRed, {0, 500, 960, 60}));
@@ -498,6 +499,13 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
     // A badge's size under a button's.
     show(framed<GradientLayer>({300.3f, 400.2f, 80, 60}, opaque(kBlue), opaque(kLight)));
+    // Small shapes under the red block, which fills the pixels from 501 to 700: those that it hides whole are left
+    // out, the one that reaches into the pixel past it is not.
+    Node* const smallShapes = show(make<Node>());
+    add(smallShapes, sprite("disc.png", {520.2f, 120.3f, 10, 10}));
+    add(smallShapes, sprite("flag.png", {600, 150, 20, 10}))->setRotation(30);
+    add(smallShapes, sprite("flag.png", {689.4f, 200.2f, 11.6f, 10}));
+    add(smallShapes, sprite("flag.png", {690, 180, 11.6f, 10}));
     std::vector<Node*> covers{show(block(kGreen, {310.5f, 405.5f, 50, 45})),
                               show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
                               show(block(kRed, {500.7f, 100.8f, 200.5f, 150})),
@@ -517,6 +525,10 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     renderSettled();
     EXPECT_EQ(differingPixels(picture(), expected), 0);
     EXPECT_LT(renderer().stats().pixels, allPixels - kStagePixels / 4);
+    const int quads = renderer().stats().quads;
+    smallShapes->setVisible(false);
+    render();
+    EXPECT_EQ(renderer().stats().quads, quads - 1);
 }
 
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {

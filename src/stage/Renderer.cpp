@@ -762,6 +762,9 @@ void Renderer::movePlainQuadsBack() {
             std::size_t earlier = index;
             while (earlier > 0 && !(into = destination(earlier - 1))) --earlier;
             if (!into || placeCounts_[*into] >= DrawList::kMaxQuadsPerBatch) continue;
+            // Weighed against its most opaque corner: a clear one would pass for any colour.
+            const DrawList::Vertex* const hue = std::max_element(
+                corner, corner + 4, [](const auto& one, const auto& other) { return one.color[3] < other.color[3]; });
             // What is drawn in between may touch its pixels if it is plain colour of the same hue under the same
             // blend: the order of two such layers changes no pixel.
             const auto isInTheWay = [&](std::size_t other, std::size_t otherBatch) {
@@ -780,10 +783,11 @@ void Renderer::movePlainQuadsBack() {
                     }
                 }
                 return !std::all_of(otherCorner, otherCorner + 4,
-                                    [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, corner[0]); });
+                                    [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, *hue); });
             };
-            const bool isEvenHue = std::all_of(
-                corner, corner + 4, [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, corner[0]); });
+            const bool isEvenHue = hue->color[3] > 0 &&
+                                   std::all_of(corner, corner + 4,
+                                               [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, *hue); });
             bool isInWay = false;
             for (std::size_t between = earlier; between <= index && !isInWay; ++between) {
                 for (std::size_t other = firstQuads_[between]; other < std::min(firstQuads_[between + 1], quad);

@@ -419,21 +419,31 @@ TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDraw
 TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNotPastOthers) {
     // A shade as the tutorial draws one: a wide translucent bar in a call of its own, then narrower ones beside it
     // through the atlas; the second overlaps the first, which moves too if it is large enough. Two layers of one
-    // colour can be drawn in either order, two of different colours cannot.
+    // colour can be drawn in either order, two of different colours cannot, even where one of them fades out.
     const struct {
         uint32_t secondBar;
+        bool fades;
         float firstBarWidth;
         int drawCalls;
         uint32_t overlap;
-    } cases[] = {{kDark, 400, 3, 0x004000}, {kDark, 150, 4, 0x004000}, {kRed, 150, 4, 0x804000}};
-    for (const auto& [secondBar, firstBarWidth, drawCalls, overlap] : cases) {
-        SCOPED_TRACE(fmt::format("{:06X} over a bar {} wide", secondBar, firstBarWidth));
+    } cases[] = {{kDark, false, 400, 3, 0x004000},
+                 {kDark, false, 150, 4, 0x004000},
+                 {kRed, false, 150, 4, 0x804000},
+                 {kRed, true, 150, 4, 0x406000}};
+    for (const auto& [secondBar, fades, firstBarWidth, drawCalls, overlap] : cases) {
+        SCOPED_TRACE(fmt::format("{:06X}{} over a bar {} wide", secondBar, fades ? " fading" : "", firstBarWidth));
         director().runningScene()->removeAllChildren();
         show(block(kGreen, kStage));
         show(sprite("disc.png", {700, 50, 200, 200}));
         show(block(kDark, {0, 300, 960, 300}))->setOpacity(128);
         show(block(kDark, {0, 100, firstBarWidth, 100}))->setOpacity(128);
-        show(block(secondBar, {100, 150, 400, 100}))->setOpacity(128);
+        const Rect second{100, 150, 400, 100};
+        // Clear along its bottom edge, where its first corner lies.
+        if (fades) {
+            show(framed<GradientLayer>(second, opaque(secondBar), Rgba::of(Color::hex(secondBar), 0)));
+        } else {
+            show(block(secondBar, second))->setOpacity(128);
+        }
         render();
         expectPixels({{125, 175, overlap}, {50, 150, 0x008000}, {350, 450, 0x008000}, {50, 50, kGreen}});
         EXPECT_EQ(renderer().stats().drawCalls, drawCalls);

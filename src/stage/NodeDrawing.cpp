@@ -30,12 +30,13 @@ void Node::visitContent(Renderer& renderer) {
     extent();
     const Rect shown = childExtents_.empty() ? kEverywhere : renderer.shownArea();
     const auto visitChild = [&](std::size_t index) {
+        // A change of the children while they draw leaves the rest to their own test. The kept extents lie side by
+        // side, so that a long list's children out of sight are not read at all.
+        const bool isKnown = !extentStale_ && index < childExtents_.size();
+        if (isKnown && !childExtents_[index].intersects(shown)) return;
         Node* const child = children_[index];
         // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
-        if (!child->visible_) return;
-        // A change of the children while they draw leaves the rest to their own test.
-        const bool isKnown = !extentStale_ && index < childExtents_.size();
-        if (!isKnown || childExtents_[index].intersects(shown)) child->visit(renderer);
+        if (child->visible_) child->visit(renderer);
     };
     // By index: a node may add children while it draws.
     std::size_t next = 0;

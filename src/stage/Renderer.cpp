@@ -442,7 +442,8 @@ Renderer::Sight Renderer::sight(const Rect& rect) const {
     const bool isEmpty = rect.isEmpty();
     if (state_.showsWhole && !isEmpty) return Sight::Whole;
     Quad quad;
-    const PixelBox box = project(cornersOf(rect), quad);
+    // Upright, as nearly every node is, two sums along each axis give the four corners' box.
+    const PixelBox box = projectRect(rect, quad);
     const PixelBox& clip = state_.clip;
     if (!isEmpty && box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom &&
         box.top <= clip.top) {

@@ -8,6 +8,7 @@
 #include "stage/Actions.h"
 #include "stage/Director.h"
 #include "stage/Label.h"
+#include "stage/Scheduler.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -46,21 +47,96 @@ void setValue(Node& node, AnimatedProperty property, const AnimatedValue& value)
     }
 }
 
-/// The action that takes a property from one keyframe to the next.
-ActionPtr stepBetween(AnimatedProperty property, const Keyframe& from, const Keyframe& to) {
-    auto update = [property, first = from.value, last = to.value](Node& node, float t) {
+/// Plays one track on its node: a wait, then a tween from each keyframe to the next, at the player's speed. One
+/// action instead of one for each step, so that a frame's step reads a single object; its sums are those of a
+/// sequence of eased tweens in a speed: the same times, compared in the same order, give the same values.
+class TrackAction final : public Action {
+public:
+    TrackAction(AnimatedProperty property, std::vector<Keyframe> keys, float delay, float speed)
+        : property_(property), keys_(std::move(keys)), delay_(delay), speed_(speed) {}
+
+    void rewind() override {
+        step_ = 0;
+        elapsed_ = 0;
+    }
+
+    bool advance(const Task& task, float& dt) override {
+        float scaled = dt * speed_;
+        if (!advanceSteps(task, scaled)) return false;
+        if (speed_ > 0) dt = scaled / speed_;
+        return true;
+    }
+
+private:
+    /// Step 0 is the wait; step i goes from keyframe i - 1 to keyframe i. A waiting track reads this object alone.
+    bool advanceSteps(const Task& task, float& dt) {
+        while (step_ < keys_.size()) {
+            // A step may have stopped the whole action.
+            if (!task.node()) return false;
+            Node& node = *task.node();
+            const float duration = step_ == 0 ? delay_ : keys_[step_].time - keys_[step_ - 1].time;
+            elapsed_ += dt;
+            if (elapsed_ < duration - kTimeTolerance) {
+                if (step_ > 0) {
+                    const Keyframe& from = keys_[step_ - 1];
+                    update(node, applyEase(from.ease, elapsed_ / duration, from.rate));
+                }
+                return false;
+            }
+            dt = std::min(dt, std::max(0.f, elapsed_ - duration));
+            if (step_ > 0) update(node, 1);
+            ++step_;
+            elapsed_ = 0;
+        }
+        return true;
+    }
+
+    void update(Node& node, float t) const {
+        const AnimatedValue& first = keys_[step_ - 1].value;
+        const AnimatedValue& last = keys_[step_].value;
         std::visit(
             [&]<class T>(const T& target) {
                 if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, std::string>) {
-                    if (t == 1) setValue(node, property, last);
+                    if (t == 1) setValue(node, property_, last);
                 } else if (const T* origin = std::get_if<T>(&first)) {
-                    setValue(node, property, mix(*origin, target, t));
+                    setValue(node, property_, mix(*origin, target, t));
                 }
             },
             last);
-    };
-    return actions::eased(from.ease, actions::tween(to.time - from.time, std::move(update)), from.rate);
-}
+    }
+
+    AnimatedProperty property_;
+    std::vector<Keyframe> keys_;
+    float delay_;
+    float speed_;
+    std::size_t step_ = 0;
+    float elapsed_ = 0;
+};
+
+/// Waits, at the player's speed, then calls once: the sums of a wait followed by a call in a speed.
+class CueAction final : public Action {
+public:
+    CueAction(float time, float speed, std::function<void()> call)
+        : time_(time), speed_(speed), call_(std::move(call)) {}
+
+    void rewind() override { elapsed_ = 0; }
+
+    bool advance(const Task&, float& dt) override {
+        float scaled = dt * speed_;
+        elapsed_ += scaled;
+        if (elapsed_ < time_ - kTimeTolerance) return false;
+        scaled = std::min(scaled, std::max(0.f, elapsed_ - time_));
+        if (call_) call_();
+        if (speed_ > 0) dt = scaled / speed_;
+        return true;
+    }
+
+private:
+    float time_;
+    float speed_;
+    std::function<void()> call_;
+    float elapsed_ = 0;
+};
 
 /// Tells the labels under a node that a track scales the sizes that it will take them to.
 void expectScales(Node& node, const std::vector<Keyframe>& keys) {
@@ -147,17 +223,11 @@ void TimelinePlayer::startTrack(const Track& track) {
     if (keys.size() < 2) return;
     if (track.property == AnimatedProperty::Scale) expectScales(*node, keys);
 
-    std::vector<ActionPtr> steps{actions::delay(startDelay_ + keys.front().time)};
-    for (std::size_t i = 1; i < keys.size(); ++i) steps.push_back(stepBetween(track.property, keys[i - 1], keys[i]));
-    run(*node, std::move(steps));
+    node->runAction(std::make_shared<TrackAction>(track.property, keys, startDelay_ + keys.front().time, speed_));
 }
 
 void TimelinePlayer::runOnRootAt(float time, std::function<void()> call) {
-    run(root_, {actions::delay(startDelay_ + time), actions::call(std::move(call))});
-}
-
-void TimelinePlayer::run(Node& node, std::vector<ActionPtr> steps) const {
-    node.runAction(actions::speed(speed_, actions::sequence(std::move(steps))));
+    root_.runAction(std::make_shared<CueAction>(startDelay_ + time, speed_, std::move(call)));
 }
 
 void TimelinePlayer::complete(const std::string& name, const std::string& next) {

@@ -108,7 +108,6 @@ private:
     void start(const Timeline& timeline, bool keepOtherProperties);
     void startTrack(const Track& track);
     void runOnRootAt(float time, std::function<void()> call);
-    void run(Node& node, std::vector<ActionPtr> steps) const;
     void complete(const std::string& name, const std::string& next);
 
     Node& root_;

@@ -127,8 +127,62 @@ void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (areaOf(filled) >= kLargeCoverArea) covers_.push_back({index, filled});
 }
 
+void Covers::placeInCells(PixelSize screen) {
+    columns_ = std::max((screen.width + kCellSide - 1) / kCellSide, 1);
+    const int rows = std::max((screen.height + kCellSide - 1) / kCellSide, 1);
+    const auto cellsOf = [&](const PixelBox& pixels) {
+        const auto cell = [](int pixel, int cells) { return std::clamp(pixel / kCellSide, 0, cells - 1); };
+        return PixelBox{cell(std::max(pixels.left, 0), columns_), cell(std::max(pixels.bottom, 0), rows),
+                        cell(std::max(pixels.right - 1, 0), columns_) + 1, cell(std::max(pixels.top - 1, 0), rows) + 1};
+    };
+    // Counted, then placed, so that each cell's covers lie side by side in the order that they are drawn.
+    cellStarts_.assign(static_cast<std::size_t>(columns_ * rows) + 1, 0);
+    for (const Cover& cover : covers_) {
+        const PixelBox cells = cellsOf(cover.pixels);
+        for (int row = cells.bottom; row < cells.top; ++row) {
+            for (int column = cells.left; column < cells.right; ++column) ++cellStarts_[row * columns_ + column + 1];
+        }
+    }
+    for (std::size_t cell = 1; cell < cellStarts_.size(); ++cell) cellStarts_[cell] += cellStarts_[cell - 1];
+    cellCovers_.resize(cellStarts_.back());
+    cellFill_.assign(cellStarts_.begin(), cellStarts_.end() - 1);
+    for (std::size_t cover = 0; cover < covers_.size(); ++cover) {
+        const PixelBox cells = cellsOf(covers_[cover].pixels);
+        for (int row = cells.bottom; row < cells.top; ++row) {
+            for (int column = cells.left; column < cells.right; ++column) {
+                cellCovers_[cellFill_[row * columns_ + column]++] = static_cast<std::uint32_t>(cover);
+            }
+        }
+    }
+}
+
+bool Covers::isHiddenWhole(const DrawList::Vertex* corners, std::size_t index, const PixelBox& scissor) const {
+    float left = corners[0].x, bottom = corners[0].y, right = left, top = bottom;
+    for (const DrawList::Vertex* corner = corners; corner != corners + 4; ++corner) {
+        if (corner->w != 1) return false;
+        left = std::min(left, corner->x);
+        right = std::max(right, corner->x);
+        bottom = std::min(bottom, corner->y);
+        top = std::max(top, corner->y);
+    }
+    // Every pixel whose centre it may reach, within what the scissor lets it draw.
+    const PixelBox reach = PixelBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+                                    static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))}
+                               .intersected(scissor);
+    if (reach.isEmpty() || reach.left < 0 || reach.bottom < 0) return false;
+    // A cover that holds the whole quad holds its first pixel, and so lies in that pixel's cell.
+    const std::size_t cell = static_cast<std::size_t>(reach.bottom / kCellSide * columns_ + reach.left / kCellSide);
+    if (cell + 1 >= cellStarts_.size() || reach.left / kCellSide >= columns_) return false;
+    for (std::uint32_t at = cellStarts_[cell]; at < cellStarts_[cell + 1]; ++at) {
+        const Cover& later = covers_[cellCovers_[at]];
+        if (later.index > index && later.pixels.intersected(reach) == reach) return true;
+    }
+    return false;
+}
+
 void Covers::cutHidden(DrawList& list) {
     if (covers_.empty()) return;
+    placeInCells(list.screen);
     cuts_.clear();
     pieces_.clear();
     std::vector<Edges> pieces;
@@ -139,8 +193,15 @@ void Covers::cutHidden(DrawList& list) {
         const bool mayCut = !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test;
         for (; mayCut && index < end; ++index) {
             const DrawList::Vertex* const corners = &list.vertices[index * 4];
-            // Most quads are far too small: glyphs, icons and edges.
-            if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) continue;
+            // Most quads are far too small to cut: glyphs, icons and edges. One that a later cover hides whole is left
+            // out.
+            if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) {
+                if (isHiddenWhole(corners, index, batch.scissor)) {
+                    cuts_.push_back({index, pieces_.size()});
+                    --batch.quadCount;
+                }
+                continue;
+            }
             Quad quad;
             std::copy_n(corners, 4, quad.begin());
             const std::optional<Edges> edges = uprightEdges(quad);

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -31,7 +32,19 @@ private:
         PixelBox pixels;
     };
 
+    /// Notes in which squares of the screen each cover lies, so that the covers over a small quad are found at once.
+    void placeInCells(PixelSize screen);
+    /// Whether a cover drawn after the quad at that place hides every pixel that it may touch.
+    bool isHiddenWhole(const DrawList::Vertex* corners, std::size_t index, const PixelBox& scissor) const;
+
     std::vector<Cover> covers_;
+    /// The screen in squares of this many pixels a side, in rows from the bottom; where each square's covers start in
+    /// `cellCovers_`, with one more for the end; and the covers, as places in `covers_`.
+    static constexpr int kCellSide = 64;
+    int columns_ = 1;
+    std::vector<std::uint32_t> cellStarts_;
+    std::vector<std::uint32_t> cellCovers_;
+    std::vector<std::uint32_t> cellFill_;
     /// Kept from frame to frame, so that cutting needs no fresh memory.
     struct Cut {
         std::size_t index;

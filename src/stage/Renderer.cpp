@@ -110,6 +110,17 @@ bool trimOutOf(Rect& rect, Rect& source, const Rect& clear) {
     return true;
 }
 
+/// Whether two premultiplied colours are the same colour at their own opacities, as far as rounding to whole
+/// shades tells: each channel is within half a shade of its share of the same unpremultiplied colour.
+bool isSameHue(const DrawList::Vertex& one, const DrawList::Vertex& other) {
+    const int oneAlpha = one.color[3], otherAlpha = other.color[3];
+    for (std::size_t channel = 0; channel < 3; ++channel) {
+        const int cross = one.color[channel] * otherAlpha - other.color[channel] * oneAlpha;
+        if (2 * std::abs(cross) > oneAlpha + otherAlpha) return false;
+    }
+    return true;
+}
+
 void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
     quad[0].u = quad[3].u = left;
     quad[1].u = quad[2].u = right;
@@ -752,11 +763,43 @@ void Renderer::movePlainQuadsBack() {
             std::size_t earlier = index;
             while (earlier > 0 && !(into = destination(earlier - 1))) --earlier;
             if (!into || placeCounts_[*into] >= DrawList::kMaxQuadsPerBatch) continue;
-            const auto touches = [&](const PixelBox& other) { return !other.intersected(pixels).isEmpty(); };
-            if (std::any_of(quadPixels_.begin() + static_cast<std::ptrdiff_t>(firstQuads_[earlier]),
-                            quadPixels_.begin() + static_cast<std::ptrdiff_t>(quad), touches)) {
-                continue;
+            // Weighed against its most opaque corner: a clear one would pass for any colour.
+            const DrawList::Vertex* const hue = std::max_element(
+                corner, corner + 4, [](const auto& one, const auto& other) { return one.color[3] < other.color[3]; });
+            // What is drawn in between may touch its pixels if it is plain colour of the same hue under the same
+            // blend: the order of two such layers changes no pixel.
+            const auto isInTheWay = [&](std::size_t other, std::size_t otherBatch) {
+                if (quadPixels_[other].intersected(pixels).isEmpty()) return false;
+                const DrawList::Batch& between = batches[otherBatch];
+                if (between.blend != kBlendNormal || !isOnScreenUnmasked(between)) return true;
+                const DrawList::Vertex* const otherCorner = &list_.vertices[other * 4];
+                if (between.texture) {
+                    const Region& itsWhite = atlas_.white(between.texture.get());
+                    const auto isItsWhite = [&](const DrawList::Vertex& vertex) {
+                        return vertex.u == itsWhite.left && vertex.v == itsWhite.top;
+                    };
+                    if (itsWhite.surface != between.texture.get() ||
+                        !std::all_of(otherCorner, otherCorner + 4, isItsWhite)) {
+                        return true;
+                    }
+                }
+                return !std::all_of(otherCorner, otherCorner + 4,
+                                    [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, *hue); });
+            };
+            const bool isEvenHue = hue->color[3] > 0 &&
+                                   std::all_of(corner, corner + 4,
+                                               [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, *hue); });
+            bool isInWay = false;
+            for (std::size_t between = earlier; between <= index && !isInWay; ++between) {
+                for (std::size_t other = firstQuads_[between]; other < std::min(firstQuads_[between + 1], quad);
+                     ++other) {
+                    if (isEvenHue ? isInTheWay(other, between) : !quadPixels_[other].intersected(pixels).isEmpty()) {
+                        isInWay = true;
+                        break;
+                    }
+                }
             }
+            if (isInWay) continue;
             moves_.push_back({quad, *into});
             ++placeCounts_[*into];
             --placeCounts_[2 * index];

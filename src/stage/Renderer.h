@@ -188,8 +188,8 @@ private:
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
     /// Moves each large quad of plain colour that a batch draws through the atlas's white into the last batch before
     /// it that draws plain colour alike, or, if it is opaque, into a call of its own just after an opaque picture, when
-    /// nothing drawn in between touches its pixels: there it samples no texture, and if it is opaque under a batch
-    /// that does not blend, it does not blend either.
+    /// nothing drawn in between touches its pixels but plain colour of its own hue, as a shade's pieces: there it
+    /// samples no texture, and if it is opaque under a batch that does not blend, it does not blend either.
     void movePlainQuadsBack();
 
     DrawList list_;

@@ -412,8 +412,9 @@ TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDraw
         show(isPicture ? static_cast<Node*>(sprite("lawn.png", kStage)) : block(kGreen, kStage));
         show(sprite("disc.png", {100, 100, 200, 200}));
         show(sprite("disc.png", {130, 170, 40, 40}));
-        const std::vector<Node*> smallDiscs{show(sprite("disc.png", {50, 525, 10, 10})),
-                                            show(sprite("disc.png", {700, 410, 10, 10}))};
+        // Each reaches out of a bar, which would otherwise hide it whole and leave it out.
+        const std::vector<Node*> smallDiscs{show(sprite("disc.png", {50, 495, 10, 10})),
+                                            show(sprite("disc.png", {700, 375, 10, 10}))};
         // Over nothing drawn since the backdrop but the small discs: drawn with the backdrop's colour, without
         // blending, once those are gone.
         show(block(kRed, {0, 500, 960, 60}));
@@ -443,6 +444,40 @@ TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDraw
         render();
         expectBars(isPicture ? 3 : 2);
         EXPECT_EQ(renderer().stats().unblendedQuads, unblendedOverDiscs + 2);
+    }
+}
+
+TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNotPastOthers) {
+    // A shade as the tutorial draws one: a wide translucent bar in a call of its own, then narrower ones beside it
+    // through the atlas; the second overlaps the first, which moves too if it is large enough. Two layers of one
+    // colour can be drawn in either order, two of different colours cannot, even where one of them fades out.
+    const struct {
+        uint32_t secondBar;
+        bool fades;
+        float firstBarWidth;
+        int drawCalls;
+        uint32_t overlap;
+    } cases[] = {{kDark, false, 400, 3, 0x004000},
+                 {kDark, false, 150, 4, 0x004000},
+                 {kRed, false, 150, 4, 0x804000},
+                 {kRed, true, 150, 4, 0x406000}};
+    for (const auto& [secondBar, fades, firstBarWidth, drawCalls, overlap] : cases) {
+        SCOPED_TRACE(fmt::format("{:06X}{} over a bar {} wide", secondBar, fades ? " fading" : "", firstBarWidth));
+        director().runningScene()->removeAllChildren();
+        show(block(kGreen, kStage));
+        show(sprite("disc.png", {700, 50, 200, 200}));
+        show(block(kDark, {0, 300, 960, 300}))->setOpacity(128);
+        show(block(kDark, {0, 100, firstBarWidth, 100}))->setOpacity(128);
+        const Rect second{100, 150, 400, 100};
+        // Clear along its bottom edge, where its first corner lies.
+        if (fades) {
+            show(framed<GradientLayer>(second, opaque(secondBar), Rgba::of(Color::hex(secondBar), 0)));
+        } else {
+            show(block(secondBar, second))->setOpacity(128);
+        }
+        render();
+        expectPixels({{125, 175, overlap}, {50, 150, 0x008000}, {350, 450, 0x008000}, {50, 50, kGreen}});
+        EXPECT_EQ(renderer().stats().drawCalls, drawCalls);
     }
 }
 
@@ -505,6 +540,13 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     show(framed<GradientLayer>({10, 0, 940, 630}, Rgba::of(Color::hex(kRed), 90), Rgba::of(Color::hex(kGreen), 160)));
     // A badge's size under a button's.
     show(framed<GradientLayer>({300.3f, 400.2f, 80, 60}, opaque(kBlue), opaque(kLight)));
+    // Small shapes under the red block, which fills the pixels from 501 to 700: those that it hides whole are left
+    // out, the one that reaches into the pixel past it is not.
+    Node* const smallShapes = show(make<Node>());
+    add(smallShapes, sprite("disc.png", {520.2f, 120.3f, 10, 10}));
+    add(smallShapes, sprite("flag.png", {600, 150, 20, 10}))->setRotation(30);
+    add(smallShapes, sprite("flag.png", {689.4f, 200.2f, 11.6f, 10}));
+    add(smallShapes, sprite("flag.png", {690, 180, 11.6f, 10}));
     std::vector<Node*> covers{show(block(kGreen, {310.5f, 405.5f, 50, 45})),
                               show(framed<NineSlice>({100.4f, 80.6f, 300, 200}, "panel.png")),
                               show(block(kRed, {500.7f, 100.8f, 200.5f, 150})),
@@ -524,6 +566,10 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     renderSettled();
     EXPECT_EQ(differingPixels(picture(), expected), 0);
     EXPECT_LT(renderer().stats().pixels, allPixels - kStagePixels / 4);
+    const int quads = renderer().stats().quads;
+    smallShapes->setVisible(false);
+    render();
+    EXPECT_EQ(renderer().stats().quads, quads - 1);
 }
 
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {

@@ -77,7 +77,9 @@ void ParticleSystem::draw(Renderer& renderer) {
         high = {std::max(high.x, particle.position.x), std::max(high.y, particle.position.y)};
         largest = std::max({largest, particle.startSize, particle.endSize});
     }
-    const float reach = largest * 0.7072f;
+    // Half a unit square's diagonal, rounded up so that the box never falls short.
+    constexpr float kHalfDiagonal = 0.7072f;
+    const float reach = largest * kHalfDiagonal;
     if (!renderer.shows({low.x - reach, low.y - reach, high.x - low.x + 2 * reach, high.y - low.y + 2 * reach})) return;
     const Rgba from = settings_.startColor;
     const Rgba to = settings_.endColor;

@@ -731,19 +731,27 @@ void Renderer::movePlainQuadsBack() {
     placeCounts_.assign(2 * batches.size(), 0);
     for (std::size_t index = 0; index < batches.size(); ++index) placeCounts_[2 * index] = batches[index].quadCount;
     moves_.clear();
+    // Whether each corner of the quad samples the atlas's white on its batch's page: plain colour amid pictures.
+    const auto isThroughWhite = [&](const DrawList::Batch& batch, const DrawList::Vertex* corners) {
+        if (!batch.texture) return false;
+        const Region& white = atlas_.white(batch.texture.get());
+        return white.surface == batch.texture.get() &&
+               std::all_of(corners, corners + 4, [&](const DrawList::Vertex& vertex) {
+                   return vertex.u == white.left && vertex.v == white.top;
+               });
+    };
+    const auto isAllOfHue = [](const DrawList::Vertex* corners, const DrawList::Vertex& hue) {
+        return std::all_of(corners, corners + 4,
+                           [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, hue); });
+    };
     for (std::size_t index = 1; index < batches.size(); ++index) {
         const DrawList::Batch& batch = batches[index];
         if (!batch.texture || batch.blend != kBlendNormal || !isOnScreenUnmasked(batch)) continue;
-        const Region& white = atlas_.white(batch.texture.get());
-        if (white.surface != batch.texture.get()) continue;
         for (std::size_t quad = firstQuads_[index]; quad < firstQuads_[index + 1]; ++quad) {
             const PixelBox& pixels = quadPixels_[quad];
             if (int64_t{pixels.right - pixels.left} * (pixels.top - pixels.bottom) < kLargePlainArea) continue;
             const DrawList::Vertex* const corner = &list_.vertices[quad * 4];
-            const auto isWhite = [&](const DrawList::Vertex& vertex) {
-                return vertex.u == white.left && vertex.v == white.top;
-            };
-            if (!std::all_of(corner, corner + 4, isWhite)) continue;
+            if (!isThroughWhite(batch, corner)) continue;
             const bool isOpaque =
                 std::all_of(corner, corner + 4, [](const DrawList::Vertex& vertex) { return vertex.color[3] == 255; });
             // The last batch before it that draws plain colour alike, or after which opaque colour may be drawn
@@ -773,22 +781,10 @@ void Renderer::movePlainQuadsBack() {
                 const DrawList::Batch& between = batches[otherBatch];
                 if (between.blend != kBlendNormal || !isOnScreenUnmasked(between)) return true;
                 const DrawList::Vertex* const otherCorner = &list_.vertices[other * 4];
-                if (between.texture) {
-                    const Region& itsWhite = atlas_.white(between.texture.get());
-                    const auto isItsWhite = [&](const DrawList::Vertex& vertex) {
-                        return vertex.u == itsWhite.left && vertex.v == itsWhite.top;
-                    };
-                    if (itsWhite.surface != between.texture.get() ||
-                        !std::all_of(otherCorner, otherCorner + 4, isItsWhite)) {
-                        return true;
-                    }
-                }
-                return !std::all_of(otherCorner, otherCorner + 4,
-                                    [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, *hue); });
+                if (between.texture && !isThroughWhite(between, otherCorner)) return true;
+                return !isAllOfHue(otherCorner, *hue);
             };
-            const bool isEvenHue = hue->color[3] > 0 &&
-                                   std::all_of(corner, corner + 4,
-                                               [&](const DrawList::Vertex& vertex) { return isSameHue(vertex, *hue); });
+            const bool isEvenHue = hue->color[3] > 0 && isAllOfHue(corner, *hue);
             bool isInWay = false;
             for (std::size_t between = earlier; between <= index && !isInWay; ++between) {
                 for (std::size_t other = firstQuads_[between]; other < std::min(firstQuads_[between + 1], quad);

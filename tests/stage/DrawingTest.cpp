@@ -593,9 +593,10 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     // A badge's size under a button's.
     show(framed<GradientLayer>({300.3f, 400.2f, 80, 60}, opaque(kBlue), opaque(kLight)));
     // Small shapes under the red block, which fills the pixels from 501 to 700: those that it hides whole are left
-    // out, the one that reaches into the pixel past it is not.
+    // out, the one that reaches into the pixel past it is not. Among them one too small to be worth cutting.
     Node* const smallShapes = show(make<Node>());
     add(smallShapes, sprite("disc.png", {520.2f, 120.3f, 10, 10}));
+    add(smallShapes, sprite("flag.png", {560.5f, 160.5f, 60, 50}));
     add(smallShapes, sprite("flag.png", {600, 150, 20, 10}))->setRotation(30);
     add(smallShapes, sprite("flag.png", {689.4f, 200.2f, 11.6f, 10}));
     add(smallShapes, sprite("flag.png", {690, 180, 11.6f, 10}));

@@ -16,8 +16,10 @@ namespace {
 
 /// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
 constexpr int kLargeQuadArea = 200'000;
-/// From this many pixels on, a quad of plain colour amid pictures is worth moving to where it need not sample them.
+/// From this many pixels on, a quad of plain colour amid pictures is worth moving to where it need not sample them:
+/// into a call of plain colour that is there, or from the second many on into one of its own.
 constexpr int kLargePlainArea = 2'048;
+constexpr int kLonePlainArea = 20'000;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
 /// From this many pixels on, a picture is drawn only over the part of it that is not clear.
@@ -774,7 +776,8 @@ void Renderer::movePlainQuadsBack() {
         if (!batch.texture || batch.blend != kBlendNormal || !isOnScreenUnmasked(batch)) continue;
         for (std::size_t quad = firstQuads_[index]; quad < firstQuads_[index + 1]; ++quad) {
             const PixelBox& pixels = quadPixels_[quad];
-            if (int64_t{pixels.right - pixels.left} * (pixels.top - pixels.bottom) < kLargePlainArea) continue;
+            const int64_t area = int64_t{pixels.right - pixels.left} * (pixels.top - pixels.bottom);
+            if (area < kLargePlainArea) continue;
             const DrawList::Vertex* const corner = &list_.vertices[quad * 4];
             if (!isThroughWhite(batch, corner)) continue;
             const bool isOpaque =
@@ -796,6 +799,8 @@ void Renderer::movePlainQuadsBack() {
             std::size_t earlier = index;
             while (earlier > 0 && !(into = destination(earlier - 1))) --earlier;
             if (!into || placeCounts_[*into] >= DrawList::kMaxQuadsPerBatch) continue;
+            const bool opensCall = *into % 2 == 1 && placeCounts_[*into] == 0;
+            if (opensCall && area < kLonePlainArea) continue;
             // Weighed against its most opaque corner: a clear one would pass for any colour.
             const DrawList::Vertex* const hue = std::max_element(
                 corner, corner + 4, [](const auto& one, const auto& other) { return one.color[3] < other.color[3]; });

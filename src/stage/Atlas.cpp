@@ -41,7 +41,9 @@ void uploadFramed(Surface& surface, int x, int y, Image image) {
 
 void describePixels(Region& region, const Image& image) {
     region.isOpaque = image.isOpaque();
-    if (region.isOpaque || image.width <= 0 || image.height <= 0) {
+    region.solid = {};
+    region.solidColour = {};
+    if (image.width <= 0 || image.height <= 0) {
         region.drawn = region.opaque = {0, 0, 1, 1};
         region.clear = {};
         return;
@@ -54,17 +56,25 @@ void describePixels(Region& region, const Image& image) {
                     (bounds.bottom - bounds.top) / height};
     };
     // Linear filtering mixes in the neighbours of a pixel up to one away; beyond the image's edges it repeats them.
+    const auto inward = [](int edge, int border, int step) { return edge == border ? edge : edge + step; };
+    const auto inside = [&](const Image::Bounds& bounds) {
+        return fractions({inward(bounds.left, 0, 1), inward(bounds.top, 0, 1), inward(bounds.right, image.width, -1),
+                          inward(bounds.bottom, image.height, -1)});
+    };
+    const std::array<Image::Bounds, 2> cross = image.solidCross();
+    region.solid = {inside(cross[0]), inside(cross[1])};
+    std::memcpy(region.solidColour.data(), image.at(image.width / 2, image.height / 2), Image::kPixelBytes);
+    if (region.isOpaque) {
+        region.drawn = region.opaque = {0, 0, 1, 1};
+        region.clear = {};
+        return;
+    }
     const Image::Bounds unclear = image.unclearBounds();
     region.drawn =
         unclear == Image::Bounds{}
             ? Rect{}
             : fractions({std::max(unclear.left - 1, 0), std::max(unclear.top - 1, 0),
                          std::min(unclear.right + 1, image.width), std::min(unclear.bottom + 1, image.height)});
-    const auto inward = [](int edge, int border, int step) { return edge == border ? edge : edge + step; };
-    const auto inside = [&](const Image::Bounds& bounds) {
-        return fractions({inward(bounds.left, 0, 1), inward(bounds.top, 0, 1), inward(bounds.right, image.width, -1),
-                          inward(bounds.bottom, image.height, -1)});
-    };
     region.opaque = inside(image.opaqueCentre());
     region.clear = inside(image.clearCentre());
 }

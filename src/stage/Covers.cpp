@@ -193,24 +193,32 @@ void Covers::cutHidden(DrawList& list) {
         const bool mayCut = !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test;
         for (; mayCut && index < end; ++index) {
             const DrawList::Vertex* const corners = &list.vertices[index * 4];
-            // Most quads are far too small to cut: glyphs, icons and edges. One that a later cover hides whole is left
-            // out.
+            // Most quads are far too small to cut: glyphs, icons and edges. One that is not cut, but that a later cover
+            // hides whole, is left out.
+            const auto leaveOutIfHidden = [&] {
+                if (!isHiddenWhole(corners, index, batch.scissor)) return;
+                cuts_.push_back({index, pieces_.size()});
+                --batch.quadCount;
+            };
             if (std::abs((corners[2].x - corners[0].x) * (corners[2].y - corners[0].y)) < kLargeQuadArea / 2) {
-                if (isHiddenWhole(corners, index, batch.scissor)) {
-                    cuts_.push_back({index, pieces_.size()});
-                    --batch.quadCount;
-                }
+                leaveOutIfHidden();
                 continue;
             }
             Quad quad;
             std::copy_n(corners, 4, quad.begin());
             const std::optional<Edges> edges = uprightEdges(quad);
-            if (!edges || !isEvenlyMapped(quad)) continue;
+            if (!edges || !isEvenlyMapped(quad)) {
+                leaveOutIfHidden();
+                continue;
+            }
             const PixelBox& scissor = batch.scissor;
             const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
                                static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
             const PixelBox reach = box.intersected(scissor);
-            if (areaOf(reach) < kLargeQuadArea) continue;
+            if (areaOf(reach) < kLargeQuadArea) {
+                leaveOutIfHidden();
+                continue;
+            }
 
             // What the scissor keeps, then what no later cover hides.
             pieces.assign({*edges});

@@ -52,6 +52,11 @@ struct Region {
     Rect opaque;
     /// A part about its centre, in the same fractions, where filtering reaches only clear pixels: a frame's hole.
     Rect clear;
+    /// Two parts through its centre, in the same fractions, where filtering reaches only pixels of the centre's
+    /// colour: one as wide as that colour runs along the centre's row, one as tall as it runs down its column. And
+    /// that colour, premultiplied. What shows only one of them looks the same drawn in plain colour.
+    std::array<Rect, 2> solid;
+    std::array<uint8_t, 4> solidColour{};
 
     bool isPlaced() const { return !owner.expired(); }
     /// Whether it can be drawn in this frame: it is placed, and its surface's texture is not still to be made.

@@ -459,6 +459,41 @@ Image::Bounds Image::clearCentre() const {
     });
 }
 
+std::array<Image::Bounds, 2> Image::solidCross() const {
+    if (width <= 0 || height <= 0) return {};
+    const auto pixel = [this](int x, int y) {
+        uint32_t value = 0;
+        std::memcpy(&value, at(x, y), sizeof value);
+        return value;
+    };
+    const int centreX = width / 2;
+    const int centreY = height / 2;
+    const uint32_t centre = pixel(centreX, centreY);
+    const auto isSolidRow = [&](int y, int left, int right) {
+        for (int x = left; x < right; ++x) {
+            if (pixel(x, y) != centre) return false;
+        }
+        return true;
+    };
+    const auto isSolidColumn = [&](int x, int top, int bottom) {
+        for (int y = top; y < bottom; ++y) {
+            if (pixel(x, y) != centre) return false;
+        }
+        return true;
+    };
+    Bounds across{centreX, centreY, centreX + 1, centreY + 1};
+    while (across.left > 0 && pixel(across.left - 1, centreY) == centre) --across.left;
+    while (across.right < width && pixel(across.right, centreY) == centre) ++across.right;
+    while (across.top > 0 && isSolidRow(across.top - 1, across.left, across.right)) --across.top;
+    while (across.bottom < height && isSolidRow(across.bottom, across.left, across.right)) ++across.bottom;
+    Bounds down{centreX, centreY, centreX + 1, centreY + 1};
+    while (down.top > 0 && pixel(centreX, down.top - 1) == centre) --down.top;
+    while (down.bottom < height && pixel(centreX, down.bottom) == centre) ++down.bottom;
+    while (down.left > 0 && isSolidColumn(down.left - 1, down.top, down.bottom)) --down.left;
+    while (down.right < width && isSolidColumn(down.right, down.top, down.bottom)) ++down.right;
+    return {across, down};
+}
+
 Image Image::halved() const {
     Image half((width + 1) / 2, (height + 1) / 2);
     halveInto(half);

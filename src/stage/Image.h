@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -72,6 +73,10 @@ struct Image {
     Bounds opaqueCentre() const;
     /// The same for pixels that are zero, colour and alpha, as in the hole of a frame; empty if the centre is not.
     Bounds clearCentre() const;
+    /// Where the pixels are all of the centre's own colour, as in a panel of one colour with rounded corners: the
+    /// rows about the centre that are so all along the centre's run in its row, and the columns alike. Empty if the
+    /// image is.
+    std::array<Bounds, 2> solidCross() const;
 
     uint8_t* at(int x, int y) { return &pixels[(static_cast<size_t>(y) * width + x) * kPixelBytes]; }
     const uint8_t* at(int x, int y) const { return &pixels[(static_cast<size_t>(y) * width + x) * kPixelBytes]; }

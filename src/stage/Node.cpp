@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include <fmt/format.h>
 
@@ -22,6 +24,17 @@ Node* findBelow(const Node& node, const Predicate& matches) {
         if (Node* found = findBelow(*child, matches)) return found;
     }
     return nullptr;
+}
+
+/// Stores `next` and tells whether that changed a bit of what was held. A placement set every frame to what it
+/// already is, as a gauge or a timeline's hold does, then leaves the transform and the extents above it as reckoned;
+/// -0 and 0 count as different, so that what is read back is always what was set last.
+template <class T>
+bool replaced(T& held, const T& next) {
+    static_assert(std::is_trivially_copyable_v<T>);
+    if (std::memcmp(&held, &next, sizeof(T)) == 0) return false;
+    held = next;
+    return true;
 }
 
 /// Calls `visit` for each present child that has not left by the time its turn comes.
@@ -47,18 +60,15 @@ Node::~Node() {
 }
 
 void Node::setPosition(Vec2 position) {
-    position_ = position;
-    transformChanged();
+    if (replaced(position_, position)) transformChanged();
 }
 
 void Node::setAnchor(Vec2 anchor) {
-    anchor_ = anchor;
-    transformChanged();
+    if (replaced(anchor_, anchor)) transformChanged();
 }
 
 void Node::setIgnoresAnchor(bool ignores) {
-    ignoresAnchor_ = ignores;
-    transformChanged();
+    if (replaced(ignoresAnchor_, ignores)) transformChanged();
 }
 
 void Node::setSize(Size size) {
@@ -68,8 +78,7 @@ void Node::setSize(Size size) {
 }
 
 void Node::setCamera(const OrbitCamera& camera) {
-    camera_ = camera;
-    transformChanged();
+    if (replaced(camera_, camera)) transformChanged();
 }
 
 void Node::transformChanged() {
@@ -110,18 +119,15 @@ const Rect& Node::extentInParent() const {
 }
 
 void Node::setScale(Vec2 scale) {
-    scale_ = scale;
-    transformChanged();
+    if (replaced(scale_, scale)) transformChanged();
 }
 
 void Node::setRotationXY(Vec2 degrees) {
-    rotation_ = degrees;
-    transformChanged();
+    if (replaced(rotation_, degrees)) transformChanged();
 }
 
 void Node::setSkew(Vec2 degrees) {
-    skew_ = degrees;
-    transformChanged();
+    if (replaced(skew_, degrees)) transformChanged();
 }
 
 const Affine& Node::localTransform() const {

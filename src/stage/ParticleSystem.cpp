@@ -38,12 +38,16 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
+    // One pass that moves each particle and closes up behind those whose life is over, in their order.
+    const Vec2 pull = settings_.gravity * dt;
+    auto kept = particles_.begin();
     for (Particle& particle : particles_) {
         particle.age += dt;
-        particle.velocity += settings_.gravity * dt;
+        particle.velocity += pull;
         particle.position += particle.velocity * dt;
+        if (particle.age < particle.life) *kept++ = particle;
     }
-    std::erase_if(particles_, [](const Particle& particle) { return !(particle.age < particle.life); });
+    particles_.erase(kept, particles_.end());
     if (!active_) return;
 
     const int room = std::min(settings_.maxParticles, kParticleLimit);

@@ -17,7 +17,7 @@ namespace {
 /// From this many pixels on, a plain quad is worth a draw call of its own that samples no texture.
 constexpr int kLargeQuadArea = 200'000;
 /// From this many pixels on, a quad of plain colour amid pictures is worth moving to where it need not sample them.
-constexpr int kLargePlainArea = 20'000;
+constexpr int kLargePlainArea = 2'048;
 /// From this many pixels on, an opaque picture is worth a draw call of its own that does not blend.
 constexpr int kLargeImageArea = 50'000;
 /// From this many pixels on, a picture is drawn only over the part of it that is not clear.
@@ -119,6 +119,13 @@ bool isSameHue(const DrawList::Vertex& one, const DrawList::Vertex& other) {
         if (2 * std::abs(cross) > oneAlpha + otherAlpha) return false;
     }
     return true;
+}
+
+/// Whether all of a source, whichever way it runs, lies within a part.
+bool isWithin(const Rect& source, const Rect& part) {
+    return !part.isEmpty() && part.x <= std::min(source.x, source.right()) &&
+           std::max(source.x, source.right()) <= part.right() && part.y <= std::min(source.y, source.top()) &&
+           std::max(source.y, source.top()) <= part.top();
 }
 
 void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
@@ -356,8 +363,26 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
                 if (bounds.intersected(state_.clip).isEmpty()) continue;
             }
         }
-        mapCorners(quad, region->u(part.x), region->v(part.y), region->u(part.right()), region->v(part.top()));
-        quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        const PixelBox seen = bounds.intersected(state_.clip);
+        const Region* white = nullptr;
+        if (!paint.shader && !isMasking() && (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1])) &&
+            int64_t{seen.right - seen.left} * (seen.top - seen.bottom) >= kLargePlainArea) {
+            white = &atlas_.white(region->surface);
+            if (white->surface != region->surface) white = nullptr;
+        }
+        if (white) {
+            // All that it shows is of one colour: plain colour through its page's white, which may then join a
+            // call that samples nothing.
+            mapCorners(quad, white->left, white->top, white->left, white->top);
+            std::array<uint8_t, 4> tinted{};
+            for (std::size_t channel = 0; channel < 4; ++channel) {
+                tinted[channel] = static_cast<uint8_t>((shaded[channel] * region->solidColour[channel] + 127) / 255);
+            }
+            quad[0].color = quad[1].color = quad[2].color = quad[3].color = tinted;
+        } else {
+            mapCorners(quad, region->u(part.x), region->v(part.y), region->u(part.right()), region->v(part.top()));
+            quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        }
         // The part of it that shows the image's opaque centre hides what lies beneath.
         Quad opaquePart;
         const Quad* cover = nullptr;

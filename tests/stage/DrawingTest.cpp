@@ -454,20 +454,20 @@ TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNo
     const struct {
         uint32_t secondBar;
         bool fades;
-        float firstBarWidth;
+        Rect firstBar;
         int drawCalls;
         uint32_t overlap;
-    } cases[] = {{kDark, false, 400, 3, 0x004000},
-                 {kDark, false, 150, 4, 0x004000},
-                 {kRed, false, 150, 4, 0x804000},
-                 {kRed, true, 150, 4, 0x406000}};
-    for (const auto& [secondBar, fades, firstBarWidth, drawCalls, overlap] : cases) {
-        SCOPED_TRACE(fmt::format("{:06X}{} over a bar {} wide", secondBar, fades ? " fading" : "", firstBarWidth));
+    } cases[] = {{kDark, false, {0, 100, 400, 100}, 3, 0x004000},
+                 {kDark, false, {60, 170, 150, 12}, 4, 0x004000},
+                 {kRed, false, {60, 170, 150, 12}, 4, 0x804000},
+                 {kRed, true, {60, 170, 150, 12}, 4, 0x406000}};
+    for (const auto& [secondBar, fades, firstBar, drawCalls, overlap] : cases) {
+        SCOPED_TRACE(fmt::format("{:06X}{} over a bar {} wide", secondBar, fades ? " fading" : "", firstBar.width));
         director().runningScene()->removeAllChildren();
         show(block(kGreen, kStage));
         show(sprite("disc.png", {700, 50, 200, 200}));
         show(block(kDark, {0, 300, 960, 300}))->setOpacity(128);
-        show(block(kDark, {0, 100, firstBarWidth, 100}))->setOpacity(128);
+        show(block(kDark, firstBar))->setOpacity(128);
         const Rect second{100, 150, 400, 100};
         // Clear along its bottom edge, where its first corner lies.
         if (fades) {
@@ -476,9 +476,61 @@ TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNo
             show(block(secondBar, second))->setOpacity(128);
         }
         render();
-        expectPixels({{125, 175, overlap}, {50, 150, 0x008000}, {350, 450, 0x008000}, {50, 50, kGreen}});
+        expectPixels({{125, 175, overlap}, {65, 175, 0x008000}, {350, 450, 0x008000}, {50, 50, kGreen}});
         EXPECT_EQ(renderer().stats().drawCalls, drawCalls);
     }
+}
+
+TEST_F(DrawingTest, WhatShowsOnlyOneColourOfAPictureDrawsAsThatColourAndJoinsTheColourBeneath) {
+    // A tan panel with soft corners and a red line down its right side: tan all along the middle's rows up to that
+    // line, and all down the middle's columns. The grained one differs by a shade in every other pixel. A shader
+    // draws from a picture of its own, so it has a copy.
+    for (const char* path : {"panel.png", "copy.png", "grained.png"}) {
+        const bool isGrained = path == std::string_view("grained.png");
+        addImage(path, {40, 40}, [isGrained](Vec2 p) {
+            const float inX = std::max({6 - p.x, p.x - 34, 0.f}), inY = std::max({6 - p.y, p.y - 34, 0.f});
+            const Color tan = Color::hex(0xC08040);
+            if (inX > 0 && inY > 0) return Rgba::of(tan, static_cast<uint8_t>(std::max(0.f, 255 - 30 * (inX + inY))));
+            const bool isGrain = isGrained && static_cast<int>(p.x * 2 + p.y * 2) % 2;
+            return opaque(p.x >= 33 && p.x < 34 ? kRed : isGrain ? 0xC08041 : 0xC08040);
+        });
+    }
+    const auto showParts = [&](const char* path, const std::shared_ptr<Shader>& shader) {
+        Node* parts = show(make<Node>());
+        const struct {
+            Rect box, part;
+        } pieces[] = {{{20, 20, 300, 200}, {8, 8, 20, 20}},     // the middle
+                      {{340, 20, 400, 60}, {10, 0, 16, 6}},     // the top edge, between the corners
+                      {{340, 100, 60, 200}, {0, 10, 6, 20}},    // the left edge
+                      {{420, 100, 200, 150}, {24, 10, 8, 10}},  // up to where filtering would reach the line
+                      {{640, 100, 200, 150}, {25, 10, 8, 10}},  // and where it does
+                      {{20, 300, 200, 150}, {0, 0, 8, 8}},      // a corner
+                      {{240, 300, 200, 150}, {8, 8, 20, 20}}};  // the middle, seen through
+        for (const auto& [box, part] : pieces) {
+            Sprite* piece = add(parts, sprite(path, box));
+            piece->setTextureRect(part);
+            piece->setColor(Color::hex(0x80C0FF));
+            piece->setShader(shader);
+        }
+        parts->children().back()->setOpacity(128);
+        renderSettled();
+        parts->removeFromParent();
+    };
+    show(block(kGreen, kStage));
+    // A shader sees the image itself wherever it draws.
+    showParts("copy.png", std::make_shared<Shader>(
+                              Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color;"
+                                     "varying vec2 v_texCoord;"
+                                     "void main() { gl_FragColor = v_color * texture2D(u_texture, v_texCoord); }"}));
+    const Image expected = picture();
+    showParts("grained.png", nullptr);
+    const FrameStats sampled = renderer().stats();
+
+    showParts("panel.png", nullptr);
+    EXPECT_EQ(differingPixels(picture(), expected), 0);
+    // The four opaque pieces of one colour join the backdrop's call; the rest sample the picture after it.
+    EXPECT_EQ(renderer().stats().unblendedQuads, sampled.unblendedQuads + 4);
+    EXPECT_EQ(renderer().stats().drawCalls, sampled.drawCalls);
 }
 
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {
@@ -541,9 +593,10 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     // A badge's size under a button's.
     show(framed<GradientLayer>({300.3f, 400.2f, 80, 60}, opaque(kBlue), opaque(kLight)));
     // Small shapes under the red block, which fills the pixels from 501 to 700: those that it hides whole are left
-    // out, the one that reaches into the pixel past it is not.
+    // out, the one that reaches into the pixel past it is not. Among them one too small to be worth cutting.
     Node* const smallShapes = show(make<Node>());
     add(smallShapes, sprite("disc.png", {520.2f, 120.3f, 10, 10}));
+    add(smallShapes, sprite("flag.png", {560.5f, 160.5f, 60, 50}));
     add(smallShapes, sprite("flag.png", {600, 150, 20, 10}))->setRotation(30);
     add(smallShapes, sprite("flag.png", {689.4f, 200.2f, 11.6f, 10}));
     add(smallShapes, sprite("flag.png", {690, 180, 11.6f, 10}));

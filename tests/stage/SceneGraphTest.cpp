@@ -1,3 +1,7 @@
+#include <cmath>
+#include <functional>
+#include <utility>
+
 #include "stage/Actions.h"
 #include "tests/support/StageTest.h"
 
@@ -167,6 +171,57 @@ TEST_F(SceneGraph, PointsConvertThroughAnchorScaleAndClockwiseRotation) {
     EXPECT_THAT(child->toLocal({100, 100}), IsAt(10, 10));
     parent->setScale(0);
     EXPECT_FALSE(child->containsWorldPoint({100, 100}));
+}
+
+/// Counts how often its extent is reckoned.
+class Reckoner : public Node {
+public:
+    Rect drawnBounds() const override {
+        ++reckonings;
+        return localBounds();
+    }
+    mutable int reckonings = 0;
+};
+
+TEST_F(SceneGraph, APlacementSetToWhatItAlreadyIsLeavesTheExtentsAboveItAsReckoned) {
+    const std::pair<const char*, std::function<void(Node&, float)>> setters[] = {
+        {"position", [](Node& node, float value) { node.setPosition(value, 2); }},
+        {"anchor",
+         [](Node& node, float value) {
+             node.setAnchor({value, 0.5f});
+         }},
+        {"ignores anchor", [](Node& node, float value) { node.setIgnoresAnchor(value > 2); }},
+        {"scale", [](Node& node, float value) { node.setScaleX(value); }},
+        {"rotation", [](Node& node, float value) { node.setRotation(value); }},
+        {"skew",
+         [](Node& node, float value) {
+             node.setSkew({0, value});
+         }},
+        {"camera", [](Node& node, float value) { node.setCamera({.radius = 1, .angleZ = 0, .angleX = value}); }},
+    };
+    for (const auto& [name, set] : setters) {
+        SCOPED_TRACE(name);
+        auto* root = show(framed<Reckoner>({0, 0, 10, 10}));
+        auto* child = add(root, framed({1, 1, 4, 4}));
+        set(*child, 1);
+        const Rect before = root->extent();
+        const int reckonings = root->reckonings;
+        // As a gauge or a timeline's hold sets it every frame.
+        for (int frame = 0; frame < 3; ++frame) {
+            set(*child, 1);
+            EXPECT_EQ(root->extent(), before);
+        }
+        EXPECT_EQ(root->reckonings, reckonings);
+        set(*child, 3);
+        root->extent();
+        EXPECT_EQ(root->reckonings, reckonings + 1);
+    }
+
+    // A zero of the other sign is another value: it is what reads back.
+    auto* node = show(make<Node>());
+    node->setPosition(0, 0);
+    node->setPosition(-0.f, 0);
+    EXPECT_TRUE(std::signbit(node->position().x));
 }
 
 TEST_F(SceneGraph, ActionsPassThroughTheirMidpointAndEndOnTheirTarget) {

@@ -43,8 +43,11 @@ std::vector<Rect> coverAround(const Size& screen, const Rect& hole) {
 void Spotlight::setLight(const Rect& light, std::uint8_t darkness) {
     const Rgba shade = Rgba::of(kNight, darkness);
     const Rect hole = onPixels(light);
+    const Shown shown{hole, director().designSize(), shade};
+    if (shown_ == shown) return;
+    shown_ = shown;
     clear();
-    for (const Rect& side : coverAround(director().designSize(), hole)) addRect(side, shade);
+    for (const Rect& side : coverAround(shown.screen, hole)) addRect(side, shade);
     if (hole.isEmpty()) return;
 
     for (const Vec2 inwards : {Vec2{1, 1}, Vec2{-1, 1}, Vec2{1, -1}, Vec2{-1, -1}}) {

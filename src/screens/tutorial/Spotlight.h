@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "stage/DrawNode.h"
@@ -11,8 +12,19 @@ namespace pennant {
 /// Darkens the whole screen but for a rounded hole, the light.
 class Spotlight : public DrawNode {
 public:
-    /// An empty light leaves no hole.
+    /// An empty light leaves no hole. The overlay sets it every frame; the shade is built again only when the hole,
+    /// the darkness or the screen has changed.
     void setLight(const Rect& light, std::uint8_t darkness);
+
+private:
+    struct Shown {
+        Rect hole;
+        Size screen;
+        Rgba shade;
+
+        bool operator==(const Shown&) const = default;
+    };
+    std::optional<Shown> shown_;
 };
 
 /// Draws the nodes that a light is about, each where it stands on the screen and in place of its drawing there, so

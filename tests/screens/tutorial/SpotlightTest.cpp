@@ -79,5 +79,46 @@ TEST_F(LitNodesTest, ALitNodeShowsAboveTheShadeWholeWithItsGlowAndOnce) {
         EXPECT_LT(brightest(pixelAt(lit[i].point.x, lit[i].point.y)), brightest(alone[i]) / 2) << lit[i].name;
 }
 
+/// Counts how often the extent of what it holds is reckoned.
+class Holder : public Node {
+public:
+    Rect drawnBounds() const override {
+        ++reckonings;
+        return {};
+    }
+    mutable int reckonings = 0;
+};
+
+TEST_F(LitNodesTest, ALightSetEveryFrameWhereItIsBuildsTheShadeOnceAndAnyChangeShowsAtOnce) {
+    show(framed<ColorLayer>({0, 0, 960, 640}, Rgba::of(kWhite)));
+    auto* holder = show(make<Holder>());
+    auto* spotlight = add(holder, make<Spotlight>());
+    const Rect light{100, 200, 150, 100};
+    spotlight->setLight(light, 160);
+    render();
+    const uint32_t lit = pixelAt(175, 250);
+    const uint32_t shaded = pixelAt(600, 400);
+    EXPECT_EQ(lit, 0xFFFFFFu);
+    const int reckonings = holder->reckonings;
+    for (int frame = 0; frame < 3; ++frame) {
+        spotlight->setLight(light, 160);
+        render();
+        EXPECT_EQ(pixelAt(175, 250), lit);
+        EXPECT_EQ(pixelAt(600, 400), shaded);
+    }
+    EXPECT_EQ(holder->reckonings, reckonings) << "the shade was built again";
+
+    spotlight->setLight(light, 90);
+    render();
+    EXPECT_GT(pixelAt(600, 400), shaded) << "a lighter shade";
+    spotlight->setLight({500, 350, 150, 100}, 90);
+    render();
+    EXPECT_LT(pixelAt(175, 250), lit) << "the light has moved";
+    EXPECT_EQ(pixelAt(575, 400), 0xFFFFFFu);
+    spotlight->setLight({}, 90);
+    render();
+    EXPECT_LT(pixelAt(575, 400), 0xFFFFFFu) << "no hole";
+}
+
 }  // namespace
 }  // namespace pennant

@@ -139,7 +139,7 @@ void Label::draw(Renderer& renderer) {
     const bool atlasChanged = !quads_.empty() && !pages_.front().isPlaced();
     if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) rasterize(renderer, pixelsPerPoint);
 
-    const Vec2 origin = renderer.snapped(layout().glyphs.front().pen);
+    const Vec2 origin = renderer.snapped(quadsPen_);
     renderer.drawRegions(origin, pages_, quads_, Rgba::of(color()));
 }
 
@@ -168,6 +168,7 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     quads_.clear();
     pages_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
+    quadsPen_ = layout().glyphs.front().pen;
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         const Region& region = image.region;

@@ -59,23 +59,25 @@ private:
     /// Has the glyphs made ahead for the sizes that an expected scaling will take it to from `pixelsPerPoint`.
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
 
+    // What a frame's drawing reads comes first, side by side.
     std::string text_;
-    TextStyle style_;
     mutable std::optional<TextLayout> layout_;
-    int languageIndex_ = 0;
-
-    /// The pages of the atlas that the glyphs lie on, and the glyphs.
+    /// The pages of the atlas that the glyphs lie on, and the glyphs, placed from the first glyph's pen.
     std::vector<Region> pages_;
     std::vector<PagePiece> quads_;
+    Vec2 quadsPen_;
     /// The resolution of `quads_`; 0 when they are out of date.
     float quadsPixelsPerPoint_ = 0;
     float lastPixelsPerPoint_ = 0;
-    /// Set while it waits to be laid out ahead.
-    bool awaitsLayout_ = false;
     /// What `expectScales` said, until the label is next drawn or looked at; and the size that the scaling started
     /// from.
     std::vector<float> expectedScales_;
     float scalingFrom_ = 0;
+    /// Set while it waits to be laid out ahead.
+    bool awaitsLayout_ = false;
+
+    TextStyle style_;
+    int languageIndex_ = 0;
 };
 
 /// The label for scores, prices and ratings: it starts in the heading font, and is a type of its own for layouts.

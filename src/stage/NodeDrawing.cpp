@@ -4,6 +4,24 @@
 #include "stage/Renderer.h"
 
 namespace pennant {
+namespace {
+
+/// Asks for a node's memory ahead of its visit: a frame meets its nodes where the last frame's filling has driven them
+/// out of the caches, and fetched one by one they would cost a wait each. A visit reads the node's first lines, and
+/// a type that draws reads its own fields, which follow the node's.
+void fetchAhead(const Node* node, bool withOwnFields) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kVisitedLines = 3;
+    constexpr std::size_t kOwnLines = 4;
+    const char* const at = reinterpret_cast<const char*>(node);
+    for (std::size_t line = 0; line < kVisitedLines; ++line) __builtin_prefetch(at + line * kLine);
+    if (!withOwnFields) return;
+    for (std::size_t line = sizeof(Node) / kLine; line < sizeof(Node) / kLine + kOwnLines; ++line) {
+        __builtin_prefetch(at + line * kLine);
+    }
+}
+
+}  // namespace
 
 void Node::visit(Renderer& renderer) {
     const Node* drawer = drawnBy_.get();
@@ -26,6 +44,7 @@ void Node::visitElsewhere(Renderer& renderer) {
 }
 
 void Node::visitContent(Renderer& renderer) {
+    if (!children_.empty()) fetchAhead(children_.front(), true);
     // Among many children, those that lie out of sight are passed over without a look at them.
     extent();
     const Rect shown = childExtents_.empty() ? kEverywhere : renderer.shownArea();
@@ -35,6 +54,9 @@ void Node::visitContent(Renderer& renderer) {
         const bool isKnown = !extentStale_ && index < childExtents_.size();
         if (isKnown && !childExtents_[index].intersects(shown)) return;
         Node* const child = children_[index];
+        // The next child whole, and the one after it as far as its visit reads, while this one draws.
+        if (index + 1 < children_.size()) fetchAhead(children_[index + 1], true);
+        if (index + 2 < children_.size()) fetchAhead(children_[index + 2], false);
         // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
         if (child->visible_) child->visit(renderer);
     };

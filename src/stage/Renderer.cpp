@@ -416,8 +416,7 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
     for (const PagePiece& piece : pieces) {
         const Rect& rect = piece.rect;
         Quad quad;
-        const PixelBox bounds =
-            project(cornersOf({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}), quad);
+        const PixelBox bounds = projectRect({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}, quad);
         if (bounds.intersected(state_.clip).isEmpty()) continue;
         const Region& page = pages[piece.page];
         if (piece.page != asked) {
@@ -507,7 +506,8 @@ float Renderer::pixelsPerPoint() const {
 Vec2 Renderer::snapped(Vec2 point) const {
     if (!isUpright()) return point;
     const glm::mat3& m = state_.toPixels;
-    const Vec2 pixel = toPixel(point);
+    // Without perspective, one sum along each axis: the same pixel as the whole projection.
+    const Vec2 pixel = m[2].z == 1 ? Vec2{m[0].x * point.x + m[2].x, m[1].y * point.y + m[2].y} : toPixel(point);
     return {(pixelEdge(pixel.x) - m[2].x) / m[0].x, (pixelEdge(pixel.y) - m[2].y) / m[1].y};
 }
 

@@ -757,6 +757,38 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     }
 }
 
+TEST_F(DrawingTest, TextThatChangesIsDrawnWhereTheSameTextDrawnAfreshIs) {
+    const auto boxed = [](const char* text) {
+        auto* label = make<Label>(text, "Noto Sans", 30.f);
+        label->setSize({400, 60});
+        label->setAlignment(HAlign::Right);
+        label->setPosition(480, 320);
+        return label;
+    };
+    // Each change moves the first glyph, from which the glyphs are placed.
+    const struct {
+        const char* name;
+        std::function<void(Label&)> change;
+    } cases[] = {
+        {"longer text", [](Label& label) { label.setText("MMMM"); }},
+        {"centred", [](Label& label) { label.setAlignment(HAlign::Center); }},
+    };
+    for (const auto& [name, change] : cases) {
+        Label* changed = show(boxed("MM"));
+        render();
+        change(*changed);
+        render();
+        const Image seen = picture();
+        changed->removeFromParent();
+
+        Label* afresh = show(boxed("MM"));
+        change(*afresh);
+        render();
+        EXPECT_EQ(differingPixels(seen, picture()), 0) << name;
+        afresh->removeFromParent();
+    }
+}
+
 TEST_F(DrawingTest, ThePictureSurvivesTheAtlasFillingUp) {
     show(sprite("flag.png", {0, 0, 80, 40}));
     show(make<Label>("Pennant", "Bebas Neue", 40.f))->setPosition(200, 50);

@@ -367,8 +367,8 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
         }
         const PixelBox seen = bounds.intersected(state_.clip);
         const Region* white = nullptr;
-        if (!paint.shader && !isMasking() && (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1])) &&
-            int64_t{seen.right - seen.left} * (seen.top - seen.bottom) >= kLargePlainArea) {
+        if (int64_t{seen.right - seen.left} * (seen.top - seen.bottom) >= kLargePlainArea && !paint.shader &&
+            !isMasking() && (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1]))) {
             white = &atlas_.white(region->surface);
             if (white->surface != region->surface) white = nullptr;
         }

@@ -1,5 +1,7 @@
 // How a node takes its turn in a frame's drawing.
 
+#include <cstdint>
+
 #include "stage/Node.h"
 #include "stage/Renderer.h"
 
@@ -13,12 +15,13 @@ void fetchAhead(const Node* node, bool withOwnFields) {
     constexpr std::size_t kLine = 64;
     constexpr std::size_t kVisitedLines = 3;
     constexpr std::size_t kOwnLines = 4;
-    const char* const at = reinterpret_cast<const char*>(node);
-    for (std::size_t line = 0; line < kVisitedLines; ++line) __builtin_prefetch(at + line * kLine);
+    // Reckoned as a number: past the end of a plain node lies memory that is not its own, which a fetch ahead
+    // only reads into the cache.
+    const auto at = reinterpret_cast<std::uintptr_t>(node);
+    const auto fetch = [at](std::size_t line) { __builtin_prefetch(reinterpret_cast<const void*>(at + line * kLine)); };
+    for (std::size_t line = 0; line < kVisitedLines; ++line) fetch(line);
     if (!withOwnFields) return;
-    for (std::size_t line = sizeof(Node) / kLine; line < sizeof(Node) / kLine + kOwnLines; ++line) {
-        __builtin_prefetch(at + line * kLine);
-    }
+    for (std::size_t line = sizeof(Node) / kLine; line < sizeof(Node) / kLine + kOwnLines; ++line) fetch(line);
 }
 
 }  // namespace

@@ -80,8 +80,11 @@ def main():
                           capture_output=True, text=True)
     if made.returncode:
         return f"the headers of layout tags were not made:\n{made.stdout}{made.stderr}"
+    # Several targets may build one source with the same flags; two checks of it at once would share one
+    # dependency file, so each is checked once.
+    unique = list({(file, shlex.join(arguments)): (file, arguments) for file, arguments in sources(build)}.values())
     with ThreadPoolExecutor(jobs) as pool:
-        failures = [f for f in pool.map(lambda source: check(build, *source), sources(build)) if f]
+        failures = [f for f in pool.map(lambda source: check(build, *source), unique) if f]
     return "\n".join(failures) or None
 
 

@@ -21,10 +21,6 @@ struct Edges {
     float left, bottom, right, top;
 };
 
-int areaOf(const PixelBox& box) {
-    return box.isEmpty() ? 0 : (box.right - box.left) * (box.top - box.bottom);
-}
-
 /// The quad's edges, if it is an upright rectangle on the screen, its corners in the order of `cornersOf`.
 std::optional<Edges> uprightEdges(const Covers::Quad& quad) {
     const bool isUpright = quad[0].y == quad[1].y && quad[2].y == quad[3].y && quad[0].x == quad[3].x &&
@@ -112,7 +108,7 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
 }  // namespace
 
 bool Covers::mayHide(const PixelBox& shown) {
-    return areaOf(shown) >= kLargeCoverArea;
+    return shown.area() >= kLargeCoverArea;
 }
 
 void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
@@ -124,7 +120,7 @@ void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
         PixelBox{static_cast<int>(std::ceil(edges->left)), static_cast<int>(std::ceil(edges->bottom)),
                  static_cast<int>(std::floor(edges->right)), static_cast<int>(std::floor(edges->top))}
             .intersected(scissor);
-    if (areaOf(filled) >= kLargeCoverArea) covers_.push_back({index, filled});
+    if (filled.area() >= kLargeCoverArea) covers_.push_back({index, filled});
 }
 
 void Covers::placeInCells(PixelSize screen) {
@@ -215,7 +211,7 @@ void Covers::cutHidden(DrawList& list) {
             const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
                                static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
             const PixelBox reach = box.intersected(scissor);
-            if (areaOf(reach) < kLargeQuadArea) {
+            if (reach.area() < kLargeQuadArea) {
                 leaveOutIfHidden();
                 continue;
             }
@@ -250,7 +246,7 @@ void Covers::cutHidden(DrawList& list) {
             hiding_.clear();
             for (auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::index); cover != covers_.end();
                  ++cover) {
-                const int hidden = areaOf(cover->pixels.intersected(reach));
+                const auto hidden = static_cast<int>(cover->pixels.intersected(reach).area());
                 if (hidden > 0) hiding_.emplace_back(hidden, cover->pixels);
             }
             std::ranges::sort(hiding_, std::greater{}, &std::pair<int, PixelBox>::first);

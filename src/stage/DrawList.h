@@ -91,6 +91,8 @@ struct PixelBox {
     int left = 0, bottom = 0, right = 0, top = 0;
 
     bool isEmpty() const { return right <= left || top <= bottom; }
+    /// How many pixels it holds; none if it is empty.
+    int64_t area() const { return isEmpty() ? 0 : int64_t{right - left} * (top - bottom); }
     PixelBox intersected(const PixelBox& other) const {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
                 std::min(top, other.top)};

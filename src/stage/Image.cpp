@@ -21,7 +21,7 @@ bool isAcceptable(size_t width, size_t height) {
 void premultiply(uint8_t* pixels, uint8_t* end) {
     for (uint8_t* pixel = pixels; pixel != end; pixel += 4) {
         if (pixel[3] == 255) continue;
-        for (int channel = 0; channel < 3; ++channel) pixel[channel] = (pixel[channel] * pixel[3] + 127) / 255;
+        for (int channel = 0; channel < 3; ++channel) pixel[channel] = timesFraction(pixel[channel], pixel[3]);
     }
 }
 
@@ -469,29 +469,29 @@ std::array<Image::Bounds, 2> Image::solidCross() const {
     const int centreX = width / 2;
     const int centreY = height / 2;
     const uint32_t centre = pixel(centreX, centreY);
-    const auto isSolidRow = [&](int y, int left, int right) {
-        for (int x = left; x < right; ++x) {
-            if (pixel(x, y) != centre) return false;
-        }
-        return true;
+    // The centre's run along one axis, then the lines across that axis about the centre that hold it all along.
+    const auto cross = [&](bool alongRows) {
+        const auto at = [&](int along, int across) { return alongRows ? pixel(along, across) : pixel(across, along); };
+        const int length = alongRows ? width : height;
+        const int breadth = alongRows ? height : width;
+        const int middle = alongRows ? centreY : centreX;
+        int first = alongRows ? centreX : centreY;
+        int last = first + 1;
+        while (first > 0 && at(first - 1, middle) == centre) --first;
+        while (last < length && at(last, middle) == centre) ++last;
+        const auto isSolid = [&](int across) {
+            for (int along = first; along < last; ++along) {
+                if (at(along, across) != centre) return false;
+            }
+            return true;
+        };
+        int low = middle;
+        int high = middle + 1;
+        while (low > 0 && isSolid(low - 1)) --low;
+        while (high < breadth && isSolid(high)) ++high;
+        return alongRows ? Bounds{first, low, last, high} : Bounds{low, first, high, last};
     };
-    const auto isSolidColumn = [&](int x, int top, int bottom) {
-        for (int y = top; y < bottom; ++y) {
-            if (pixel(x, y) != centre) return false;
-        }
-        return true;
-    };
-    Bounds across{centreX, centreY, centreX + 1, centreY + 1};
-    while (across.left > 0 && pixel(across.left - 1, centreY) == centre) --across.left;
-    while (across.right < width && pixel(across.right, centreY) == centre) ++across.right;
-    while (across.top > 0 && isSolidRow(across.top - 1, across.left, across.right)) --across.top;
-    while (across.bottom < height && isSolidRow(across.bottom, across.left, across.right)) ++across.bottom;
-    Bounds down{centreX, centreY, centreX + 1, centreY + 1};
-    while (down.top > 0 && pixel(centreX, down.top - 1) == centre) --down.top;
-    while (down.bottom < height && pixel(centreX, down.bottom) == centre) ++down.bottom;
-    while (down.left > 0 && isSolidColumn(down.left - 1, down.top, down.bottom)) --down.left;
-    while (down.right < width && isSolidColumn(down.right, down.top, down.bottom)) ++down.right;
-    return {across, down};
+    return {cross(true), cross(false)};
 }
 
 Image Image::halved() const {

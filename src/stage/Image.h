@@ -30,6 +30,11 @@ struct UnsetAllocator : std::allocator<T> {
     }
 };
 
+/// One channel times another, each a fraction of 255, rounded to the nearest: a colour by its alpha or by a tint.
+constexpr uint8_t timesFraction(uint8_t value, uint8_t fraction) {
+    return static_cast<uint8_t>((value * fraction + 127) / 255);
+}
+
 /// Pixels in memory: RGBA with premultiplied alpha, the top row first.
 struct Image {
     using Pixels = std::vector<uint8_t, UnsetAllocator<uint8_t>>;

@@ -327,7 +327,7 @@ FrameStats Renderer::stats() const {
             const PixelBox box =
                 PixelBox{pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)}.intersected(
                     batch.scissor);
-            if (!box.isEmpty()) stats.pixels += int64_t{box.right - box.left} * (box.top - box.bottom);
+            stats.pixels += box.area();
         }
     }
     return stats;
@@ -358,7 +358,7 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
         Rect shape = rect;
         Rect part = source;
         // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
-        if (mayTrim && (shown.right - shown.left) * (shown.top - shown.bottom) >= kTrimmedArea) {
+        if (mayTrim && shown.area() >= kTrimmedArea) {
             if (!trimTo(shape, part, region->drawn) || !trimOutOf(shape, part, region->clear)) continue;
             if (shape != rect) {
                 bounds = projectRect(shape, quad);
@@ -367,8 +367,8 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
         }
         const PixelBox seen = bounds.intersected(state_.clip);
         const Region* white = nullptr;
-        if (int64_t{seen.right - seen.left} * (seen.top - seen.bottom) >= kLargePlainArea && !paint.shader &&
-            !isMasking() && (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1]))) {
+        if (seen.area() >= kLargePlainArea && !paint.shader && !isMasking() &&
+            (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1]))) {
             white = &atlas_.white(region->surface);
             if (white->surface != region->surface) white = nullptr;
         }
@@ -378,7 +378,7 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
             mapCorners(quad, white->left, white->top, white->left, white->top);
             std::array<uint8_t, 4> tinted{};
             for (std::size_t channel = 0; channel < 4; ++channel) {
-                tinted[channel] = static_cast<uint8_t>((shaded[channel] * region->solidColour[channel] + 127) / 255);
+                tinted[channel] = timesFraction(shaded[channel], region->solidColour[channel]);
             }
             quad[0].color = quad[1].color = quad[2].color = quad[3].color = tinted;
         } else {
@@ -405,7 +405,7 @@ Blend Renderer::blendFor(const Quad& quad, const PixelBox& bounds, const Region&
     if (!region.isOpaque || paint.blend != kBlendNormal || paint.shader || isMasking()) return paint.blend;
     if (!std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; })) return paint.blend;
     const PixelBox shown = bounds.intersected(state_.clip);
-    return (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeImageArea ? kBlendReplace : paint.blend;
+    return shown.area() >= kLargeImageArea ? kBlendReplace : paint.blend;
 }
 
 void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span<const PagePiece> pieces, Rgba color) {
@@ -443,8 +443,7 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
         quad[i].color = shade(corners[i].color);
     }
     const PixelBox shown = bounds.intersected(state_.clip);
-    const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 &&
-                                 (shown.right - shown.left) * (shown.top - shown.bottom) >= kLargeQuadArea;
+    const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 && shown.area() >= kLargeQuadArea;
     if (paint.texture) {
         return append(quad, bounds, region.surface,
                       {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
@@ -776,7 +775,7 @@ void Renderer::movePlainQuadsBack() {
         if (!batch.texture || batch.blend != kBlendNormal || !isOnScreenUnmasked(batch)) continue;
         for (std::size_t quad = firstQuads_[index]; quad < firstQuads_[index + 1]; ++quad) {
             const PixelBox& pixels = quadPixels_[quad];
-            const int64_t area = int64_t{pixels.right - pixels.left} * (pixels.top - pixels.bottom);
+            const int64_t area = pixels.area();
             if (area < kLargePlainArea) continue;
             const DrawList::Vertex* const corner = &list_.vertices[quad * 4];
             if (!isThroughWhite(batch, corner)) continue;
@@ -799,7 +798,8 @@ void Renderer::movePlainQuadsBack() {
             std::size_t earlier = index;
             while (earlier > 0 && !(into = destination(earlier - 1))) --earlier;
             if (!into || placeCounts_[*into] >= DrawList::kMaxQuadsPerBatch) continue;
-            const bool opensCall = *into % 2 == 1 && placeCounts_[*into] == 0;
+            const bool isCallAfterBatch = *into % 2 == 1;
+            const bool opensCall = isCallAfterBatch && placeCounts_[*into] == 0;
             if (opensCall && area < kLonePlainArea) continue;
             // Weighed against its most opaque corner: a clear one would pass for any colour.
             const DrawList::Vertex* const hue = std::max_element(

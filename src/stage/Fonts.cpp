@@ -145,9 +145,11 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
     FT_Outline_Translate(&slot->outline, 64 * subpixelStep / kSubpixelSteps, 0);
     if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return image;
 
-    const Image pixels = toImage(slot->bitmap);
-    if (!Atlas::accepts({pixels.width, pixels.height})) return image;
-    return image = {atlas.add(pixels), slot->bitmap_left - 1, slot->bitmap_top + 1, pixels.width, pixels.height};
+    Image pixels = toImage(slot->bitmap);
+    const int width = pixels.width;
+    const int height = pixels.height;
+    if (!Atlas::accepts({width, height})) return image;
+    return image = {atlas.add(std::move(pixels)), slot->bitmap_left - 1, slot->bitmap_top + 1, width, height};
 }
 
 Fonts::Face& Fonts::face(uint8_t index) {

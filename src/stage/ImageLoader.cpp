@@ -88,12 +88,18 @@ ImageLoader::Pending ImageLoader::enqueue(std::function<std::string()> read, Pix
     }
     const size_t decodedHalvings = keepWhole ? 0 : halvings;
     auto task = std::make_shared<Task>(
-        [read = std::move(read), levels = std::move(levels), halvings, decodedHalvings]() mutable {
+        [read = std::move(read), levels = std::move(levels), halvings, decodedHalvings, keepWhole]() mutable {
             LoadedImage loaded{std::nullopt, halvings};
             if (!Image::decode(read(), levels.front(), decodedHalvings)) return loaded;
             for (size_t i = 1; i < levels.size(); ++i) levels[i - 1].halveInto(levels[i]);
             loaded.image = std::move(levels.back());
-            if (levels.size() > 1) loaded.whole = std::move(levels.front());
+            if (levels.size() > 1) {
+                loaded.whole = std::move(levels.front());
+            } else if (keepWhole) {
+                // Whoever keeps the whole also places the image: the copy is made here rather than in the frame
+                // that places it, where a large one costs more than the rest of that frame.
+                loaded.whole = *loaded.image;
+            }
             describePixels(loaded.described, *loaded.image);
             return loaded;
         });

@@ -22,7 +22,7 @@ struct LoadedImage {
     /// The image halved so many times; nothing if the file is damaged or not of the size expected.
     std::optional<Image> image;
     size_t halvings = 0;
-    /// The image at full size as well, where it was asked for beside a halved one.
+    /// The image at full size as well, where it was asked for: beside a halved one, or a copy of a whole one.
     Image whole;
     /// What `describePixels` tells of `image`, worked out beside the decoding: it reads every pixel, which the
     /// frame that places the image need not.

@@ -133,13 +133,16 @@ std::optional<Image> Texture::takeDecoded(size_t halvings, Atlas* atlas) {
     if (!loaded.image) return damaged(halvings);
     if (isSmall()) {
         const bool isWanted = loaded.halvings == halvings && halvings > 0;
-        source_ = loaded.halvings == 0 ? std::move(*loaded.image) : std::move(loaded.whole);
+        // Decoded whole, it comes with a copy to keep, so that the frame that places it copies nothing.
+        const bool hasCopy = loaded.halvings == 0 && !loaded.whole.pixels.empty();
+        source_ = loaded.halvings == 0 && !hasCopy ? std::move(*loaded.image) : std::move(loaded.whole);
         if (isWanted) {
             described_ = loaded.described;
             return std::move(loaded.image);
         }
         if (loaded.halvings == 0 && halvings == 0) {
             described_ = loaded.described;
+            if (hasCopy) return std::move(loaded.image);
             return source_;
         }
         if (loaded.halvings > 0 && halvings > 0 && atlas) {

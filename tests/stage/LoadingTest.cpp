@@ -178,6 +178,18 @@ TEST_F(LoadingTest, PicturesDecodeStraightToTheirSizeAsHalvingTheWholeWould) {
             EXPECT_EQ(loaded.image.value().pixels, expected.pixels) << kind << " " << halvings;
             EXPECT_TRUE(loaded.whole.pixels.empty()) << "the whole is never made";
         }
+        // Whoever keeps the whole gets it beside the size asked for, a copy of its own where that is the whole, so
+        // that placing the image takes nothing from what is kept.
+        const auto file = folder() / "odd.img";
+        ASSERT_TRUE(writeFile(file, bytes));
+        const Image whole = Image::decode(bytes).value();
+        for (const size_t halvings : {size_t{0}, size_t{2}}) {
+            LoadedImage kept = ImageLoader::shared().loadFile(file, {odd.width, odd.height}, halvings, true).take();
+            EXPECT_EQ(kept.whole.pixels, whole.pixels) << kind << " " << halvings;
+            EXPECT_EQ(kept.image.value().pixels, halvings == 0 ? whole.pixels : whole.halved().halved().pixels)
+                << kind << " " << halvings;
+            EXPECT_NE(kept.image->pixels.data(), kept.whole.pixels.data());
+        }
         Image wrongSize(9, 6);
         EXPECT_FALSE(Image::decode(bytes, wrongSize, 2)) << kind;
         Image half(19, 12);

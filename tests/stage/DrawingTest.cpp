@@ -757,6 +757,43 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     }
 }
 
+TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {
+    const Fonts& fonts = *Fonts::GetInstance();
+    const std::vector<std::string> texts{"Mon July 13 2026", "Tue July 14 2026", "- 1,234,567"};
+    const auto boxed = [](const std::string& text) {
+        // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
+        auto* label = make<Label>(text, "Noto Sans", 27.3f);
+        label->setSize({500, 60});
+        label->setAlignment(HAlign::Right);
+        label->setPosition(480, 320);
+        return label;
+    };
+    Label* label = show(boxed("Sun July 5 2026"));
+    render();
+    label->expectTexts(texts);
+    const int before = fonts.imagesMade();
+    for (int frame = 0; frame < 40; ++frame) {
+        const int made = fonts.imagesMade();
+        renderer().record(director());
+        EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
+    }
+    EXPECT_GT(fonts.imagesMade() - before, 20);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        label->setText(text);
+        const int ready = fonts.imagesMade();
+        render();
+        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+        const Image seen = picture();
+        label->setVisible(false);
+        Label* afresh = show(boxed(text));
+        render();
+        EXPECT_EQ(differingPixels(seen, picture()), 0);
+        afresh->removeFromParent();
+        label->setVisible(true);
+    }
+}
+
 TEST_F(DrawingTest, TextThatChangesIsDrawnWhereTheSameTextDrawnAfreshIs) {
     const auto boxed = [](const char* text) {
         auto* label = make<Label>(text, "Noto Sans", 30.f);

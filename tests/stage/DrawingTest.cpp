@@ -465,7 +465,9 @@ TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNo
         SCOPED_TRACE(fmt::format("{:06X}{} over a bar {} wide", secondBar, fades ? " fading" : "", firstBar.width));
         director().runningScene()->removeAllChildren();
         show(block(kGreen, kStage));
-        show(sprite("disc.png", {700, 50, 200, 200}));
+        // Reaching into the dark block, so that the block keeps its own call of plain colour and is not drawn as the
+        // colour that it leaves over the green.
+        show(sprite("disc.png", {700, 150, 200, 200}));
         show(block(kDark, {0, 300, 960, 300}))->setOpacity(128);
         show(block(kDark, firstBar))->setOpacity(128);
         const Rect second{100, 150, 400, 100};
@@ -623,6 +625,31 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     smallShapes->setVisible(false);
     render();
     EXPECT_EQ(renderer().stats().quads, quads - 1);
+}
+
+TEST_F(DrawingTest, VeilsOverPlainColourDrawAsTheColourTheyLeaveWhereNothingDrawnBetweenTouchesIt) {
+    // A shade over the screen's colours, and a popup's own backdrop over the shade; a picture between the screen and
+    // the shade keeps its part of both. Veils that fade, however little, are drawn layer upon layer.
+    constexpr uint32_t kNight = 0x030810;
+    const auto showVeils = [&](bool fade) {
+        director().runningScene()->removeAllChildren();
+        show(block(kGreen, kStage));
+        show(framed<GradientLayer>({100, 100, 400, 300}, opaque(kRed), opaque(kBlue)));
+        show(sprite("flag.png", {600, 100, 200, 100}));
+        show(framed<GradientLayer>(kStage, Rgba::of(Color::hex(kNight), 160),
+                                   Rgba::of(Color::hex(kNight), fade ? 161 : 160)));
+        show(framed<GradientLayer>({50, 50, 860, 540}, Rgba::of(kWhite, 90), Rgba::of(kWhite, fade ? 91 : 90)));
+        renderSettled();
+    };
+    showVeils(true);
+    const Image layered = picture();
+    const FrameStats layeredStats = renderer().stats();
+
+    showVeils(false);
+    EXPECT_EQ(differingPixels(picture(), layered), 0);
+    EXPECT_LT(renderer().stats().pixels, layeredStats.pixels - kStagePixels / 2);
+    EXPECT_EQ(renderer().stats().drawCalls, layeredStats.drawCalls);
+    expectPixels({{300, 250, 0x7A5D7F}, {700, 125, 0x5B5D9D}, {20, 20, 0x02640A}, {300, 500, 0x5B9B60}});
 }
 
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {

@@ -67,6 +67,18 @@ bool overlaps(const Edges& piece, const PixelBox& box) {
            piece.bottom < static_cast<float>(box.top) && piece.top > static_cast<float>(box.bottom);
 }
 
+/// The pieces less the box, in the same way.
+void subtractFromAll(const std::vector<Edges>& pieces, const PixelBox& box, std::vector<Edges>& into) {
+    into.clear();
+    for (const Edges& piece : pieces) {
+        if (overlaps(piece, box)) {
+            subtract(piece, box, into);
+        } else {
+            into.push_back(piece);
+        }
+    }
+}
+
 /// Whether the texture and the colour of the quad can be cut along any line: the texture upright with it, and the
 /// colour even or changing evenly across it, as a gradient does, and so alike in both of its triangles.
 bool isEvenlyMapped(const Covers::Quad& quad) {
@@ -263,14 +275,7 @@ void Covers::cutHidden(DrawList& list) {
                 if (std::ranges::none_of(pieces, [&](const Edges& piece) { return overlaps(piece, hidden); })) {
                     return false;
                 }
-                next.clear();
-                for (const Edges& piece : pieces) {
-                    if (overlaps(piece, hidden)) {
-                        subtract(piece, hidden, next);
-                    } else {
-                        next.push_back(piece);
-                    }
-                }
+                subtractFromAll(pieces, hidden, next);
                 if (next.size() > kMaxPieces) return false;
                 pieces.swap(next);
                 return true;
@@ -367,16 +372,6 @@ void Covers::foldVeils(DrawList& list) {
     std::vector<Edges> next;
     std::vector<Edges> colourLeft;
     std::vector<Edges> veilLeft;
-    const auto without = [&](const std::vector<Edges>& pieces, const PixelBox& box, std::vector<Edges>& into) {
-        into.clear();
-        for (const Edges& piece : pieces) {
-            if (overlaps(piece, box)) {
-                subtract(piece, box, into);
-            } else {
-                into.push_back(piece);
-            }
-        }
-    };
     for (std::size_t veil = 0; veil < reach_.size(); ++veil) {
         const DrawList::Batch& veilBatch = list.batches[batchOf_[veil]];
         if (!drawsVeils(veilBatch)) continue;
@@ -409,7 +404,7 @@ void Covers::foldVeils(DrawList& list) {
                 if (isCrowded ||
                     std::ranges::none_of(parts, [&](const Edges& part) { return overlaps(part, touched); }))
                     return;
-                without(parts, touched, next);
+                subtractFromAll(parts, touched, next);
                 parts.swap(next);
                 isCrowded = parts.size() > kMaxPieces;
             };
@@ -440,8 +435,8 @@ void Covers::foldVeils(DrawList& list) {
                 const std::vector<Edges> colourWhole{*colourEdges}, veilWhole{*veilEdges};
                 const std::vector<Edges>& colourPieces = colourCut != left.end() ? colourCut->second : colourWhole;
                 const std::vector<Edges>& veilPieces = veilCut != left.end() ? veilCut->second : veilWhole;
-                without(colourPieces, pixels, colourLeft);
-                without(veilPieces, pixels, veilLeft);
+                subtractFromAll(colourPieces, pixels, colourLeft);
+                subtractFromAll(veilPieces, pixels, veilLeft);
                 const int moreColour = static_cast<int>(colourLeft.size()) - static_cast<int>(colourPieces.size()) + 1;
                 const int moreVeil = static_cast<int>(veilLeft.size()) - static_cast<int>(veilPieces.size());
                 if (colourLeft.size() > kMaxPieces || veilLeft.size() > kMaxPieces ||

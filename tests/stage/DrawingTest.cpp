@@ -652,6 +652,24 @@ TEST_F(DrawingTest, VeilsOverPlainColourDrawAsTheColourTheyLeaveWhereNothingDraw
     expectPixels({{300, 250, 0x7A5D7F}, {700, 125, 0x5B5D9D}, {20, 20, 0x02640A}, {300, 500, 0x5B9B60}});
 }
 
+// Fails: an edge a hair past a pixel's centre is drawn through that centre, as the GPU snaps it, but the sliver that a
+// cut leaves between it and the cut's pixel edge is dropped as holding no pixel, so that column loses its colour.
+TEST_F(DrawingTest, DISABLED_AnEdgeAHairPastAPixelCentreKeepsItsColumnWhenTheQuadIsCut) {
+    addImage("red.png", {300, 300}, Color::hex(kRed));
+    const auto showCut = [&](uint8_t coverOpacity) {
+        director().runningScene()->removeAllChildren();
+        show(block(kGreen, kStage));
+        // A picture of plain colour is drawn where it lies, not snapped to pixel edges as a block is.
+        show(sprite("red.png", {416.5005f, 100, 300, 300}));
+        show(block(kBlue, {417, 50, 400, 400}))->setOpacity(coverOpacity);
+        renderSettled();
+    };
+    showCut(254);
+    const Image uncut = picture();
+    showCut(255);
+    EXPECT_EQ(differingPixels(picture(), uncut), 0);
+}
+
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
     addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
     show(sprite("park.png", kStage));

@@ -39,9 +39,10 @@ std::optional<Edges> uprightEdges(const Covers::Quad& quad) {
                  std::max(quad[0].y, quad[3].y)};
 }
 
-/// Whether a pixel's centre may lie between the two edges.
+/// Whether a pixel's centre may lie between the two edges, once the rasteriser has snapped them: an edge a hair past
+/// a centre may be moved onto it, and then draws through it.
 bool holdsPixels(float low, float high) {
-    return std::floor(high - 0.5f) >= std::ceil(low - 0.5f);
+    return std::floor(high + kSnapReach - 0.5f) >= std::ceil(low - kSnapReach - 0.5f);
 }
 
 /// The parts of `piece` that lie outside the box, whose edges are whole pixels; so each pixel falls in one of them or

@@ -86,6 +86,9 @@ struct Shader {
     std::vector<Uniform> uniforms;
 };
 
+/// How far a rasteriser may move a corner in snapping it to its grid, in pixels.
+inline constexpr float kSnapReach = 1.f / 64;
+
 /// A rectangle of whole pixels, counted from the bottom left; `right` and `top` lie just outside it.
 struct PixelBox {
     int left = 0, bottom = 0, right = 0, top = 0;

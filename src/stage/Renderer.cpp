@@ -27,8 +27,6 @@ constexpr int kTrimmedArea = 2'048;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
-/// How far a rasteriser may move a corner in snapping it to its grid.
-constexpr float kSnapReach = 1.f / 64;
 /// Keeps far-flung coordinates within what an int holds.
 constexpr float kFarPixel = 30'000;
 

@@ -652,9 +652,9 @@ TEST_F(DrawingTest, VeilsOverPlainColourDrawAsTheColourTheyLeaveWhereNothingDraw
     expectPixels({{300, 250, 0x7A5D7F}, {700, 125, 0x5B5D9D}, {20, 20, 0x02640A}, {300, 500, 0x5B9B60}});
 }
 
-// Fails: an edge a hair past a pixel's centre is drawn through that centre, as the GPU snaps it, but the sliver that a
-// cut leaves between it and the cut's pixel edge is dropped as holding no pixel, so that column loses its colour.
-TEST_F(DrawingTest, DISABLED_AnEdgeAHairPastAPixelCentreKeepsItsColumnWhenTheQuadIsCut) {
+// An edge a hair past a pixel's centre is drawn through that centre, as the rasteriser snaps it; the sliver that a cut
+// leaves between it and the cut's pixel edge still draws that column.
+TEST_F(DrawingTest, AnEdgeAHairPastAPixelCentreKeepsItsColumnWhenTheQuadIsCut) {
     addImage("red.png", {300, 300}, Color::hex(kRed));
     const auto showCut = [&](uint8_t coverOpacity) {
         director().runningScene()->removeAllChildren();

@@ -1,12 +1,14 @@
 #include "shell/LiveBottomBar.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/Json.h"
 #include "base/TimeUnits.h"
 #include "services/GameContext.h"
 #include "services/SimpleDate.h"
 #include "shell/LiveSceneManager.h"
+#include "stage/Label.h"
 #include "stage/layout/Bindings.h"
 
 namespace pennant {
@@ -42,6 +44,7 @@ void BottomBar::setJsonData(const JSONNode& answer) {
 void BottomBar::setRosterStatus() {
     if (!status_) return;
     if (status_->state == State::Unlocked) {
+        shownSecond_.reset();
         showRemaining();
         if (remainingMs() > 0) scheduleUpdate();
     } else if (status_->state != State::Unknown) {
@@ -64,12 +67,24 @@ std::int64_t BottomBar::remainingMs() const {
 
 void BottomBar::showRemaining() {
     const std::int64_t remaining = remainingMs();
-    const std::string time = remaining > 0 ? SimpleTime::getRemainTimeStr(remaining) : "-";
-    if (remainTimeLabel_.text() != time) remainTimeLabel_.setText(time);
+    // The time shows whole seconds: its text is made again only when the second changes, and the next second's
+    // glyphs are made ahead, so that the frame it turns on need not make them.
+    const std::int64_t second = remaining > 0 ? remaining / kMsPerSecond : -1;
+    if (std::exchange(shownSecond_, second) != second) {
+        const auto textOf = [](std::int64_t shown) {
+            return shown >= 0 ? SimpleTime::getRemainTimeStr(shown * kMsPerSecond) : "-";
+        };
+        const std::string time = textOf(second);
+        if (remainTimeLabel_.text() != time) remainTimeLabel_.setText(time);
+        if (auto* label = remainTimeLabel_.as<Label>(); label && second >= 0) label->expectTexts({textOf(second - 1)});
+    }
 
     const Size full = progress_.child(0).size();
     const float share = static_cast<float>(std::clamp<std::int64_t>(remaining, 0, kWindowMs)) / kWindowMs;
-    progress_.setVisible(remaining > 0).setSize({full.width * share, full.height});
+    const Size size{full.width * share, full.height};
+    progress_.setVisible(remaining > 0);
+    // Set every frame while it counts down: a size that has not changed marks nothing to reckon again.
+    if (progress_.size() != size) progress_.setSize(size);
 }
 
 }  // namespace pennant

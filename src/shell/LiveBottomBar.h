@@ -41,6 +41,8 @@ private:
     void showRemaining();
 
     std::optional<LiveRosterStatus> status_;
+    /// The whole seconds that the time shows, -1 once it has run out; none until it is shown.
+    std::optional<std::int64_t> shownSecond_;
     View progress_;
     View statusSwitch_;
     View remainTimeLabel_;

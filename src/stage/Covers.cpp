@@ -1,8 +1,11 @@
 #include "stage/Covers.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace pennant {
 namespace {
@@ -15,6 +18,10 @@ constexpr int kLargeCoverArea = 2'048;
 constexpr std::size_t kMaxPieces = 24;
 /// Past any pixel.
 constexpr int kFar = 1 << 20;
+/// From this many pixels on, a part of a veil is worth drawing as the colour beneath it: it costs a quad or two more.
+constexpr int kFoldedArea = 4'096;
+/// A colour is folded into a veil only if so few quads are drawn between them: each has to be weighed.
+constexpr std::size_t kMostBetween = 256;
 
 /// Edges in pixels, from the bottom left.
 struct Edges {
@@ -60,6 +67,18 @@ bool overlaps(const Edges& piece, const PixelBox& box) {
            piece.bottom < static_cast<float>(box.top) && piece.top > static_cast<float>(box.bottom);
 }
 
+/// The pieces less the box, in the same way.
+void subtractFromAll(const std::vector<Edges>& pieces, const PixelBox& box, std::vector<Edges>& into) {
+    into.clear();
+    for (const Edges& piece : pieces) {
+        if (overlaps(piece, box)) {
+            subtract(piece, box, into);
+        } else {
+            into.push_back(piece);
+        }
+    }
+}
+
 /// Whether the texture and the colour of the quad can be cut along any line: the texture upright with it, and the
 /// colour even or changing evenly across it, as a gradient does, and so alike in both of its triangles.
 bool isEvenlyMapped(const Covers::Quad& quad) {
@@ -103,6 +122,40 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
         return vertex;
     };
     return {corner(nearX, nearY), corner(farX, nearY), corner(farX, farY), corner(nearX, farY)};
+}
+
+bool isOnScreenUnmasked(const DrawList::Batch& batch) {
+    return !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test && batch.stencilLevel == 0 &&
+           batch.alphaThreshold >= 1;
+}
+
+/// Translucent plain colour over what is there, and plain colour that a veil may darken: that too, or opaque colour
+/// drawn without blending.
+bool drawsVeils(const DrawList::Batch& batch) {
+    return !batch.texture && batch.blend == kBlendNormal && isOnScreenUnmasked(batch);
+}
+bool drawsPlainColour(const DrawList::Batch& batch) {
+    return !batch.texture && (batch.blend == kBlendReplace || batch.blend == kBlendNormal) && isOnScreenUnmasked(batch);
+}
+
+/// Every pixel whose centre lies inside the edges, and not only on one.
+PixelBox pixelsWithin(const Edges& edges) {
+    return {static_cast<int>(std::ceil(edges.left)), static_cast<int>(std::ceil(edges.bottom)),
+            static_cast<int>(std::floor(edges.right)), static_cast<int>(std::floor(edges.top))};
+}
+
+Edges edgesOf(const PixelBox& box) {
+    return {static_cast<float>(box.left), static_cast<float>(box.bottom), static_cast<float>(box.right),
+            static_cast<float>(box.top)};
+}
+
+/// What the normal blend leaves where the veil's premultiplied colour is drawn over the other.
+std::array<uint8_t, 4> veiled(const std::array<uint8_t, 4>& colour, const std::array<uint8_t, 4>& veil) {
+    std::array<uint8_t, 4> seen{};
+    for (std::size_t channel = 0; channel < 4; ++channel) {
+        seen[channel] = static_cast<uint8_t>(veil[channel] + (colour[channel] * (255 - veil[3]) + 127) / 255);
+    }
+    return seen;
 }
 
 }  // namespace
@@ -222,14 +275,7 @@ void Covers::cutHidden(DrawList& list) {
                 if (std::ranges::none_of(pieces, [&](const Edges& piece) { return overlaps(piece, hidden); })) {
                     return false;
                 }
-                next.clear();
-                for (const Edges& piece : pieces) {
-                    if (overlaps(piece, hidden)) {
-                        subtract(piece, hidden, next);
-                    } else {
-                        next.push_back(piece);
-                    }
-                }
+                subtractFromAll(pieces, hidden, next);
                 if (next.size() > kMaxPieces) return false;
                 pieces.swap(next);
                 return true;
@@ -274,6 +320,172 @@ void Covers::cutHidden(DrawList& list) {
     }
     vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from), list.vertices.end());
     // The list's memory is kept for the next frame's cut.
+    list.vertices.swap(vertices_);
+}
+
+void Covers::foldVeils(DrawList& list) {
+    // Most lists have no call of translucent plain colour.
+    if (std::ranges::none_of(list.batches, drawsVeils)) return;
+
+    // The pixels that each quad may touch, within its scissor.
+    reach_.clear();
+    batchOf_.clear();
+    for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
+        const DrawList::Batch& batch = list.batches[batchIndex];
+        for (int quad = 0; quad < batch.quadCount; ++quad) {
+            const DrawList::Vertex* const corners = &list.vertices[reach_.size() * 4];
+            batchOf_.push_back(batchIndex);
+            if (batch.target) {
+                reach_.push_back({});
+                continue;
+            }
+            if (std::any_of(corners, corners + 4, [](const DrawList::Vertex& corner) { return corner.w != 1; })) {
+                reach_.push_back(batch.scissor);
+                continue;
+            }
+            float left = corners[0].x, bottom = corners[0].y, right = left, top = bottom;
+            for (const DrawList::Vertex* corner = corners; corner != corners + 4; ++corner) {
+                left = std::min(left, corner->x);
+                right = std::max(right, corner->x);
+                bottom = std::min(bottom, corner->y);
+                top = std::max(top, corner->y);
+            }
+            reach_.push_back(PixelBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+                                      static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))}
+                                 .intersected(batch.scissor));
+        }
+    }
+    const auto quadAt = [&](std::size_t index) {
+        Quad quad;
+        std::copy_n(&list.vertices[index * 4], 4, quad.begin());
+        return quad;
+    };
+
+    // What is left of each quad that a fold cuts, by its place in the list.
+    folds_.clear();
+    std::vector<std::pair<std::size_t, std::vector<Edges>>> left;
+    const auto findLeft = [&](std::size_t index) {
+        return std::ranges::find(left, index, &std::pair<std::size_t, std::vector<Edges>>::first);
+    };
+    std::vector<int> added(list.batches.size(), 0);
+    std::vector<Edges> parts;
+    std::vector<Edges> next;
+    std::vector<Edges> colourLeft;
+    std::vector<Edges> veilLeft;
+    for (std::size_t veil = 0; veil < reach_.size(); ++veil) {
+        const DrawList::Batch& veilBatch = list.batches[batchOf_[veil]];
+        if (!drawsVeils(veilBatch)) continue;
+        const Quad veilQuad = quadAt(veil);
+        const std::array<uint8_t, 4> veilColour = veilQuad[0].color;
+        if (veilColour[3] == 0 || veilColour[3] == 255 ||
+            std::ranges::any_of(veilQuad, [&](const DrawList::Vertex& corner) { return corner.color != veilColour; })) {
+            continue;
+        }
+        const std::optional<Edges> veilEdges = uprightEdges(veilQuad);
+        if (!veilEdges) continue;
+        const PixelBox veilPixels = pixelsWithin(*veilEdges).intersected(veilBatch.scissor);
+        if (veilPixels.area() < kFoldedArea) continue;
+
+        for (std::size_t colour = veil > kMostBetween ? veil - kMostBetween - 1 : 0; colour < veil; ++colour) {
+            const DrawList::Batch& colourBatch = list.batches[batchOf_[colour]];
+            if (!drawsPlainColour(colourBatch) || reach_[colour].intersected(veilPixels).area() < kFoldedArea) continue;
+            const Quad colourQuad = quadAt(colour);
+            const std::optional<Edges> colourEdges = uprightEdges(colourQuad);
+            if (!colourEdges || !isEvenlyMapped(colourQuad)) continue;
+            const PixelBox shared = pixelsWithin(*colourEdges).intersected(colourBatch.scissor).intersected(veilPixels);
+            if (shared.area() < kFoldedArea) continue;
+            // Less what anything drawn between them may touch. A run of quads that lie close together, as a text's
+            // glyphs do, is taken away as one box, so that the parts left are few and large.
+            parts.assign({edgesOf(shared)});
+            bool isCrowded = false;
+            PixelBox run;
+            int64_t runPixels = 0;
+            const auto takeAway = [&](const PixelBox& touched) {
+                if (isCrowded ||
+                    std::ranges::none_of(parts, [&](const Edges& part) { return overlaps(part, touched); }))
+                    return;
+                subtractFromAll(parts, touched, next);
+                parts.swap(next);
+                isCrowded = parts.size() > kMaxPieces;
+            };
+            // Where the colour is a veil that has been folded into another colour, it is no longer drawn.
+            for (const Fold& fold : folds_) {
+                if (fold.veil == colour) takeAway(fold.pixels);
+            }
+            for (std::size_t between = colour + 1; between < veil && !isCrowded; ++between) {
+                const PixelBox touched = reach_[between].intersected(shared);
+                if (touched.isEmpty()) continue;
+                const PixelBox joined = run.united(touched);
+                if (!run.isEmpty() && joined.area() > 2 * (runPixels + touched.area())) {
+                    takeAway(run);
+                    run = touched;
+                    runPixels = touched.area();
+                } else {
+                    run = joined;
+                    runPixels += touched.area();
+                }
+            }
+            if (!run.isEmpty()) takeAway(run);
+            if (isCrowded) continue;
+            for (const Edges& part : parts) {
+                const PixelBox pixels = pixelsWithin(part);
+                if (pixels.area() < kFoldedArea) continue;
+                const auto colourCut = findLeft(colour);
+                const auto veilCut = findLeft(veil);
+                const std::vector<Edges> colourWhole{*colourEdges}, veilWhole{*veilEdges};
+                const std::vector<Edges>& colourPieces = colourCut != left.end() ? colourCut->second : colourWhole;
+                const std::vector<Edges>& veilPieces = veilCut != left.end() ? veilCut->second : veilWhole;
+                subtractFromAll(colourPieces, pixels, colourLeft);
+                subtractFromAll(veilPieces, pixels, veilLeft);
+                const int moreColour = static_cast<int>(colourLeft.size()) - static_cast<int>(colourPieces.size()) + 1;
+                const int moreVeil = static_cast<int>(veilLeft.size()) - static_cast<int>(veilPieces.size());
+                if (colourLeft.size() > kMaxPieces || veilLeft.size() > kMaxPieces ||
+                    colourBatch.quadCount + added[batchOf_[colour]] + moreColour > DrawList::kMaxQuadsPerBatch ||
+                    veilBatch.quadCount + added[batchOf_[veil]] + moreVeil > DrawList::kMaxQuadsPerBatch) {
+                    continue;
+                }
+                // The veil's place is found again: the colour's may have grown the list.
+                if (colourCut != left.end()) {
+                    colourCut->second = colourLeft;
+                } else {
+                    left.emplace_back(colour, colourLeft);
+                }
+                if (const auto kept = findLeft(veil); kept != left.end()) {
+                    kept->second = veilLeft;
+                } else {
+                    left.emplace_back(veil, veilLeft);
+                }
+                added[batchOf_[colour]] += moreColour;
+                added[batchOf_[veil]] += moreVeil;
+                folds_.push_back({colour, veil, pixels});
+            }
+        }
+    }
+    if (folds_.empty()) return;
+
+    // Each quad that a fold cuts in what is left of it; a colour, then also in its veiled parts.
+    vertices_.clear();
+    for (std::size_t index = 0; index < reach_.size(); ++index) {
+        const auto cut = std::ranges::find(left, index, &std::pair<std::size_t, std::vector<Edges>>::first);
+        if (cut == left.end()) {
+            vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4),
+                             list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4 + 4));
+            continue;
+        }
+        const Quad quad = quadAt(index);
+        for (const Edges& piece : cut->second) {
+            const Quad part = pieceOf(quad, piece);
+            vertices_.insert(vertices_.end(), part.begin(), part.end());
+        }
+        for (const Fold& fold : folds_) {
+            if (fold.colour != index) continue;
+            Quad part = pieceOf(quad, edgesOf(fold.pixels));
+            const std::array<uint8_t, 4> veil = list.vertices[fold.veil * 4].color;
+            for (DrawList::Vertex& corner : part) corner.color = veiled(corner.color, veil);
+            vertices_.insert(vertices_.end(), part.begin(), part.end());
+        }
+    }
+    for (std::size_t batch = 0; batch < list.batches.size(); ++batch) list.batches[batch].quadCount += added[batch];
     list.vertices.swap(vertices_);
 }
 

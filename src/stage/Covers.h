@@ -25,6 +25,11 @@ public:
     /// run along pixel edges, and each piece maps the texture as the whole quad did, so that what shows is the same.
     void cutHidden(DrawList& list);
 
+    /// Where a quad of translucent plain colour, as a shade or a dim is, lies over plain colour, and nothing drawn
+    /// between them touches those pixels, draws there the colour that it leaves, in place of the colour beneath: the
+    /// pixels are filled once, and show the same up to rounding.
+    void foldVeils(DrawList& list);
+
 private:
     struct Cover {
         std::size_t index;
@@ -55,6 +60,15 @@ private:
     std::vector<std::pair<int, PixelBox>> hiding_;
     std::vector<Quad> pieces_;
     std::vector<DrawList::Vertex> vertices_;
+    /// Kept for `foldVeils`: the pixels that each quad may touch, the batch of each, and each fold: the places of
+    /// the colour and of the veil in the list, and the pixels.
+    struct Fold {
+        std::size_t colour, veil;
+        PixelBox pixels;
+    };
+    std::vector<PixelBox> reach_;
+    std::vector<std::size_t> batchOf_;
+    std::vector<Fold> folds_;
 };
 
 }  // namespace pennant

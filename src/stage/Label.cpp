@@ -21,6 +21,8 @@ constexpr float kMaxSubpixelGlyphPixels = 28;
 /// Counted rather than timed, so that every run of the game prepares the same in the same frames.
 constexpr int kMadeGlyphsPerFrame = 4;
 constexpr int kPlacedGlyphsPerFrame = 240;
+/// Texts yet to show are laid out ahead no more than this many a frame.
+constexpr int kTextsLaidOutPerFrame = 4;
 /// Enough for the text of several screens.
 constexpr std::size_t kMostPrepared = 2000;
 
@@ -31,6 +33,9 @@ struct PreparedLabels : MySingleton<PreparedLabels> {
         Weak<Label> label;
         float pixelsPerPoint = 0;
         bool imagesOnly = false;
+        /// A text that the label is yet to show, whose glyph images only are made, and its layout once it has one.
+        std::optional<std::string> text;
+        std::optional<TextLayout> layout;
     };
     std::deque<Entry> queue;
 };
@@ -133,6 +138,7 @@ void Label::draw(Renderer& renderer) {
     if (text_.empty() || layout().glyphs.empty() || !renderer.shows(drawnBounds())) return;
     if (renderer.isLookingAhead()) return prepare(renderer);
 
+    prepareTexts(renderer);
     const float pixelsPerPoint = choosePixelsPerPoint(renderer);
     prepareScales(renderer, lastPixelsPerPoint_);
     if (!(pixelsPerPoint > 0)) return;
@@ -195,6 +201,24 @@ void Label::prepare(const Renderer& renderer) {
         queue.push_back({this, pixelsPerPoint});
     }
     prepareScales(renderer, renderer.pixelsPerPoint());
+    prepareTexts(renderer);
+}
+
+void Label::expectTexts(std::vector<std::string> texts) {
+    expectedTexts_ = std::move(texts);
+}
+
+void Label::prepareTexts(const Renderer& renderer) {
+    if (expectedTexts_.empty()) return;
+    std::vector<std::string> texts = std::exchange(expectedTexts_, {});
+    // At the size it shows at now, as a new text would be drawn if nothing scales it meanwhile.
+    const float pixelsPerPoint = renderer.pixelsPerPoint();
+    if (!(pixelsPerPoint > 0)) return;
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    for (std::string& text : texts) {
+        if (!text.empty() && text != text_ && queue.size() < kMostPrepared)
+            queue.push_back({this, pixelsPerPoint, true, std::move(text)});
+    }
 }
 
 void Label::expectScales(Node& node, std::vector<float> factors) {
@@ -234,24 +258,42 @@ void Label::prepareSome(Renderer& renderer) {
     Fonts& fonts = *Fonts::GetInstance();
     const int madeBefore = fonts.imagesMade();
     int placed = 0;
+    int laidOut = 0;
     const auto madeAll = [&] { return fonts.imagesMade() - madeBefore >= kMadeGlyphsPerFrame; };
+    // Only the making of images stops it halfway, so that a long text gets done too.
+    const auto makeImages = [&](const TextLayout& layout, float pixelsPerPoint) {
+        bool isReady = true;
+        eachGlyph(layout, pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+            isReady = isReady && !madeAll();
+            if (isReady) fonts.image(glyph, pixelSize, step, renderer.atlas());
+        });
+        return isReady;
+    };
     for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
-        const auto [waiting, pixelsPerPoint, imagesOnly] = queue.front();
-        Label* label = waiting.get();
+        PreparedLabels::Entry& entry = queue.front();
+        Label* label = entry.label.get();
+        if (entry.text) {
+            if (!label) continue;
+            if (!entry.layout) {
+                if (laidOut++ == kTextsLaidOutPerFrame) return;
+                entry.layout.emplace(*entry.text, label->style_);
+            }
+            const TextLayout& layout = *entry.layout;
+            if (layout.glyphs.empty()) continue;
+            if (!makeImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize))) return;
+            placed += static_cast<int>(layout.glyphs.size());
+            continue;
+        }
+        const float pixelsPerPoint = entry.pixelsPerPoint;
+        const bool imagesOnly = entry.imagesOnly;
         // One drawn meanwhile, or emptied since, is done or left to its drawing.
         if (!label || (!imagesOnly && label->quadsPixelsPerPoint_ != 0) || label->text_.empty() ||
             label->layout().glyphs.empty()) {
             if (label && !imagesOnly) label->awaitsLayout_ = false;
             continue;
         }
-        // Its glyph images first, a few a frame, and then its quads from them at once. Only the making of images
-        // stops it halfway, so that a long text gets done too.
-        bool isReady = true;
-        eachGlyph(label->layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-            isReady = isReady && !madeAll();
-            if (isReady) fonts.image(glyph, pixelSize, step, renderer.atlas());
-        });
-        if (!isReady) return;
+        // Its glyph images first, a few a frame, and then its quads from them at once.
+        if (!makeImages(label->layout(), pixelsPerPoint)) return;
         if (imagesOnly) {
             placed += static_cast<int>(label->layout().glyphs.size());
             continue;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "stage/Node.h"
@@ -39,6 +40,9 @@ public:
     /// Told by a scale animation about to run on `node` the factors by which the scale will pass from what it is
     /// now, the last where it rests: the labels under it have the glyphs for those sizes made ahead, a few a frame.
     static void expectScales(Node& node, std::vector<float> factors);
+    /// Told the texts that it is about to show, the label has their glyphs made ahead, a few a frame, at the size
+    /// that it is drawn or looked at next, so that the frame that shows one of them need not make them.
+    void expectTexts(std::vector<std::string> texts);
 
     void draw(Renderer& renderer) override;
     /// Lays out a few of the labels that a look ahead found on the screen but not shown yet, at the size that it
@@ -58,6 +62,8 @@ private:
     void prepare(const Renderer& renderer);
     /// Has the glyphs made ahead for the sizes that an expected scaling will take it to from `pixelsPerPoint`.
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
+    /// Has the glyphs of the expected texts made ahead.
+    void prepareTexts(const Renderer& renderer);
 
     // What a frame's drawing reads comes first, side by side.
     std::string text_;
@@ -73,6 +79,8 @@ private:
     /// from.
     std::vector<float> expectedScales_;
     float scalingFrom_ = 0;
+    /// What `expectTexts` said, until the label is next drawn or looked at.
+    std::vector<std::string> expectedTexts_;
     /// Set while it waits to be laid out ahead.
     bool awaitsLayout_ = false;
 

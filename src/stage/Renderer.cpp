@@ -229,6 +229,7 @@ bool Renderer::submit() {
         }
         covers_.cutHidden(list_);
         movePlainQuadsBack();
+        covers_.foldVeils(list_);
         isCut_ = true;
     }
     device_->draw(list_);

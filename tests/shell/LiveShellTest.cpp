@@ -1,4 +1,5 @@
 #include "services/LiveGameContext.h"
+#include "services/SimpleDate.h"
 #include "shell/LiveBottomBar.h"
 #include "shell/LivePopup.h"
 #include "shell/LiveSceneManager.h"
@@ -87,18 +88,60 @@ TEST_F(LiveShellTest, EachTipShowsOnceUntilANewClubStarts) {
     EXPECT_THAT(shown, ElementsAre(2, 101, 2));
 }
 
-TEST_F(LiveShellTest, TheRosterLocksByItselfWhenItsTimeRunsOut) {
-    constexpr std::int64_t kFiveHours = 5 * 60 * 60 * 1000;
-    auto* bar = show(make<BottomBar>());
+class LiveBottomBarTest : public LiveShellTest {
+protected:
+    LiveBottomBarTest() {
+        progress->addChild(framed({0, 0, 200, 8}), 0, 0);
+        Bindings bindings(this);
+        bar->declareBindings(bindings);
+        bindings.assignMember("pCcbiProgressNode", progress, "");
+        bindings.assignMember("pCcbiRosterStatusSwitch", status, "");
+        bindings.assignMember("pCcbiRemainTimeLabel", label.node(), "");
+    }
+
+    BottomBar* bar = show(make<BottomBar>());
     Node* progress = show(make<Node>());
-    progress->addChild(framed({0, 0, 200, 8}), 0, 0);
-    auto* status = show(make<vt_switch>());
-    const View label = show(make<Label>());
-    Bindings bindings(this);
-    bar->declareBindings(bindings);
-    bindings.assignMember("pCcbiProgressNode", progress, "");
-    bindings.assignMember("pCcbiRosterStatusSwitch", status, "");
-    bindings.assignMember("pCcbiRemainTimeLabel", label.node(), "");
+    vt_switch* status = show(make<vt_switch>());
+    View label = show(make<Label>());
+};
+
+TEST_F(LiveBottomBarTest, TheCountdownTurnsOnTheFrameItsSecondChangesAndTheBarFollowsEveryFrame) {
+    constexpr std::int64_t kHour = 60 * 60 * 1000;
+    std::int64_t& now = GameContext::getInstance()->time;
+    const std::int64_t lockDate = now + 5 * kHour + 1;
+    const JSONNode lock = JSONNode::object({{"status", "UNLOCKED"}, {"nextLockDate", lockDate}});
+    bar->setJsonData(JSONNode::object({{"rosterLock", lock}}));
+    bar->setRosterStatus();
+    EXPECT_EQ(label.text(), "05 : 00 : 00");
+
+    // Steps of the clock across the turns of seconds, a frame each; and a lock more than the bar's window away.
+    for (const std::int64_t step : {0, 1, 1, 998, 1, 1, 3, 996, 1, 17, 17, 17, 983, 59 * 1000}) {
+        now += step;
+        runFrames();
+        const std::int64_t remaining = lockDate - now;
+        SCOPED_TRACE(remaining);
+        EXPECT_EQ(label.text(), SimpleTime::getRemainTimeStr(remaining));
+        EXPECT_EQ(progress->width(), 200 * (static_cast<float>(remaining) / (10 * kHour)));
+    }
+
+    // Another's text is put right by a new status even within the same second.
+    label.setText("x");
+    bar->setRosterStatus();
+    EXPECT_EQ(label.text(), SimpleTime::getRemainTimeStr(lockDate - now));
+
+    const JSONNode far = JSONNode::object({{"status", "UNLOCKED"}, {"nextLockDate", now + 12 * kHour}});
+    bar->setJsonData(JSONNode::object({{"rosterLock", far}}));
+    bar->setRosterStatus();
+    for (int frame = 0; frame < 3; ++frame) {
+        now += 17;
+        runFrames();
+        EXPECT_EQ(progress->width(), 200);
+    }
+    EXPECT_EQ(label.text(), "11 : 59 : 59");
+}
+
+TEST_F(LiveBottomBarTest, TheRosterLocksByItselfWhenItsTimeRunsOut) {
+    constexpr std::int64_t kFiveHours = 5 * 60 * 60 * 1000;
 
     std::int64_t& now = GameContext::getInstance()->time;
     const JSONNode lock = JSONNode::object({{"status", "UNLOCKED"}, {"nextLockDate", now + kFiveHours}});

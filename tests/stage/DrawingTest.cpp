@@ -465,7 +465,9 @@ TEST_F(DrawingTest, BarsOfColourJoinTheColourBeneathPastShadesOfTheirOwnHueButNo
         SCOPED_TRACE(fmt::format("{:06X}{} over a bar {} wide", secondBar, fades ? " fading" : "", firstBar.width));
         director().runningScene()->removeAllChildren();
         show(block(kGreen, kStage));
-        show(sprite("disc.png", {700, 50, 200, 200}));
+        // Reaching into the dark block, so that the block keeps its own call of plain colour and is not drawn as the
+        // colour that it leaves over the green.
+        show(sprite("disc.png", {700, 150, 200, 200}));
         show(block(kDark, {0, 300, 960, 300}))->setOpacity(128);
         show(block(kDark, firstBar))->setOpacity(128);
         const Rect second{100, 150, 400, 100};
@@ -625,6 +627,31 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     EXPECT_EQ(renderer().stats().quads, quads - 1);
 }
 
+TEST_F(DrawingTest, VeilsOverPlainColourDrawAsTheColourTheyLeaveWhereNothingDrawnBetweenTouchesIt) {
+    // A shade over the screen's colours, and a popup's own backdrop over the shade; a picture between the screen and
+    // the shade keeps its part of both. Veils that fade, however little, are drawn layer upon layer.
+    constexpr uint32_t kNight = 0x030810;
+    const auto showVeils = [&](bool fade) {
+        director().runningScene()->removeAllChildren();
+        show(block(kGreen, kStage));
+        show(framed<GradientLayer>({100, 100, 400, 300}, opaque(kRed), opaque(kBlue)));
+        show(sprite("flag.png", {600, 100, 200, 100}));
+        show(framed<GradientLayer>(kStage, Rgba::of(Color::hex(kNight), 160),
+                                   Rgba::of(Color::hex(kNight), fade ? 161 : 160)));
+        show(framed<GradientLayer>({50, 50, 860, 540}, Rgba::of(kWhite, 90), Rgba::of(kWhite, fade ? 91 : 90)));
+        renderSettled();
+    };
+    showVeils(true);
+    const Image layered = picture();
+    const FrameStats layeredStats = renderer().stats();
+
+    showVeils(false);
+    EXPECT_EQ(differingPixels(picture(), layered), 0);
+    EXPECT_LT(renderer().stats().pixels, layeredStats.pixels - kStagePixels / 2);
+    EXPECT_EQ(renderer().stats().drawCalls, layeredStats.drawCalls);
+    expectPixels({{300, 250, 0x7A5D7F}, {700, 125, 0x5B5D9D}, {20, 20, 0x02640A}, {300, 500, 0x5B9B60}});
+}
+
 TEST_F(DrawingTest, AFrameNeverWaitsForAPictureThatIsNotDecodedYet) {
     addImage("park.png", {1080, 570}, [](Vec2 p) { return opaque(p.x < 540 ? kRed : kBlue); });
     show(sprite("park.png", kStage));
@@ -754,6 +781,43 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
             << name << ": none as it moves and rests";
         render();
         EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 300) << name;
+    }
+}
+
+TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {
+    const Fonts& fonts = *Fonts::GetInstance();
+    const std::vector<std::string> texts{"Mon July 13 2026", "Tue July 14 2026", "- 1,234,567"};
+    const auto boxed = [](const std::string& text) {
+        // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
+        auto* label = make<Label>(text, "Noto Sans", 27.3f);
+        label->setSize({500, 60});
+        label->setAlignment(HAlign::Right);
+        label->setPosition(480, 320);
+        return label;
+    };
+    Label* label = show(boxed("Sun July 5 2026"));
+    render();
+    label->expectTexts(texts);
+    const int before = fonts.imagesMade();
+    for (int frame = 0; frame < 40; ++frame) {
+        const int made = fonts.imagesMade();
+        renderer().record(director());
+        EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
+    }
+    EXPECT_GT(fonts.imagesMade() - before, 20);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        label->setText(text);
+        const int ready = fonts.imagesMade();
+        render();
+        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+        const Image seen = picture();
+        label->setVisible(false);
+        Label* afresh = show(boxed(text));
+        render();
+        EXPECT_EQ(differingPixels(seen, picture()), 0);
+        afresh->removeFromParent();
+        label->setVisible(true);
     }
 }
 

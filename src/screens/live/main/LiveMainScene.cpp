@@ -7,6 +7,7 @@
 #include "screens/live/model/LivePoints.h"
 #include "screens/live/ranking/RankViews.h"
 #include "shell/LiveSceneManager.h"
+#include "stage/Label.h"
 
 namespace pennant {
 namespace {
@@ -48,6 +49,7 @@ void LiveMainScene::setUp(const JSONNode& answer) {
     noPointsLabel_.setVisible(days_.empty());
     setTeamPointGraph();
     applyMyPoint(static_cast<int>(main_.teamPoints.size()) - 1);
+    expectDayTexts();
     applyMyTopPlayerList();
     applyLastBestRecordList();
 }
@@ -90,9 +92,34 @@ void LiveMainScene::selectGraphPoint(int index, float x, bool showDay) {
 
 void LiveMainScene::applyMyPoint(int position) {
     const TeamPoint day = position >= 0 && position < std::ssize(days_) ? days_[position] : main_.current();
-    pointLabel_.setText(groupedPointsText(day.point));
-    rankLabel_.setText(day.rank == LiveMain::kNoRank ? "-" : std::to_string(day.rank));
-    dateLabel_.setText(pointsDateText(day.dateId));
+    const DayTexts texts = dayTexts(day);
+    pointLabel_.setText(texts.points);
+    rankLabel_.setText(texts.rank);
+    dateLabel_.setText(texts.date);
+}
+
+LiveMainScene::DayTexts LiveMainScene::dayTexts(const TeamPoint& day) {
+    return {groupedPointsText(day.point), day.rank == LiveMain::kNoRank ? "-" : std::to_string(day.rank),
+            pointsDateText(day.dateId)};
+}
+
+void LiveMainScene::expectDayTexts() {
+    // The growing graph shows the days one by one: their glyphs are made ahead, not all on the frame a day shows.
+    std::vector<std::string> points;
+    std::vector<std::string> ranks;
+    std::vector<std::string> dates;
+    for (const TeamPoint& day : days_) {
+        DayTexts texts = dayTexts(day);
+        points.push_back(std::move(texts.points));
+        ranks.push_back(std::move(texts.rank));
+        dates.push_back(std::move(texts.date));
+    }
+    const auto expect = [](View label, std::vector<std::string> texts) {
+        if (auto* shown = label.as<Label>()) shown->expectTexts(std::move(texts));
+    };
+    expect(pointLabel_, std::move(points));
+    expect(rankLabel_, std::move(ranks));
+    expect(dateLabel_, std::move(dates));
 }
 
 void LiveMainScene::applyMyTopPlayerList() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "screens/live/cards/LivePlayerCardController.h"
@@ -23,6 +24,13 @@ private:
     void setTeamPointGraph();
     void selectGraphPoint(int index, float x, bool showDay);
     void applyMyPoint(int position);
+    struct DayTexts {
+        std::string points;
+        std::string rank;
+        std::string date;
+    };
+    static DayTexts dayTexts(const TeamPoint& day);
+    void expectDayTexts();
 
     void applyMyTopPlayerList();
     void applyLastBestRecordList();

@@ -86,23 +86,25 @@ ImageLoader::Pending ImageLoader::enqueue(std::function<std::string()> read, Pix
         size = {(size.width + 1) / 2, (size.height + 1) / 2};
         if (keepWhole || i + 1 == halvings) levels.push_back(Image::unfilled(size.width, size.height));
     }
+    // Whoever keeps the whole of an image decoded whole also places the image: the copy is made beside the
+    // decoding rather than in the frame that places it, where a large one costs more than the rest of that frame.
+    // Its memory is taken here, as the levels' is, and filled by the loader.
+    Image copy = keepWhole && halvings == 0 ? Image::unfilled(size.width, size.height) : Image();
     const size_t decodedHalvings = keepWhole ? 0 : halvings;
-    auto task = std::make_shared<Task>(
-        [read = std::move(read), levels = std::move(levels), halvings, decodedHalvings, keepWhole]() mutable {
-            LoadedImage loaded{std::nullopt, halvings};
-            if (!Image::decode(read(), levels.front(), decodedHalvings)) return loaded;
-            for (size_t i = 1; i < levels.size(); ++i) levels[i - 1].halveInto(levels[i]);
-            loaded.image = std::move(levels.back());
-            if (levels.size() > 1) {
-                loaded.whole = std::move(levels.front());
-            } else if (keepWhole) {
-                // Whoever keeps the whole also places the image: the copy is made here rather than in the frame
-                // that places it, where a large one costs more than the rest of that frame.
-                loaded.whole = *loaded.image;
-            }
-            describePixels(loaded.described, *loaded.image);
-            return loaded;
-        });
+    auto task = std::make_shared<Task>([read = std::move(read), levels = std::move(levels), copy = std::move(copy),
+                                        halvings, decodedHalvings]() mutable {
+        LoadedImage loaded{std::nullopt, halvings};
+        if (!Image::decode(read(), levels.front(), decodedHalvings)) return loaded;
+        for (size_t i = 1; i < levels.size(); ++i) levels[i - 1].halveInto(levels[i]);
+        loaded.image = std::move(levels.back());
+        if (levels.size() > 1) loaded.whole = std::move(levels.front());
+        if (!copy.pixels.empty()) {
+            std::ranges::copy(loaded.image->pixels, copy.pixels.begin());
+            loaded.whole = std::move(copy);
+        }
+        describePixels(loaded.described, *loaded.image);
+        return loaded;
+    });
     return submit(std::move(task));
 }
 

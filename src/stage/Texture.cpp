@@ -225,7 +225,7 @@ int64_t Texture::heldPixels() const {
         PixelSize decoded = pixelSize_;
         for (size_t i = 0; i < decodingHalvings_; ++i) decoded = {(decoded.width + 1) / 2, (decoded.height + 1) / 2};
         pixels += int64_t{decoded.width} * decoded.height;
-        if (isSmall() && decodingHalvings_ > 0) pixels += int64_t{pixelSize_.width} * pixelSize_.height;
+        if (isSmall()) pixels += int64_t{pixelSize_.width} * pixelSize_.height;
     }
     for (const Level& level : levels_) {
         if (level.ownSurface) pixels += int64_t{level.ownSurface->size.width} * level.ownSurface->size.height;

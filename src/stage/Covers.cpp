@@ -150,6 +150,25 @@ Edges edgesOf(const PixelBox& box) {
             static_cast<float>(box.top)};
 }
 
+/// The pixels that a quad of the batch may touch on the screen: none in a render target, anywhere within the scissor
+/// in perspective.
+PixelBox reachOf(const DrawList::Batch& batch, const DrawList::Vertex* corners) {
+    if (batch.target) return {};
+    if (std::any_of(corners, corners + 4, [](const DrawList::Vertex& corner) { return corner.w != 1; })) {
+        return batch.scissor;
+    }
+    float left = corners[0].x, bottom = corners[0].y, right = left, top = bottom;
+    for (const DrawList::Vertex* corner = corners; corner != corners + 4; ++corner) {
+        left = std::min(left, corner->x);
+        right = std::max(right, corner->x);
+        bottom = std::min(bottom, corner->y);
+        top = std::max(top, corner->y);
+    }
+    return PixelBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
+                    static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))}
+        .intersected(batch.scissor);
+}
+
 /// What the normal blend leaves where the veil's premultiplied colour is drawn over the other.
 std::array<uint8_t, 4> veiled(const std::array<uint8_t, 4>& colour, const std::array<uint8_t, 4>& veil) {
     std::array<uint8_t, 4> seen{};
@@ -334,26 +353,8 @@ void Covers::foldVeils(DrawList& list) {
     for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
         const DrawList::Batch& batch = list.batches[batchIndex];
         for (int quad = 0; quad < batch.quadCount; ++quad) {
-            const DrawList::Vertex* const corners = &list.vertices[reach_.size() * 4];
+            reach_.push_back(reachOf(batch, &list.vertices[reach_.size() * 4]));
             batchOf_.push_back(batchIndex);
-            if (batch.target) {
-                reach_.push_back({});
-                continue;
-            }
-            if (std::any_of(corners, corners + 4, [](const DrawList::Vertex& corner) { return corner.w != 1; })) {
-                reach_.push_back(batch.scissor);
-                continue;
-            }
-            float left = corners[0].x, bottom = corners[0].y, right = left, top = bottom;
-            for (const DrawList::Vertex* corner = corners; corner != corners + 4; ++corner) {
-                left = std::min(left, corner->x);
-                right = std::max(right, corner->x);
-                bottom = std::min(bottom, corner->y);
-                top = std::max(top, corner->y);
-            }
-            reach_.push_back(PixelBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
-                                      static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))}
-                                 .intersected(batch.scissor));
         }
     }
     const auto quadAt = [&](std::size_t index) {
@@ -467,7 +468,7 @@ void Covers::foldVeils(DrawList& list) {
     // Each quad that a fold cuts in what is left of it; a colour, then also in its veiled parts.
     vertices_.clear();
     for (std::size_t index = 0; index < reach_.size(); ++index) {
-        const auto cut = std::ranges::find(left, index, &std::pair<std::size_t, std::vector<Edges>>::first);
+        const auto cut = findLeft(index);
         if (cut == left.end()) {
             vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4),
                              list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4 + 4));

@@ -52,6 +52,18 @@ protected:
         return make<ClippingNode>(stencil);
     }
 
+    /// Records that many frames, in none of which more than a few glyph images are made; how many were made.
+    int glyphsMadeAFewAFrame(int frames) {
+        const Fonts& fonts = *Fonts::GetInstance();
+        const int before = fonts.imagesMade();
+        for (int frame = 0; frame < frames; ++frame) {
+            const int made = fonts.imagesMade();
+            renderer().record(director());
+            EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
+        }
+        return fonts.imagesMade() - before;
+    }
+
     /// How many pixels of the two pictures differ by more than two shades in a channel.
     static int differingPixels(const Image& one, const Image& other) {
         int count = 0;
@@ -749,13 +761,7 @@ TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBefore
     label->setPosition(480, 320);
     label->setOpacity(0);
     show(label);
-    const int before = fonts.imagesMade();
-    for (int frame = 0; frame < 90; ++frame) {
-        const int made = fonts.imagesMade();
-        renderer().record(director());
-        EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
-    }
-    EXPECT_GT(fonts.imagesMade() - before, 40);
+    EXPECT_GT(glyphsMadeAFewAFrame(90), 40);
     label->setOpacity(255);
     const int ready = fonts.imagesMade();
     render();
@@ -816,13 +822,7 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
     Label* label = show(boxed("Sun July 5 2026"));
     render();
     label->expectTexts(texts);
-    const int before = fonts.imagesMade();
-    for (int frame = 0; frame < 40; ++frame) {
-        const int made = fonts.imagesMade();
-        renderer().record(director());
-        EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
-    }
-    EXPECT_GT(fonts.imagesMade() - before, 20);
+    EXPECT_GT(glyphsMadeAFewAFrame(40), 20);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         label->setText(text);

@@ -125,11 +125,6 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
     return {corner(nearX, nearY), corner(farX, nearY), corner(farX, farY), corner(nearX, farY)};
 }
 
-bool isOnScreenUnmasked(const DrawList::Batch& batch) {
-    return !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test && batch.stencilLevel == 0 &&
-           batch.alphaThreshold >= 1;
-}
-
 /// Translucent plain colour over what is there, and plain colour that a veil may darken: that too, or opaque colour
 /// drawn without blending.
 bool drawsVeils(const DrawList::Batch& batch) {
@@ -150,25 +145,6 @@ Edges edgesOf(const PixelBox& box) {
             static_cast<float>(box.top)};
 }
 
-/// The pixels that a quad of the batch may touch on the screen: none in a render target, anywhere within the scissor
-/// in perspective.
-PixelBox reachOf(const DrawList::Batch& batch, const DrawList::Vertex* corners) {
-    if (batch.target) return {};
-    if (std::any_of(corners, corners + 4, [](const DrawList::Vertex& corner) { return corner.w != 1; })) {
-        return batch.scissor;
-    }
-    float left = corners[0].x, bottom = corners[0].y, right = left, top = bottom;
-    for (const DrawList::Vertex* corner = corners; corner != corners + 4; ++corner) {
-        left = std::min(left, corner->x);
-        right = std::max(right, corner->x);
-        bottom = std::min(bottom, corner->y);
-        top = std::max(top, corner->y);
-    }
-    return PixelBox{static_cast<int>(std::floor(left)), static_cast<int>(std::floor(bottom)),
-                    static_cast<int>(std::ceil(right)), static_cast<int>(std::ceil(top))}
-        .intersected(batch.scissor);
-}
-
 /// What the normal blend leaves where the veil's premultiplied colour is drawn over the other.
 std::array<uint8_t, 4> veiled(const std::array<uint8_t, 4>& colour, const std::array<uint8_t, 4>& veil) {
     std::array<uint8_t, 4> seen{};
@@ -179,6 +155,28 @@ std::array<uint8_t, 4> veiled(const std::array<uint8_t, 4>& colour, const std::a
 }
 
 }  // namespace
+
+bool isOnScreenUnmasked(const DrawList::Batch& batch) {
+    return !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test && batch.stencilLevel == 0 &&
+           batch.alphaThreshold >= 1;
+}
+
+PixelBox pixelsTouched(const DrawList::Batch& batch, const DrawList::Vertex* corners) {
+    if (batch.target) return {};
+    Vec2 low{kFarPixel, kFarPixel};
+    Vec2 high{-kFarPixel, -kFarPixel};
+    bool isFlat = true;
+    for (int at = 0; at < 4; ++at) {
+        isFlat &= corners[at].w == 1;
+        low = {std::min(low.x, corners[at].x), std::min(low.y, corners[at].y)};
+        high = {std::max(high.x, corners[at].x), std::max(high.y, corners[at].y)};
+    }
+    if (!isFlat) return batch.scissor;
+    // Every pixel whose centre may lie on an edge too, once the rasteriser has snapped it.
+    const auto lowEdge = [](float coordinate) { return -pixelEdge(kSnapReach - coordinate); };
+    const auto highEdge = [](float coordinate) { return pixelEdge(coordinate + kSnapReach); };
+    return PixelBox{lowEdge(low.x), lowEdge(low.y), highEdge(high.x), highEdge(high.y)}.intersected(batch.scissor);
+}
 
 bool Covers::mayHide(const PixelBox& shown) {
     return shown.area() >= kLargeCoverArea;
@@ -353,7 +351,7 @@ void Covers::foldVeils(DrawList& list) {
     for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
         const DrawList::Batch& batch = list.batches[batchIndex];
         for (int quad = 0; quad < batch.quadCount; ++quad) {
-            reach_.push_back(reachOf(batch, &list.vertices[reach_.size() * 4]));
+            reach_.push_back(pixelsTouched(batch, &list.vertices[reach_.size() * 4]));
             batchOf_.push_back(batchIndex);
         }
     }

@@ -10,6 +10,13 @@
 
 namespace pennant {
 
+/// The pixels that a quad of the batch may touch on the screen: none in a render target, anywhere within the scissor
+/// in perspective.
+PixelBox pixelsTouched(const DrawList::Batch& batch, const DrawList::Vertex* corners);
+/// Whether the batch draws straight onto the screen: not into a render target, nor through a shader, mask or alpha
+/// threshold of its own.
+bool isOnScreenUnmasked(const DrawList::Batch& batch);
+
 /// The opaque quads of a frame on the screen, so that what lies beneath them need not be filled.
 class Covers {
 public:

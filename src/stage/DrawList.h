@@ -88,6 +88,14 @@ struct Shader {
 
 /// How far a rasteriser may move a corner in snapping it to its grid, in pixels.
 inline constexpr float kSnapReach = 1.f / 64;
+/// Keeps far-flung coordinates within what an int holds.
+inline constexpr float kFarPixel = 30'000;
+
+/// The first pixel whose centre lies past the coordinate. Not-a-number gives one far away.
+inline int pixelEdge(float coordinate) {
+    const float bounded = coordinate > -kFarPixel ? std::min(coordinate, kFarPixel) : -kFarPixel;
+    return static_cast<int>(bounded + kFarPixel + 0.5f) - static_cast<int>(kFarPixel);
+}
 
 /// A rectangle of whole pixels, counted from the bottom left; `right` and `top` lie just outside it.
 struct PixelBox {

@@ -27,8 +27,6 @@ constexpr int kTrimmedArea = 2'048;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
-/// Keeps far-flung coordinates within what an int holds.
-constexpr float kFarPixel = 30'000;
 
 glm::mat3 toMatrix(const Affine& m) {
     return {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
@@ -36,12 +34,6 @@ glm::mat3 toMatrix(const Affine& m) {
 
 std::array<Vec2, 4> cornersOf(const Rect& rect) {
     return {{{rect.x, rect.y}, {rect.right(), rect.y}, {rect.right(), rect.top()}, {rect.x, rect.top()}}};
-}
-
-/// The first pixel whose centre lies past the coordinate. Not-a-number gives one far away.
-int pixelEdge(float coordinate) {
-    const float bounded = coordinate > -kFarPixel ? std::min(coordinate, kFarPixel) : -kFarPixel;
-    return static_cast<int>(bounded + kFarPixel + 0.5f) - static_cast<int>(kFarPixel);
 }
 
 /// Whether a pixel that is zero, colour and alpha, leaves what lies under it as it was.
@@ -708,8 +700,7 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
 void Renderer::movePlainQuadsBack() {
     const std::vector<DrawList::Batch>& batches = list_.batches;
     const auto isOnScreenUnmasked = [](const DrawList::Batch& batch) {
-        return !batch.target && !batch.shader && batch.stencil == DrawList::Stencil::Test && batch.stencilLevel == 0 &&
-               batch.alphaThreshold >= 1 && batch.quadCount > 0;
+        return pennant::isOnScreenUnmasked(batch) && batch.quadCount > 0;
     };
     const auto drawsColour = [&](const DrawList::Batch& batch) { return !batch.texture && isOnScreenUnmasked(batch); };
     // A picture drawn without blending, as a backdrop is, which opaque colour may follow in a call of its own.
@@ -728,26 +719,7 @@ void Renderer::movePlainQuadsBack() {
     for (const DrawList::Batch& batch : batches) {
         firstQuads_.push_back(quadPixels_.size());
         for (int quad = 0; quad < batch.quadCount; ++quad) {
-            const DrawList::Vertex* const corner = &list_.vertices[quadPixels_.size() * 4];
-            if (batch.target) {
-                quadPixels_.push_back({});
-                continue;
-            }
-            Vec2 low{kFarPixel, kFarPixel};
-            Vec2 high{-kFarPixel, -kFarPixel};
-            bool isFlat = true;
-            for (int at = 0; at < 4; ++at) {
-                isFlat &= corner[at].w == 1;
-                low = {std::min(low.x, corner[at].x), std::min(low.y, corner[at].y)};
-                high = {std::max(high.x, corner[at].x), std::max(high.y, corner[at].y)};
-            }
-            // Every pixel whose centre may lie on an edge too; what is seen in perspective may reach anywhere within
-            // the scissor.
-            const auto lowEdge = [](float coordinate) { return -pixelEdge(kSnapReach - coordinate); };
-            const auto highEdge = [](float coordinate) { return pixelEdge(coordinate + kSnapReach); };
-            const PixelBox box =
-                isFlat ? PixelBox{lowEdge(low.x), lowEdge(low.y), highEdge(high.x), highEdge(high.y)} : batch.scissor;
-            quadPixels_.push_back(box.intersected(batch.scissor));
+            quadPixels_.push_back(pixelsTouched(batch, &list_.vertices[quadPixels_.size() * 4]));
         }
     }
     firstQuads_.push_back(quadPixels_.size());

@@ -1,11 +1,31 @@
 #include "stage/Scheduler.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "stage/Node.h"
 
 namespace pennant {
+
+void Task::release() {
+    // A tick may hold the task again, or cancel it.
+    for (; kept_ > 0 && node_; --kept_) tick(keptTime_);
+    kept_ = 0;
+    held_ = false;
+}
+
+bool Task::keep(float dt) {
+    if (kept_ > 0 && (std::bit_cast<std::uint32_t>(dt) != std::bit_cast<std::uint32_t>(keptTime_) ||
+                      kept_ == std::numeric_limits<int>::max())) {
+        return false;
+    }
+    keptTime_ = dt;
+    ++kept_;
+    return true;
+}
 
 void Scheduler::tick(float dt) {
     const auto rank = [](const std::shared_ptr<Task>& task) { return std::pair(task->kind(), task->priority()); };
@@ -16,8 +36,12 @@ void Scheduler::tick(float dt) {
     added_.clear();
 
     for (const auto& task : tasks_) {
+        // A held task's node is not read: it is on the stage, or it would have been released as it left.
+        if (task->isHeld() && (!task->node() || task->keep(dt))) continue;
         const Ref<Node> node = task->node();
-        if (node && node->isRunning()) task->tick(dt);
+        if (!node || !node->isRunning()) continue;
+        if (task->isHeld()) task->release();
+        task->tick(dt);
     }
     std::erase_if(tasks_, [](const auto& task) { return !task->node(); });
 }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
-#include <limits>
 #include <utility>
 
 #include "stage/Node.h"
@@ -18,8 +17,11 @@ void Task::release() {
 }
 
 bool Task::keep(float dt) {
-    if (kept_ > 0 && (std::bit_cast<std::uint32_t>(dt) != std::bit_cast<std::uint32_t>(keptTime_) ||
-                      kept_ == std::numeric_limits<int>::max())) {
+    // So many are spent in the frame that would keep one more, at a count of the task's own, so that tasks held
+    // together are not all spent in one frame and none has more to spend, when it is seen, than a few seconds' worth.
+    constexpr std::uintptr_t kLeast = 120, kSpread = 241;
+    const auto most = static_cast<int>(kLeast + (reinterpret_cast<std::uintptr_t>(this) >> 6) % kSpread);
+    if (kept_ > 0 && (std::bit_cast<std::uint32_t>(dt) != std::bit_cast<std::uint32_t>(keptTime_) || kept_ >= most)) {
         return false;
     }
     keptTime_ = dt;

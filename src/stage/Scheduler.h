@@ -36,7 +36,8 @@ public:
     bool isHeld() const { return held_; }
     /// Ticks once for each kept frame, with its time, and then every frame again.
     void release();
-    /// Keeps a held task's frame; false when it cannot, as it is of another time than those kept.
+    /// Keeps a held task's frame; false when it cannot, as it is of another time than those kept or they are many:
+    /// the scheduler then releases the task and ticks it.
     bool keep(float dt);
 
 private:
@@ -45,7 +46,7 @@ private:
     int priority_;
     std::string key_;
     bool held_ = false;
-    /// The frames kept, all of the same time: one of another time spends them first.
+    /// The frames kept, all of the same time.
     int kept_ = 0;
     float keptTime_ = 0;
 };

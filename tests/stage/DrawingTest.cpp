@@ -374,8 +374,8 @@ TEST_F(DrawingTest, ParticlesThatDoNotShowForAWhileShowAsIfTheyHadShownAllAlong)
 
     frames(20, kFrame);
     box->setVisible(false);
-    // Frames of other lengths, and a stop, while it does not show.
-    frames(30, kFrame);
+    // Longer than a held system waits to take its steps, then frames of other lengths while it does not show.
+    frames(400, kFrame);
     frames(3, 0.05f);
     frames(7, kFrame);
     box->setVisible(true);

@@ -118,6 +118,7 @@ void Node::cancelTimer(std::string_view key) {
 }
 
 void Node::cancelAllTimers() {
+    releaseUpdate();
     cancelTasks([](const Task& task) { return task.kind() != Task::Kind::Action; });
 }
 

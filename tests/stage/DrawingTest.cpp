@@ -398,6 +398,13 @@ TEST_F(DrawingTest, ParticlesThatDoNotShowForAWhileShowAsIfTheyHadShownAllAlong)
     frames(4, kFrame);
     box->setVisible(true);
     expectAlike("stopped and restarted unseen");
+
+    box->setVisible(false);
+    frames(10, kFrame);
+    for (ParticleSystem* particles : {seen, unseen}) particles->cancelAllTimers();
+    frames(3, kFrame);
+    box->setVisible(true);
+    expectAlike("no longer stepped");
 }
 
 TEST_F(DrawingTest, ParticlesOutOfTheClipCostNoQuadsButOnesWhoseSquaresReachInDraw) {

@@ -924,6 +924,22 @@ TEST_F(DrawingTest, ThePictureSurvivesANewRenderer) {
     EXPECT_TRUE(picture().pixels == before.pixels);
 }
 
+TEST_F(DrawingTest, TextAsAMaskShowsWhatLiesUnderEveryOneOfItsGlyphs) {
+    auto* text = make<Label>("MMMMMMMM", "Noto Sans", 40.f);
+    text->setPosition(480, 320);
+    show(make<ClippingNode>(text))->addChild(block(kGreen, kStage));
+    render();
+    const Rect box = text->boundingBox();
+    // Along the text, a fifth of its length at a time.
+    for (int fifth = 0; fifth < 5; ++fifth) {
+        int green = 0;
+        for (float x = box.x + box.width * fifth / 5; x < box.x + box.width * (fifth + 1) / 5; ++x) {
+            for (float y = box.y; y < box.top(); ++y) green += pixelAt(x, y) == kGreen ? 1 : 0;
+        }
+        EXPECT_GT(green, 100) << "fifth " << fifth;
+    }
+}
+
 TEST_F(DrawingTest, ScaledTextIsAsCrispAsTextOfThatSize) {
     Label* label = show(make<Label>("Gulls 갈매기 カモメ 海鷗", "Noto Sans Bold", 48.f));
     label->setPosition(480, 320);

@@ -330,6 +330,76 @@ TEST_F(DrawingTest, ParticlesStopAndRestart) {
     EXPECT_GT(particles->particleCount(), 0);
 }
 
+TEST_F(DrawingTest, ParticlesThatDoNotShowForAWhileShowAsIfTheyHadShownAllAlong) {
+    // Without spread, two systems alike step alike whatever their patterns: the one that shows all along draws the
+    // other's picture, shifted.
+    const auto system = [&](Node* parent, Vec2 at) {
+        auto* particles = add(parent, make<ParticleSystem>());
+        ParticleSystem::Settings& settings = particles->settings();
+        settings.maxParticles = 8;
+        settings.emissionRate = 12;
+        settings.life = {0.5f, 0};
+        settings.angle = {30, 0};
+        settings.speed = {80, 0};
+        settings.gravity = {0, -60};
+        settings.startSize = {10, 0};
+        settings.endSize = {4, 0};
+        settings.spin = {90, 0};
+        particles->setPosition(at);
+        return particles;
+    };
+    constexpr float kShift = 480;
+    ParticleSystem* seen = system(&scene(), {200, 300});
+    Node* box = show(make<Node>());
+    ParticleSystem* unseen = system(box, {200 + kShift, 300});
+    const auto frames = [&](int count, float seconds) {
+        for (int frame = 0; frame < count; ++frame) {
+            director().step(seconds);
+            renderer().record(director());
+        }
+    };
+    const auto expectAlike = [&](const char* when) {
+        render();
+        int differing = 0;
+        int lit = 0;
+        for (float y = 250; y < 400; ++y) {
+            for (float x = 150; x < 330; ++x) {
+                differing += pixelAt(x, y) != pixelAt(x + kShift, y) ? 1 : 0;
+                lit += pixelAt(x, y) != kDark ? 1 : 0;
+            }
+        }
+        EXPECT_EQ(differing, 0) << when;
+        EXPECT_GT(lit, 100) << when;
+    };
+
+    frames(20, kFrame);
+    box->setVisible(false);
+    // Longer than a held system waits to take its steps, then frames of other lengths while it does not show.
+    frames(400, kFrame);
+    frames(3, 0.05f);
+    frames(7, kFrame);
+    box->setVisible(true);
+    expectAlike("shown again");
+
+    box->setOpacity(0);
+    frames(25, kFrame);
+    box->setOpacity(255);
+    expectAlike("faded in again");
+
+    box->setVisible(false);
+    frames(12, kFrame);
+    seen->setActive(false);
+    unseen->setActive(false);
+    frames(5, kFrame);
+    seen->setActive(true);
+    unseen->setActive(true);
+    frames(9, kFrame);
+    EXPECT_EQ(unseen->particleCount(), seen->particleCount());
+    frames(4, kFrame);
+    box->setVisible(true);
+    expectAlike("stopped and restarted unseen");
+}
+
 TEST_F(DrawingTest, ParticlesOutOfTheClipCostNoQuadsButOnesWhoseSquaresReachInDraw) {
     Node* clip = show(clippedTo({100, 100, 200, 200}));
     const auto still = [&](Vec2 at) {

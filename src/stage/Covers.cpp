@@ -125,6 +125,80 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
     return {corner(nearX, nearY), corner(farX, nearY), corner(farX, farY), corner(nearX, farY)};
 }
 
+/// The texture coordinates over a flat quad whose two triangles map its texture alike, as a turned picture's do: at
+/// every point of the plane, as the rasteriser reckons them from the quad's corners.
+struct EvenMap {
+    double x0, y0, u0, v0;
+    double uAcross, vAcross, uUp, vUp;  ///< From corner 0 to corner 1, and to corner 3.
+    double x1, y1, x3, y3;              ///< The sides, from corner 0.
+    double determinant;
+
+    std::pair<float, float> at(double x, double y) const {
+        const double dx = x - x0, dy = y - y0;
+        const double across = (dx * y3 - dy * x3) / determinant, up = (x1 * dy - y1 * dx) / determinant;
+        return {static_cast<float>(u0 + across * uAcross + up * uUp),
+                static_cast<float>(v0 + across * vAcross + up * vUp)};
+    }
+};
+
+/// The map of a quad of one colour that is a parallelogram on the screen and in its texture, so that a piece of it
+/// anywhere shows the same texels.
+std::optional<EvenMap> evenMapOf(const Covers::Quad& quad) {
+    // Corners reckoned by turning a rectangle meet the parallelogram's rule up to rounding.
+    constexpr float kOffPixels = 1.f / 256;
+    constexpr float kOffTexture = 1.f / (1 << 20);
+    const auto isParallel = [&](auto field, float within) {
+        return std::abs(quad[0].*field + quad[2].*field - quad[1].*field - quad[3].*field) <= within;
+    };
+    if (std::ranges::any_of(
+            quad, [&](const DrawList::Vertex& corner) { return corner.w != 1 || corner.color != quad[0].color; }) ||
+        !isParallel(&DrawList::Vertex::x, kOffPixels) || !isParallel(&DrawList::Vertex::y, kOffPixels) ||
+        !isParallel(&DrawList::Vertex::u, kOffTexture) || !isParallel(&DrawList::Vertex::v, kOffTexture)) {
+        return std::nullopt;
+    }
+    EvenMap map{quad[0].x,
+                quad[0].y,
+                quad[0].u,
+                quad[0].v,
+                double{quad[1].u} - quad[0].u,
+                double{quad[1].v} - quad[0].v,
+                double{quad[3].u} - quad[0].u,
+                double{quad[3].v} - quad[0].v,
+                double{quad[1].x} - quad[0].x,
+                double{quad[1].y} - quad[0].y,
+                double{quad[3].x} - quad[0].x,
+                double{quad[3].y} - quad[0].y,
+                0};
+    map.determinant = map.x1 * map.y3 - map.y1 * map.x3;
+    if (std::abs(map.determinant) < 1) return std::nullopt;
+    return map;
+}
+
+/// Where a piece, whose edges are whole pixels, lies against a turned quad's outline.
+enum class Within { Inside, Outside, Across };
+Within placeOf(const Covers::Quad& quad, const EvenMap& map, const Edges& piece) {
+    const double turn = map.determinant > 0 ? 1 : -1;
+    const std::array<std::pair<double, double>, 4> corners{
+        {{piece.left, piece.bottom}, {piece.right, piece.bottom}, {piece.right, piece.top}, {piece.left, piece.top}}};
+    bool isInside = true;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const DrawList::Vertex& from = quad[side];
+        const DrawList::Vertex& to = quad[(side + 1) % 4];
+        const double length = std::hypot(double{to.x} - from.x, double{to.y} - from.y);
+        // How far inside that side, in pixels; a corner that the rasteriser's snap may take to either side is on it.
+        int inside = 0, outside = 0;
+        for (const auto& [x, y] : corners) {
+            const double reach =
+                turn * ((double{to.x} - from.x) * (y - from.y) - (double{to.y} - from.y) * (x - from.x)) / length;
+            inside += reach > kSnapReach;
+            outside += reach < -kSnapReach;
+        }
+        if (outside == 4) return Within::Outside;
+        isInside &= inside == 4;
+    }
+    return isInside ? Within::Inside : Within::Across;
+}
+
 /// Translucent plain colour over what is there, and plain colour that a veil may darken: that too, or opaque colour
 /// drawn without blending.
 bool drawsVeils(const DrawList::Batch& batch) {
@@ -273,14 +347,21 @@ void Covers::cutHidden(DrawList& list) {
             }
             Quad quad;
             std::copy_n(corners, 4, quad.begin());
-            const std::optional<Edges> edges = uprightEdges(quad);
-            if (!edges || !isEvenlyMapped(quad)) {
+            const std::optional<Edges> upright = uprightEdges(quad);
+            // A turned one, as a glow that spins behind a screen's panels is, is cut in whole pixels within its reach.
+            const std::optional<EvenMap> turned = upright ? std::nullopt : evenMapOf(quad);
+            if (upright ? !isEvenlyMapped(quad) : !turned) {
                 leaveOutIfHidden();
                 continue;
             }
+            const Edges edges = upright ? *upright
+                                        : Edges{std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x}),
+                                                std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y}),
+                                                std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x}),
+                                                std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y})};
             const PixelBox& scissor = batch.scissor;
-            const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
-                               static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
+            const PixelBox box{static_cast<int>(std::floor(edges.left)), static_cast<int>(std::floor(edges.bottom)),
+                               static_cast<int>(std::ceil(edges.right)), static_cast<int>(std::ceil(edges.top))};
             const PixelBox reach = box.intersected(scissor);
             if (reach.area() < kLargeQuadArea) {
                 leaveOutIfHidden();
@@ -288,7 +369,7 @@ void Covers::cutHidden(DrawList& list) {
             }
 
             // What the scissor keeps, then what no later cover hides.
-            pieces.assign({*edges});
+            pieces.assign({upright ? edges : edgesOf(reach)});
             const auto cutAway = [&](const PixelBox& hidden) {
                 if (std::ranges::none_of(pieces, [&](const Edges& piece) { return overlaps(piece, hidden); })) {
                     return false;
@@ -299,7 +380,7 @@ void Covers::cutHidden(DrawList& list) {
                 return true;
             };
             bool isCut = false;
-            if (reach != box) {
+            if (upright && reach != box) {
                 for (const PixelBox& outside :
                      {PixelBox{-kFar, -kFar, scissor.left, kFar}, PixelBox{scissor.right, -kFar, kFar, kFar},
                       PixelBox{-kFar, -kFar, kFar, scissor.bottom}, PixelBox{-kFar, scissor.top, kFar, kFar}}) {
@@ -315,10 +396,34 @@ void Covers::cutHidden(DrawList& list) {
             }
             std::ranges::sort(hiding_, std::greater{}, &std::pair<int, PixelBox>::first);
             for (const auto& [hidden, pixels] : hiding_) isCut |= cutAway(pixels);
-            if (!isCut || batch.quadCount - 1 + static_cast<int>(pieces.size()) > DrawList::kMaxQuadsPerBatch) continue;
-            cuts_.push_back({index, pieces_.size()});
-            for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));
-            batch.quadCount += static_cast<int>(pieces.size()) - 1;
+            if (!isCut) continue;
+            // A turned quad is cut only where no piece reaches across its outline, which a piece could follow only
+            // in corners of its own, and so not quite where the rasteriser draws the whole.
+            if (turned && std::ranges::any_of(pieces, [&](const Edges& piece) {
+                    return placeOf(quad, *turned, piece) == Within::Across;
+                })) {
+                continue;
+            }
+            const std::size_t firstPiece = pieces_.size();
+            for (const Edges& piece : pieces) {
+                if (!turned) {
+                    pieces_.push_back(pieceOf(quad, piece));
+                } else if (placeOf(quad, *turned, piece) == Within::Inside) {
+                    const auto corner = [&](float x, float y) {
+                        const auto [u, v] = turned->at(x, y);
+                        return DrawList::Vertex{x, y, 1, u, v, quad[0].color};
+                    };
+                    pieces_.push_back({corner(piece.left, piece.bottom), corner(piece.right, piece.bottom),
+                                       corner(piece.right, piece.top), corner(piece.left, piece.top)});
+                }
+            }
+            const auto added = static_cast<int>(pieces_.size() - firstPiece);
+            if (batch.quadCount - 1 + added > DrawList::kMaxQuadsPerBatch) {
+                pieces_.resize(firstPiece);
+                continue;
+            }
+            cuts_.push_back({index, firstPiece});
+            batch.quadCount += added - 1;
         }
         index = end;
     }

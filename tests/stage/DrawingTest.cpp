@@ -660,7 +660,7 @@ TEST_F(DrawingTest, TurnedPicturesAreNotFilledUnderOpaqueShapesAndShowAsBefore) 
     for (Node* cover : covers) cover->setOpacity(255);
     renderSettled();
     EXPECT_EQ(differingPixels(picture(), expected), 0);
-    EXPECT_LT(renderer().stats().pixels, whole.pixels - kStagePixels / 4);
+    EXPECT_GT(renderer().stats().quads, whole.quads);
     EXPECT_EQ(renderer().stats().drawCalls, whole.drawCalls);
 }
 

@@ -125,6 +125,169 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
     return {corner(nearX, nearY), corner(farX, nearY), corner(farX, farY), corner(nearX, farY)};
 }
 
+/// The texture coordinates over a flat quad whose two triangles map its texture alike, as a turned picture's do: at
+/// every point of the plane, as the rasteriser reckons them from the quad's corners.
+struct EvenMap {
+    double x0, y0, u0, v0;
+    double uAcross, vAcross, uUp, vUp;  ///< From corner 0 to corner 1, and to corner 3.
+    double x1, y1, x3, y3;              ///< The sides, from corner 0.
+    double determinant;
+
+    std::pair<float, float> at(double x, double y) const {
+        const double dx = x - x0, dy = y - y0;
+        const double across = (dx * y3 - dy * x3) / determinant, up = (x1 * dy - y1 * dx) / determinant;
+        return {static_cast<float>(u0 + across * uAcross + up * uUp),
+                static_cast<float>(v0 + across * vAcross + up * vUp)};
+    }
+};
+
+/// The map of a quad of one colour that is a parallelogram on the screen and in its texture, so that a piece of it
+/// anywhere shows the same texels.
+std::optional<EvenMap> evenMapOf(const Covers::Quad& quad) {
+    // Corners reckoned by turning a rectangle meet the parallelogram's rule up to rounding.
+    constexpr float kOffPixels = 1.f / 256;
+    constexpr float kOffTexture = 1.f / (1 << 20);
+    const auto isParallel = [&](auto field, float within) {
+        return std::abs(quad[0].*field + quad[2].*field - quad[1].*field - quad[3].*field) <= within;
+    };
+    if (std::ranges::any_of(
+            quad, [&](const DrawList::Vertex& corner) { return corner.w != 1 || corner.color != quad[0].color; }) ||
+        !isParallel(&DrawList::Vertex::x, kOffPixels) || !isParallel(&DrawList::Vertex::y, kOffPixels) ||
+        !isParallel(&DrawList::Vertex::u, kOffTexture) || !isParallel(&DrawList::Vertex::v, kOffTexture)) {
+        return std::nullopt;
+    }
+    EvenMap map{quad[0].x,
+                quad[0].y,
+                quad[0].u,
+                quad[0].v,
+                double{quad[1].u} - quad[0].u,
+                double{quad[1].v} - quad[0].v,
+                double{quad[3].u} - quad[0].u,
+                double{quad[3].v} - quad[0].v,
+                double{quad[1].x} - quad[0].x,
+                double{quad[1].y} - quad[0].y,
+                double{quad[3].x} - quad[0].x,
+                double{quad[3].y} - quad[0].y,
+                0};
+    map.determinant = map.x1 * map.y3 - map.y1 * map.x3;
+    if (std::abs(map.determinant) < 1) return std::nullopt;
+    return map;
+}
+
+/// Whether the point lies inside the turned quad's outline, more than a pixel from each of its sides.
+bool liesWellInside(const Covers::Quad& quad, const EvenMap& map, double x, double y) {
+    const double turn = map.determinant > 0 ? 1 : -1;
+    for (std::size_t side = 0; side < 4; ++side) {
+        const DrawList::Vertex& from = quad[side];
+        const DrawList::Vertex& to = quad[(side + 1) % 4];
+        const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
+        if (turn * (dx * (y - from.y) - dy * (x - from.x)) <= std::hypot(dx, dy)) return false;
+    }
+    return true;
+}
+
+/// The largest part of the box, found side by side, that lies well inside the turned quad's outline and hides most
+/// of what the hidden boxes hide; none if no such part is left.
+std::optional<PixelBox> innerBox(const Covers::Quad& quad, const EvenMap& map, PixelBox box,
+                                 const std::vector<std::pair<int, PixelBox>>& hidden) {
+    const auto hiddenWithin = [&](const PixelBox& within) {
+        int64_t pixels = 0;
+        for (const auto& [count, cover] : hidden) pixels += cover.intersected(within).area();
+        return pixels;
+    };
+    const auto inside = [&](int x, int y) { return liesWellInside(quad, map, x, y); };
+    // Each side is moved in as little as will bring the corner that lies outside within.
+    for (int round = 0; round < 16 && !box.isEmpty(); ++round) {
+        const std::array<std::pair<int, int>, 4> corners{
+            {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+        const auto outside =
+            std::ranges::find_if(corners, [&](const auto& corner) { return !inside(corner.first, corner.second); });
+        if (outside == corners.end()) return box;
+        const auto [x, y] = *outside;
+        const int middleX = (box.left + box.right) / 2, middleY = (box.bottom + box.top) / 2;
+        // The nearest place towards the middle where the corner lies inside, if moving that way brings it in.
+        const auto nearestInside = [&](int from, int to, const auto& isInsideAt) -> std::optional<int> {
+            if (!isInsideAt(to)) return std::nullopt;
+            while (std::abs(to - from) > 1) {
+                const int half = from + (to - from) / 2;
+                (isInsideAt(half) ? to : from) = half;
+            }
+            return to;
+        };
+        std::optional<PixelBox> best;
+        if (const auto movedX = nearestInside(x, middleX, [&](int at) { return inside(at, y); })) {
+            PixelBox moved = box;
+            (x == box.left ? moved.left : moved.right) = *movedX;
+            best = moved;
+        }
+        if (const auto movedY = nearestInside(y, middleY, [&](int at) { return inside(x, at); })) {
+            PixelBox moved = box;
+            (y == box.bottom ? moved.bottom : moved.top) = *movedY;
+            if (!best || hiddenWithin(moved) > hiddenWithin(*best)) best = moved;
+        }
+        if (!best) return std::nullopt;
+        box = *best;
+    }
+    return std::nullopt;
+}
+
+/// The turned quad less the box, which lies well inside it, in triangles that each reach from a side of the one to a
+/// corner of the other, going round once: each shares its sides whole with its neighbours, and those along the outline
+/// are the quad's own, so that the rasteriser draws each pixel of the ring once, as it drew it in the whole. Two
+/// triangles in turn make a quad, whose diagonal is the side that they share. False if no such triangles are found.
+bool ringAround(const Covers::Quad& quad, const EvenMap& map, const PixelBox& box, std::vector<Covers::Quad>& into) {
+    const double turn = map.determinant > 0 ? 1 : -1;
+    // How far, and to which side, the point lies from the line through the two, turned as the quad's corners run.
+    const auto side = [&](const DrawList::Vertex& from, const DrawList::Vertex& to, const DrawList::Vertex& point) {
+        return turn * ((double{to.x} - from.x) * (double{point.y} - from.y) -
+                       (double{to.y} - from.y) * (double{point.x} - from.x));
+    };
+    std::array<DrawList::Vertex, 4> inner;
+    const std::array<std::pair<int, int>, 4> corners{
+        {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+    for (std::size_t at = 0; at < 4; ++at) {
+        // In the quad's own turn.
+        const auto [x, y] = corners[turn > 0 ? at : 3 - at];
+        const auto [u, v] = map.at(x, y);
+        inner[at] = {static_cast<float>(x), static_cast<float>(y), 1, u, v, quad[0].color};
+    }
+    // From the quad's first corner to the box's nearest.
+    const auto distance = [&](const DrawList::Vertex& corner) {
+        return std::hypot(double{corner.x} - quad[0].x, double{corner.y} - quad[0].y);
+    };
+    const auto nearest = static_cast<std::size_t>(
+        std::ranges::min_element(inner, {}, [&](const DrawList::Vertex& corner) { return distance(corner); }) -
+        inner.begin());
+    std::vector<std::array<DrawList::Vertex, 3>> triangles;
+    for (std::size_t outer = 0, onInner = 0; outer < 4 || onInner < 4;) {
+        const DrawList::Vertex& here = quad[outer % 4];
+        const DrawList::Vertex& nextOuter = quad[(outer + 1) % 4];
+        const DrawList::Vertex& corner = inner[(nearest + onInner) % 4];
+        const DrawList::Vertex& nextInner = inner[(nearest + onInner + 1) % 4];
+        // Along the box while this corner of the quad sees its next side, else along the quad. Every triangle then
+        // turns as the quad does, and as they go round once, each pixel of the ring lies in one of them alone.
+        if (onInner < 4 && side(corner, nextInner, here) < 0) {
+            triangles.push_back({here, nextInner, corner});
+            ++onInner;
+        } else if (outer < 4 && side(here, nextOuter, corner) > 0) {
+            triangles.push_back({corner, nextOuter, here});
+            ++outer;
+        } else {
+            return false;
+        }
+    }
+    // The ring's area, as a check against rounding.
+    double area = 0;
+    for (const auto& [a, b, c] : triangles) area += std::abs(side(a, b, c)) / 2;
+    const double whole = (side(quad[0], quad[1], quad[2]) + side(quad[0], quad[2], quad[3])) / 2;
+    if (std::abs(area + static_cast<double>(box.area()) - whole) > 1) return false;
+    // Each triangle's first two corners are the side that the next shares.
+    for (std::size_t at = 0; at + 1 < triangles.size(); at += 2) {
+        into.push_back({triangles[at][0], triangles[at][2], triangles[at][1], triangles[at + 1][1]});
+    }
+    return true;
+}
+
 /// Translucent plain colour over what is there, and plain colour that a veil may darken: that too, or opaque colour
 /// drawn without blending.
 bool drawsVeils(const DrawList::Batch& batch) {
@@ -273,22 +436,51 @@ void Covers::cutHidden(DrawList& list) {
             }
             Quad quad;
             std::copy_n(corners, 4, quad.begin());
-            const std::optional<Edges> edges = uprightEdges(quad);
-            if (!edges || !isEvenlyMapped(quad)) {
+            const std::optional<Edges> upright = uprightEdges(quad);
+            // A turned one, as a glow that spins behind a screen's panels is, as well.
+            const std::optional<EvenMap> turned = upright ? std::nullopt : evenMapOf(quad);
+            if (upright ? !isEvenlyMapped(quad) : !turned) {
                 leaveOutIfHidden();
                 continue;
             }
+            const Edges edges = upright ? *upright
+                                        : Edges{std::min({quad[0].x, quad[1].x, quad[2].x, quad[3].x}),
+                                                std::min({quad[0].y, quad[1].y, quad[2].y, quad[3].y}),
+                                                std::max({quad[0].x, quad[1].x, quad[2].x, quad[3].x}),
+                                                std::max({quad[0].y, quad[1].y, quad[2].y, quad[3].y})};
             const PixelBox& scissor = batch.scissor;
-            const PixelBox box{static_cast<int>(std::floor(edges->left)), static_cast<int>(std::floor(edges->bottom)),
-                               static_cast<int>(std::ceil(edges->right)), static_cast<int>(std::ceil(edges->top))};
+            const PixelBox box{static_cast<int>(std::floor(edges.left)), static_cast<int>(std::floor(edges.bottom)),
+                               static_cast<int>(std::ceil(edges.right)), static_cast<int>(std::ceil(edges.top))};
             const PixelBox reach = box.intersected(scissor);
             if (reach.area() < kLargeQuadArea) {
                 leaveOutIfHidden();
                 continue;
             }
 
+            // The largest first, so that the crowd of pieces that small ones make does not leave them out.
+            hiding_.clear();
+            for (auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::index); cover != covers_.end();
+                 ++cover) {
+                const auto hidden = static_cast<int>(cover->pixels.intersected(reach).area());
+                if (hidden > 0) hiding_.emplace_back(hidden, cover->pixels.intersected(reach));
+            }
+            std::ranges::sort(hiding_, std::greater{}, &std::pair<int, PixelBox>::first);
+            // A turned quad is cut within a box that lies well inside it and holds what hides it; the ring about the
+            // box is drawn from the quad's own corners.
+            std::optional<PixelBox> inner;
+            if (turned) {
+                if (isHiddenWhole(corners, index, batch.scissor)) {
+                    leaveOutIfHidden();
+                    continue;
+                }
+                PixelBox hidden;
+                for (const auto& [count, pixels] : hiding_) hidden = hidden.united(pixels);
+                inner = innerBox(quad, *turned, hidden, hiding_);
+                if (!inner) continue;
+            }
+
             // What the scissor keeps, then what no later cover hides.
-            pieces.assign({*edges});
+            pieces.assign({turned ? edgesOf(*inner) : edges});
             const auto cutAway = [&](const PixelBox& hidden) {
                 if (std::ranges::none_of(pieces, [&](const Edges& piece) { return overlaps(piece, hidden); })) {
                     return false;
@@ -299,26 +491,39 @@ void Covers::cutHidden(DrawList& list) {
                 return true;
             };
             bool isCut = false;
-            if (reach != box) {
+            if (upright && reach != box) {
                 for (const PixelBox& outside :
                      {PixelBox{-kFar, -kFar, scissor.left, kFar}, PixelBox{scissor.right, -kFar, kFar, kFar},
                       PixelBox{-kFar, -kFar, kFar, scissor.bottom}, PixelBox{-kFar, scissor.top, kFar, kFar}}) {
                     isCut |= cutAway(outside);
                 }
             }
-            // The largest first, so that the crowd of pieces that small ones make does not leave them out.
-            hiding_.clear();
-            for (auto cover = std::ranges::upper_bound(covers_, index, {}, &Cover::index); cover != covers_.end();
-                 ++cover) {
-                const auto hidden = static_cast<int>(cover->pixels.intersected(reach).area());
-                if (hidden > 0) hiding_.emplace_back(hidden, cover->pixels);
-            }
-            std::ranges::sort(hiding_, std::greater{}, &std::pair<int, PixelBox>::first);
             for (const auto& [hidden, pixels] : hiding_) isCut |= cutAway(pixels);
-            if (!isCut || batch.quadCount - 1 + static_cast<int>(pieces.size()) > DrawList::kMaxQuadsPerBatch) continue;
-            cuts_.push_back({index, pieces_.size()});
-            for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));
-            batch.quadCount += static_cast<int>(pieces.size()) - 1;
+            if (!isCut) continue;
+            const std::size_t firstPiece = pieces_.size();
+            if (turned) {
+                if (!ringAround(quad, *turned, *inner, pieces_)) {
+                    pieces_.resize(firstPiece);
+                    continue;
+                }
+                for (const Edges& piece : pieces) {
+                    const auto corner = [&](float x, float y) {
+                        const auto [u, v] = turned->at(x, y);
+                        return DrawList::Vertex{x, y, 1, u, v, quad[0].color};
+                    };
+                    pieces_.push_back({corner(piece.left, piece.bottom), corner(piece.right, piece.bottom),
+                                       corner(piece.right, piece.top), corner(piece.left, piece.top)});
+                }
+            } else {
+                for (const Edges& piece : pieces) pieces_.push_back(pieceOf(quad, piece));
+            }
+            const auto added = static_cast<int>(pieces_.size() - firstPiece);
+            if (batch.quadCount - 1 + added > DrawList::kMaxQuadsPerBatch) {
+                pieces_.resize(firstPiece);
+                continue;
+            }
+            cuts_.push_back({index, firstPiece});
+            batch.quadCount += added - 1;
         }
         index = end;
     }

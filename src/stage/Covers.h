@@ -28,8 +28,9 @@ public:
     void clear() { covers_.clear(); }
     /// Notes that the quad at that place in the list is drawn on the screen in opaque colour, within the scissor.
     void add(std::size_t index, const Quad& quad, const PixelBox& scissor);
-    /// Cuts out of the list's large upright quads on the screen the pixels that covers drawn after them hide. The cuts
-    /// run along pixel edges, and each piece maps the texture as the whole quad did, so that what shows is the same.
+    /// Cuts out of the list's large quads on the screen the pixels that covers drawn after them hide. The cuts run
+    /// along pixel edges, and each piece maps the texture as the whole quad did, so that what shows is the same. A
+    /// turned quad is cut only where every piece lies wholly inside or outside its outline.
     void cutHidden(DrawList& list);
 
     /// Where a quad of translucent plain colour, as a shade or a dim is, lies over plain colour, and nothing drawn

@@ -32,7 +32,8 @@ void Node::visit(Renderer& renderer) {
 }
 
 void Node::visitElsewhere(Renderer& renderer) {
-    if (!visible_) return;
+    // What can draw nothing, neither itself nor anything below it, is passed over.
+    if (!visible_ || extent().isEmpty()) return;
     // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
     const Renderer::Sight sight = renderer.sight(extentInParent());
     if (sight == Renderer::Sight::None) return;

@@ -404,6 +404,8 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
     const std::array<uint8_t, 4> shaded = shade(color);
     std::size_t asked = pages.size();
     bool isDrawable = false;
+    // The page whose batch took the last glyph under this clip: the glyphs after it on that page join it as they come.
+    const Surface* continued = nullptr;
     for (const PagePiece& piece : pieces) {
         const Rect& rect = piece.rect;
         Quad quad;
@@ -417,7 +419,17 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
         if (!isDrawable) continue;
         mapCorners(quad, piece.left, piece.top, piece.right, piece.bottom);
         quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
+        if (continued && page.surface == continued && list_.batches.back().quadCount < DrawList::kMaxQuadsPerBatch) {
+            ++list_.batches.back().quadCount;
+            list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());
+            continue;
+        }
+        const std::size_t before = list_.vertices.size();
         append(quad, bounds, page.surface, {});
+        // A mask's glyphs widen its bounds one by one.
+        const bool isTaken = list_.vertices.size() > before && pass_.stencil != DrawList::Stencil::Raise &&
+                             list_.batches.back().scissor == state_.clip;
+        continued = isTaken ? page.surface : nullptr;
     }
 }
 

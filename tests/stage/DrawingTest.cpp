@@ -716,6 +716,31 @@ TEST_F(DrawingTest, WhatOpaqueShapesHideIsNotFilledAndTheRestShowsAsBefore) {
     EXPECT_EQ(renderer().stats().quads, quads - 1);
 }
 
+// A turned glow over the whole stage, as a level-up shows under its panels, is not filled where the panels hide it; a
+// turned picture whose edges a panel's reach crosses is drawn whole, and both show as before.
+TEST_F(DrawingTest, TurnedPicturesAreNotFilledUnderOpaqueShapesAndShowAsBefore) {
+    addImage("squares.png", {64, 64}, [](Vec2 p) {
+        const auto channel = [](float at) { return static_cast<uint8_t>(static_cast<int>(at / 4) * 37 % 256); };
+        return Rgba{channel(p.x), channel(p.y), channel(p.x + p.y), 255};
+    });
+    Sprite* const glow = show(sprite("squares.png", {-120, -380, 1200, 1400}));
+    glow->setRotation(25);
+    glow->setBlend(kBlendAdditive);
+    show(sprite("flag.png", {600, 380, 300, 150}))->setRotation(-35);
+    const std::vector<Node*> covers{show(block(0x204060, {100.3f, 60.6f, 380.4f, 250})),
+                                    show(block(0x602040, {520, 300, 300, 200})), show(block(kDark, {0, 560, 960, 80}))};
+    for (Node* cover : covers) cover->setOpacity(254);
+    renderSettled();
+    const Image expected = picture();
+    const FrameStats whole = renderer().stats();
+
+    for (Node* cover : covers) cover->setOpacity(255);
+    renderSettled();
+    EXPECT_EQ(differingPixels(picture(), expected), 0);
+    EXPECT_GT(renderer().stats().quads, whole.quads);
+    EXPECT_EQ(renderer().stats().drawCalls, whole.drawCalls);
+}
+
 TEST_F(DrawingTest, VeilsOverPlainColourDrawAsTheColourTheyLeaveWhereNothingDrawnBetweenTouchesIt) {
     // A shade over the screen's colours, and a popup's own backdrop over the shade; a picture between the screen and
     // the shade keeps its part of both. Veils that fade, however little, are drawn layer upon layer.
@@ -999,6 +1024,22 @@ TEST_F(DrawingTest, ThePictureSurvivesANewRenderer) {
     std::construct_at(&renderer());
     render();
     EXPECT_TRUE(picture().pixels == before.pixels);
+}
+
+TEST_F(DrawingTest, TextAsAMaskShowsWhatLiesUnderEveryOneOfItsGlyphs) {
+    auto* text = make<Label>("MMMMMMMM", "Noto Sans", 40.f);
+    text->setPosition(480, 320);
+    show(make<ClippingNode>(text))->addChild(block(kGreen, kStage));
+    render();
+    const Rect box = text->boundingBox();
+    // Along the text, a fifth of its length at a time.
+    for (int fifth = 0; fifth < 5; ++fifth) {
+        int green = 0;
+        for (float x = box.x + box.width * fifth / 5; x < box.x + box.width * (fifth + 1) / 5; ++x) {
+            for (float y = box.y; y < box.top(); ++y) green += pixelAt(x, y) == kGreen ? 1 : 0;
+        }
+        EXPECT_GT(green, 100) << "fifth " << fifth;
+    }
 }
 
 TEST_F(DrawingTest, ScaledTextIsAsCrispAsTextOfThatSize) {

@@ -224,5 +224,31 @@ TEST_F(NodeDrawing, WhatAClipOrAMaskHidesIsNotVisitedThoughAllAroundItIsInSight)
     EXPECT_THAT(pixelAt(210, 130), IsColor(0x000000u));
 }
 
+TEST_F(NodeDrawing, WhatCanDrawNothingIsPassedOverUntilItCan) {
+    int draws = 0;
+    auto* screen = show(framed({0, 0, 400, 300}));
+    auto* group = add(screen, make<Node>());
+    std::vector<Tally*> squares;
+    for (int square = 0; square < 3; ++square) {
+        squares.push_back(add(group, make<Tally>()));
+        squares.back()->setSize({});
+        squares.back()->setPosition(static_cast<float>(square) * 20 + 10, 10);
+        squares.back()->draws = &draws;
+    }
+    render();
+    EXPECT_EQ(draws, 0) << "squares of no size, on the screen";
+
+    // One grows; another is added below a node that held nothing.
+    squares[1]->setSize({10, 10});
+    auto* holder = add(group, make<Node>());
+    auto* late = add(holder, make<Tally>());
+    late->setPosition(100, 100);
+    late->draws = &draws;
+    render();
+    EXPECT_EQ(draws, 2);
+    EXPECT_THAT(pixelAt(35, 15), IsColor(0x00FF00u));
+    EXPECT_THAT(pixelAt(105, 105), IsColor(0x00FF00u));
+}
+
 }  // namespace
 }  // namespace pennant

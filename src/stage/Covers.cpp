@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -471,6 +469,10 @@ void Covers::cutHidden(DrawList& list) {
             // box is drawn from the quad's own corners.
             std::optional<PixelBox> inner;
             if (turned) {
+                if (isHiddenWhole(corners, index, batch.scissor)) {
+                    leaveOutIfHidden();
+                    continue;
+                }
                 PixelBox hidden;
                 for (const auto& [count, pixels] : hiding_) hidden = hidden.united(pixels);
                 inner = innerBox(quad, *turned, hidden, hiding_);

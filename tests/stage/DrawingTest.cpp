@@ -734,9 +734,8 @@ TEST_F(DrawingTest, TurnedPicturesAreNotFilledUnderOpaqueShapesAndShowAsBefore) 
     EXPECT_EQ(renderer().stats().drawCalls, whole.drawCalls);
 }
 
-// Left off: a large turned picture that one later opaque shape hides whole is drawn as pieces about the box it is
-// cut to, where it used to be left out, so the frame fills more than before.
-TEST_F(DrawingTest, DISABLED_ATurnedPictureThatAnOpaqueShapeHidesWholeIsLeftOut) {
+// A large turned picture that one later opaque shape hides whole fills nothing, as an upright one.
+TEST_F(DrawingTest, ATurnedPictureThatAnOpaqueShapeHidesWholeIsLeftOut) {
     Node* const turned = show(sprite("flag.png", {300, 200, 200, 150}));
     turned->setRotation(25);
     show(block(kDark, kStage));

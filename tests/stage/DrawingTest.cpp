@@ -741,6 +741,19 @@ TEST_F(DrawingTest, TurnedPicturesAreNotFilledUnderOpaqueShapesAndShowAsBefore) 
     EXPECT_EQ(renderer().stats().drawCalls, whole.drawCalls);
 }
 
+// A large turned picture that one later opaque shape hides whole fills nothing, as an upright one.
+TEST_F(DrawingTest, ATurnedPictureThatAnOpaqueShapeHidesWholeIsLeftOut) {
+    Node* const turned = show(sprite("flag.png", {300, 200, 200, 150}));
+    turned->setRotation(25);
+    show(block(kDark, kStage));
+    renderSettled();
+    const FrameStats hidden = renderer().stats();
+    turned->setVisible(false);
+    renderSettled();
+    EXPECT_EQ(hidden.quads, renderer().stats().quads);
+    EXPECT_EQ(hidden.pixels, renderer().stats().pixels);
+}
+
 TEST_F(DrawingTest, VeilsOverPlainColourDrawAsTheColourTheyLeaveWhereNothingDrawnBetweenTouchesIt) {
     // A shade over the screen's colours, and a popup's own backdrop over the shade; a picture between the screen and
     // the shade keeps its part of both. Veils that fade, however little, are drawn layer upon layer.

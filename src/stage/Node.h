@@ -189,12 +189,6 @@ public:
     void scheduleUpdate(int priority = 0);
     void unscheduleUpdate();
     virtual void update(float /*dt*/) {}
-    /// Has the scheduler keep the frames' times for `update` instead of calling it, until `releaseUpdate` calls it
-    /// for each of them in their order. For a step whose outcome is only seen when the node draws: it then runs
-    /// only before it is seen. The node releases it before it leaves the stage; cancelling the update releases it
-    /// first.
-    void holdUpdate();
-    void releaseUpdate();
 
     // Actions (stage/Actions.h). They pause and die like timers.
 

@@ -118,7 +118,6 @@ void Node::cancelTimer(std::string_view key) {
 }
 
 void Node::cancelAllTimers() {
-    releaseUpdate();
     cancelTasks([](const Task& task) { return task.kind() != Task::Kind::Action; });
 }
 
@@ -127,22 +126,7 @@ void Node::scheduleUpdate(int priority) {
     startTask(std::make_shared<FrameStep>(*this, Task::Kind::Update, "", priority, [this](float dt) { update(dt); }));
 }
 
-void Node::holdUpdate() {
-    for (const auto& task : tasks_) {
-        if (task->node() && task->kind() == Task::Kind::Update) task->hold();
-    }
-}
-
-void Node::releaseUpdate() {
-    // By index: a step may start tasks.
-    for (std::size_t index = 0; index < tasks_.size(); ++index) {
-        const std::shared_ptr<Task> task = tasks_[index];
-        if (task->isHeld()) task->release();
-    }
-}
-
 void Node::unscheduleUpdate() {
-    releaseUpdate();
     cancelTasks([](const Task& task) { return task.kind() == Task::Kind::Update; });
 }
 

@@ -26,7 +26,6 @@ void ParticleSystem::setImage(std::string_view path) {
 }
 
 void ParticleSystem::setActive(bool active) {
-    wake();
     active_ = active;
     if (!active) return;
     particles_.clear();
@@ -38,28 +37,7 @@ void ParticleSystem::onEnter() {
     random_.seed(MySingleton<PatternSeeds>::GetInstance()->next());
 }
 
-void ParticleSystem::onExit() {
-    wake();
-    Node::onExit();
-}
-
-void ParticleSystem::wake() const {
-    if (!asleep_) return;
-    // Never made const: systems are made by `make`.
-    auto& self = const_cast<ParticleSystem&>(*this);
-    self.releaseUpdate();
-    self.asleep_ = false;
-}
-
 void ParticleSystem::update(float dt) {
-    // One hidden, out of sight or faded out costs a frame next to nothing until it is drawn or asked again: its
-    // steps are then taken all at once, the same steps in the same order, so that it shows as if it had been stepped
-    // all along. A step touches the system alone, so no other step sees it late.
-    if (!drawn_) {
-        asleep_ = true;
-        holdUpdate();
-    }
-    drawn_ = false;
     // One pass that moves each particle and closes up behind those whose life is over, in their order.
     const Vec2 pull = settings_.gravity * dt;
     auto kept = particles_.begin();
@@ -73,7 +51,7 @@ void ParticleSystem::update(float dt) {
     if (!active_) return;
 
     const int room = std::min(settings_.maxParticles, kParticleLimit);
-    for (owed_ += settings_.emissionRate * dt; owed_ >= 1 && std::ssize(particles_) < room; --owed_) emit();
+    for (owed_ += settings_.emissionRate * dt; owed_ >= 1 && particleCount() < room; --owed_) emit();
     owed_ = std::min(owed_, 1.f);
     elapsed_ += dt;
     if (settings_.duration >= 0 && elapsed_ >= settings_.duration) active_ = false;
@@ -92,8 +70,6 @@ void ParticleSystem::emit() {
 }
 
 void ParticleSystem::draw(Renderer& renderer) {
-    wake();
-    drawn_ = true;
     if (particles_.empty()) return;
     // Its particles may fly anywhere, so its extent is everywhere: what none of them reaches is not drawn. A
     // particle's square, however turned, lies within half its diagonal of its centre.

@@ -42,26 +42,16 @@ public:
 
     ParticleSystem();
 
-    Settings& settings() {
-        wake();
-        return settings_;
-    }
+    Settings& settings() { return settings_; }
     /// Without an image the particles are plain squares. One that does not load is a content fault.
     void setImage(std::string_view path);
 
-    bool isActive() const {
-        wake();
-        return active_;
-    }
+    bool isActive() const { return active_; }
     /// On: drops every particle and emits from the beginning. Off: stops emitting, and lets the particles live on.
     void setActive(bool active);
-    int particleCount() const {
-        wake();
-        return static_cast<int>(particles_.size());
-    }
+    int particleCount() const { return static_cast<int>(particles_.size()); }
 
     void onEnter() override;
-    void onExit() override;
     void update(float dt) override;
     void draw(Renderer& renderer) override;
     Rect drawnBounds() const override { return kEverywhere; }
@@ -74,8 +64,6 @@ private:
     };
 
     void emit();
-    /// Takes the steps held while it was not drawn: what it reads back is what it would be, had it been stepped.
-    void wake() const;
 
     Settings settings_;
     std::shared_ptr<Texture> texture_;
@@ -85,9 +73,6 @@ private:
     float elapsed_ = 0;
     float owed_ = 0;
     bool active_ = true;
-    /// Whether it was drawn since its last step; one that was not has its steps held until it is drawn or looked at.
-    bool drawn_ = false;
-    bool asleep_ = false;
 };
 
 }  // namespace pennant

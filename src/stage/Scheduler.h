@@ -30,25 +30,11 @@ public:
 
     virtual void tick(float dt) = 0;
 
-    /// While held, the scheduler keeps the frames' times instead of ticking, for `release` to spend in their order:
-    /// a step whose outcome nobody sees yet need not be taken on time, only before it is seen.
-    void hold() { held_ = true; }
-    bool isHeld() const { return held_; }
-    /// Ticks once for each kept frame, with its time, and then every frame again.
-    void release();
-    /// Keeps a held task's frame; false when it cannot, as it is of another time than those kept or they are many:
-    /// the scheduler then releases the task and ticks it.
-    bool keep(float dt);
-
 private:
     Node* node_;
     Kind kind_;
     int priority_;
     std::string key_;
-    bool held_ = false;
-    /// The frames kept, all of the same time.
-    int kept_ = 0;
-    float keptTime_ = 0;
 };
 
 /// Runs the tasks of the nodes on stage. A task added during a frame first runs in the next one.

@@ -133,6 +133,9 @@ struct EvenMap {
     double x1, y1, x3, y3;              ///< The sides, from corner 0.
     double determinant;
 
+    /// 1 where the corners run as the axes turn, -1 where they run the other way.
+    double turn() const { return determinant > 0 ? 1 : -1; }
+
     std::pair<float, float> at(double x, double y) const {
         const double dx = x - x0, dy = y - y0;
         const double across = (dx * y3 - dy * x3) / determinant, up = (x1 * dy - y1 * dx) / determinant;
@@ -174,14 +177,24 @@ std::optional<EvenMap> evenMapOf(const Covers::Quad& quad) {
     return map;
 }
 
+/// How far, and to which side, the point lies from the line through the two corners, times the distance between them.
+double sideOf(const DrawList::Vertex& from, const DrawList::Vertex& to, double x, double y) {
+    return (double{to.x} - from.x) * (y - from.y) - (double{to.y} - from.y) * (x - from.x);
+}
+
+/// A box's corners, in the order of a quad's.
+std::array<std::pair<int, int>, 4> cornersOf(const PixelBox& box) {
+    return {{{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+}
+
 /// Whether the point lies inside the turned quad's outline, more than a pixel from each of its sides.
 bool liesWellInside(const Covers::Quad& quad, const EvenMap& map, double x, double y) {
-    const double turn = map.determinant > 0 ? 1 : -1;
     for (std::size_t side = 0; side < 4; ++side) {
         const DrawList::Vertex& from = quad[side];
         const DrawList::Vertex& to = quad[(side + 1) % 4];
-        const double dx = double{to.x} - from.x, dy = double{to.y} - from.y;
-        if (turn * (dx * (y - from.y) - dy * (x - from.x)) <= std::hypot(dx, dy)) return false;
+        if (map.turn() * sideOf(from, to, x, y) <= std::hypot(double{to.x} - from.x, double{to.y} - from.y)) {
+            return false;
+        }
     }
     return true;
 }
@@ -196,10 +209,11 @@ std::optional<PixelBox> innerBox(const Covers::Quad& quad, const EvenMap& map, P
         return pixels;
     };
     const auto inside = [&](int x, int y) { return liesWellInside(quad, map, x, y); };
-    // Each side is moved in as little as will bring the corner that lies outside within.
-    for (int round = 0; round < 16 && !box.isEmpty(); ++round) {
-        const std::array<std::pair<int, int>, 4> corners{
-            {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+    // Each side is moved in as little as will bring the corner that lies outside within; a box that takes more
+    // moves than this is not worth its reckoning.
+    constexpr int kMostMoves = 16;
+    for (int move = 0; move < kMostMoves && !box.isEmpty(); ++move) {
+        const std::array<std::pair<int, int>, 4> corners = cornersOf(box);
         const auto outside =
             std::ranges::find_if(corners, [&](const auto& corner) { return !inside(corner.first, corner.second); });
         if (outside == corners.end()) return box;
@@ -236,15 +250,13 @@ std::optional<PixelBox> innerBox(const Covers::Quad& quad, const EvenMap& map, P
 /// are the quad's own, so that the rasteriser draws each pixel of the ring once, as it drew it in the whole. Two
 /// triangles in turn make a quad, whose diagonal is the side that they share. False if no such triangles are found.
 bool ringAround(const Covers::Quad& quad, const EvenMap& map, const PixelBox& box, std::vector<Covers::Quad>& into) {
-    const double turn = map.determinant > 0 ? 1 : -1;
-    // How far, and to which side, the point lies from the line through the two, turned as the quad's corners run.
+    const double turn = map.turn();
+    // Turned as the quad's corners run.
     const auto side = [&](const DrawList::Vertex& from, const DrawList::Vertex& to, const DrawList::Vertex& point) {
-        return turn * ((double{to.x} - from.x) * (double{point.y} - from.y) -
-                       (double{to.y} - from.y) * (double{point.x} - from.x));
+        return turn * sideOf(from, to, point.x, point.y);
     };
     std::array<DrawList::Vertex, 4> inner;
-    const std::array<std::pair<int, int>, 4> corners{
-        {{box.left, box.bottom}, {box.right, box.bottom}, {box.right, box.top}, {box.left, box.top}}};
+    const std::array<std::pair<int, int>, 4> corners = cornersOf(box);
     for (std::size_t at = 0; at < 4; ++at) {
         // In the quad's own turn.
         const auto [x, y] = corners[turn > 0 ? at : 3 - at];

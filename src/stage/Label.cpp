@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/Singleton.h"
+#include "stage/Director.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
@@ -23,6 +24,8 @@ constexpr int kMadeGlyphsPerFrame = 4;
 constexpr int kPlacedGlyphsPerFrame = 240;
 /// Texts yet to show are laid out ahead no more than this many a frame.
 constexpr int kTextsLaidOutPerFrame = 4;
+/// Labels given a text are looked up in their places no more than this many a frame.
+constexpr int kPlacesFoundPerFrame = 100;
 /// Enough for the text of several screens.
 constexpr std::size_t kMostPrepared = 2000;
 
@@ -31,14 +34,34 @@ constexpr std::size_t kMostPrepared = 2000;
 struct PreparedLabels : MySingleton<PreparedLabels> {
     struct Entry {
         Weak<Label> label;
+        /// 0 for a label given a text, whose size is found from its place once a frame has passed it by undrawn.
         float pixelsPerPoint = 0;
         bool imagesOnly = false;
         /// A text that the label is yet to show, whose glyph images only are made, and its layout once it has one.
         std::optional<std::string> text;
         std::optional<TextLayout> layout;
+        /// The frame in which it was queued.
+        std::uint64_t frame = 0;
     };
     std::deque<Entry> queue;
 };
+
+/// Pixels to a point of the node along its more stretched axis, as the drawing reckons them where nothing turns the
+/// view; 0 if something does, or if the node is hidden, off the stage or has its centre off the screen.
+float pixelsPerPointAt(const Node& node, float worldPixelsPerPoint) {
+    if (!node.isRunning()) return 0;
+    Affine toWorld;
+    for (const Node* at = &node; at; at = at->parent()) {
+        const OrbitCamera& camera = at->camera();
+        if (!at->isVisible() || camera.angleZ != 0 || camera.radius < 0) return 0;
+        toWorld = at->localTransform() * toWorld;
+    }
+    const Vec2 centre = toWorld.apply(node.localBounds().center());
+    if (!Rect::of({}, director().designSize()).contains(centre)) return 0;
+    const float squared =
+        std::max(toWorld.a * toWorld.a + toWorld.b * toWorld.b, toWorld.c * toWorld.c + toWorld.d * toWorld.d);
+    return std::sqrt(squared) * worldPixelsPerPoint;
+}
 
 /// Rungs lie a doubling apart from the world's size. A size takes the rung above it unless it is within this much
 /// of a doubling past the one below, which then serves, a little magnified.
@@ -83,6 +106,13 @@ void Label::setText(std::string_view text) {
     if (text_ == text) return;
     text_ = text;
     invalidate();
+    // What is given a text but not drawn at once, as a card that flips or slides in, or what fades in after a
+    // while, has its glyphs made ahead at the size that its place gives it.
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    if (!text_.empty() && !awaitsPlace_ && queue.size() < kMostPrepared) {
+        awaitsPlace_ = true;
+        queue.push_back({.label = this, .frame = director().frameCount()});
+    }
 }
 
 void Label::setStyle(const TextStyle& style) {
@@ -259,6 +289,7 @@ void Label::prepareSome(Renderer& renderer) {
     const int madeBefore = fonts.imagesMade();
     int placed = 0;
     int laidOut = 0;
+    int placesFound = 0;
     const auto madeAll = [&] { return fonts.imagesMade() - madeBefore >= kMadeGlyphsPerFrame; };
     // Only the making of images stops it halfway, so that a long text gets done too.
     const auto makeImages = [&](const TextLayout& layout, float pixelsPerPoint) {
@@ -272,6 +303,22 @@ void Label::prepareSome(Renderer& renderer) {
     for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
         PreparedLabels::Entry& entry = queue.front();
         Label* label = entry.label.get();
+        if (entry.pixelsPerPoint == 0) {
+            // Those queued since the last frame wait for it to draw them, or pass them by.
+            if (entry.frame == director().frameCount() || placesFound++ == kPlacesFoundPerFrame) return;
+            if (!label) continue;
+            label->awaitsPlace_ = false;
+            if (label->quadsPixelsPerPoint_ != 0 || label->awaitsLayout_) continue;
+            const float pixelsPerPoint = pixelsPerPointAt(*label, renderer.worldPixelsPerPoint());
+            if (!(pixelsPerPoint > 0) || label->text_.empty() || label->layout().glyphs.empty()) continue;
+            label->prepareScales(renderer, pixelsPerPoint);
+            if (!makeImages(label->layout(), std::min(pixelsPerPoint, label->mostPixelsPerPoint()))) {
+                label->awaitsPlace_ = true;
+                return;
+            }
+            placed += static_cast<int>(label->layout().glyphs.size());
+            continue;
+        }
         if (entry.text) {
             if (!label) continue;
             if (!entry.layout) {

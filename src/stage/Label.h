@@ -83,6 +83,8 @@ private:
     std::vector<std::string> expectedTexts_;
     /// Set while it waits to be laid out ahead.
     bool awaitsLayout_ = false;
+    /// Set while it waits for its glyphs to be made ahead at the size that its place gives it.
+    bool awaitsPlace_ = false;
 
     TextStyle style_;
     int languageIndex_ = 0;

@@ -34,16 +34,16 @@ constexpr std::size_t kMostPrepared = 2000;
 struct PreparedLabels : MySingleton<PreparedLabels> {
     struct Entry {
         Weak<Label> label;
-        /// 0 for a label given a text, whose size is found from its place once a frame has passed it by undrawn.
         float pixelsPerPoint = 0;
         bool imagesOnly = false;
         /// A text that the label is yet to show, whose glyph images only are made, and its layout once it has one.
         std::optional<std::string> text;
         std::optional<TextLayout> layout;
-        /// The frame in which it was queued.
-        std::uint64_t frame = 0;
     };
     std::deque<Entry> queue;
+    /// Labels given a text, and the frame in which each was given it: their sizes are found from their places once
+    /// a frame has passed them by undrawn.
+    std::deque<std::pair<Weak<Label>, std::uint64_t>> givenTexts;
 };
 
 /// Pixels to a point of the node along its more stretched axis, as the drawing reckons them where nothing turns the
@@ -100,19 +100,21 @@ Label::Label(std::string_view text, std::string_view font, float fontSize)
 Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
     setAnchor({0.5f, 0.5f});
     invalidate();
+    expectPlace();
 }
 
 void Label::setText(std::string_view text) {
     if (text_ == text) return;
     text_ = text;
     invalidate();
-    // What is given a text but not drawn at once, as a card that flips or slides in, or what fades in after a
-    // while, has its glyphs made ahead at the size that its place gives it.
-    auto& queue = PreparedLabels::GetInstance()->queue;
-    if (!text_.empty() && !awaitsPlace_ && queue.size() < kMostPrepared) {
-        awaitsPlace_ = true;
-        queue.push_back({.label = this, .frame = director().frameCount()});
-    }
+    expectPlace();
+}
+
+void Label::expectPlace() {
+    auto& given = PreparedLabels::GetInstance()->givenTexts;
+    if (text_.empty() || awaitsPlace_ || given.size() >= kMostPrepared) return;
+    awaitsPlace_ = true;
+    given.emplace_back(this, director().frameCount());
 }
 
 void Label::setStyle(const TextStyle& style) {
@@ -289,7 +291,6 @@ void Label::prepareSome(Renderer& renderer) {
     const int madeBefore = fonts.imagesMade();
     int placed = 0;
     int laidOut = 0;
-    int placesFound = 0;
     const auto madeAll = [&] { return fonts.imagesMade() - madeBefore >= kMadeGlyphsPerFrame; };
     // Only the making of images stops it halfway, so that a long text gets done too.
     const auto makeImages = [&](const TextLayout& layout, float pixelsPerPoint) {
@@ -303,22 +304,6 @@ void Label::prepareSome(Renderer& renderer) {
     for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
         PreparedLabels::Entry& entry = queue.front();
         Label* label = entry.label.get();
-        if (entry.pixelsPerPoint == 0) {
-            // Those queued since the last frame wait for it to draw them, or pass them by.
-            if (entry.frame == director().frameCount() || placesFound++ == kPlacesFoundPerFrame) return;
-            if (!label) continue;
-            label->awaitsPlace_ = false;
-            if (label->quadsPixelsPerPoint_ != 0 || label->awaitsLayout_) continue;
-            const float pixelsPerPoint = pixelsPerPointAt(*label, renderer.worldPixelsPerPoint());
-            if (!(pixelsPerPoint > 0) || label->text_.empty() || label->layout().glyphs.empty()) continue;
-            label->prepareScales(renderer, pixelsPerPoint);
-            if (!makeImages(label->layout(), std::min(pixelsPerPoint, label->mostPixelsPerPoint()))) {
-                label->awaitsPlace_ = true;
-                return;
-            }
-            placed += static_cast<int>(label->layout().glyphs.size());
-            continue;
-        }
         if (entry.text) {
             if (!label) continue;
             if (!entry.layout) {
@@ -348,6 +333,26 @@ void Label::prepareSome(Renderer& renderer) {
         label->awaitsLayout_ = false;
         label->rasterize(renderer, pixelsPerPoint);
         placed += static_cast<int>(label->quads_.size());
+    }
+
+    // Then the labels given a text that the last frame did not draw; those given one since wait for a frame.
+    auto& given = PreparedLabels::GetInstance()->givenTexts;
+    const std::uint64_t thisFrame = director().frameCount();
+    for (int found = 0; !given.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; given.pop_front()) {
+        Label* label = given.front().first.get();
+        if (given.front().second == thisFrame || found++ == kPlacesFoundPerFrame) return;
+        if (!label) continue;
+        label->awaitsPlace_ = false;
+        // One drawn meanwhile, or about to be laid out ahead, is done or left to that.
+        if (label->quadsPixelsPerPoint_ != 0 || label->awaitsLayout_) continue;
+        const float pixelsPerPoint = pixelsPerPointAt(*label, renderer.worldPixelsPerPoint());
+        if (!(pixelsPerPoint > 0) || label->text_.empty() || label->layout().glyphs.empty()) continue;
+        label->prepareScales(renderer, pixelsPerPoint);
+        if (!makeImages(label->layout(), std::min(pixelsPerPoint, label->mostPixelsPerPoint()))) {
+            label->awaitsPlace_ = true;
+            return;
+        }
+        placed += static_cast<int>(label->layout().glyphs.size());
     }
 }
 

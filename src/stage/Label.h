@@ -64,6 +64,9 @@ private:
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
     /// Has the glyphs of the expected texts made ahead.
     void prepareTexts(const Renderer& renderer);
+    /// Has the glyphs of a new text made ahead, if a frame passes the label by undrawn, at the size that its place
+    /// gives it then: as on a card that flips or slides in, or what fades in later.
+    void expectPlace();
 
     // What a frame's drawing reads comes first, side by side.
     std::string text_;

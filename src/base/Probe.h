@@ -1,0 +1,2 @@
+#pragma once
+inline int spikeProbe[10];

@@ -301,6 +301,26 @@ void Label::prepareSome(Renderer& renderer) {
         });
         return isReady;
     };
+    // First the labels given a text that the last frame did not draw, which may show soon; those given one since
+    // wait for a frame to draw them or pass them by.
+    auto& given = PreparedLabels::GetInstance()->givenTexts;
+    const std::uint64_t thisFrame = director().frameCount();
+    for (int found = 0; !given.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; given.pop_front()) {
+        Label* label = given.front().first.get();
+        if (given.front().second == thisFrame || found++ == kPlacesFoundPerFrame) break;
+        if (!label) continue;
+        label->awaitsPlace_ = false;
+        // One drawn meanwhile, or about to be laid out ahead, is done or left to that.
+        if (label->quadsPixelsPerPoint_ != 0 || label->awaitsLayout_) continue;
+        const float pixelsPerPoint = pixelsPerPointAt(*label, renderer.worldPixelsPerPoint());
+        if (!(pixelsPerPoint > 0) || label->text_.empty() || label->layout().glyphs.empty()) continue;
+        label->prepareScales(renderer, pixelsPerPoint);
+        if (!makeImages(label->layout(), std::min(pixelsPerPoint, label->mostPixelsPerPoint()))) {
+            label->awaitsPlace_ = true;
+            break;
+        }
+        placed += static_cast<int>(label->layout().glyphs.size());
+    }
     for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
         PreparedLabels::Entry& entry = queue.front();
         Label* label = entry.label.get();
@@ -333,26 +353,6 @@ void Label::prepareSome(Renderer& renderer) {
         label->awaitsLayout_ = false;
         label->rasterize(renderer, pixelsPerPoint);
         placed += static_cast<int>(label->quads_.size());
-    }
-
-    // Then the labels given a text that the last frame did not draw; those given one since wait for a frame.
-    auto& given = PreparedLabels::GetInstance()->givenTexts;
-    const std::uint64_t thisFrame = director().frameCount();
-    for (int found = 0; !given.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; given.pop_front()) {
-        Label* label = given.front().first.get();
-        if (given.front().second == thisFrame || found++ == kPlacesFoundPerFrame) return;
-        if (!label) continue;
-        label->awaitsPlace_ = false;
-        // One drawn meanwhile, or about to be laid out ahead, is done or left to that.
-        if (label->quadsPixelsPerPoint_ != 0 || label->awaitsLayout_) continue;
-        const float pixelsPerPoint = pixelsPerPointAt(*label, renderer.worldPixelsPerPoint());
-        if (!(pixelsPerPoint > 0) || label->text_.empty() || label->layout().glyphs.empty()) continue;
-        label->prepareScales(renderer, pixelsPerPoint);
-        if (!makeImages(label->layout(), std::min(pixelsPerPoint, label->mostPixelsPerPoint()))) {
-            label->awaitsPlace_ = true;
-            return;
-        }
-        placed += static_cast<int>(label->layout().glyphs.size());
     }
 }
 

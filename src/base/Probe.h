@@ -1,2 +1,0 @@
-#pragma once
-inline int spikeProbe[10];

@@ -10,10 +10,9 @@
 namespace pennant {
 namespace {
 
-/// A quad with fewer pixels than this is not worth cutting, and a cover with fewer not worth a cut: a piece costs a
-/// software rasteriser about as much as filling a thousand pixels.
+/// A quad with fewer pixels than this is not worth cutting, for the same reason as a small cover is not.
 constexpr int kLargeQuadArea = 4'096;
-constexpr int kLargeCoverArea = 2'048;
+constexpr int kLargeCoverArea = Covers::kLargeCoverArea;
 /// So that a quad under many small covers does not turn into a crowd of slivers.
 constexpr std::size_t kMaxPieces = 24;
 /// Past any pixel.
@@ -351,10 +350,6 @@ PixelBox pixelsTouched(const DrawList::Batch& batch, const DrawList::Vertex* cor
     const auto lowEdge = [](float coordinate) { return -pixelEdge(kSnapReach - coordinate); };
     const auto highEdge = [](float coordinate) { return pixelEdge(coordinate + kSnapReach); };
     return PixelBox{lowEdge(low.x), lowEdge(low.y), highEdge(high.x), highEdge(high.y)}.intersected(batch.scissor);
-}
-
-bool Covers::mayHide(const PixelBox& shown) {
-    return shown.area() >= kLargeCoverArea;
 }
 
 void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {

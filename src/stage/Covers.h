@@ -22,8 +22,12 @@ class Covers {
 public:
     using Quad = std::array<DrawList::Vertex, 4>;
 
+    /// A cover with fewer pixels than this is not worth a cut: a piece costs a software rasteriser about as much as
+    /// filling a thousand pixels.
+    static constexpr int kLargeCoverArea = 2'048;
+
     /// Whether a quad that shows so many pixels is large enough to be worth noting.
-    static bool mayHide(const PixelBox& shown);
+    static bool mayHide(const PixelBox& shown) { return shown.area() >= kLargeCoverArea; }
 
     void clear() { covers_.clear(); }
     /// Notes that the quad at that place in the list is drawn on the screen in opaque colour, within the scissor.

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "stage/Blend.h"
@@ -104,7 +105,8 @@ struct PixelBox {
     bool isEmpty() const { return right <= left || top <= bottom; }
     /// How many pixels it holds; none if it is empty.
     int64_t area() const { return isEmpty() ? 0 : int64_t{right - left} * (top - bottom); }
-    PixelBox intersected(const PixelBox& other) const {
+    // Taken in wherever a quad is placed, which the compiler cannot tell.
+    [[gnu::always_inline]] PixelBox intersected(const PixelBox& other) const {
         return {std::max(left, other.left), std::max(bottom, other.bottom), std::min(right, other.right),
                 std::min(top, other.top)};
     }
@@ -113,7 +115,9 @@ struct PixelBox {
         return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
                 std::max(top, other.top)};
     }
-    bool operator==(const PixelBox&) const = default;
+    [[gnu::always_inline]] bool operator==(const PixelBox& other) const {
+        return left == other.left && bottom == other.bottom && right == other.right && top == other.top;
+    }
 };
 
 /// One frame's drawing as plain data: quads in pixels, grouped into runs that each take one draw call.
@@ -122,6 +126,60 @@ struct DrawList {
         float x, y, w;  ///< Homogeneous, so that perspective needs no draw call of its own.
         float u, v;
         std::array<uint8_t, 4> color;
+    };
+
+    /// The corners of a list's quads. It grows as a vector does, but a quad's four corners are added in place and
+    /// without a call: a frame adds thousands of them.
+    class Vertices {
+    public:
+        Vertices() = default;
+        Vertices(const Vertices& other) : room_(other.begin(), other.end()), size_(other.size_) {}
+        Vertices(Vertices&& other) noexcept : room_(std::move(other.room_)), size_(std::exchange(other.size_, 0)) {}
+        Vertices& operator=(const Vertices& other) {
+            if (this != &other) room_.assign(other.begin(), other.end());
+            size_ = other.size_;
+            return *this;
+        }
+        Vertices& operator=(Vertices&& other) noexcept {
+            if (this == &other) return *this;
+            room_ = std::move(other.room_);
+            size_ = std::exchange(other.size_, 0);
+            return *this;
+        }
+
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        Vertex* data() { return room_.data(); }
+        const Vertex* data() const { return room_.data(); }
+        Vertex* begin() { return data(); }
+        Vertex* end() { return data() + size_; }
+        const Vertex* begin() const { return data(); }
+        const Vertex* end() const { return data() + size_; }
+        Vertex& operator[](std::size_t index) { return room_[index]; }
+        const Vertex& operator[](std::size_t index) const { return room_[index]; }
+
+        void clear() { size_ = 0; }
+        /// Room for a quad past the end, for the caller to fill in; `addNextQuad` then adds it. It lasts until the
+        /// next call of either.
+        std::array<Vertex, 4>& nextQuad() {
+            if (room_.size() - size_ < 4) [[unlikely]] {
+                room_.resize(std::max<std::size_t>(2 * room_.size(), 1024));
+            }
+            static_assert(sizeof(std::array<Vertex, 4>) == 4 * sizeof(Vertex));
+            return *reinterpret_cast<std::array<Vertex, 4>*>(room_.data() + size_);
+        }
+        void addNextQuad() { size_ += 4; }
+        /// Takes the corners that the vector holds, and hands it these.
+        void swap(std::vector<Vertex>& other) {
+            room_.resize(size_);
+            room_.swap(other);
+            size_ = room_.size();
+        }
+
+    private:
+        /// As many corners as there is room for, of which the first `size_` are the list's.
+        std::vector<Vertex> room_;
+        std::size_t size_ = 0;
     };
 
     enum class Stencil : uint8_t {
@@ -151,7 +209,7 @@ struct DrawList {
     Color background = kBlack;
     bool usesStencil = false;
     /// Four for each quad, in order round its edge.
-    std::vector<Vertex> vertices;
+    Vertices vertices;
     std::vector<Batch> batches;
 };
 

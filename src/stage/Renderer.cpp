@@ -120,6 +120,26 @@ bool isWithin(const Rect& source, const Rect& part) {
            std::max(source.y, source.top()) <= part.top();
 }
 
+/// Whether the map to pixels is upright and has no perspective: each of a pixel's coordinates then follows from one
+/// of the point's, by a scale and a shift.
+bool isUprightAndFlat(const glm::mat3& m) {
+    return m[0].y == 0 && m[1].x == 0 && m[0].z == 0 && m[1].z == 0 && m[2].z == 1;
+}
+
+/// The pixels that a rectangle with those edges, in pixels, may touch.
+[[gnu::always_inline]] inline PixelBox boxOf(float left, float bottom, float right, float top) {
+    return {pixelEdge(std::min(left, right)), pixelEdge(std::min(bottom, top)), pixelEdge(std::max(left, right)),
+            pixelEdge(std::max(bottom, top))};
+}
+
+void placeCorners(std::array<DrawList::Vertex, 4>& quad, float left, float bottom, float right, float top) {
+    quad[0].x = quad[3].x = left;
+    quad[1].x = quad[2].x = right;
+    quad[0].y = quad[1].y = bottom;
+    quad[2].y = quad[3].y = top;
+    quad[0].w = quad[1].w = quad[2].w = quad[3].w = 1;
+}
+
 void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
     quad[0].u = quad[3].u = left;
     quad[1].u = quad[2].u = right;
@@ -128,6 +148,24 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
 }
 
 }  // namespace
+
+// Defined ahead of the shapes that build on them, so that these take them in.
+
+[[gnu::always_inline]] inline PixelBox Renderer::projectRect(const Rect& rect, Quad& quad) const {
+    const glm::mat3& m = state_.toPixels;
+    if (!isUprightAndFlat(m)) return project(cornersOf(rect), quad);
+    // Upright, the corners share their edges: two sums along each axis, the same as all of them.
+    const float left = m[0].x * rect.x + m[2].x, right = m[0].x * rect.right() + m[2].x;
+    const float bottom = m[1].y * rect.y + m[2].y, top = m[1].y * rect.top() + m[2].y;
+    placeCorners(quad, left, bottom, right, top);
+    return boxOf(left, bottom, right, top);
+}
+
+[[gnu::always_inline]] inline std::array<uint8_t, 4> Renderer::shade(Rgba color) const {
+    const float alpha = color.a * state_.alpha / 255;
+    const auto premultiplied = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
+    return {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(255)};
+}
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -209,7 +247,7 @@ bool Renderer::submit() {
         picture_.screen = list_.screen;
         picture_.background = list_.background;
         picture_.usesStencil = list_.usesStencil;
-        picture_.vertices = list_.vertices;
+        picture_.vertices.assign(list_.vertices.begin(), list_.vertices.end());
         picture_.batches.clear();
         for (const DrawList::Batch& batch : list_.batches) {
             DrawList::Batch look = batch;
@@ -257,12 +295,22 @@ bool Renderer::drawsAlike(const DrawList& list, const Picture& picture) {
     }
     // A slow gauge or a value recomputed with other rounding moves its corners by far less than a pixel a frame.
     // Weighed against the picture on the screen, not the last frame's, such drift shows once it has added up.
+    // What drifts is mostly a shape or two: the rest, batch by batch and corner by corner, is as it was.
+    const auto isAsItWas = [&](std::size_t from, std::size_t to) {
+        return std::memcmp(&list.vertices[from], &picture.vertices[from], (to - from) * sizeof(DrawList::Vertex)) == 0;
+    };
     std::size_t vertex = 0;
     for (const DrawList::Batch& batch : list.batches) {
+        const std::size_t end = vertex + static_cast<std::size_t>(batch.quadCount) * 4;
+        if (isAsItWas(vertex, end)) {
+            vertex = end;
+            continue;
+        }
         const PixelSize texels = batch.texture ? batch.texture->size : PixelSize{};
         const float uShift = kUnseenShift / static_cast<float>(std::max(texels.width, 1));
         const float vShift = kUnseenShift / static_cast<float>(std::max(texels.height, 1));
-        for (const std::size_t end = vertex + static_cast<std::size_t>(batch.quadCount) * 4; vertex < end; ++vertex) {
+        for (; vertex < end; ++vertex) {
+            if (isAsItWas(vertex, vertex + 1)) continue;
             const DrawList::Vertex& now = list.vertices[vertex];
             const DrawList::Vertex& seen = picture.vertices[vertex];
             const float pixelShift = kUnseenShift * std::abs(now.w);
@@ -337,7 +385,7 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
     const bool mayTrim = keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking();
     Paint drawn{.shader = paint.shader};
     for (const auto& [rect, source] : parts) {
-        Quad quad;
+        Quad& quad = list_.vertices.nextQuad();
         PixelBox bounds = projectRect(rect, quad);
         const PixelBox shown = bounds.intersected(state_.clip);
         if (shown.isEmpty()) continue;
@@ -408,7 +456,7 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
     const Surface* continued = nullptr;
     for (const PagePiece& piece : pieces) {
         const Rect& rect = piece.rect;
-        Quad quad;
+        Quad& quad = list_.vertices.nextQuad();
         const PixelBox bounds = projectRect({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}, quad);
         if (bounds.intersected(state_.clip).isEmpty()) continue;
         const Region& page = pages[piece.page];
@@ -421,7 +469,7 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
         quad[0].color = quad[1].color = quad[2].color = quad[3].color = shaded;
         if (continued && page.surface == continued && list_.batches.back().quadCount < DrawList::kMaxQuadsPerBatch) {
             ++list_.batches.back().quadCount;
-            list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());
+            list_.vertices.addNextQuad();
             continue;
         }
         const std::size_t before = list_.vertices.size();
@@ -434,7 +482,7 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
 }
 
 void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint) {
-    Quad quad;
+    Quad& quad = list_.vertices.nextQuad();
     const PixelBox bounds =
         project({corners[0].position, corners[1].position, corners[2].position, corners[3].position}, quad);
     if (isBlank() || bounds.intersected(state_.clip).isEmpty()) return;
@@ -443,7 +491,8 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
     for (size_t i = 0; i < quad.size(); ++i) {
         quad[i].u = region.u(corners[i].uv.x);
         quad[i].v = region.v(corners[i].uv.y);
-        quad[i].color = shade(corners[i].color);
+        // Most shapes are of one colour, which is shaded once.
+        quad[i].color = i > 0 && corners[i].color == corners[i - 1].color ? quad[i - 1].color : shade(corners[i].color);
     }
     const PixelBox shown = bounds.intersected(state_.clip);
     const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 && shown.area() >= kLargeQuadArea;
@@ -469,9 +518,12 @@ Renderer::Sight Renderer::sight(const Rect& rect) const {
     if (isBlank()) return Sight::None;
     const bool isEmpty = rect.isEmpty();
     if (state_.showsWhole && !isEmpty) return Sight::Whole;
-    Quad quad;
     // Upright, as nearly every node is, two sums along each axis give the four corners' box.
-    const PixelBox box = projectRect(rect, quad);
+    const glm::mat3& m = state_.toPixels;
+    Quad quad;
+    const PixelBox box = isUprightAndFlat(m) ? boxOf(m[0].x * rect.x + m[2].x, m[1].y * rect.y + m[2].y,
+                                                     m[0].x * rect.right() + m[2].x, m[1].y * rect.top() + m[2].y)
+                                             : project(cornersOf(rect), quad);
     const PixelBox& clip = state_.clip;
     if (!isEmpty && box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom &&
         box.top <= clip.top) {
@@ -634,27 +686,6 @@ PixelBox Renderer::project(const std::array<Vec2, 4>& corners, Quad& quad) const
     return {pixelEdge(low.x), pixelEdge(low.y), pixelEdge(high.x), pixelEdge(high.y)};
 }
 
-PixelBox Renderer::projectRect(const Rect& rect, Quad& quad) const {
-    const glm::mat3& m = state_.toPixels;
-    if (m[0].y != 0 || m[1].x != 0 || m[0].z != 0 || m[1].z != 0 || m[2].z != 1) return project(cornersOf(rect), quad);
-    // Upright, the corners share their edges: two sums along each axis, the same as all of them.
-    const float left = m[0].x * rect.x + m[2].x, right = m[0].x * rect.right() + m[2].x;
-    const float bottom = m[1].y * rect.y + m[2].y, top = m[1].y * rect.top() + m[2].y;
-    quad[0].x = quad[3].x = left;
-    quad[1].x = quad[2].x = right;
-    quad[0].y = quad[1].y = bottom;
-    quad[2].y = quad[3].y = top;
-    quad[0].w = quad[1].w = quad[2].w = quad[3].w = 1;
-    return {pixelEdge(std::min(left, right)), pixelEdge(std::min(bottom, top)), pixelEdge(std::max(left, right)),
-            pixelEdge(std::max(bottom, top))};
-}
-
-std::array<uint8_t, 4> Renderer::shade(Rgba color) const {
-    const float alpha = color.a * state_.alpha / 255;
-    const auto premultiplied = [alpha](uint8_t channel) { return static_cast<uint8_t>(channel * alpha + 0.5f); };
-    return {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(255)};
-}
-
 const Region& Renderer::regionOf(const Paint& paint) {
     static const Region kNowhere;
     if (lookingAhead_) {
@@ -706,7 +737,7 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
         covers_.add(list_.vertices.size() / 4, *cover, state_.clip);
     }
     ++list_.batches.back().quadCount;
-    list_.vertices.insert(list_.vertices.end(), quad.begin(), quad.end());
+    list_.vertices.addNextQuad();
 }
 
 void Renderer::movePlainQuadsBack() {

@@ -183,7 +183,8 @@ private:
     bool drawsNow(const Region& region);
     /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
     Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
-    /// `cover`, if any, is the part of the quad that is opaque: it hides what lies beneath it.
+    /// Adds the list's next quad, built in place. `cover`, if any, is the part of it that is opaque: it hides what
+    /// lies beneath it.
     void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover = nullptr);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
     /// Moves each large quad of plain colour that a batch draws through the atlas's white into the last batch before

@@ -168,6 +168,13 @@ Rect Label::drawnBounds() const {
 void Label::draw(Renderer& renderer) {
     // Text is rasterised when it shows, at the size it shows at; what is yet to show has its glyphs made ahead.
     if (text_.empty() || layout().glyphs.empty() || !renderer.shows(drawnBounds())) return;
+    // The glyphs and their pages are asked for while the size is chosen: a frame meets them out of the caches.
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kMostLines = 8;
+    const auto* glyphs = reinterpret_cast<const char*>(quads_.data());
+    const std::size_t glyphBytes = std::min(quads_.size() * sizeof(PagePiece), kMostLines * kLine);
+    for (std::size_t at = 0; at < glyphBytes; at += kLine) __builtin_prefetch(glyphs + at);
+    if (!pages_.empty()) __builtin_prefetch(pages_.data());
     if (renderer.isLookingAhead()) return prepare(renderer);
 
     prepareTexts(renderer);

@@ -1,12 +1,23 @@
 #include "stage/NineSlice.h"
 
 #include <array>
+#include <cstdint>
 
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
 namespace pennant {
 namespace {
+
+/// Asks for the memory of the texture that drawing reads, while the node reckons where the picture goes: a frame
+/// meets it out of the caches.
+void fetchAhead(const Texture* texture) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kLines = 7;
+    const auto at = reinterpret_cast<std::uintptr_t>(texture);
+    for (std::size_t line = 0; line < kLines; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at + line * kLine));
+}
 
 /// One of the three pieces along an axis: where it goes in points, and where it comes from as fractions of the image.
 struct Slice {
@@ -38,7 +49,8 @@ bool NineSlice::setImage(std::string_view path) {
     TexturePtr texture = TextureCache::GetInstance()->load(path);
     if (!texture) return false;
     texture_ = std::move(texture);
-    if (size() == Size{}) setSize(texture_->size());
+    textureSize_ = texture_->size();
+    if (size() == Size{}) setSize(textureSize_);
     return true;
 }
 
@@ -50,8 +62,9 @@ void NineSlice::setAntialiasing(bool antialiasing) {
 
 void NineSlice::draw(Renderer& renderer) {
     if (!texture_ || localBounds().isEmpty() || !renderer.shows(localBounds())) return;
+    fetchAhead(texture_.get());
     const Rect rect = renderer.snapped(localBounds());
-    const auto [width, height] = texture_->size();
+    const auto [width, height] = textureSize_;
     const Insets insets = insets_.value_or(Insets{width / 3, height / 3, width / 3, height / 3});
     const auto room = [](float length, float borders) { return borders > length ? length / borders : 1; };
     const float scale =

@@ -39,6 +39,8 @@ public:
 
 private:
     std::shared_ptr<Texture> texture_;
+    /// The texture's, kept so that cutting the picture need not wait for the texture's memory.
+    Size textureSize_;
     std::optional<Insets> insets_;
     bool hollow_ = false;
     bool antialiasing_ = false;

@@ -235,6 +235,7 @@ void Node::drop(Node* child) {
     // Its exit may already have moved it elsewhere.
     if (child->parent_ != this) return;
     std::erase(children_, child);
+    if (child->zOrder_ < 0) --childrenBehind_;
     child->parent_ = nullptr;
     extentChanged();
     keepUntilFrameEnd(child);
@@ -242,13 +243,16 @@ void Node::drop(Node* child) {
 }
 
 void Node::insertSorted(Node* child) {
+    if (child->zOrder_ < 0) ++childrenBehind_;
     children_.insert(std::ranges::upper_bound(children_, child->zOrder_, {}, &Node::zOrder_), child);
 }
 
 void Node::setZOrder(int zOrder) {
+    const bool wasBehind = zOrder_ < 0;
     zOrder_ = zOrder;
     if (!parent_) return;
     std::erase(parent_->children_, this);
+    if (wasBehind) --parent_->childrenBehind_;
     parent_->insertSorted(this);
     parent_->extentChanged();
 }

@@ -256,6 +256,8 @@ private:
     bool running_ = false;
     bool arrived_ = false;
     int zOrder_ = 0;
+    /// How many of the children have a negative order, so that a visit can draw the node before it reads any child.
+    std::uint32_t childrenBehind_ = 0;
     OrbitCamera camera_;
     mutable Affine local_;
     mutable Rect extentInParent_;

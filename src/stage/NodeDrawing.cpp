@@ -48,10 +48,17 @@ void Node::visitElsewhere(Renderer& renderer) {
 }
 
 void Node::visitContent(Renderer& renderer) {
-    if (!children_.empty()) fetchAhead(children_.front(), true);
     // Among many children, those that lie out of sight are passed over without a look at them.
     extent();
-    const Rect shown = childExtents_.empty() ? kEverywhere : renderer.shownArea();
+    const bool keepsChildExtents = !childExtents_.empty();
+    // A few children are all asked for at once, and the node draws while they arrive; among many, each is asked for
+    // ahead of its turn.
+    if (!keepsChildExtents) {
+        for (const Node* child : children_) fetchAhead(child, false);
+    } else {
+        fetchAhead(children_.front(), true);
+    }
+    const Rect shown = keepsChildExtents ? renderer.shownArea() : kEverywhere;
     const auto visitChild = [&](std::size_t index) {
         // A change of the children while they draw leaves the rest to their own test. The kept extents lie side by
         // side, so that a long list's children out of sight are not read at all.
@@ -60,13 +67,14 @@ void Node::visitContent(Renderer& renderer) {
         Node* const child = children_[index];
         // The next child whole, and the one after it as far as its visit reads, while this one draws.
         if (index + 1 < children_.size()) fetchAhead(children_[index + 1], true);
-        if (index + 2 < children_.size()) fetchAhead(children_[index + 2], false);
+        if (keepsChildExtents && index + 2 < children_.size()) fetchAhead(children_[index + 2], false);
         // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
         if (child->visible_) child->visit(renderer);
     };
-    // By index: a node may add children while it draws.
+    // By index: a node may add children while it draws, and those behind it are counted, so that it draws before
+    // any child is read.
     std::size_t next = 0;
-    for (; next < children_.size() && children_[next]->zOrder_ < 0; ++next) visitChild(next);
+    for (; next < childrenBehind_ && next < children_.size(); ++next) visitChild(next);
     draw(renderer);
     for (; next < children_.size(); ++next) visitChild(next);
 }

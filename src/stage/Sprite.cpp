@@ -1,9 +1,24 @@
 #include "stage/Sprite.h"
 
+#include <cstdint>
+
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
 namespace pennant {
+namespace {
+
+/// Asks for the memory of the texture that drawing reads, while the node reckons where the picture goes: a frame
+/// meets it out of the caches.
+void fetchAhead(const Texture* texture) {
+    constexpr std::size_t kLine = 64;
+    constexpr std::size_t kLines = 7;
+    const auto at = reinterpret_cast<std::uintptr_t>(texture);
+    for (std::size_t line = 0; line < kLines; ++line)
+        __builtin_prefetch(reinterpret_cast<const void*>(at + line * kLine));
+}
+
+}  // namespace
 
 Sprite::Sprite() {
     setAnchor({0.5f, 0.5f});
@@ -29,7 +44,8 @@ std::string Sprite::imagePath() const {
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
     texture_ = std::move(texture);
-    setTextureRect(Rect::of({}, texture_ ? texture_->size() : Size{}));
+    textureSize_ = texture_ ? texture_->size() : Size{};
+    setTextureRect(Rect::of({}, textureSize_));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
@@ -52,7 +68,7 @@ Sprite::Placement Sprite::placement() const {
     const auto centeredOn = [](const Rect& outer, float width, float height) {
         return Rect::of(outer.center() - Vec2{width, height} / 2, {width, height});
     };
-    const Size whole = texture_->size();
+    const Size whole = textureSize_;
     Rect rect = localBounds();
     // Beyond the image lie its neighbours in the atlas.
     Rect part = textureRect_.intersection(Rect::of({}, whole));
@@ -72,6 +88,7 @@ Sprite::Placement Sprite::placement() const {
 
 void Sprite::draw(Renderer& renderer) {
     if (!texture_) return;
+    fetchAhead(texture_.get());
     const auto [rect, source, magnification] = placement();
     renderer.drawImage(rect, source, Rgba::of(color()), {texture_.get(), blend_, magnification, shader_});
 }

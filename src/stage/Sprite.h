@@ -57,6 +57,8 @@ public:
 private:
     std::shared_ptr<Texture> texture_;
     std::shared_ptr<const Shader> shader_;
+    /// The texture's, kept so that placing the picture need not wait for the texture's memory.
+    Size textureSize_;
     Rect textureRect_;
     std::optional<Fit> fit_;
     Blend blend_;

@@ -192,6 +192,15 @@ TEST_F(DrawingTest, NineSlicesKeepCornersAndCleanEdgesBesideAtlasNeighbours) {
                    {701, 200, kDark}});
 }
 
+TEST_F(DrawingTest, SpritesAndNineSlicesFitAndCutTheImageTheyWereGivenLast) {
+    addImage("red.png", {30, 30}, Color::hex(kRed));
+    addImage("dot.png", {9, 9}, Color::hex(kRed));
+    addImage("corners.png", {30, 30}, [](Vec2 p) { return opaque(p.x < 10 && p.y < 10 ? kGreen : kLight); });
+    show(sprite("red.png", {0, 0, 100, 100}, Fit::Contain))->setImage("flag.png");
+    show(framed<NineSlice>({300, 100, 300, 200}, "dot.png"))->setImage("corners.png");
+    expectPicture({{10, 65, kRed}, {50, 35, kBlue}, {50, 90, kDark}, {306, 294, kGreen}, {450, 200, kLight}});
+}
+
 TEST_F(DrawingTest, NineSlicesTurnedCutOrShrunkKeepEachCornerInPlace) {
     addImage("corners.png", {30, 30}, [](Vec2 p) {
         if (p.x < 10 && p.y < 10) return opaque(kGreen);

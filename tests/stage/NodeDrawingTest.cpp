@@ -36,6 +36,37 @@ TEST_F(NodeDrawing, NegativeOrdersGoBehindAndOpacityMultipliesDownTheTree) {
     EXPECT_THAT(renderedAt(125, 50), IsColor(0x000040u));
 }
 
+TEST_F(NodeDrawing, ChildrenGoBehindOrInFrontAsTheirOrdersChangeAndTheyComeAndGo) {
+    // Where the two overlap, red is the panel in front and blue a child in front.
+    auto* panel = show(framed<Sprite>({0, 0, 100, 100}, "red.png"));
+    auto* child = add(panel, framed<Sprite>({50, 0, 100, 100}, "blue.png"));
+    auto* behind = framed<Sprite>({50, 0, 100, 100}, "blue.png");
+    panel->addChild(behind, -1);
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0x0000FFu)) << "one child behind, one in front";
+    child->setZOrder(-1);
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0xFF0000u)) << "both behind";
+    behind->setZOrder(2);
+    child->setZOrder(-3);
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0x0000FFu)) << "one moved to the front";
+    behind->setVisible(false);
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0xFF0000u)) << "the one in front hidden";
+    behind->setVisible(true);
+    panel->swapChildren(0, 1);
+    child->setVisible(false);
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0xFF0000u)) << "swapped behind";
+    child->setVisible(true);
+    panel->removeChild(behind);
+    panel->swapChildren(0, 0);
+    auto* elsewhere = show(framed({0, 0, 10, 10}));
+    elsewhere->setVisible(false);
+    elsewhere->addChild(child);
+    auto* last = add(panel, framed<Sprite>({50, 0, 100, 100}, "blue.png"));
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0x0000FFu)) << "those behind gone, a new child in front";
+    last->removeFromParent();
+    panel->addChild(last, -1);
+    EXPECT_THAT(renderedAt(75, 50), IsColor(0xFF0000u)) << "back, behind";
+}
+
 /// Draws one node of the stage in its own turn, where that node stands.
 struct Drawer : Node {
     void draw(Renderer& renderer) override {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/Singleton.h"
-#include "stage/Director.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
@@ -24,8 +23,6 @@ constexpr int kMadeGlyphsPerFrame = 4;
 constexpr int kPlacedGlyphsPerFrame = 240;
 /// Texts yet to show are laid out ahead no more than this many a frame.
 constexpr int kTextsLaidOutPerFrame = 4;
-/// Labels given a text are looked up in their places no more than this many a frame.
-constexpr int kPlacesFoundPerFrame = 100;
 /// Enough for the text of several screens.
 constexpr std::size_t kMostPrepared = 2000;
 
@@ -41,27 +38,7 @@ struct PreparedLabels : MySingleton<PreparedLabels> {
         std::optional<TextLayout> layout;
     };
     std::deque<Entry> queue;
-    /// Labels given a text, and the frame in which each was given it: their sizes are found from their places once
-    /// a frame has passed them by undrawn.
-    std::deque<std::pair<Weak<Label>, std::uint64_t>> givenTexts;
 };
-
-/// Pixels to a point of the node along its more stretched axis, as the drawing reckons them where nothing turns the
-/// view; 0 if something does, or if the node is hidden, off the stage or has its centre off the screen.
-float pixelsPerPointAt(const Node& node, float worldPixelsPerPoint) {
-    if (!node.isRunning()) return 0;
-    Affine toWorld;
-    for (const Node* at = &node; at; at = at->parent()) {
-        const OrbitCamera& camera = at->camera();
-        if (!at->isVisible() || camera.angleZ != 0 || camera.radius < 0) return 0;
-        toWorld = at->localTransform() * toWorld;
-    }
-    const Vec2 centre = toWorld.apply(node.localBounds().center());
-    if (!Rect::of({}, director().designSize()).contains(centre)) return 0;
-    const float squared =
-        std::max(toWorld.a * toWorld.a + toWorld.b * toWorld.b, toWorld.c * toWorld.c + toWorld.d * toWorld.d);
-    return std::sqrt(squared) * worldPixelsPerPoint;
-}
 
 /// Rungs lie a doubling apart from the world's size. A size takes the rung above it unless it is within this much
 /// of a doubling past the one below, which then serves, a little magnified.
@@ -100,21 +77,12 @@ Label::Label(std::string_view text, std::string_view font, float fontSize)
 Label::Label(std::string_view text, const TextStyle& style) : text_(text), style_(style) {
     setAnchor({0.5f, 0.5f});
     invalidate();
-    expectPlace();
 }
 
 void Label::setText(std::string_view text) {
     if (text_ == text) return;
     text_ = text;
     invalidate();
-    expectPlace();
-}
-
-void Label::expectPlace() {
-    auto& given = PreparedLabels::GetInstance()->givenTexts;
-    if (text_.empty() || awaitsPlace_ || given.size() >= kMostPrepared) return;
-    awaitsPlace_ = true;
-    given.emplace_back(this, director().frameCount());
 }
 
 void Label::setStyle(const TextStyle& style) {
@@ -308,26 +276,6 @@ void Label::prepareSome(Renderer& renderer) {
         });
         return isReady;
     };
-    // First the labels given a text that the last frame did not draw, which may show soon; those given one since
-    // wait for a frame to draw them or pass them by.
-    auto& given = PreparedLabels::GetInstance()->givenTexts;
-    const std::uint64_t thisFrame = director().frameCount();
-    for (int found = 0; !given.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; given.pop_front()) {
-        Label* label = given.front().first.get();
-        if (given.front().second == thisFrame || found++ == kPlacesFoundPerFrame) break;
-        if (!label) continue;
-        label->awaitsPlace_ = false;
-        // One drawn meanwhile, or about to be laid out ahead, is done or left to that.
-        if (label->quadsPixelsPerPoint_ != 0 || label->awaitsLayout_) continue;
-        const float pixelsPerPoint = pixelsPerPointAt(*label, renderer.worldPixelsPerPoint());
-        if (!(pixelsPerPoint > 0) || label->text_.empty() || label->layout().glyphs.empty()) continue;
-        label->prepareScales(renderer, pixelsPerPoint);
-        if (!makeImages(label->layout(), std::min(pixelsPerPoint, label->mostPixelsPerPoint()))) {
-            label->awaitsPlace_ = true;
-            break;
-        }
-        placed += static_cast<int>(label->layout().glyphs.size());
-    }
     for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
         PreparedLabels::Entry& entry = queue.front();
         Label* label = entry.label.get();

@@ -64,9 +64,6 @@ private:
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
     /// Has the glyphs of the expected texts made ahead.
     void prepareTexts(const Renderer& renderer);
-    /// Has the glyphs of a new text made ahead, if a frame passes the label by undrawn, at the size that its place
-    /// gives it then: as on a card that flips or slides in, or what fades in later.
-    void expectPlace();
 
     // What a frame's drawing reads comes first, side by side.
     std::string text_;
@@ -86,8 +83,6 @@ private:
     std::vector<std::string> expectedTexts_;
     /// Set while it waits to be laid out ahead.
     bool awaitsLayout_ = false;
-    /// Set while it waits for its glyphs to be made ahead at the size that its place gives it.
-    bool awaitsPlace_ = false;
 
     TextStyle style_;
     int languageIndex_ = 0;

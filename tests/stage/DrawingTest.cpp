@@ -855,56 +855,6 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     }
 }
 
-TEST_F(DrawingTest, TextGivenToALabelThatIsNotDrawnAtOnceHasItsGlyphsMadeAheadAtTheSizeOfItsPlace) {
-    const Fonts& fonts = *Fonts::GetInstance();
-    const auto setScaleX = [](float x) { return [x](Node& node) { node.setScaleX(x * node.scale().y); }; };
-    const auto setOpacity = [](int opacity) { return [opacity](Node& node) { node.setOpacity(opacity); }; };
-    const auto setVisible = [](bool visible) { return [visible](Node& node) { node.setVisible(visible); }; };
-    const auto setX = [](float x) { return [x](Node& node) { node.setPosition(x, node.position().y); }; };
-    const struct {
-        const char* name;
-        std::function<void(Node&)> hide, reveal;
-        bool isMadeAhead;
-    } cases[] = {
-        {"a card about to flip in", setScaleX(0), setScaleX(1), true},
-        {"a card yet to fade in", setOpacity(0), setOpacity(255), true},
-        // Neither may ever show: a switch has many hidden cases, and a long list many rows out of sight.
-        {"a hidden card", setVisible(false), setVisible(true), false},
-        {"a card off the screen", setX(-400), setX(480), false},
-    };
-    float fontSize = 17.3f;
-    for (const auto& [name, hide, reveal, isMadeAhead] : cases) {
-        SCOPED_TRACE(name);
-        // The screen's look ahead is done before the card comes; scaled, so that the size of its place counts.
-        render();
-        auto* card = show(framed({480, 320, 0, 0}));
-        card->setScale(1.5f);
-        hide(*card);
-        // A size of its own, so that no glyph of it is made already.
-        auto* label = add(card, make<Label>("", "Noto Sans", fontSize += 1.1f));
-        label->setText("SPHINX OF BLACK QUARTZ, 0123456789");
-        int madeAhead = 0;
-        for (int frame = 0; frame < 30; ++frame) {
-            const int made = fonts.imagesMade();
-            runFrames();
-            renderer().record(director());
-            EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
-            madeAhead += fonts.imagesMade() - made;
-        }
-        reveal(*card);
-        const int ready = fonts.imagesMade();
-        render();
-        if (isMadeAhead) {
-            EXPECT_GT(madeAhead, 20);
-            EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
-        } else {
-            EXPECT_EQ(madeAhead, 0);
-            EXPECT_GT(fonts.imagesMade(), ready);
-        }
-        card->removeFromParent();
-    }
-}
-
 TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {
     const Fonts& fonts = *Fonts::GetInstance();
     const std::vector<std::string> texts{"Mon July 13 2026", "Tue July 14 2026", "- 1,234,567"};

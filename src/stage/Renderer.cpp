@@ -153,7 +153,10 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
 
 [[gnu::always_inline]] inline PixelBox Renderer::projectRect(const Rect& rect, Quad& quad) const {
     const glm::mat3& m = state_.toPixels;
-    if (!isUprightAndFlat(m)) return project(cornersOf(rect), quad);
+    // As a comparison of floats, which the compiler takes to fail, it would put the usual case out of the way.
+    if (!isUprightAndFlat(m)) [[unlikely]] {
+        return project(cornersOf(rect), quad);
+    }
     // Upright, the corners share their edges: two sums along each axis, the same as all of them.
     const float left = m[0].x * rect.x + m[2].x, right = m[0].x * rect.right() + m[2].x;
     const float bottom = m[1].y * rect.y + m[2].y, top = m[1].y * rect.top() + m[2].y;
@@ -520,10 +523,14 @@ Renderer::Sight Renderer::sight(const Rect& rect) const {
     if (state_.showsWhole && !isEmpty) return Sight::Whole;
     // Upright, as nearly every node is, two sums along each axis give the four corners' box.
     const glm::mat3& m = state_.toPixels;
-    Quad quad;
-    const PixelBox box = isUprightAndFlat(m) ? boxOf(m[0].x * rect.x + m[2].x, m[1].y * rect.y + m[2].y,
-                                                     m[0].x * rect.right() + m[2].x, m[1].y * rect.top() + m[2].y)
-                                             : project(cornersOf(rect), quad);
+    PixelBox box;
+    if (isUprightAndFlat(m)) [[likely]] {
+        box = boxOf(m[0].x * rect.x + m[2].x, m[1].y * rect.y + m[2].y, m[0].x * rect.right() + m[2].x,
+                    m[1].y * rect.top() + m[2].y);
+    } else {
+        Quad quad;
+        box = project(cornersOf(rect), quad);
+    }
     const PixelBox& clip = state_.clip;
     if (!isEmpty && box.left >= clip.left && box.right <= clip.right && box.bottom >= clip.bottom &&
         box.top <= clip.top) {
@@ -558,7 +565,9 @@ float Renderer::pixelsPerPoint() const {
 }
 
 Vec2 Renderer::snapped(Vec2 point) const {
-    if (!isUpright()) return point;
+    if (!isUpright()) [[unlikely]] {
+        return point;
+    }
     const glm::mat3& m = state_.toPixels;
     // Without perspective, one sum along each axis: the same pixel as the whole projection.
     const Vec2 pixel = m[2].z == 1 ? Vec2{m[0].x * point.x + m[2].x, m[1].y * point.y + m[2].y} : toPixel(point);
@@ -566,7 +575,9 @@ Vec2 Renderer::snapped(Vec2 point) const {
 }
 
 Rect Renderer::snapped(const Rect& rect) const {
-    if (!isUpright() || rect.isEmpty()) return rect;
+    if (!isUpright() || rect.isEmpty()) [[unlikely]] {
+        return rect;
+    }
     const Vec2 low = snapped(rect.origin());
     const Vec2 high = snapped(Vec2{rect.right(), rect.top()});
     // A hairline keeps one pixel, but what is scaled down to nothing does not.

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "base/Prefetch.h"
 #include "base/Singleton.h"
 #include "stage/Renderer.h"
 
@@ -137,12 +138,10 @@ void Label::draw(Renderer& renderer) {
     // Text is rasterised when it shows, at the size it shows at; what is yet to show has its glyphs made ahead.
     if (text_.empty() || layout().glyphs.empty() || !renderer.shows(drawnBounds())) return;
     // The glyphs and their pages are asked for while the size is chosen: a frame meets them out of the caches.
-    constexpr std::size_t kLine = 64;
     constexpr std::size_t kMostLines = 8;
-    const auto* glyphs = reinterpret_cast<const char*>(quads_.data());
-    const std::size_t glyphBytes = std::min(quads_.size() * sizeof(PagePiece), kMostLines * kLine);
-    for (std::size_t at = 0; at < glyphBytes; at += kLine) __builtin_prefetch(glyphs + at);
-    if (!pages_.empty()) __builtin_prefetch(pages_.data());
+    const std::size_t glyphLines = (quads_.size() * sizeof(PagePiece) + kCacheLine - 1) / kCacheLine;
+    fetchLines(quads_.data(), 0, std::min(glyphLines, kMostLines));
+    if (!pages_.empty()) fetchLines(pages_.data(), 0, 1);
     if (renderer.isLookingAhead()) return prepare(renderer);
 
     prepareTexts(renderer);

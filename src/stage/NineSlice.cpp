@@ -1,23 +1,12 @@
 #include "stage/NineSlice.h"
 
 #include <array>
-#include <cstdint>
 
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
 namespace pennant {
 namespace {
-
-/// Asks for the memory of the texture that drawing reads, while the node reckons where the picture goes: a frame
-/// meets it out of the caches.
-void fetchAhead(const Texture* texture) {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kLines = 7;
-    const auto at = reinterpret_cast<std::uintptr_t>(texture);
-    for (std::size_t line = 0; line < kLines; ++line)
-        __builtin_prefetch(reinterpret_cast<const void*>(at + line * kLine));
-}
 
 /// One of the three pieces along an axis: where it goes in points, and where it comes from as fractions of the image.
 struct Slice {
@@ -62,7 +51,7 @@ void NineSlice::setAntialiasing(bool antialiasing) {
 
 void NineSlice::draw(Renderer& renderer) {
     if (!texture_ || localBounds().isEmpty() || !renderer.shows(localBounds())) return;
-    fetchAhead(texture_.get());
+    texture_->fetchAhead();
     const Rect rect = renderer.snapped(localBounds());
     const auto [width, height] = textureSize_;
     const Insets insets = insets_.value_or(Insets{width / 3, height / 3, width / 3, height / 3});

@@ -1,27 +1,21 @@
 // How a node takes its turn in a frame's drawing.
 
-#include <cstdint>
+#include <cstddef>
 
+#include "base/Prefetch.h"
 #include "stage/Node.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
 namespace {
 
-/// Asks for a node's memory ahead of its visit: a frame meets its nodes where the last frame's filling has driven them
-/// out of the caches, and fetched one by one they would cost a wait each. A visit reads the node's first lines, and
-/// a type that draws reads its own fields, which follow the node's.
+/// Asks for a node's memory ahead of its visit, which reads the node's first lines; a type that draws reads its own
+/// fields too, which follow the node's.
 void fetchAhead(const Node* node, bool withOwnFields) {
-    constexpr std::size_t kLine = 64;
     constexpr std::size_t kVisitedLines = 3;
     constexpr std::size_t kOwnLines = 4;
-    // Reckoned as a number: past the end of a plain node lies memory that is not its own, which a fetch ahead
-    // only reads into the cache.
-    const auto at = reinterpret_cast<std::uintptr_t>(node);
-    const auto fetch = [at](std::size_t line) { __builtin_prefetch(reinterpret_cast<const void*>(at + line * kLine)); };
-    for (std::size_t line = 0; line < kVisitedLines; ++line) fetch(line);
-    if (!withOwnFields) return;
-    for (std::size_t line = sizeof(Node) / kLine; line < sizeof(Node) / kLine + kOwnLines; ++line) fetch(line);
+    fetchLines(node, 0, kVisitedLines);
+    if (withOwnFields) fetchLines(node, sizeof(Node) / kCacheLine, kOwnLines);
 }
 
 }  // namespace

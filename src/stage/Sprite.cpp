@@ -1,24 +1,9 @@
 #include "stage/Sprite.h"
 
-#include <cstdint>
-
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
 namespace pennant {
-namespace {
-
-/// Asks for the memory of the texture that drawing reads, while the node reckons where the picture goes: a frame
-/// meets it out of the caches.
-void fetchAhead(const Texture* texture) {
-    constexpr std::size_t kLine = 64;
-    constexpr std::size_t kLines = 7;
-    const auto at = reinterpret_cast<std::uintptr_t>(texture);
-    for (std::size_t line = 0; line < kLines; ++line)
-        __builtin_prefetch(reinterpret_cast<const void*>(at + line * kLine));
-}
-
-}  // namespace
 
 Sprite::Sprite() {
     setAnchor({0.5f, 0.5f});
@@ -88,7 +73,7 @@ Sprite::Placement Sprite::placement() const {
 
 void Sprite::draw(Renderer& renderer) {
     if (!texture_) return;
-    fetchAhead(texture_.get());
+    texture_->fetchAhead();
     const auto [rect, source, magnification] = placement();
     renderer.drawImage(rect, source, Rgba::of(color()), {texture_.get(), blend_, magnification, shader_});
 }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/Prefetch.h"
 #include "base/Singleton.h"
 #include "stage/DrawList.h"
 #include "stage/Geometry.h"
@@ -54,9 +55,15 @@ public:
     void prefetch(float pixelsPerPoint);
     /// Gives a canvas that many pixels; returns its surface.
     const std::shared_ptr<Surface>& resizeCanvas(PixelSize pixelSize);
+    /// Asks for the memory that a drawing reads of it, so that it arrives while the node reckons where the picture
+    /// goes.
+    void fetchAhead() const { fetchLines(this, 0, kDrawnLines); }
 
 private:
     friend class TextureCache;
+
+    /// The lines of its memory that a drawing reads.
+    static constexpr std::size_t kDrawnLines = 7;
 
     /// The image halved so many times, since filtering alone cannot shrink it far without grain.
     struct Level {

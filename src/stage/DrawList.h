@@ -163,7 +163,7 @@ struct DrawList {
         /// next call of either.
         std::array<Vertex, 4>& nextQuad() {
             if (room_.size() - size_ < 4) [[unlikely]] {
-                room_.resize(std::max<std::size_t>(2 * room_.size(), 1024));
+                room_.resize(std::max(2 * room_.size(), kFirstRoom));
             }
             static_assert(sizeof(std::array<Vertex, 4>) == 4 * sizeof(Vertex));
             return *reinterpret_cast<std::array<Vertex, 4>*>(room_.data() + size_);
@@ -177,6 +177,9 @@ struct DrawList {
         }
 
     private:
+        /// The corners that a list first makes room for: those of a plain screen's quads.
+        static constexpr std::size_t kFirstRoom = 1024;
+
         /// As many corners as there is room for, of which the first `size_` are the list's.
         std::vector<Vertex> room_;
         std::size_t size_ = 0;

@@ -126,6 +126,13 @@ bool isUprightAndFlat(const glm::mat3& m) {
     return m[0].y == 0 && m[1].x == 0 && m[0].z == 0 && m[1].z == 0 && m[2].z == 1;
 }
 
+/// A rectangle's edges in pixels, left, bottom, right and top, where the map is upright and flat: two sums along
+/// each axis, the same as all four corners.
+[[gnu::always_inline]] inline std::array<float, 4> uprightEdges(const glm::mat3& m, const Rect& rect) {
+    return {m[0].x * rect.x + m[2].x, m[1].y * rect.y + m[2].y, m[0].x * rect.right() + m[2].x,
+            m[1].y * rect.top() + m[2].y};
+}
+
 /// The pixels that a rectangle with those edges, in pixels, may touch.
 [[gnu::always_inline]] inline PixelBox boxOf(float left, float bottom, float right, float top) {
     return {pixelEdge(std::min(left, right)), pixelEdge(std::min(bottom, top)), pixelEdge(std::max(left, right)),
@@ -157,9 +164,8 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
     if (!isUprightAndFlat(m)) [[unlikely]] {
         return project(cornersOf(rect), quad);
     }
-    // Upright, the corners share their edges: two sums along each axis, the same as all of them.
-    const float left = m[0].x * rect.x + m[2].x, right = m[0].x * rect.right() + m[2].x;
-    const float bottom = m[1].y * rect.y + m[2].y, top = m[1].y * rect.top() + m[2].y;
+    // Upright, the corners share their edges.
+    const auto [left, bottom, right, top] = uprightEdges(m, rect);
     placeCorners(quad, left, bottom, right, top);
     return boxOf(left, bottom, right, top);
 }
@@ -525,8 +531,8 @@ Renderer::Sight Renderer::sight(const Rect& rect) const {
     const glm::mat3& m = state_.toPixels;
     PixelBox box;
     if (isUprightAndFlat(m)) [[likely]] {
-        box = boxOf(m[0].x * rect.x + m[2].x, m[1].y * rect.y + m[2].y, m[0].x * rect.right() + m[2].x,
-                    m[1].y * rect.top() + m[2].y);
+        const auto [left, bottom, right, top] = uprightEdges(m, rect);
+        box = boxOf(left, bottom, right, top);
     } else {
         Quad quad;
         box = project(cornersOf(rect), quad);

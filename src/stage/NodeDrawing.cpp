@@ -26,8 +26,9 @@ void Node::visit(Renderer& renderer) {
 }
 
 void Node::visitElsewhere(Renderer& renderer) {
-    // What can draw nothing, neither itself nor anything below it, is passed over.
-    if (!visible_ || extent().isEmpty()) return;
+    // What can draw nothing, neither itself nor anything below it, is passed over; but a look ahead goes on into what
+    // is flattened to nothing for now, as a card that turns over is, so that what it holds is ready when it opens out.
+    if (!visible_ || (extent().isEmpty() && !renderer.isLookingAhead())) return;
     // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
     const Renderer::Sight sight = renderer.sight(extentInParent());
     if (sight == Renderer::Sight::None) return;

@@ -13,10 +13,6 @@
 namespace pennant {
 namespace {
 
-/// From this many children on, a node keeps their extents at hand, so that a long list is culled without
-/// touching each item.
-constexpr std::size_t kManyChildren = 16;
-
 template <class Predicate>
 Node* findBelow(const Node& node, const Predicate& matches) {
     for (Node* child : node.children()) {
@@ -94,8 +90,7 @@ void Node::extentChanged() {
     }
 }
 
-const Rect& Node::extent() const {
-    if (!extentStale_) return extent_;
+const Rect& Node::reckonExtent() const {
     extentStale_ = false;
     // Hidden children count too, so that showing one need not tell its ancestors.
     extent_ = drawnBounds();
@@ -109,8 +104,7 @@ const Rect& Node::extent() const {
     return extent_;
 }
 
-const Rect& Node::extentInParent() const {
-    if (!extentInParentStale_) return extentInParent_;
+const Rect& Node::reckonExtentInParent() const {
     extentInParentStale_ = false;
     // A node seen in perspective may reach anywhere.
     const bool inPerspective = camera_.angleZ != 0 || camera_.radius < 0;
@@ -130,8 +124,7 @@ void Node::setSkew(Vec2 degrees) {
     if (replaced(skew_, degrees)) transformChanged();
 }
 
-const Affine& Node::localTransform() const {
-    if (!localStale_) return local_;
+const Affine& Node::reckonLocalTransform() const {
     localStale_ = false;
 
     local_ = {scale_.x, 0, 0, scale_.y};

@@ -77,7 +77,7 @@ public:
     // Spaces
 
     /// From this node's space to its parent's; cached.
-    const Affine& localTransform() const;
+    const Affine& localTransform() const { return localStale_ ? reckonLocalTransform() : local_; }
     /// From this node's space to the screen's.
     Affine worldTransform() const;
     Vec2 toWorld(Vec2 local) const { return worldTransform().apply(local); }
@@ -206,7 +206,10 @@ public:
 
     /// If the node is visible and no other node draws it, moves the renderer from the parent's space into the node's
     /// and calls `visitContent`.
-    virtual void visit(Renderer& renderer);
+    void visit(Renderer& renderer) {
+        const Node* drawer = drawnBy_.get();
+        if (!drawer || !drawer->isRunning()) visitElsewhere(renderer);
+    }
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer& /*renderer*/) {}
     /// Whether nothing of the children shows outside the node's rectangle.
@@ -225,7 +228,7 @@ public:
     virtual Rect drawnBounds() const { return {}; }
     /// All that the node and those below it may draw, shown or not, in the node's space. What lies wholly outside
     /// the screen or the clip is not visited.
-    const Rect& extent() const;
+    const Rect& extent() const { return extentStale_ ? reckonExtent() : extent_; }
 
 protected:
     /// Draws the node and visits its children, in its own space. Override it to wrap them in a clip.
@@ -235,13 +238,26 @@ protected:
     void drawnBoundsChanged() { extentChanged(); }
 
 private:
+    /// From this many children on, a node keeps their extents at hand, so that a long list is culled without
+    /// touching each item.
+    static constexpr std::size_t kManyChildren = 16;
+
     void insertSorted(Node* child);
     void transformChanged();
     /// Marks the extent of this node and its ancestors for reckoning again.
     void extentChanged();
     /// The extent in the parent's space.
-    const Rect& extentInParent() const;
+    const Rect& extentInParent() const { return extentInParentStale_ ? reckonExtentInParent() : extentInParent_; }
+    // What the three above reckon when something has changed since they were last asked.
+    const Affine& reckonLocalTransform() const;
+    const Rect& reckonExtent() const;
+    const Rect& reckonExtentInParent() const;
     void drop(Node* child);
+    /// Asks for the memory of the tree below the node ahead of its visit, a level at a time: the nodes of a level are
+    /// asked for together, and their lists of children read once they have arrived, so that a visit that starts where
+    /// the caches hold none of the tree waits for memory about once a level, not once a node. What is hidden, and the
+    /// children of a long list, most of which lie out of sight, are left to the visit.
+    void fetchTreeAhead() const;
     void startTask(std::shared_ptr<Task> task);
     void cancelTasks(const std::function<bool(const Task&)>& matches);
 

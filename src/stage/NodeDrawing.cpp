@@ -1,6 +1,8 @@
 // How a node takes its turn in a frame's drawing.
 
 #include <cstddef>
+#include <utility>
+#include <vector>
 
 #include "base/Prefetch.h"
 #include "stage/Node.h"
@@ -18,16 +20,47 @@ void fetchAhead(const Node* node, bool withOwnFields) {
     if (withOwnFields) fetchLines(node, sizeof(Node) / kCacheLine, kOwnLines);
 }
 
+/// Past this many nodes, the rest of a tree is left to be asked for as its visit reaches it.
+constexpr std::size_t kMostFetchedAhead = 4096;
+
 }  // namespace
 
-void Node::visit(Renderer& renderer) {
-    const Node* drawer = drawnBy_.get();
-    if (!drawer || !drawer->isRunning()) visitElsewhere(renderer);
+void Node::fetchTreeAhead() const {
+    // Kept from frame to frame, so that a frame allocates nothing for it.
+    thread_local std::vector<const Node*> level;
+    thread_local std::vector<const Node*> below;
+    level.assign(1, this);
+    std::size_t fetched = 0;
+    // Those that are shown and have fewer children than a long list, whose visit asks for each child ahead of its turn.
+    const auto opens = [](const Node* node) {
+        return node->visible_ && !node->children_.empty() && node->children_.size() < kManyChildren;
+    };
+    while (!level.empty() && fetched < kMostFetchedAhead) {
+        // The level's nodes have arrived together by now, and so do their lists of children.
+        for (const Node* node : level) {
+            if (!opens(node)) continue;
+            const std::size_t bytes = node->children_.size() * sizeof(Node*);
+            fetchLines(node->children_.data(), 0, (bytes + kCacheLine - 1) / kCacheLine);
+        }
+        below.clear();
+        for (const Node* node : level) {
+            if (!opens(node)) continue;
+            for (const Node* child : node->children_) {
+                fetchAhead(child, true);
+                below.push_back(child);
+            }
+        }
+        fetched += below.size();
+        std::swap(level, below);
+    }
 }
 
 void Node::visitElsewhere(Renderer& renderer) {
-    // What can draw nothing, neither itself nor anything below it, is passed over.
-    if (!visible_ || extent().isEmpty()) return;
+    // What can draw nothing, neither itself nor anything below it, is passed over; but a look ahead goes on into what
+    // is flattened to nothing for now, as a card that turns over is, so that what it holds is ready when it opens out.
+    if (!visible_ || (extent().isEmpty() && !renderer.isLookingAhead())) return;
+    // A tree's root has its tree asked for at once.
+    if (!parent_) fetchTreeAhead();
     // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
     const Renderer::Sight sight = renderer.sight(extentInParent());
     if (sight == Renderer::Sight::None) return;
@@ -70,6 +103,13 @@ void Node::visitContent(Renderer& renderer) {
     std::size_t next = 0;
     for (; next < childrenBehind_ && next < children_.size(); ++next) visitChild(next);
     draw(renderer);
+    // The children have arrived while the node drew: their own children's lists are asked for before the first of
+    // them visits.
+    if (!keepsChildExtents) {
+        for (const Node* child : children_) {
+            if (!child->children_.empty()) fetchLines(child->children_.data(), 0, 1);
+        }
+    }
     for (; next < children_.size(); ++next) visitChild(next);
 }
 

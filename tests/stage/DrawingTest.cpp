@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <functional>
 
 #include "stage/ClippingNode.h"
 #include "stage/ColorLayer.h"
@@ -799,21 +800,38 @@ TEST_F(DrawingTest, APictureWholeAtHandIsHalvedByTheLoadersForItsFirstShowing) {
 
 TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBeforeItShows) {
     const Fonts& fonts = *Fonts::GetInstance();
-    // A size of its own, so that no glyph of it is made already.
-    auto* label = make<Label>(
-        "The quick brown fox jumps over the lazy dog, 0123456789 times; SPHINX OF BLACK QUARTZ, "
-        "JUDGE MY VOW!",
-        "Noto Sans", 19.7f);
-    label->setSize({700, 0});
-    label->setPosition(480, 320);
-    label->setOpacity(0);
-    show(label);
-    EXPECT_GT(glyphsMadeAFewAFrame(90), 40);
-    label->setOpacity(255);
-    const int ready = fonts.imagesMade();
-    render();
-    EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
-    EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
+    const struct {
+        const char* name;
+        float fontSize;
+        /// Hides the label's holder, and shows it again.
+        std::function<void(Node&)> hide, reveal;
+    } cases[] = {
+        {"faded out", 19.7f, [](Node& holder) { holder.setOpacity(0); }, [](Node& holder) { holder.setOpacity(255); }},
+        // As a card that turns over: nothing of it covers a pixel until it opens out.
+        {"flattened", 18.9f, [](Node& card) { card.setScaleX(0); }, [](Node& card) { card.setScaleX(1); }},
+    };
+    for (const auto& [name, fontSize, hide, reveal] : cases) {
+        SCOPED_TRACE(name);
+        // A size of its own, so that no glyph of it is made already.
+        auto* label = make<Label>(
+            "The quick brown fox jumps over the lazy dog, 0123456789 times; SPHINX OF BLACK QUARTZ, "
+            "JUDGE MY VOW!",
+            "Noto Sans", fontSize);
+        label->setSize({700, 0});
+        auto* card = framed({480, 320, 0, 0});
+        card->addChild(label);
+        hide(*card);
+        // Inside a holder of its own, whose extent is that of the card alone; a new layer, which a look ahead visits.
+        auto* holder = show(framed({0, 0, 0, 0}));
+        holder->addChild(card);
+        EXPECT_GT(glyphsMadeAFewAFrame(90), 40);
+        reveal(*card);
+        const int ready = fonts.imagesMade();
+        render();
+        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+        EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
+        holder->setVisible(false);
+    }
 }
 
 TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead) {

@@ -420,7 +420,8 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
     const bool isFlat = isUprightAndFlat(state_.toPixels);
     const UprightMap map(state_.toPixels);
     const PixelBox clip = state_.clip;
-    const auto place = [&](const Rect& shape, Quad& quad) {
+    // Taken in where it is used: a call for each part would cost more than the reckoning.
+    const auto place = [&](const Rect& shape, Quad& quad) __attribute__((always_inline)) {
         return isFlat ? placeUpright(map, shape, quad) : project(cornersOf(shape), quad);
     };
     for (const auto& [rect, source] : parts) {

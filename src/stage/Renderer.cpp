@@ -133,6 +133,20 @@ bool isUprightAndFlat(const glm::mat3& m) {
             m[1].y * rect.top() + m[2].y};
 }
 
+/// The map to pixels of a space that is upright and flat, held apart from the state: the compiler cannot tell that
+/// the corners stored between two rectangles leave the state as it was, and would read it again for each.
+struct UprightMap {
+    explicit UprightMap(const glm::mat3& m) : scaleX(m[0].x), shiftX(m[2].x), scaleY(m[1].y), shiftY(m[2].y) {}
+
+    /// As `uprightEdges` reckons them.
+    [[gnu::always_inline]] std::array<float, 4> edges(const Rect& rect) const {
+        return {scaleX * rect.x + shiftX, scaleY * rect.y + shiftY, scaleX * rect.right() + shiftX,
+                scaleY * rect.top() + shiftY};
+    }
+
+    float scaleX, shiftX, scaleY, shiftY;
+};
+
 /// The pixels that a rectangle with those edges, in pixels, may touch.
 [[gnu::always_inline]] inline PixelBox boxOf(float left, float bottom, float right, float top) {
     return {pixelEdge(std::min(left, right)), pixelEdge(std::min(bottom, top)), pixelEdge(std::max(left, right)),
@@ -145,6 +159,14 @@ void placeCorners(std::array<DrawList::Vertex, 4>& quad, float left, float botto
     quad[0].y = quad[1].y = bottom;
     quad[2].y = quad[3].y = top;
     quad[0].w = quad[1].w = quad[2].w = quad[3].w = 1;
+}
+
+/// Places a rectangle's quad in an upright and flat space; returns the pixels that it may touch.
+[[gnu::always_inline]] inline PixelBox placeUpright(const UprightMap& map, const Rect& rect,
+                                                    std::array<DrawList::Vertex, 4>& quad) {
+    const auto [left, bottom, right, top] = map.edges(rect);
+    placeCorners(quad, left, bottom, right, top);
+    return boxOf(left, bottom, right, top);
 }
 
 void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, float right, float bottom) {
@@ -391,12 +413,21 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
     // Asked for once the first part shows: all of them share the picture, its detail and the colour.
     const Region* region = nullptr;
     std::array<uint8_t, 4> shaded{};
-    const bool mayTrim = keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasking();
-    Paint drawn{.shader = paint.shader};
+    const bool isMasked = isMasking();
+    const bool mayTrim = keepsWhatClearLiesOver(paint.blend) && !paint.shader && !isMasked;
+    const bool mayBePlain = !paint.shader && !isMasked;
+    // Nothing that the parts do changes the space or the clip.
+    const bool isFlat = isUprightAndFlat(state_.toPixels);
+    const UprightMap map(state_.toPixels);
+    const PixelBox clip = state_.clip;
+    // Taken in where it is used: a call for each part would cost more than the reckoning.
+    const auto place = [&](const Rect& shape, Quad& quad) __attribute__((always_inline)) {
+        return isFlat ? placeUpright(map, shape, quad) : project(cornersOf(shape), quad);
+    };
     for (const auto& [rect, source] : parts) {
         Quad& quad = list_.vertices.nextQuad();
-        PixelBox bounds = projectRect(rect, quad);
-        const PixelBox shown = bounds.intersected(state_.clip);
+        PixelBox bounds = place(rect, quad);
+        const PixelBox shown = bounds.intersected(clip);
         if (shown.isEmpty()) continue;
         if (!region) {
             region = &regionOf(paint);
@@ -405,17 +436,18 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
         }
         Rect shape = rect;
         Rect part = source;
+        PixelBox seen = shown;
         // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
         if (mayTrim && shown.area() >= kTrimmedArea) {
             if (!trimTo(shape, part, region->drawn) || !trimOutOf(shape, part, region->clear)) continue;
             if (shape != rect) {
-                bounds = projectRect(shape, quad);
-                if (bounds.intersected(state_.clip).isEmpty()) continue;
+                bounds = place(shape, quad);
+                seen = bounds.intersected(clip);
+                if (seen.isEmpty()) continue;
             }
         }
-        const PixelBox seen = bounds.intersected(state_.clip);
         const Region* white = nullptr;
-        if (seen.area() >= kLargePlainArea && !paint.shader && !isMasking() &&
+        if (mayBePlain && seen.area() >= kLargePlainArea &&
             (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1]))) {
             white = &atlas_.white(region->surface);
             if (white->surface != region->surface) white = nullptr;
@@ -440,12 +472,11 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
             Rect coverShape = shape;
             Rect coverPart = part;
             if (trimTo(coverShape, coverPart, region->opaque)) {
-                projectRect(coverShape, opaquePart);
+                place(coverShape, opaquePart);
                 cover = &opaquePart;
             }
         }
-        drawn.blend = blendFor(quad, bounds, *region, paint);
-        append(quad, bounds, region->surface, drawn, cover);
+        append(quad, bounds, region->surface, blendFor(quad, bounds, *region, paint), paint.shader, cover);
     }
 }
 
@@ -463,11 +494,16 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
     bool isDrawable = false;
     // The page whose batch took the last glyph under this clip: the glyphs after it on that page join it as they come.
     const Surface* continued = nullptr;
+    // Nothing that the glyphs do changes the space or the clip.
+    const bool isFlat = isUprightAndFlat(state_.toPixels);
+    const UprightMap map(state_.toPixels);
+    const PixelBox clip = state_.clip;
     for (const PagePiece& piece : pieces) {
         const Rect& rect = piece.rect;
         Quad& quad = list_.vertices.nextQuad();
-        const PixelBox bounds = projectRect({offset.x + rect.x, offset.y + rect.y, rect.width, rect.height}, quad);
-        if (bounds.intersected(state_.clip).isEmpty()) continue;
+        const Rect shape{offset.x + rect.x, offset.y + rect.y, rect.width, rect.height};
+        const PixelBox bounds = isFlat ? placeUpright(map, shape, quad) : project(cornersOf(shape), quad);
+        if (bounds.intersected(clip).isEmpty()) continue;
         const Region& page = pages[piece.page];
         if (piece.page != asked) {
             asked = piece.page;
@@ -482,10 +518,10 @@ void Renderer::drawRegions(Vec2 offset, std::span<const Region> pages, std::span
             continue;
         }
         const std::size_t before = list_.vertices.size();
-        append(quad, bounds, page.surface, {});
+        append(quad, bounds, page.surface, kBlendNormal, nullptr);
         // A mask's glyphs widen its bounds one by one.
         const bool isTaken = list_.vertices.size() > before && pass_.stencil != DrawList::Stencil::Raise &&
-                             list_.batches.back().scissor == state_.clip;
+                             list_.batches.back().scissor == clip;
         continued = isTaken ? page.surface : nullptr;
     }
 }
@@ -505,16 +541,13 @@ void Renderer::drawQuad(const std::array<Corner, 4>& corners, const Paint& paint
     }
     const PixelBox shown = bounds.intersected(state_.clip);
     const bool isLargeAndPlain = !paint.texture && pass_.alphaThreshold >= 1 && shown.area() >= kLargeQuadArea;
-    if (paint.texture) {
-        return append(quad, bounds, region.surface,
-                      {.blend = blendFor(quad, bounds, region, paint), .shader = paint.shader});
-    }
+    if (paint.texture) return append(quad, bounds, region.surface, blendFor(quad, bounds, region, paint), paint.shader);
     const bool isOpaque = paint.blend == kBlendNormal &&
                           std::ranges::all_of(quad, [](const auto& vertex) { return vertex.color[3] == 255; });
     const Quad* const cover = isOpaque ? &quad : nullptr;
-    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint, cover);
+    if (!isLargeAndPlain) return append(quad, bounds, region.surface, paint.blend, paint.shader, cover);
 
-    append(quad, bounds, nullptr, {.blend = isOpaque ? kBlendReplace : paint.blend}, cover);
+    append(quad, bounds, nullptr, isOpaque ? kBlendReplace : paint.blend, nullptr, cover);
 }
 
 void Renderer::fillRect(const Rect& rect, Rgba color, Blend blend) {
@@ -733,9 +766,9 @@ bool Renderer::drawsNow(const Region& region) {
     return false;
 }
 
-void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover) {
-    Blend blend = paint.blend;
-    if (blend == kBlendAdditive && !isMasking() && !paint.shader) {
+void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, Blend blend,
+                      const std::shared_ptr<const Shader>& shader, const Quad* cover) {
+    if (blend == kBlendAdditive && !isMasking() && !shader) {
         // Premultiplied colour without alpha adds under the normal blend, and so shares its draw call.
         for (DrawList::Vertex& vertex : quad) vertex.color[3] = 0;
         blend = kBlendNormal;
@@ -743,14 +776,14 @@ void Renderer::append(Quad& quad, const PixelBox& bounds, Surface* surface, cons
     // A quad of no colour at all leaves the normal blend's target as it was.
     // As one word: compared as an array, the colour costs a call for each corner of every quad.
     const auto isClear = [](const DrawList::Vertex& vertex) { return std::bit_cast<uint32_t>(vertex.color) == 0; };
-    if (blend == kBlendNormal && !paint.shader && !isMasking() && std::ranges::all_of(quad, isClear)) return;
+    if (blend == kBlendNormal && !shader && !isMasking() && std::ranges::all_of(quad, isClear)) return;
     if (pass_.stencil == DrawList::Stencil::Raise) maskBounds_ = maskBounds_.united(bounds.intersected(state_.clip));
 
-    if (!continuesBatch(bounds, surface, blend, paint.shader.get())) {
-        list_.batches.push_back({pass_.target, surface ? surface->shared_from_this() : nullptr, paint.shader, blend,
+    if (!continuesBatch(bounds, surface, blend, shader.get())) {
+        list_.batches.push_back({pass_.target, surface ? surface->shared_from_this() : nullptr, shader, blend,
                                  state_.clip, pass_.stencil, pass_.stencilLevel, pass_.alphaThreshold});
     }
-    if (cover && !paint.shader && !isMasking() && !pass_.target && pass_.stencilLevel == 0) {
+    if (cover && !shader && !isMasking() && !pass_.target && pass_.stencilLevel == 0) {
         covers_.add(list_.vertices.size() / 4, *cover, state_.clip);
     }
     ++list_.batches.back().quadCount;

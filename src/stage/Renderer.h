@@ -183,9 +183,10 @@ private:
     bool drawsNow(const Region& region);
     /// Normal blending is left out for a large opaque picture, which then covers what lies below it.
     Blend blendFor(const Quad& quad, const PixelBox& bounds, const Region& region, const Paint& paint) const;
-    /// Adds the list's next quad, built in place. `cover`, if any, is the part of it that is opaque: it hides what
-    /// lies beneath it.
-    void append(Quad& quad, const PixelBox& bounds, Surface* surface, const Paint& paint, const Quad* cover = nullptr);
+    /// Adds the list's next quad, built in place, drawn from the surface under the blend and shader. `cover`, if any,
+    /// is the part of it that is opaque: it hides what lies beneath it.
+    void append(Quad& quad, const PixelBox& bounds, Surface* surface, Blend blend,
+                const std::shared_ptr<const Shader>& shader, const Quad* cover = nullptr);
     bool continuesBatch(const PixelBox& bounds, const Surface* surface, Blend blend, const Shader* shader) const;
     /// Moves each large quad of plain colour that a batch draws through the atlas's white into the last batch before
     /// it that draws plain colour alike, or, if it is opaque, into a call of its own just after an opaque picture, when

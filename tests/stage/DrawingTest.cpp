@@ -1005,6 +1005,30 @@ TEST_F(DrawingTest, TextAsAMaskShowsWhatLiesUnderEveryOneOfItsGlyphs) {
     }
 }
 
+// Glyphs are placed by the node's space whichever way it is turned: a quarter turn stands the line of text on end.
+TEST_F(DrawingTest, TurnedTextLiesWhereItsNodeTurnsIt) {
+    Label* label = show(make<Label>("WWWWWWWW", "Noto Sans Bold", 40.f));
+    label->setPosition(480, 320);
+    const auto litIn = [this](Rect area) {
+        int lit = 0;
+        for (float y = area.y; y < area.top(); ++y) {
+            for (float x = area.x; x < area.right(); ++x) lit += pixelAt(x, y) != 0 ? 1 : 0;
+        }
+        return lit;
+    };
+    const Rect along{330, 305, 300, 30}, upright{465, 170, 30, 300};
+    render();
+    ASSERT_GT(litIn(along), 1000);
+    ASSERT_LT(litIn(upright), litIn(along) / 4);
+
+    for (const float turn : {90.f, -90.f}) {
+        label->setRotation(turn);
+        render();
+        EXPECT_GT(litIn(upright), 1000) << turn;
+        EXPECT_LT(litIn(along), litIn(upright) / 4) << turn;
+    }
+}
+
 TEST_F(DrawingTest, ScaledTextIsAsCrispAsTextOfThatSize) {
     Label* label = show(make<Label>("Gulls 갈매기 カモメ 海鷗", "Noto Sans Bold", 48.f));
     label->setPosition(480, 320);

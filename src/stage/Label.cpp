@@ -18,6 +18,9 @@ constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
 
+/// A scaling under way that holds its size for more frames than this short of where it rests has stopped there.
+constexpr int kTurningFrames = 4;
+
 /// What a frame spares for text laid out ahead: so many glyph images made, and so many glyphs looked up or placed.
 /// Counted rather than timed, so that every run of the game prepares the same in the same frames.
 constexpr int kMadeGlyphsPerFrame = 4;
@@ -168,11 +171,26 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
     // One that first shows at another size than it was laid out ahead at, or than a scaling started from, is being
     // scaled, as one drawn at another size last.
     const auto movedFrom = [&](float seen) { return seen != 0 && !isAbout(std::min(wanted, most), seen); };
-    const bool isScaling =
-        last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
+    bool isScaling = last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
+    const bool isAtRest = isAbout(std::min(wanted, most), restingPixelsPerPoint_);
+    if (restingPixelsPerPoint_ != 0) isScaling = isStillScaling(isScaling, isAtRest);
     if (isScaling) wanted = rungFor(wanted, renderer.worldPixelsPerPoint());
     wanted = std::min(wanted, most);
     return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
+}
+
+bool Label::isStillScaling(bool isMoving, bool isAtRest) {
+    if (isMoving) {
+        hasMovedToRest_ = true;
+        heldFrames_ = 0;
+        return true;
+    }
+    // Held before it starts, it shows at that size; held short of its rest once under way, it is turning, as a
+    // scaling that overshoots does, unless it stays there.
+    if (!hasMovedToRest_) return false;
+    if (!isAtRest && heldFrames_++ < kTurningFrames) return true;
+    restingPixelsPerPoint_ = 0;
+    return false;
 }
 
 void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
@@ -252,7 +270,10 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
     }
     const float most = mostPixelsPerPoint();
     scalingFrom_ = std::min(pixelsPerPoint, most);
-    sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
+    restingPixelsPerPoint_ = std::min(pixelsPerPoint * factors.back(), most);
+    hasMovedToRest_ = false;
+    heldFrames_ = 0;
+    sizes.push_back(restingPixelsPerPoint_);
     auto& queue = PreparedLabels::GetInstance()->queue;
     for (const float size : sizes) {
         if (size > 0 && queue.size() < kMostPrepared) queue.push_back({this, std::min(size, most), true});

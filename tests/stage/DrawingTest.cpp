@@ -825,6 +825,8 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     } cases[] = {
         {"a stamp", {{1, Vec2{2.4f, 2.4f}}, {1.25f, Vec2{1, 1}, Ease::Out}}, 23.3f},
         {"a pop", {{1, Vec2{0.5f, 0.5f}}, {1.2f, Vec2{1.1f, 1.1f}, Ease::Out}, {1.4f, Vec2{1, 1}, Ease::In}}, 21.7f},
+        // It turns short of where it rests, where two frames see about the same size.
+        {"an overshoot", {{1, Vec2{0.8f, 0.8f}, Ease::BackOut}, {1.25f, Vec2{1, 1}}}, 22.9f},
     };
     float y = 160;
     for (const auto& [name, scales, fontSize] : cases) {
@@ -853,6 +855,36 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
         render();
         EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 300) << name;
     }
+}
+
+TEST_F(DrawingTest, TextWhoseScalingStopsShortOfWhereItWouldRestShowsThereAsTextDrawnAfresh) {
+    const auto scaled = [this](float scale) {
+        auto* holder = show(framed({480, 320, 0, 0}));
+        holder->setScale(scale);
+        add(holder, make<Label>("SPHINX 0123456789", "Noto Sans", 24.1f));
+        return holder;
+    };
+    Node* holder = scaled(0.5f);
+    const Track scaling{holder, AnimatedProperty::Scale, {{0, Vec2{0.5f, 0.5f}}, {1, Vec2{1, 1}}}};
+    holder->attachTimelines("grow.ccbi").add({"in", 1, "", {scaling}, {}, {}});
+    holder->timelines()->playAt(0);
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames();
+        renderer().record(director());
+    }
+    // Stopped halfway, it rests where it is.
+    holder->stopAllActions();
+    for (int frame = 0; frame < 10; ++frame) {
+        runFrames();
+        renderer().record(director());
+    }
+    render();
+    const Image seen = picture();
+    const float stoppedAt = holder->scale().x;
+    holder->setVisible(false);
+    scaled(stoppedAt);
+    render();
+    EXPECT_EQ(differingPixels(seen, picture()), 0);
 }
 
 TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {

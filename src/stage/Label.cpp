@@ -71,6 +71,15 @@ void eachGlyph(const TextLayout& layout, float pixelsPerPoint, Use&& use) {
     }
 }
 
+/// The size that a label on the stage is drawn at where nothing turns it in depth; 0 for one off the stage.
+float pixelsPerPointAt(const Node& node, const Renderer& renderer) {
+    if (!node.isRunning()) return 0;
+    const Affine toWorld = node.worldTransform();
+    const float across = std::hypot(toWorld.a, toWorld.b);
+    const float down = std::hypot(toWorld.c, toWorld.d);
+    return std::max(across, down) * renderer.worldPixelsPerPoint();
+}
+
 }  // namespace
 
 Label::Label() : Label({}, TextStyle{}) {}
@@ -229,7 +238,16 @@ void Label::prepare(const Renderer& renderer) {
 }
 
 void Label::expectTexts(std::vector<std::string> texts) {
-    expectedTexts_ = std::move(texts);
+    if (!text_.empty() && !layout().glyphs.empty()) {
+        expectedTexts_ = std::move(texts);
+        return;
+    }
+    // One that shows nothing is neither drawn nor looked at: its texts are made ahead at the size that its place
+    // gives it then.
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    for (std::string& text : texts) {
+        if (!text.empty() && queue.size() < kMostPrepared) queue.push_back({this, 0, true, std::move(text)});
+    }
 }
 
 void Label::prepareTexts(const Renderer& renderer) {
@@ -306,7 +324,8 @@ void Label::prepareSome(Renderer& renderer) {
                 entry.layout.emplace(*entry.text, label->style_);
             }
             const TextLayout& layout = *entry.layout;
-            if (layout.glyphs.empty()) continue;
+            if (entry.pixelsPerPoint == 0) entry.pixelsPerPoint = pixelsPerPointAt(*label, renderer);
+            if (layout.glyphs.empty() || !(entry.pixelsPerPoint > 0)) continue;
             if (!makeImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize))) return;
             placed += static_cast<int>(layout.glyphs.size());
             continue;

@@ -41,7 +41,8 @@ public:
     /// now, the last where it rests: the labels under it have the glyphs for those sizes made ahead, a few a frame.
     static void expectScales(Node& node, std::vector<float> factors);
     /// Told the texts that it is about to show, the label has their glyphs made ahead, a few a frame, at the size
-    /// that it is drawn or looked at next, so that the frame that shows one of them need not make them.
+    /// that it is drawn or looked at next, so that the frame that shows one of them need not make them; one that
+    /// shows no text yet has them made at the size that its place on the stage gives it.
     void expectTexts(std::vector<std::string> texts);
 
     void draw(Renderer& renderer) override;

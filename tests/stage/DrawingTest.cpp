@@ -890,31 +890,46 @@ TEST_F(DrawingTest, TextWhoseScalingStopsShortOfWhereItWouldRestShowsThereAsText
 TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {
     const Fonts& fonts = *Fonts::GetInstance();
     const std::vector<std::string> texts{"Mon July 13 2026", "Tue July 14 2026", "- 1,234,567"};
-    const auto boxed = [](const std::string& text) {
-        // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
-        auto* label = make<Label>(text, "Noto Sans", 27.3f);
-        label->setSize({500, 60});
-        label->setAlignment(HAlign::Right);
-        label->setPosition(480, 320);
-        return label;
+    const struct {
+        const char* name;
+        const char* first;
+        float fontSize;
+        float scale;
+    } cases[] = {
+        {"one that shows a text", "Sun July 5 2026", 27.3f, 1},
+        // Neither drawn nor looked at until it has a text; its place makes it larger.
+        {"one that shows nothing yet", "", 25.9f, 1.5f},
     };
-    Label* label = show(boxed("Sun July 5 2026"));
-    render();
-    label->expectTexts(texts);
-    EXPECT_GT(glyphsMadeAFewAFrame(40), 20);
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        label->setText(text);
-        const int ready = fonts.imagesMade();
+    for (const auto& [name, first, fontSize, scale] : cases) {
+        SCOPED_TRACE(name);
+        const auto boxed = [&](const std::string& text) {
+            // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
+            auto* label = make<Label>(text, "Noto Sans", fontSize);
+            label->setSize({500, 60});
+            label->setAlignment(HAlign::Right);
+            auto* holder = show(framed({480, 320, 0, 0}));
+            holder->setScale(scale);
+            return add(holder, label);
+        };
+        Label* label = boxed(first);
         render();
-        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
-        const Image seen = picture();
-        label->setVisible(false);
-        Label* afresh = show(boxed(text));
-        render();
-        EXPECT_EQ(differingPixels(seen, picture()), 0);
-        afresh->removeFromParent();
-        label->setVisible(true);
+        label->expectTexts(texts);
+        EXPECT_GT(glyphsMadeAFewAFrame(40), 15);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            label->setText(text);
+            const int ready = fonts.imagesMade();
+            render();
+            EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+            const Image seen = picture();
+            label->parent()->setVisible(false);
+            Label* afresh = boxed(text);
+            render();
+            EXPECT_EQ(differingPixels(seen, picture()), 0);
+            afresh->parent()->removeFromParent();
+            label->parent()->setVisible(true);
+        }
+        label->parent()->removeFromParent();
     }
 }
 

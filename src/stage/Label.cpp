@@ -18,6 +18,9 @@ constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
 
+/// A scaling under way that holds its size for more frames than this short of where it rests has stopped there.
+constexpr int kTurningFrames = 4;
+
 /// What a frame spares for text laid out ahead: so many glyph images made, and so many glyphs looked up or placed.
 /// Counted rather than timed, so that every run of the game prepares the same in the same frames.
 constexpr int kMadeGlyphsPerFrame = 4;
@@ -66,6 +69,15 @@ void eachGlyph(const TextLayout& layout, float pixelsPerPoint, Use&& use) {
         const auto step = static_cast<int>((x - column) * Fonts::kSubpixelSteps);
         use(glyph, pixelSize, step, Vec2{column, std::round(exact.y)});
     }
+}
+
+/// The size that a label on the stage is drawn at where nothing turns it in depth; 0 for one off the stage.
+float pixelsPerPointAt(const Node& node, const Renderer& renderer) {
+    if (!node.isRunning()) return 0;
+    const Affine toWorld = node.worldTransform();
+    const float across = std::hypot(toWorld.a, toWorld.b);
+    const float down = std::hypot(toWorld.c, toWorld.d);
+    return std::max(across, down) * renderer.worldPixelsPerPoint();
 }
 
 }  // namespace
@@ -168,11 +180,26 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
     // One that first shows at another size than it was laid out ahead at, or than a scaling started from, is being
     // scaled, as one drawn at another size last.
     const auto movedFrom = [&](float seen) { return seen != 0 && !isAbout(std::min(wanted, most), seen); };
-    const bool isScaling =
-        last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
+    bool isScaling = last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
+    const bool isAtRest = isAbout(std::min(wanted, most), restingPixelsPerPoint_);
+    if (restingPixelsPerPoint_ != 0) isScaling = isStillScaling(isScaling, isAtRest);
     if (isScaling) wanted = rungFor(wanted, renderer.worldPixelsPerPoint());
     wanted = std::min(wanted, most);
     return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
+}
+
+bool Label::isStillScaling(bool isMoving, bool isAtRest) {
+    if (isMoving) {
+        hasMovedToRest_ = true;
+        heldFrames_ = 0;
+        return true;
+    }
+    // Held before it starts, it shows at that size; held short of its rest once under way, it is turning, as a
+    // scaling that overshoots does, unless it stays there.
+    if (!hasMovedToRest_) return false;
+    if (!isAtRest && heldFrames_++ < kTurningFrames) return true;
+    restingPixelsPerPoint_ = 0;
+    return false;
 }
 
 void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
@@ -211,7 +238,16 @@ void Label::prepare(const Renderer& renderer) {
 }
 
 void Label::expectTexts(std::vector<std::string> texts) {
-    expectedTexts_ = std::move(texts);
+    if (!text_.empty() && !layout().glyphs.empty()) {
+        expectedTexts_ = std::move(texts);
+        return;
+    }
+    // One that shows nothing is neither drawn nor looked at: its texts are made ahead at the size that its place
+    // gives it then.
+    auto& queue = PreparedLabels::GetInstance()->queue;
+    for (std::string& text : texts) {
+        if (!text.empty() && queue.size() < kMostPrepared) queue.push_back({this, 0, true, std::move(text)});
+    }
 }
 
 void Label::prepareTexts(const Renderer& renderer) {
@@ -252,7 +288,10 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
     }
     const float most = mostPixelsPerPoint();
     scalingFrom_ = std::min(pixelsPerPoint, most);
-    sizes.push_back(std::min(pixelsPerPoint * factors.back(), most));
+    restingPixelsPerPoint_ = std::min(pixelsPerPoint * factors.back(), most);
+    hasMovedToRest_ = false;
+    heldFrames_ = 0;
+    sizes.push_back(restingPixelsPerPoint_);
     auto& queue = PreparedLabels::GetInstance()->queue;
     for (const float size : sizes) {
         if (size > 0 && queue.size() < kMostPrepared) queue.push_back({this, std::min(size, most), true});
@@ -285,7 +324,8 @@ void Label::prepareSome(Renderer& renderer) {
                 entry.layout.emplace(*entry.text, label->style_);
             }
             const TextLayout& layout = *entry.layout;
-            if (layout.glyphs.empty()) continue;
+            if (entry.pixelsPerPoint == 0) entry.pixelsPerPoint = pixelsPerPointAt(*label, renderer);
+            if (layout.glyphs.empty() || !(entry.pixelsPerPoint > 0)) continue;
             if (!makeImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize))) return;
             placed += static_cast<int>(layout.glyphs.size());
             continue;

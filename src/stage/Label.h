@@ -41,7 +41,8 @@ public:
     /// now, the last where it rests: the labels under it have the glyphs for those sizes made ahead, a few a frame.
     static void expectScales(Node& node, std::vector<float> factors);
     /// Told the texts that it is about to show, the label has their glyphs made ahead, a few a frame, at the size
-    /// that it is drawn or looked at next, so that the frame that shows one of them need not make them.
+    /// that it is drawn or looked at next, so that the frame that shows one of them need not make them; one that
+    /// shows no text yet has them made at the size that its place on the stage gives it.
     void expectTexts(std::vector<std::string> texts);
 
     void draw(Renderer& renderer) override;
@@ -60,6 +61,9 @@ private:
     void rasterize(Renderer& renderer, float pixelsPerPoint);
     /// Has the label laid out in a later frame at the size that drawing it now would take.
     void prepare(const Renderer& renderer);
+    /// Whether an expected scaling is still under way, given whether the size moved since the last frame and whether
+    /// it is where the scaling rests; a scaling that has stopped is forgotten.
+    bool isStillScaling(bool isMoving, bool isAtRest);
     /// Has the glyphs made ahead for the sizes that an expected scaling will take it to from `pixelsPerPoint`.
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
     /// Has the glyphs of the expected texts made ahead.
@@ -79,6 +83,11 @@ private:
     /// from.
     std::vector<float> expectedScales_;
     float scalingFrom_ = 0;
+    /// Where an expected scaling rests, until it gets there or stops; whether it has moved yet, and for how many
+    /// frames it has held its size since it last moved.
+    float restingPixelsPerPoint_ = 0;
+    bool hasMovedToRest_ = false;
+    int heldFrames_ = 0;
     /// What `expectTexts` said, until the label is next drawn or looked at.
     std::vector<std::string> expectedTexts_;
     /// Set while it waits to be laid out ahead.

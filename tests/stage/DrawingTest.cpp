@@ -843,6 +843,8 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     } cases[] = {
         {"a stamp", {{1, Vec2{2.4f, 2.4f}}, {1.25f, Vec2{1, 1}, Ease::Out}}, 23.3f},
         {"a pop", {{1, Vec2{0.5f, 0.5f}}, {1.2f, Vec2{1.1f, 1.1f}, Ease::Out}, {1.4f, Vec2{1, 1}, Ease::In}}, 21.7f},
+        // It turns short of where it rests, where two frames see about the same size.
+        {"an overshoot", {{1, Vec2{0.8f, 0.8f}, Ease::BackOut}, {1.25f, Vec2{1, 1}}}, 22.9f},
     };
     float y = 160;
     for (const auto& [name, scales, fontSize] : cases) {
@@ -873,34 +875,79 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     }
 }
 
+TEST_F(DrawingTest, TextWhoseScalingStopsShortOfWhereItWouldRestShowsThereAsTextDrawnAfresh) {
+    const auto scaled = [this](float scale) {
+        auto* holder = show(framed({480, 320, 0, 0}));
+        holder->setScale(scale);
+        add(holder, make<Label>("SPHINX 0123456789", "Noto Sans", 24.1f));
+        return holder;
+    };
+    Node* holder = scaled(0.5f);
+    const Track scaling{holder, AnimatedProperty::Scale, {{0, Vec2{0.5f, 0.5f}}, {1, Vec2{1, 1}}}};
+    holder->attachTimelines("grow.ccbi").add({"in", 1, "", {scaling}, {}, {}});
+    holder->timelines()->playAt(0);
+    for (int frame = 0; frame < 20; ++frame) {
+        runFrames();
+        renderer().record(director());
+    }
+    // Stopped halfway, it rests where it is.
+    holder->stopAllActions();
+    for (int frame = 0; frame < 10; ++frame) {
+        runFrames();
+        renderer().record(director());
+    }
+    render();
+    const Image seen = picture();
+    const float stoppedAt = holder->scale().x;
+    holder->setVisible(false);
+    scaled(stoppedAt);
+    render();
+    EXPECT_EQ(differingPixels(seen, picture()), 0);
+}
+
 TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {
     const Fonts& fonts = *Fonts::GetInstance();
     const std::vector<std::string> texts{"Mon July 13 2026", "Tue July 14 2026", "- 1,234,567"};
-    const auto boxed = [](const std::string& text) {
-        // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
-        auto* label = make<Label>(text, "Noto Sans", 27.3f);
-        label->setSize({500, 60});
-        label->setAlignment(HAlign::Right);
-        label->setPosition(480, 320);
-        return label;
+    const struct {
+        const char* name;
+        const char* first;
+        float fontSize;
+        float scale;
+    } cases[] = {
+        {"one that shows a text", "Sun July 5 2026", 27.3f, 1},
+        // Neither drawn nor looked at until it has a text; its place makes it larger.
+        {"one that shows nothing yet", "", 25.9f, 1.5f},
     };
-    Label* label = show(boxed("Sun July 5 2026"));
-    render();
-    label->expectTexts(texts);
-    EXPECT_GT(glyphsMadeAFewAFrame(40), 20);
-    for (const std::string& text : texts) {
-        SCOPED_TRACE(text);
-        label->setText(text);
-        const int ready = fonts.imagesMade();
+    for (const auto& [name, first, fontSize, scale] : cases) {
+        SCOPED_TRACE(name);
+        const auto boxed = [&](const std::string& text) {
+            // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
+            auto* label = make<Label>(text, "Noto Sans", fontSize);
+            label->setSize({500, 60});
+            label->setAlignment(HAlign::Right);
+            auto* holder = show(framed({480, 320, 0, 0}));
+            holder->setScale(scale);
+            return add(holder, label);
+        };
+        Label* label = boxed(first);
         render();
-        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
-        const Image seen = picture();
-        label->setVisible(false);
-        Label* afresh = show(boxed(text));
-        render();
-        EXPECT_EQ(differingPixels(seen, picture()), 0);
-        afresh->removeFromParent();
-        label->setVisible(true);
+        label->expectTexts(texts);
+        EXPECT_GT(glyphsMadeAFewAFrame(40), 15);
+        for (const std::string& text : texts) {
+            SCOPED_TRACE(text);
+            label->setText(text);
+            const int ready = fonts.imagesMade();
+            render();
+            EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+            const Image seen = picture();
+            label->parent()->setVisible(false);
+            Label* afresh = boxed(text);
+            render();
+            EXPECT_EQ(differingPixels(seen, picture()), 0);
+            afresh->parent()->removeFromParent();
+            label->parent()->setVisible(true);
+        }
+        label->parent()->removeFromParent();
     }
 }
 

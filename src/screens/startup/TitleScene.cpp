@@ -19,6 +19,7 @@
 #include "shell/NetworkErrorPopup.h"
 #include "shell/SceneMgr.h"
 #include "shell/TutorialController.h"
+#include "stage/Label.h"
 #include "stage/Sprite.h"
 
 namespace pennant {
@@ -86,6 +87,12 @@ void TitleScene::setUp(const JSONNode& answer) {
     }
     TextManager::GetInstance()->createPackagingTextNode();
     SoundPlayerUtils::getInstance()->playMusic();
+    // They show as the opening ends, in a frame that would otherwise make all their glyphs.
+    const auto expect = [](View label, std::string shown) {
+        if (auto* later = label.as<Label>()) later->expectTexts({std::move(shown)});
+    };
+    for (const View& status : {status_, statusShadow_}) expect(status, text(kCheckingForUpdates));
+    expect(clientVersion_, kClientVersion);
 }
 
 void TitleScene::endAniCallback() {

@@ -19,7 +19,8 @@ constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
 
-/// A scaling under way that holds its size for more frames than this short of where it rests has stopped there.
+/// A scaling under way that holds its size for more frames than this, at none of the sizes that it passes to, has
+/// stopped there.
 constexpr int kTurningFrames = 4;
 
 /// What a frame spares for text laid out ahead: so many glyph images made, and so many glyphs looked up or placed.

@@ -8,6 +8,7 @@
 
 #include "base/Prefetch.h"
 #include "base/Singleton.h"
+#include "stage/Director.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
@@ -18,7 +19,8 @@ constexpr float kMaxGlyphPixels = 256;
 /// In larger type, nobody sees a glyph sit half a pixel off.
 constexpr float kMaxSubpixelGlyphPixels = 28;
 
-/// A scaling under way that holds its size for more frames than this short of where it rests has stopped there.
+/// A scaling under way that holds its size for more frames than this, at none of the sizes that it passes to, has
+/// stopped there.
 constexpr int kTurningFrames = 4;
 
 /// What a frame spares for text laid out ahead: so many glyph images made, and so many glyphs looked up or placed.
@@ -181,24 +183,29 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
     // scaled, as one drawn at another size last.
     const auto movedFrom = [&](float seen) { return seen != 0 && !isAbout(std::min(wanted, most), seen); };
     bool isScaling = last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
-    const bool isAtRest = isAbout(std::min(wanted, most), restingPixelsPerPoint_);
-    if (restingPixelsPerPoint_ != 0) isScaling = isStillScaling(isScaling, isAtRest);
+    // A frame drawn again, as for a still, has not moved on since.
+    const std::uint64_t frame = director().frameCount();
+    if (!keySizes_.empty() && std::exchange(chosenInFrame_, frame) != frame) {
+        const float now = std::min(wanted, most);
+        const auto isAtKey = [&](float key) { return isAbout(now, key); };
+        isScaling = isStillScaling(isScaling, std::ranges::any_of(keySizes_, isAtKey), isAtKey(keySizes_.back()));
+    }
     if (isScaling) wanted = rungFor(wanted, renderer.worldPixelsPerPoint());
     wanted = std::min(wanted, most);
     return isAbout(wanted, quadsPixelsPerPoint_) ? quadsPixelsPerPoint_ : wanted;
 }
 
-bool Label::isStillScaling(bool isMoving, bool isAtRest) {
+bool Label::isStillScaling(bool isMoving, bool isAtKey, bool isAtRest) {
     if (isMoving) {
         hasMovedToRest_ = true;
         heldFrames_ = 0;
         return true;
     }
-    // Held before it starts, it shows at that size; held short of its rest once under way, it is turning, as a
-    // scaling that overshoots does, unless it stays there.
-    if (!hasMovedToRest_) return false;
-    if (!isAtRest && heldFrames_++ < kTurningFrames) return true;
-    restingPixelsPerPoint_ = 0;
+    // Held before it starts, or at a size that the scaling holds, it shows at that size. Held elsewhere once under
+    // way, it is turning, as a scaling that overshoots does, unless it stays there.
+    if (!hasMovedToRest_ || (isAtKey && !isAtRest)) return false;
+    if (!isAtKey && heldFrames_++ < kTurningFrames) return true;
+    keySizes_.clear();
     return false;
 }
 
@@ -288,10 +295,11 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
     }
     const float most = mostPixelsPerPoint();
     scalingFrom_ = std::min(pixelsPerPoint, most);
-    restingPixelsPerPoint_ = std::min(pixelsPerPoint * factors.back(), most);
+    keySizes_.clear();
+    for (const float factor : factors) keySizes_.push_back(std::min(pixelsPerPoint * factor, most));
     hasMovedToRest_ = false;
     heldFrames_ = 0;
-    sizes.push_back(restingPixelsPerPoint_);
+    sizes.push_back(keySizes_.back());
     auto& queue = PreparedLabels::GetInstance()->queue;
     for (const float size : sizes) {
         if (size > 0 && queue.size() < kMostPrepared) queue.push_back({this, std::min(size, most), true});

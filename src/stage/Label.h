@@ -61,9 +61,10 @@ private:
     void rasterize(Renderer& renderer, float pixelsPerPoint);
     /// Has the label laid out in a later frame at the size that drawing it now would take.
     void prepare(const Renderer& renderer);
-    /// Whether an expected scaling is still under way, given whether the size moved since the last frame and whether
-    /// it is where the scaling rests; a scaling that has stopped is forgotten.
-    bool isStillScaling(bool isMoving, bool isAtRest);
+    /// Whether an expected scaling is still under way, given whether the size moved since the last frame, whether it
+    /// is at one of the sizes that the scaling passes to, and whether at the last, where it rests; a scaling that has
+    /// stopped is forgotten.
+    bool isStillScaling(bool isMoving, bool isAtKey, bool isAtRest);
     /// Has the glyphs made ahead for the sizes that an expected scaling will take it to from `pixelsPerPoint`.
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
     /// Has the glyphs of the expected texts made ahead.
@@ -83,11 +84,12 @@ private:
     /// from.
     std::vector<float> expectedScales_;
     float scalingFrom_ = 0;
-    /// Where an expected scaling rests, until it gets there or stops; whether it has moved yet, and for how many
-    /// frames it has held its size since it last moved.
-    float restingPixelsPerPoint_ = 0;
+    /// The sizes that an expected scaling passes to, the last where it rests, until it gets there or stops; whether
+    /// it has moved yet, and for how many frames it has held its size since it last moved.
+    std::vector<float> keySizes_;
     bool hasMovedToRest_ = false;
     int heldFrames_ = 0;
+    std::uint64_t chosenInFrame_ = 0;
     /// What `expectTexts` said, until the label is next drawn or looked at.
     std::vector<std::string> expectedTexts_;
     /// Set while it waits to be laid out ahead.

@@ -875,34 +875,43 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
     }
 }
 
-TEST_F(DrawingTest, TextWhoseScalingStopsShortOfWhereItWouldRestShowsThereAsTextDrawnAfresh) {
+TEST_F(DrawingTest, TextWhoseScalingHoldsShortOfWhereItWouldRestShowsThereAsTextDrawnAfresh) {
     const auto scaled = [this](float scale) {
         auto* holder = show(framed({480, 320, 0, 0}));
         holder->setScale(scale);
         add(holder, make<Label>("SPHINX 0123456789", "Noto Sans", 24.1f));
         return holder;
     };
-    Node* holder = scaled(0.5f);
-    const Track scaling{holder, AnimatedProperty::Scale, {{0, Vec2{0.5f, 0.5f}}, {1, Vec2{1, 1}}}};
-    holder->attachTimelines("grow.ccbi").add({"in", 1, "", {scaling}, {}, {}});
-    holder->timelines()->playAt(0);
-    for (int frame = 0; frame < 20; ++frame) {
-        runFrames();
+    const struct {
+        const char* name;
+        bool stops;
+    } cases[] = {{"stopped halfway, it rests where it is", true}, {"drawn again in a frame, as for a still", false}};
+    for (const auto& [name, stops] : cases) {
+        SCOPED_TRACE(name);
+        Node* holder = scaled(0.5f);
+        const Track scaling{holder, AnimatedProperty::Scale, {{0, Vec2{0.5f, 0.5f}}, {1, Vec2{1, 1}}}};
+        holder->attachTimelines("grow.ccbi").add({"in", 1, "", {scaling}, {}, {}});
+        holder->timelines()->playAt(0);
+        for (int frame = 0; frame < 20; ++frame) {
+            runFrames();
+            renderer().record(director());
+        }
+        if (stops) holder->stopAllActions();
+        for (int frame = 0; frame < (stops ? 10 : 0); ++frame) {
+            runFrames();
+            renderer().record(director());
+        }
         renderer().record(director());
+        render();
+        const Image seen = picture();
+        const float heldAt = holder->scale().x;
+        holder->setVisible(false);
+        Node* afresh = scaled(heldAt);
+        render();
+        EXPECT_EQ(differingPixels(seen, picture()), 0);
+        holder->removeFromParent();
+        afresh->removeFromParent();
     }
-    // Stopped halfway, it rests where it is.
-    holder->stopAllActions();
-    for (int frame = 0; frame < 10; ++frame) {
-        runFrames();
-        renderer().record(director());
-    }
-    render();
-    const Image seen = picture();
-    const float stoppedAt = holder->scale().x;
-    holder->setVisible(false);
-    scaled(stoppedAt);
-    render();
-    EXPECT_EQ(differingPixels(seen, picture()), 0);
 }
 
 TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {

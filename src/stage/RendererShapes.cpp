@@ -1,5 +1,8 @@
 // The shapes that the renderer builds out of quads.
 
+#include <cmath>
+#include <map>
+#include <span>
 #include <vector>
 
 #include "stage/Renderer.h"
@@ -22,10 +25,25 @@ float signedArea(std::span<const Vec2> points) {
     return area / 2;
 }
 
-/// How far a corner moves when its two edges move out by one, held back where the corner is sharp.
-Vec2 mitre(Vec2 before, Vec2 corner, Vec2 after) {
-    const Vec2 middle = (unitNormal(before, corner) + unitNormal(corner, after)) / 2;
+/// How far a corner moves when its two edges, given by their normals, move out by one, held back where the corner is
+/// sharp.
+Vec2 mitre(Vec2 normalBefore, Vec2 normalAfter) {
+    const Vec2 middle = (normalBefore + normalAfter) / 2;
     return middle / std::max(middle.x * middle.x + middle.y * middle.y, 0.25f);
+}
+
+/// The corners of a circle of radius 1 in so many segments, reckoned once for each count. Shapes are recorded on one
+/// thread, which keeps its own.
+std::span<const Vec2> unitCircle(int count) {
+    thread_local std::map<int, std::vector<Vec2>> circles;
+    std::vector<Vec2>& corners = circles[count];
+    if (corners.empty()) {
+        for (int i = 0; i < count; ++i) {
+            const float angle = toRadians(360.f * i / count);
+            corners.push_back({std::cos(angle), std::sin(angle)});
+        }
+    }
+    return corners;
 }
 
 }  // namespace
@@ -57,10 +75,15 @@ void Renderer::fillPolygon(std::span<const Vec2> points, Rgba color) {
     // The edge fades over one pixel. A mask has no half measures, so there it stays hard.
     const float fringe = isMasking() ? 0 : std::copysign(0.5f, signedArea(points)) / pixelsPerPoint();
     const Rgba clear{color.r, color.g, color.b, 0};
-    std::vector<Corner> rim;
+    // Each edge's normal is reckoned once, for the two corners that it meets. The lists are kept from shape to shape.
+    thread_local std::vector<Vec2> normals;
+    thread_local std::vector<Corner> rim;
+    normals.clear();
+    for (size_t i = 0; i < count; ++i) normals.push_back(unitNormal(points[i], points[(i + 1) % count]));
+    rim.clear();
     for (size_t i = 0; i <= count; ++i) {
         const Vec2 point = points[i % count];
-        const Vec2 outwards = mitre(points[(i + count - 1) % count], point, points[(i + 1) % count]) * fringe;
+        const Vec2 outwards = mitre(normals[(i + count - 1) % count], normals[i % count]) * fringe;
         rim.push_back({point - outwards, color});
         rim.push_back({point + outwards, clear});
     }
@@ -73,11 +96,9 @@ void Renderer::fillCircle(Vec2 center, float radius, Rgba color, int segments) {
     if (radius <= 0) return;
     constexpr int kMaxSegments = 256;
     const int count = std::clamp(segments, 0, kMaxSegments);
-    std::vector<Vec2> points;
-    for (int i = 0; i < count; ++i) {
-        const float angle = toRadians(360.f * i / count);
-        points.push_back(center + Vec2{std::cos(angle), std::sin(angle)} * radius);
-    }
+    thread_local std::vector<Vec2> points;
+    points.clear();
+    for (const Vec2 corner : unitCircle(count)) points.push_back(center + corner * radius);
     fillPolygon(points, color);
 }
 

@@ -71,7 +71,7 @@ private:
     /// The covers over one quad, with how many of its pixels each hides.
     std::vector<std::pair<int, PixelBox>> hiding_;
     std::vector<Quad> pieces_;
-    std::vector<DrawList::Vertex> vertices_;
+    DrawList::Corners vertices_;
     /// Kept for `foldVeils`: the pixels that each quad may touch, the batch of each, and each fold: the places of
     /// the colour and of the veil in the list, and the pixels.
     struct Fold {

@@ -128,6 +128,29 @@ struct DrawList {
         std::array<uint8_t, 4> color;
     };
 
+    /// Makes room for corners without filling it in: every corner is written before it is read, and a frame claims
+    /// room for thousands.
+    template <class T>
+    struct UnfilledRoom : std::allocator<T> {
+        template <class U>
+        struct rebind {
+            using other = UnfilledRoom<U>;
+        };
+        UnfilledRoom() = default;
+        template <class U>
+        explicit UnfilledRoom(const UnfilledRoom<U>& /*other*/) {}
+        template <class U>
+        void construct(U* place) {
+            ::new (static_cast<void*>(place)) U;
+        }
+        template <class U, class... Args>
+        void construct(U* place, Args&&... args) {
+            ::new (static_cast<void*>(place)) U(std::forward<Args>(args)...);
+        }
+    };
+    /// Corners in a list of their own, which can trade memory with a list's.
+    using Corners = std::vector<Vertex, UnfilledRoom<Vertex>>;
+
     /// The corners of a list's quads. It grows as a vector does, but a quad's four corners are added in place and
     /// without a call: a frame adds thousands of them.
     class Vertices {
@@ -169,11 +192,13 @@ struct DrawList {
             return *reinterpret_cast<std::array<Vertex, 4>*>(room_.data() + size_);
         }
         void addNextQuad() { size_ += 4; }
-        /// Takes the corners that the vector holds, and hands it these.
-        void swap(std::vector<Vertex>& other) {
+        /// Takes the corners that the other holds, and hands it these. The room that came with them stays room for
+        /// corners to come, so that the next frame does not grow the list again.
+        void swap(Corners& other) {
             room_.resize(size_);
             room_.swap(other);
             size_ = room_.size();
+            room_.resize(room_.capacity());
         }
 
     private:
@@ -181,7 +206,7 @@ struct DrawList {
         static constexpr std::size_t kFirstRoom = 1024;
 
         /// As many corners as there is room for, of which the first `size_` are the list's.
-        std::vector<Vertex> room_;
+        Corners room_;
         std::size_t size_ = 0;
     };
 

@@ -205,7 +205,7 @@ private:
     std::vector<int> placeCounts_;
     /// Each quad that moves, in their order, and the place that it moves to.
     std::vector<std::pair<std::size_t, std::size_t>> moves_;
-    std::vector<DrawList::Vertex> movedVertices_;
+    DrawList::Corners movedVertices_;
     std::vector<DrawList::Batch> movedBatches_;
     /// What the framebuffer holds: the list that was drawn last, whose surfaces it does not keep alive.
     struct Picture {

@@ -44,13 +44,17 @@ TEST(DrawListTest, CornersKeepTheirOrderAsTheListGrowsAndAQuadLeftOutLeavesNoTra
     addQuad(vertices, 7);
     EXPECT_EQ(numbers(vertices), std::vector<float>(4, 7));
 
-    // Handed a vector, the list holds its corners and the vector the list's, and it grows on from there.
-    std::vector<DrawList::Vertex> other(4, {0, 0, 1, 9, 0, {}});
+    // Handed a vector, the list holds its corners and the vector the list's, and it grows on from there, into the
+    // room that the vector had, without moving its corners again.
+    DrawList::Corners other(4, {0, 0, 1, 9, 0, {}});
+    other.reserve(64);
     moved.swap(other);
     EXPECT_EQ(other.size(), expected.size());
     EXPECT_EQ(other[4].u, expected[4]);
+    const DrawList::Vertex* const room = moved.data();
     addQuad(moved, 10);
     EXPECT_EQ(numbers(moved), (std::vector<float>{9, 9, 9, 9, 10, 10, 10, 10}));
+    EXPECT_EQ(moved.data(), room);
     moved.clear();
     EXPECT_TRUE(moved.empty());
     addQuad(moved, 11);

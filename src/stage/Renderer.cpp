@@ -126,19 +126,14 @@ bool isUprightAndFlat(const glm::mat3& m) {
     return m[0].y == 0 && m[1].x == 0 && m[0].z == 0 && m[1].z == 0 && m[2].z == 1;
 }
 
-/// A rectangle's edges in pixels, left, bottom, right and top, where the map is upright and flat: two sums along
-/// each axis, the same as all four corners.
-[[gnu::always_inline]] inline std::array<float, 4> uprightEdges(const glm::mat3& m, const Rect& rect) {
-    return {m[0].x * rect.x + m[2].x, m[1].y * rect.y + m[2].y, m[0].x * rect.right() + m[2].x,
-            m[1].y * rect.top() + m[2].y};
-}
-
-/// The map to pixels of a space that is upright and flat, held apart from the state: the compiler cannot tell that
-/// the corners stored between two rectangles leave the state as it was, and would read it again for each.
+/// The map to pixels of a space that is upright and flat. Held apart from the state by the shapes that place many
+/// rectangles: the compiler cannot tell that the corners stored between two of them leave the state as it was, and
+/// would read it again for each.
 struct UprightMap {
     explicit UprightMap(const glm::mat3& m) : scaleX(m[0].x), shiftX(m[2].x), scaleY(m[1].y), shiftY(m[2].y) {}
 
-    /// As `uprightEdges` reckons them.
+    /// A rectangle's edges in pixels, left, bottom, right and top: two sums along each axis, the same as all four
+    /// corners.
     [[gnu::always_inline]] std::array<float, 4> edges(const Rect& rect) const {
         return {scaleX * rect.x + shiftX, scaleY * rect.y + shiftY, scaleX * rect.right() + shiftX,
                 scaleY * rect.top() + shiftY};
@@ -187,9 +182,7 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
         return project(cornersOf(rect), quad);
     }
     // Upright, the corners share their edges.
-    const auto [left, bottom, right, top] = uprightEdges(m, rect);
-    placeCorners(quad, left, bottom, right, top);
-    return boxOf(left, bottom, right, top);
+    return placeUpright(UprightMap(m), rect, quad);
 }
 
 [[gnu::always_inline]] inline std::array<uint8_t, 4> Renderer::shade(Rgba color) const {
@@ -564,7 +557,7 @@ Renderer::Sight Renderer::sight(const Rect& rect) const {
     const glm::mat3& m = state_.toPixels;
     PixelBox box;
     if (isUprightAndFlat(m)) [[likely]] {
-        const auto [left, bottom, right, top] = uprightEdges(m, rect);
+        const auto [left, bottom, right, top] = UprightMap(m).edges(rect);
         box = boxOf(left, bottom, right, top);
     } else {
         Quad quad;

@@ -1,6 +1,11 @@
 #include "shell/LivePopup.h"
 
+#include <functional>
+
+#include "services/CCBFileController.h"
 #include "shell/SceneMgr.h"
+#include "stage/Label.h"
+#include "stage/layout/LayoutReader.h"
 
 namespace pennant {
 namespace {
@@ -8,6 +13,8 @@ namespace {
 constexpr int kLiveDim = 180;
 constexpr int kLastRetry = 2;
 constexpr int kCloseMenuOffset = -3;
+constexpr const char* kYesNoLayout = "packaging/ccbi/Live/Popup/LiveYesNoPopup.ccbi";
+constexpr const char* kQuestionMember = "pCcbiMsgLabel";
 
 void closeThen(Popup& popup, const Callback<>& action) {
     popup.closePopup();
@@ -31,7 +38,7 @@ LiveOKPopup::LiveOKPopup(std::string message, Callback<> onOk)
     : LivePopup("packaging/ccbi/Live/Popup/LiveOkPopup.ccbi"), message_(std::move(message)), onOk_(std::move(onOk)) {}
 
 void LiveOKPopup::declareBindings(Bindings& bind) {
-    bind.member("pCcbiMsgLabel", label_);
+    bind.member(kQuestionMember, label_);
     bind.button("onClickedOK", [this] { closeThen(*this, onOk_); });
 }
 
@@ -43,11 +50,25 @@ LiveYesNoPopup* LiveYesNoPopup::create(std::string question, Callback<> onYes, C
     return openPopup<LiveYesNoPopup>(std::move(question), std::move(onYes), std::move(onNo));
 }
 
+std::unique_ptr<HeldLayout> LiveYesNoPopup::holdAhead(std::vector<std::string> questions) {
+    std::unique_ptr<HeldLayout> held = LayoutReader::holdAhead(kYesNoLayout);
+    // A copy that never shows tells its labels' sizes and styles; the question's takes the questions' texts.
+    Node* copy = CCBFileController::GetInstance()->loadPath(kYesNoLayout, nullptr);
+    if (!copy) return held;
+    held->keep(copy);
+    const std::function<void(Node&)> expect = [&](Node& node) {
+        if (auto* label = dynamic_cast<Label*>(&node)) {
+            label->expectShowing(node.name() == kQuestionMember ? std::move(questions)
+                                                                : std::vector<std::string>{label->text()});
+        }
+        for (Node* child : node.children()) expect(*child);
+    };
+    expect(*copy);
+    return held;
+}
+
 LiveYesNoPopup::LiveYesNoPopup(std::string question, Callback<> onYes, Callback<> onNo)
-    : LivePopup("packaging/ccbi/Live/Popup/LiveYesNoPopup.ccbi"),
-      question_(std::move(question)),
-      onYes_(std::move(onYes)),
-      onNo_(std::move(onNo)) {}
+    : LivePopup(kYesNoLayout), question_(std::move(question)), onYes_(std::move(onYes)), onNo_(std::move(onNo)) {}
 
 void LiveYesNoPopup::declareBindings(Bindings& bind) {
     bind.member("pCcbiMsgLabel", label_);

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/Popup.h"
 
 namespace pennant {
+
+class HeldLayout;
 
 /// Base of the Live mode's popups. Buttons named "closePopup" close it, and its close menu is touched first.
 class LivePopup : public Popup {
@@ -38,6 +42,9 @@ private:
 class LiveYesNoPopup : public LivePopup {
 public:
     static LiveYesNoPopup* create(std::string question, Callback<> onYes, Callback<> onNo = {});
+    /// Has its layout read, and the glyphs of its texts made, ahead of one of `questions` that may come; the layout
+    /// is held for as long as the result is kept.
+    static std::unique_ptr<HeldLayout> holdAhead(std::vector<std::string> questions);
     LiveYesNoPopup(std::string question, Callback<> onYes, Callback<> onNo);
 
 private:

@@ -42,8 +42,12 @@ struct PreparedLabels : MySingleton<PreparedLabels> {
         /// A text that the label is yet to show, whose glyph images only are made, and its layout once it has one.
         std::optional<std::string> text;
         std::optional<TextLayout> layout;
+        /// Sized by its place in a tree that is not on the stage yet.
+        bool offStage = false;
     };
     std::deque<Entry> queue;
+    /// Labels in trees yet to be put on the stage, which wait for those on it.
+    std::deque<Entry> offStage;
 };
 
 /// Rungs lie a doubling apart from the world's size. A size takes the rung above it unless it is within this much
@@ -73,9 +77,10 @@ void eachGlyph(const TextLayout& layout, float pixelsPerPoint, Use&& use) {
     }
 }
 
-/// The size that a label on the stage is drawn at where nothing turns it in depth; 0 for one off the stage.
-float pixelsPerPointAt(const Node& node, const Renderer& renderer) {
-    if (!node.isRunning()) return 0;
+/// The size that a label on the stage is drawn at where nothing turns it in depth; 0 for one off the stage, unless it
+/// is `offStage`: then the size that its place in its tree gives it.
+float pixelsPerPointAt(const Node& node, const Renderer& renderer, bool offStage = false) {
+    if (!node.isRunning() && !offStage) return 0;
     const Affine toWorld = node.worldTransform();
     const float across = std::hypot(toWorld.a, toWorld.b);
     const float down = std::hypot(toWorld.c, toWorld.d);
@@ -257,6 +262,14 @@ void Label::expectTexts(std::vector<std::string> texts) {
     }
 }
 
+void Label::expectShowing(std::vector<std::string> texts) {
+    auto& queue = PreparedLabels::GetInstance()->offStage;
+    for (std::string& text : texts) {
+        if (!text.empty() && queue.size() < kMostPrepared)
+            queue.push_back({.label = this, .imagesOnly = true, .text = std::move(text), .offStage = true});
+    }
+}
+
 void Label::prepareTexts(const Renderer& renderer) {
     if (expectedTexts_.empty()) return;
     std::vector<std::string> texts = std::exchange(expectedTexts_, {});
@@ -307,7 +320,7 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
 }
 
 void Label::prepareSome(Renderer& renderer) {
-    auto& queue = PreparedLabels::GetInstance()->queue;
+    PreparedLabels& prepared = *PreparedLabels::GetInstance();
     Fonts& fonts = *Fonts::GetInstance();
     const int madeBefore = fonts.imagesMade();
     int placed = 0;
@@ -322,39 +335,44 @@ void Label::prepareSome(Renderer& renderer) {
         });
         return isReady;
     };
-    for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
-        PreparedLabels::Entry& entry = queue.front();
-        Label* label = entry.label.get();
-        if (entry.text) {
-            if (!label) continue;
-            if (!entry.layout) {
-                if (laidOut++ == kTextsLaidOutPerFrame) return;
-                entry.layout.emplace(*entry.text, label->style_);
+    for (std::deque<PreparedLabels::Entry>* pending : {&prepared.queue, &prepared.offStage}) {
+        auto& queue = *pending;
+        for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
+            PreparedLabels::Entry& entry = queue.front();
+            Label* label = entry.label.get();
+            if (entry.text) {
+                if (!label) continue;
+                if (!entry.layout) {
+                    if (laidOut++ == kTextsLaidOutPerFrame) return;
+                    entry.layout.emplace(*entry.text, label->style_);
+                }
+                const TextLayout& layout = *entry.layout;
+                if (entry.pixelsPerPoint == 0)
+                    entry.pixelsPerPoint = pixelsPerPointAt(*label, renderer, entry.offStage);
+                if (layout.glyphs.empty() || !(entry.pixelsPerPoint > 0)) continue;
+                if (!makeImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize))) return;
+                placed += static_cast<int>(layout.glyphs.size());
+                continue;
             }
-            const TextLayout& layout = *entry.layout;
-            if (entry.pixelsPerPoint == 0) entry.pixelsPerPoint = pixelsPerPointAt(*label, renderer);
-            if (layout.glyphs.empty() || !(entry.pixelsPerPoint > 0)) continue;
-            if (!makeImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize))) return;
-            placed += static_cast<int>(layout.glyphs.size());
-            continue;
+            const float pixelsPerPoint = entry.pixelsPerPoint;
+            const bool imagesOnly = entry.imagesOnly;
+            // One drawn meanwhile, or emptied since, is done or left to its drawing.
+            if (!label || (!imagesOnly && label->quadsPixelsPerPoint_ != 0) || label->text_.empty() ||
+                label->layout().glyphs.empty()) {
+                if (label && !imagesOnly) label->awaitsLayout_ = false;
+                continue;
+            }
+            // Its glyph images first, a few a frame, and then its quads from them at once.
+            if (!makeImages(label->layout(), pixelsPerPoint)) return;
+            if (imagesOnly) {
+                placed += static_cast<int>(label->layout().glyphs.size());
+                continue;
+            }
+            label->awaitsLayout_ = false;
+            label->rasterize(renderer, pixelsPerPoint);
+            placed += static_cast<int>(label->quads_.size());
         }
-        const float pixelsPerPoint = entry.pixelsPerPoint;
-        const bool imagesOnly = entry.imagesOnly;
-        // One drawn meanwhile, or emptied since, is done or left to its drawing.
-        if (!label || (!imagesOnly && label->quadsPixelsPerPoint_ != 0) || label->text_.empty() ||
-            label->layout().glyphs.empty()) {
-            if (label && !imagesOnly) label->awaitsLayout_ = false;
-            continue;
-        }
-        // Its glyph images first, a few a frame, and then its quads from them at once.
-        if (!makeImages(label->layout(), pixelsPerPoint)) return;
-        if (imagesOnly) {
-            placed += static_cast<int>(label->layout().glyphs.size());
-            continue;
-        }
-        label->awaitsLayout_ = false;
-        label->rasterize(renderer, pixelsPerPoint);
-        placed += static_cast<int>(label->quads_.size());
+        if (!queue.empty()) return;
     }
 }
 

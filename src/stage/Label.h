@@ -44,6 +44,9 @@ public:
     /// that it is drawn or looked at next, so that the frame that shows one of them need not make them; one that
     /// shows no text yet has them made at the size that its place on the stage gives it.
     void expectTexts(std::vector<std::string> texts);
+    /// Told the texts that it will show, a label in a tree that is yet to be put on the stage has their glyphs made
+    /// ahead, a few a frame, at the size that its place in that tree gives it under an unscaled parent.
+    void expectShowing(std::vector<std::string> texts);
 
     void draw(Renderer& renderer) override;
     /// Lays out a few of the labels that a look ahead found on the screen but not shown yet, at the size that it

@@ -95,6 +95,32 @@ TEST_F(ReaderTest, NamesTheImagesOfAFileAndItsSubLayoutsAheadOfAnyRead) {
     EXPECT_THAT(takeFaults(), testing::IsEmpty());
 }
 
+TEST_F(ReaderTest, AHeldFileAndItsSubLayoutsServeLoadsUntilTheHoldGoes) {
+    const auto write = [](const char* path, const char* name, std::vector<LayoutNode> children = {}) {
+        const LayoutFile file{{.className = "Node", .member = name, .children = std::move(children)}};
+        ASSERT_TRUE(FileSearch::GetInstance()->write(path, file.encode()));
+    };
+    const LayoutNode inner{.className = "SubLayout",
+                           .properties = {{"path", PropertyKind::String, std::string("inner.ccbi")}}};
+    write("inner.ccbi", "innerThen");
+    write("outer.ccbi", "outerThen", {inner});
+    std::unique_ptr<HeldLayout> held = LayoutReader::holdAhead("outer.ccbi");
+    const std::unique_ptr<HeldLayout> missing = LayoutReader::holdAhead("none.ccbi");
+    write("inner.ccbi", "innerNow");
+    write("outer.ccbi", "outerNow", {inner});
+
+    const auto names = [&] {
+        const Node* root = reader_.read("outer.ccbi", nullptr, kScreen);
+        return root ? root->name() + "/" + root->childAt(0)->name() : "";
+    };
+    EXPECT_EQ(names(), "outerThen/innerThen");
+    EXPECT_EQ(names(), "outerThen/innerThen");
+    held.reset();
+    EXPECT_EQ(names(), "outerNow/innerNow");
+    EXPECT_EQ(reader_.read("none.ccbi", nullptr, kScreen), nullptr);
+    EXPECT_THAT(takeFaults(), ElementsAre(HasSubstr("missing")));
+}
+
 TEST_F(ReaderTest, OnlyPlainSpritesFollowTheLanguage) {
     EXPECT_EQ(localizedPath("a/local_ko/local_jp/c.png", 0), "a/local_en/local_en/c.png");
     addImage("x/local_en/a.png", {4, 4});

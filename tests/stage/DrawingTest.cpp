@@ -960,6 +960,26 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
     }
 }
 
+TEST_F(DrawingTest, ALabelYetToBePutOnTheStageHasTheTextsItWillShowMadeAheadAtItsPlaceInItsTree) {
+    const Fonts& fonts = *Fonts::GetInstance();
+    // A size of its own, so that no glyph of it is made already; scaled within a tree of its own.
+    auto* tree = framed({480, 320, 0, 0});
+    auto* inner = add(tree, framed({0, 0, 0, 0}));
+    inner->setScale(1.5f);
+    auto* later = add(inner, make<Label>("", "Noto Sans", 21.3f));
+    const std::vector<std::string> texts{"Download 12 MB now?", "Remove the older one?"};
+    later->expectShowing(texts);
+    EXPECT_GT(glyphsMadeAFewAFrame(40), 10);
+    show(tree);
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        later->setText(text);
+        const int ready = fonts.imagesMade();
+        render();
+        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+    }
+}
+
 TEST_F(DrawingTest, TextThatChangesIsDrawnWhereTheSameTextDrawnAfreshIs) {
     const auto boxed = [](const char* text) {
         auto* label = make<Label>(text, "Noto Sans", 30.f);

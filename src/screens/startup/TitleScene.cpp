@@ -21,6 +21,7 @@
 #include "shell/TutorialController.h"
 #include "stage/Label.h"
 #include "stage/Sprite.h"
+#include "stage/layout/LayoutReader.h"
 
 namespace pennant {
 namespace {
@@ -64,6 +65,9 @@ void showDownloadFailure(ResourceUpdateController::Failure cause, int failuresIn
 
 }  // namespace
 
+TitleScene::TitleScene() = default;
+TitleScene::~TitleScene() = default;
+
 void TitleScene::declareBindings(Bindings& bind) {
     bind.member("pCcbiLoginVoskBtn", platformButton_);
     bind.member("pCcbiLoginGuestBtn", guestButton_);
@@ -87,6 +91,13 @@ void TitleScene::setUp(const JSONNode& answer) {
     }
     TextManager::GetInstance()->createPackagingTextNode();
     SoundPlayerUtils::getInstance()->playMusic();
+    // An older edition on the device, or a first download, is asked about just after the opening ends, in a frame
+    // that would otherwise read the question's layout and make all its glyphs too.
+    std::vector<std::string> questions;
+    if (VersionCheckWrapper::isAppInstalled()) questions.push_back(text(kRemoveOlderEdition));
+    if (resources_ && getCurrentLanguageResourceVersion() == 0 && getMaxResourceVersion() == 0)
+        questions.push_back(text(kConfirmDownload, resources_->resources().totalMegabytes()));
+    if (!questions.empty()) heldQuestion_ = LiveYesNoPopup::holdAhead(std::move(questions));
     // They show as the opening ends, in a frame that would otherwise make all their glyphs.
     const auto expect = [](View label, std::string shown) {
         if (auto* later = label.as<Label>()) later->expectTexts({std::move(shown)});
@@ -148,6 +159,7 @@ void TitleScene::checkConfirmResourceDownload() {
 }
 
 void TitleScene::startResourceDownload() {
+    heldQuestion_.reset();
     auto* spinner = make<Sprite>("common/indicator.png");
     spinner->setPosition(status_.position() - Vec2{0, kSpinnerDrop});
     spinner->setScale(kSpinnerScale);
@@ -173,6 +185,7 @@ void TitleScene::update(float /*dt*/) {
 }
 
 void TitleScene::finishedResourceDownload() {
+    heldQuestion_.reset();
     if (firstDownload_) trackFirstRun("resource");
     spinner_.remove();
     progress_.setProgress(100);

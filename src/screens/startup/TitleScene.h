@@ -1,16 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "shell/CommonScene.h"
 
 namespace pennant {
 
+class HeldLayout;
 class ResourceUpdateController;
 
 /// Checks the device, brings the resources up to date and runs the sign-in. Its answer is the resource list.
 class TitleScene : public CommonScene {
 public:
+    TitleScene();
+    ~TitleScene() override;
+
     /// Shows how far the download has come.
     void update(float dt) override;
 
@@ -33,6 +38,8 @@ private:
     /// Null when the answer had no list.
     Ref<ResourceUpdateController> resources_;
     bool firstDownload_ = false;
+    /// The question's layout, read while the opening plays, until the download starts.
+    std::unique_ptr<HeldLayout> heldQuestion_;
 
     View platformButton_;
     View guestButton_;

@@ -1,8 +1,11 @@
 #include "stage/layout/LayoutReader.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
 
 #include "base/ContentFault.h"
+#include "base/Singleton.h"
 #include "stage/FileSearch.h"
 #include "stage/Label.h"
 #include "stage/Sprite.h"
@@ -33,10 +36,25 @@ Size declaredSize(const LayoutNode& node, Size parentSize) {
     return size ? Size{size->x.resolve(parentSize), size->y.resolve(parentSize)} : parentSize;
 }
 
-std::string readLayout(const std::string& path) {
-    auto bytes = FileSearch::GetInstance()->read(path);
+/// The files that held layouts decoded ahead, by path; the latest hold of a path serves.
+struct HeldFiles : MySingleton<HeldFiles> {
+    std::vector<std::pair<std::string, std::weak_ptr<const LayoutFile>>> files;
+
+    std::shared_ptr<const LayoutFile> find(const std::string& path) const {
+        for (auto held = files.rbegin(); held != files.rend(); ++held) {
+            if (held->first == path) return held->second.lock();
+        }
+        return nullptr;
+    }
+};
+
+std::shared_ptr<const LayoutFile> decodeLayout(const std::string& path) {
+    if (auto held = HeldFiles::GetInstance()->find(path)) return held;
+    const auto bytes = FileSearch::GetInstance()->read(path);
     if (!bytes) throw LoadFailure{path + " is missing"};
-    return std::move(*bytes);
+    auto file = LayoutFile::decode(*bytes);
+    if (!file) throw LoadFailure{path + " is damaged"};
+    return std::make_shared<const LayoutFile>(std::move(*file));
 }
 
 /// One read: a file with all its sub-layouts.
@@ -46,8 +64,8 @@ public:
         : library_(library), language_(language), bindings_(bindings), customProperties_(customProperties) {}
 
     /// Members are bound last, so that a failed load leaves the owner's fields as they were.
-    Node* run(std::string_view bytes, const std::string& path, Size parentSize) {
-        Node* root = buildFile(bytes, path, parentSize, [](Node&) {});
+    Node* run(const LayoutFile& file, const std::string& path, Size parentSize) {
+        Node* root = buildFile(file, path, parentSize, [](Node&) {});
         if (bindings_) {
             for (const auto& [name, node] : members_) bindings_->assignMember(name, node, path);
         }
@@ -56,19 +74,17 @@ public:
 
 private:
     /// `place` has its say on the root before the timelines take its values as the ones to return to.
-    Node* buildFile(std::string_view bytes, const std::string& path, Size parentSize,
+    Node* buildFile(const LayoutFile& file, const std::string& path, Size parentSize,
                     const std::function<void(Node&)>& place) {
-        const auto file = LayoutFile::decode(bytes);
-        if (!file) throw LoadFailure{path + " is damaged"};
         if (++nesting_ > kMaxNesting) throw LoadFailure{"its sub-layouts nest too deep"};
         std::vector<Node*> nodes;
-        Node* root = build(file->root, parentSize, nodes);
+        Node* root = build(file.root, parentSize, nodes);
         --nesting_;
         place(*root);
 
         TimelinePlayer& player = root->attachTimelines(path);
-        for (const LayoutTimeline& timeline : file->timelines) player.add(resolve(timeline, nodes, path));
-        if (!file->autoplay.empty()) player.play(file->autoplay);
+        for (const LayoutTimeline& timeline : file.timelines) player.add(resolve(timeline, nodes, path));
+        if (!file.autoplay.empty()) player.play(file.autoplay);
         return root;
     }
 
@@ -103,7 +119,7 @@ private:
     Node* buildSubLayout(const LayoutNode& source, Size parentSize) {
         const auto* path = findValue<std::string>(source, "path");
         if (!path) throw LoadFailure{"a sub-layout names no file"};
-        return buildFile(readLayout(*path), *path, declaredSize(source, parentSize), [&](Node& root) {
+        return buildFile(*decodeLayout(*path), *path, declaredSize(source, parentSize), [&](Node& root) {
             for (const Property& property : source.properties) {
                 if (property.name != "path" && property.name != "size")
                     apply(*library_.find("Node"), root, property,
@@ -172,15 +188,26 @@ LayoutReader::LayoutReader(const LoaderLibrary& library, int language)
     : library_(library), language_(language >= 0 && language < std::ssize(Translations()) ? language : 0) {}
 
 Node* LayoutReader::read(const std::string& path, Bindings* bindings, Size parentSize) {
+    if (const auto held = HeldFiles::GetInstance()->find(path)) return build(*held, path, bindings, parentSize);
     if (const auto bytes = FileSearch::GetInstance()->read(path)) return readBytes(*bytes, path, bindings, parentSize);
     contentFault("layout {} is missing", path);
     return nullptr;
 }
 
 Node* LayoutReader::readBytes(std::string_view bytes, const std::string& path, Bindings* bindings, Size parentSize) {
+    const auto file = LayoutFile::decode(bytes);
+    if (!file) {
+        customProperties_.clear();
+        contentFault("layout {} does not load: {} is damaged", path, path);
+        return nullptr;
+    }
+    return build(*file, path, bindings, parentSize);
+}
+
+Node* LayoutReader::build(const LayoutFile& file, const std::string& path, Bindings* bindings, Size parentSize) {
     customProperties_.clear();
     try {
-        return Load(library_, language_, bindings, customProperties_).run(bytes, path, parentSize);
+        return Load(library_, language_, bindings, customProperties_).run(file, path, parentSize);
     } catch (const LoadFailure& failure) {
         contentFault("layout {} does not load: {}", path, failure.reason);
         return nullptr;
@@ -219,6 +246,43 @@ std::vector<std::string> LayoutReader::imagesOf(const std::string& path) const {
     std::ranges::sort(images);
     images.erase(std::ranges::unique(images).begin(), images.end());
     return images;
+}
+
+namespace {
+
+/// The files that the node and those below it take in as sub-layouts.
+void collectSubLayouts(const LayoutNode& node, std::vector<std::string>& paths) {
+    if (node.className == "SubLayout") {
+        const auto* path = findValue<std::string>(node, "path");
+        if (path && std::ranges::find(paths, *path) == paths.end()) paths.push_back(*path);
+    }
+    for (const LayoutNode& child : node.children) collectSubLayouts(child, paths);
+}
+
+}  // namespace
+
+std::unique_ptr<HeldLayout> LayoutReader::holdAhead(const std::string& path) {
+    // As many files as a read could nest, each taken once.
+    constexpr std::size_t kMostFiles = 64;
+    std::unique_ptr<HeldLayout> held(new HeldLayout);
+    auto& registry = HeldFiles::GetInstance()->files;
+    std::vector<std::string> paths{path};
+    for (std::size_t next = 0; next < paths.size() && next < kMostFiles; ++next) {
+        const std::optional<std::string> bytes = FileSearch::GetInstance()->read(paths[next]);
+        std::optional<LayoutFile> file = bytes ? LayoutFile::decode(*bytes) : std::nullopt;
+        if (!file) continue;
+        auto decoded = std::make_shared<const LayoutFile>(std::move(*file));
+        collectSubLayouts(decoded->root, paths);
+        registry.emplace_back(paths[next], decoded);
+        held->files_.emplace_back(paths[next], std::move(decoded));
+    }
+    return held;
+}
+
+HeldLayout::~HeldLayout() {
+    files_.clear();
+    if (HeldFiles* held = HeldFiles::existing())
+        std::erase_if(held->files, [](const auto& file) { return file.second.expired(); });
 }
 
 }  // namespace pennant

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "base/Object.h"
 #include "stage/Geometry.h"
 #include "stage/layout/Property.h"
 
@@ -12,6 +14,25 @@ namespace pennant {
 class Bindings;
 class LoaderLibrary;
 class Node;
+struct LayoutFile;
+
+/// A file and its sub-layouts, read and decoded ahead of the load that needs them. While it is kept, loads of those
+/// paths build from it rather than read them again; once it goes, they read the files as they are then.
+class HeldLayout {
+public:
+    ~HeldLayout();
+    HeldLayout(const HeldLayout&) = delete;
+    HeldLayout& operator=(const HeldLayout&) = delete;
+
+    /// Keeps a tree built from it, that is never shown, for as long as the hold lasts.
+    void keep(Node* tree) { kept_.emplace_back(tree); }
+
+private:
+    friend class LayoutReader;
+    HeldLayout() = default;
+    std::vector<std::pair<std::string, std::shared_ptr<const LayoutFile>>> files_;
+    std::vector<Ref<Node>> kept_;
+};
 
 /// Turns compiled layout files into node trees. The root of every file, sub-layouts included, gets a
 /// timeline player of its own.
@@ -30,10 +51,16 @@ public:
     /// decoding them ahead. Whatever cannot be read names none, and no fault: the read itself reports it.
     std::vector<std::string> imagesOf(const std::string& path) const;
 
+    /// Reads and decodes the file at `path` and its sub-layouts now, for a load to come that would otherwise pay for
+    /// it in its frame. Whatever cannot be read is left to that load, which reports it.
+    static std::unique_ptr<HeldLayout> holdAhead(const std::string& path);
+
     /// The properties of the last read that their node's type does not take.
     const std::vector<Property>& customProperties() const { return customProperties_; }
 
 private:
+    Node* build(const LayoutFile& file, const std::string& path, Bindings* bindings, Size parentSize);
+
     const LoaderLibrary& library_;
     int language_;
     std::vector<Property> customProperties_;

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <utility>
 
 #include "stage/Director.h"
 #include "stage/GlDevice.h"
@@ -227,12 +228,12 @@ void Renderer::record(Director& director) {
 }
 
 void Renderer::lookAhead(Director& director) {
-    DrawList drawn = std::move(list_);
+    std::swap(list_, lookAheadList_);
     lookingAhead_ = true;
     begin(director);
     director.draw(*this);
     lookingAhead_ = false;
-    list_ = std::move(drawn);
+    std::swap(list_, lookAheadList_);
 }
 
 void Renderer::begin(Director& director) {

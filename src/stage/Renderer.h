@@ -170,7 +170,8 @@ private:
     bool isMasking() const { return pass_.stencil != DrawList::Stencil::Test; }
     /// Starts a visit of the director's scene.
     void begin(Director& director);
-    /// Visits transparent nodes too, and has their images decoded ahead, into a list that is thrown away.
+    /// Visits transparent nodes too, and has their images decoded ahead, into a list that is thrown away but keeps its
+    /// room for the next look ahead.
     void lookAhead(Director& director);
     Vec2 toPixel(Vec2 point) const;
     /// Fills in the positions; returns the pixels that the quad may touch.
@@ -239,6 +240,7 @@ private:
     /// The pixels that the mask now being drawn has touched.
     PixelBox maskBounds_;
     bool lookingAhead_ = false;
+    DrawList lookAheadList_;
     /// What the last look ahead saw: the scene and how many layers it had.
     Weak<Node> lookedAtScene_;
     std::size_t lookedAtLayers_ = 0;

@@ -1,5 +1,8 @@
 #include "screens/live/points/LiveCalculateLpScene.h"
 
+#include <string>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "api/LiveGameApi.h"
@@ -9,6 +12,7 @@
 #include "services/LiveGameContext.h"
 #include "services/Sounds.h"
 #include "shell/LiveSceneManager.h"
+#include "stage/Label.h"
 
 namespace pennant {
 namespace {
@@ -181,6 +185,16 @@ void LiveCalculateLpScene::finishGroup() {
 
 void LiveCalculateLpScene::countUp(View label, std::int64_t target, std::function<void()> done) {
     applyLp(label, 0);
+    // The counts to come have their glyphs made ahead, a few a frame, rather than in the frame that shows each.
+    if (auto* counted = label.tryAs<Label>()) {
+        constexpr std::size_t kMostCountsAhead = 64;
+        std::vector<std::string> counts;
+        for (std::int64_t shown = 0; shown != target && counts.size() < kMostCountsAhead;) {
+            shown = countTowards(target, shown);
+            counts.push_back(getLpStr(shown));
+        }
+        counted->expectTexts(std::move(counts));
+    }
     const auto step = [=, this, shown = std::int64_t{0}]() mutable {
         if (shown == target) return after(kStepSeconds, done, kCounting);
         shown = countTowards(target, shown);

@@ -51,6 +51,7 @@ Node::~Node() {
     std::vector<Ref<Node>> lastHolds;
     for (Node* child : std::exchange(children_, {})) {
         child->parent_ = nullptr;
+        child->hasParent_ = false;
         lastHolds.push_back(std::move(child->heldByParent_));
     }
 }
@@ -74,7 +75,9 @@ void Node::setSize(Size size) {
 }
 
 void Node::setCamera(const OrbitCamera& camera) {
-    if (replaced(camera_, camera)) transformChanged();
+    if (!replaced(camera_, camera)) return;
+    inPerspective_ = camera_.angleZ != 0 || camera_.radius < 0;
+    transformChanged();
 }
 
 void Node::transformChanged() {
@@ -94,6 +97,7 @@ const Rect& Node::reckonExtent() const {
     extentStale_ = false;
     // Hidden children count too, so that showing one need not tell its ancestors.
     extent_ = drawnBounds();
+    drawsItself_ = !extent_.isEmpty();
     childExtents_.clear();
     const bool keepsChildExtents = children_.size() >= kManyChildren;
     for (const Node* child : children_) {
@@ -107,8 +111,7 @@ const Rect& Node::reckonExtent() const {
 const Rect& Node::reckonExtentInParent() const {
     extentInParentStale_ = false;
     // A node seen in perspective may reach anywhere.
-    const bool inPerspective = camera_.angleZ != 0 || camera_.radius < 0;
-    extentInParent_ = inPerspective ? kEverywhere : localTransform().apply(extent());
+    extentInParent_ = inPerspective_ ? kEverywhere : localTransform().apply(extent());
     return extentInParent_;
 }
 
@@ -185,6 +188,7 @@ void Node::addChild(Node* child) {
     if (!child) return;
     child->removeFromParent(Cleanup::No);
     child->parent_ = this;
+    child->hasParent_ = true;
     child->heldByParent_ = child;
     insertSorted(child);
     extentChanged();
@@ -230,6 +234,7 @@ void Node::drop(Node* child) {
     std::erase(children_, child);
     if (child->zOrder_ < 0) --childrenBehind_;
     child->parent_ = nullptr;
+    child->hasParent_ = false;
     extentChanged();
     keepUntilFrameEnd(child);
     child->heldByParent_ = nullptr;

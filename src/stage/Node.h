@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Object.h"
+#include "base/Prefetch.h"
 #include "stage/Geometry.h"
 
 namespace pennant {
@@ -33,7 +34,7 @@ struct OrbitCamera {
 };
 
 /// One element of the scene graph. Make it with `make<Node>()`; its parent keeps it alive.
-class Node : public Object {
+class alignas(kCacheLine) Node : public Object {
 public:
     static constexpr int kNoTag = -1;
 
@@ -207,6 +208,7 @@ public:
     /// If the node is visible and no other node draws it, moves the renderer from the parent's space into the node's
     /// and calls `visitContent`.
     void visit(Renderer& renderer) {
+        if (!handedOver_) return visitElsewhere(renderer);
         const Node* drawer = drawnBy_.get();
         if (!drawer || !drawer->isRunning()) visitElsewhere(renderer);
     }
@@ -217,7 +219,10 @@ public:
     /// Hands the node's drawing to `drawer` for as long as that is on the stage: `visit` then passes the node over,
     /// and the drawer draws it with `visitElsewhere`. The node keeps its parent, its touches and its actions. Null
     /// gives the drawing back.
-    void setDrawnBy(Node* drawer) { drawnBy_ = drawer; }
+    void setDrawnBy(Node* drawer) {
+        drawnBy_ = drawer;
+        handedOver_ = drawer != nullptr;
+    }
     Node* drawnBy() const { return drawnBy_.get(); }
     /// Visits the node as `visit` would where it stands, from the renderer's current space as though it were the
     /// parent's.
@@ -258,35 +263,48 @@ private:
     /// the caches hold none of the tree waits for memory about once a level, not once a node. What is hidden, and the
     /// children of a long list, most of which lie out of sight, are left to the visit.
     void fetchTreeAhead() const;
+    /// Asks for what a node that draws reads past the lines of its visit; nothing for one that draws nothing itself.
+    static void fetchDrawn(const Node* node);
     void startTask(std::shared_ptr<Task> task);
     void cancelTasks(const std::function<bool(const Task&)>& matches);
 
-    // What a frame's visit reads comes first, side by side, so that a visit touches as few cache lines as it can.
+    // What a frame's visit reads comes first, side by side in the node's first two lines of memory (a node starts a
+    // line), so that a visit touches as few lines as it can; what draws reads the third; the rest is rarely read.
     bool visible_ = true;
     mutable bool localStale_ = true;
     /// Either is set again whenever something changes that it depends on; a stale extent has stale ancestors.
     mutable bool extentStale_ = true;
     mutable bool extentInParentStale_ = true;
     std::uint8_t opacity_ = 255;
-    bool ignoresAnchor_ = false;
-    bool running_ = false;
-    bool arrived_ = false;
-    int zOrder_ = 0;
+    // Seldom changed, so kept as bits to leave the rest room in the first two lines.
+    /// Whether the camera has swung the viewpoint, so that the node is seen in perspective.
+    bool inPerspective_ : 1 = false;
+    /// Whether another node has been given the drawing, so that a visit need not look at the drawer.
+    bool handedOver_ : 1 = false;
+    bool hasParent_ : 1 = false;
+    /// Whether the node itself drew anything when the extent was last reckoned, so that the memory its drawing reads is
+    /// only asked for ahead where it will be read.
+    mutable bool drawsItself_ : 1 = false;
     /// How many of the children have a negative order, so that a visit can draw the node before it reads any child.
     std::uint32_t childrenBehind_ = 0;
-    OrbitCamera camera_;
     mutable Affine local_;
     mutable Rect extentInParent_;
+    mutable Rect extent_;
     std::vector<Node*> children_;
     /// The children's extents in this node's space, side by side, once there are enough children to be worth it;
     /// fresh with the extent.
     mutable std::vector<Rect> childExtents_;
-    Weak<Node> drawnBy_;
-    Color color_;
-    Size size_;
-    mutable Rect extent_;
 
     Node* parent_ = nullptr;
+    Color color_;
+    Size size_;
+
+    bool ignoresAnchor_ = false;
+    bool running_ = false;
+    bool arrived_ = false;
+    int zOrder_ = 0;
+    OrbitCamera camera_;
+    Weak<Node> drawnBy_;
     /// Holds the node for as long as it has a parent.
     Ref<Node> heldByParent_;
     int tag_ = kNoTag;

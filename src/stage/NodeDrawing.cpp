@@ -11,14 +11,24 @@
 namespace pennant {
 namespace {
 
-/// Asks for a node's memory ahead of its visit, which reads the node's first lines; a type that draws reads its own
-/// fields too, which follow the node's.
-void fetchAhead(const Node* node, bool withOwnFields) {
-    constexpr std::size_t kVisitedLines = 3;
-    constexpr std::size_t kOwnLines = 4;
+/// Asks for the lines of a node that its visit reads; every node starts a line.
+void fetchVisited(const Node* node) {
+    constexpr std::size_t kVisitedLines = 2;
     fetchLines(node, 0, kVisitedLines);
-    if (withOwnFields) fetchLines(node, sizeof(Node) / kCacheLine, kOwnLines);
 }
+
+}  // namespace
+
+void Node::fetchDrawn(const Node* node) {
+    // The line after those a visit reads, and the first lines of a type's own fields, which follow the node's.
+    constexpr std::size_t kOwnLines = 4;
+    constexpr std::size_t kOwnFirstLine = (sizeof(Node) - sizeof(Trackable)) / kCacheLine;
+    if (!node->drawsItself_) return;
+    fetchLines(node, 2, 1);
+    fetchLines(node, kOwnFirstLine, kOwnLines);
+}
+
+namespace {
 
 /// Past this many nodes, the rest of a tree is left to be asked for as its visit reaches it.
 constexpr std::size_t kMostFetchedAhead = 4096;
@@ -36,8 +46,10 @@ void Node::fetchTreeAhead() const {
         return node->visible_ && !node->children_.empty() && node->children_.size() < kManyChildren;
     };
     while (!level.empty() && fetched < kMostFetchedAhead) {
-        // The level's nodes have arrived together by now, and so do their lists of children.
+        // The level's nodes have arrived together by now, and so do their lists of children and what those that draw
+        // read.
         for (const Node* node : level) {
+            fetchDrawn(node);
             if (!opens(node)) continue;
             const std::size_t bytes = node->children_.size() * sizeof(Node*);
             fetchLines(node->children_.data(), 0, (bytes + kCacheLine - 1) / kCacheLine);
@@ -46,7 +58,7 @@ void Node::fetchTreeAhead() const {
         for (const Node* node : level) {
             if (!opens(node)) continue;
             for (const Node* child : node->children_) {
-                fetchAhead(child, true);
+                fetchVisited(child);
                 below.push_back(child);
             }
         }
@@ -60,14 +72,14 @@ void Node::visitElsewhere(Renderer& renderer) {
     // is flattened to nothing for now, as a card that turns over is, so that what it holds is ready when it opens out.
     if (!visible_ || (extent().isEmpty() && !renderer.isLookingAhead())) return;
     // A tree's root has its tree asked for at once.
-    if (!parent_) fetchTreeAhead();
+    if (!hasParent_) fetchTreeAhead();
     // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
     const Renderer::Sight sight = renderer.sight(extentInParent());
     if (sight == Renderer::Sight::None) return;
     const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255,
                                     sight == Renderer::Sight::Whole);
     if (renderer.isBlank()) return;
-    if (camera_.angleZ != 0 || camera_.radius < 0) {
+    if (inPerspective_) {
         // The viewpoint is so close to the node that only its direction counts; a negative radius is the far side.
         renderer.orbit(anchorInPoints(), camera_.angleZ + (camera_.radius < 0 ? 180.f : 0.f), camera_.angleX);
     }
@@ -81,9 +93,9 @@ void Node::visitContent(Renderer& renderer) {
     // A few children are all asked for at once, and the node draws while they arrive; among many, each is asked for
     // ahead of its turn.
     if (!keepsChildExtents) {
-        for (const Node* child : children_) fetchAhead(child, false);
+        for (const Node* child : children_) fetchVisited(child);
     } else {
-        fetchAhead(children_.front(), true);
+        fetchVisited(children_.front());
     }
     const Rect shown = keepsChildExtents ? renderer.shownArea() : kEverywhere;
     const auto visitChild = [&](std::size_t index) {
@@ -93,8 +105,8 @@ void Node::visitContent(Renderer& renderer) {
         if (isKnown && !childExtents_[index].intersects(shown)) return;
         Node* const child = children_[index];
         // The next child whole, and the one after it as far as its visit reads, while this one draws.
-        if (index + 1 < children_.size()) fetchAhead(children_[index + 1], true);
-        if (keepsChildExtents && index + 2 < children_.size()) fetchAhead(children_[index + 2], false);
+        if (index + 1 < children_.size()) fetchDrawn(children_[index + 1]);
+        if (keepsChildExtents && index + 2 < children_.size()) fetchVisited(children_[index + 2]);
         // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
         if (child->visible_) child->visit(renderer);
     };

@@ -92,6 +92,14 @@ TEST_F(NodeDrawing, ANodeDrawnByAnotherShowsOnceInItsTurnWhereItStandsUntilTheDr
     EXPECT_THAT(renderedAt(75, 100), IsColor(0x80007Fu)) << "above the cover";
     EXPECT_THAT(pixelAt(125, 100), IsColor(0x800000u)) << "once";
     EXPECT_EQ(card->parent(), screen);
+    drawer->setVisible(false);
+    EXPECT_THAT(renderedAt(125, 100), IsColor(0u)) << "its drawer hidden";
+    card->setDrawnBy(nullptr);
+    EXPECT_THAT(renderedAt(125, 100), IsColor(0x800000u)) << "given back";
+    EXPECT_THAT(pixelAt(75, 100), IsColor(0x0000FFu)) << "given back, under the cover";
+    card->setDrawnBy(drawer);
+    drawer->setVisible(true);
+    EXPECT_THAT(renderedAt(75, 100), IsColor(0x80007Fu)) << "handed over again";
     drawer->removeFromParent();
     EXPECT_THAT(renderedAt(75, 100), IsColor(0x0000FFu)) << "back in its place, under the cover";
     EXPECT_THAT(pixelAt(125, 100), IsColor(0x800000u));
@@ -103,6 +111,10 @@ TEST_F(NodeDrawing, AnOrbitingCameraTurnsTheNodeAboutItsAnchor) {
     runFrames();
     EXPECT_THAT(renderedAt(500, 320), IsColor(0xFF0000u));
     EXPECT_THAT(pixelAt(515, 320), IsColor(0u));
+    card->stopAllActions();
+    card->setCamera({});
+    EXPECT_THAT(renderedAt(515, 320), IsColor(0xFF0000u)) << "straight ahead again";
+    EXPECT_THAT(pixelAt(425, 320), IsColor(0u));
 }
 
 TEST_F(NodeDrawing, EveryButtonShowsThatItIsPressed) {

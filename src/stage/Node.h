@@ -263,8 +263,6 @@ private:
     /// the caches hold none of the tree waits for memory about once a level, not once a node. What is hidden, and the
     /// children of a long list, most of which lie out of sight, are left to the visit.
     void fetchTreeAhead() const;
-    /// Asks for what a node that draws reads past the lines of its visit; nothing for one that draws nothing itself.
-    static void fetchDrawn(const Node* node);
     void startTask(std::shared_ptr<Task> task);
     void cancelTasks(const std::function<bool(const Task&)>& matches);
 

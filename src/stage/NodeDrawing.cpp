@@ -17,18 +17,14 @@ void fetchVisited(const Node* node) {
     fetchLines(node, 0, kVisitedLines);
 }
 
-}  // namespace
-
-void Node::fetchDrawn(const Node* node) {
-    // The line after those a visit reads, and the first lines of a type's own fields, which follow the node's.
+/// Asks for the line after those a visit reads, and the first lines of a type's own fields, which follow the node's:
+/// what a node that draws reads.
+void fetchDrawn(const Node* node) {
     constexpr std::size_t kOwnLines = 4;
     constexpr std::size_t kOwnFirstLine = (sizeof(Node) - sizeof(Trackable)) / kCacheLine;
-    if (!node->drawsItself_) return;
     fetchLines(node, 2, 1);
     fetchLines(node, kOwnFirstLine, kOwnLines);
 }
-
-namespace {
 
 /// Past this many nodes, the rest of a tree is left to be asked for as its visit reaches it.
 constexpr std::size_t kMostFetchedAhead = 4096;
@@ -49,7 +45,7 @@ void Node::fetchTreeAhead() const {
         // The level's nodes have arrived together by now, and so do their lists of children and what those that draw
         // read.
         for (const Node* node : level) {
-            fetchDrawn(node);
+            if (node->visible_ && node->drawsItself_) fetchDrawn(node);
             if (!opens(node)) continue;
             const std::size_t bytes = node->children_.size() * sizeof(Node*);
             fetchLines(node->children_.data(), 0, (bytes + kCacheLine - 1) / kCacheLine);
@@ -104,8 +100,12 @@ void Node::visitContent(Renderer& renderer) {
         const bool isKnown = !extentStale_ && index < childExtents_.size();
         if (isKnown && !childExtents_[index].intersects(shown)) return;
         Node* const child = children_[index];
-        // The next child whole, and the one after it as far as its visit reads, while this one draws.
-        if (index + 1 < children_.size()) fetchDrawn(children_[index + 1]);
+        // The next child whole, and the one after it as far as its visit reads, while this one draws. The next child
+        // may not have arrived yet, so it is not read to tell whether it draws.
+        if (index + 1 < children_.size()) {
+            fetchVisited(children_[index + 1]);
+            fetchDrawn(children_[index + 1]);
+        }
         if (keepsChildExtents && index + 2 < children_.size()) fetchVisited(children_[index + 2]);
         // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
         if (child->visible_) child->visit(renderer);

@@ -279,6 +279,7 @@ private:
     bool inPerspective_ : 1 = false;
     /// Whether another node has been given the drawing, so that a visit need not look at the drawer.
     bool handedOver_ : 1 = false;
+    /// Whether `parent_`, which lies on a later line, is set; whatever sets or clears the one does the other.
     bool hasParent_ : 1 = false;
     /// Whether the node itself drew anything when the extent was last reckoned, so that the memory its drawing reads is
     /// only asked for ahead where it will be read.

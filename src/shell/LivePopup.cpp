@@ -13,8 +13,10 @@ namespace {
 constexpr int kLiveDim = 180;
 constexpr int kLastRetry = 2;
 constexpr int kCloseMenuOffset = -3;
+constexpr const char* kOkLayout = "packaging/ccbi/Live/Popup/LiveOkPopup.ccbi";
 constexpr const char* kYesNoLayout = "packaging/ccbi/Live/Popup/LiveYesNoPopup.ccbi";
-constexpr const char* kQuestionMember = "pCcbiMsgLabel";
+/// The label of an OK or yes-or-no popup that shows its message or question.
+constexpr const char* kMessageMember = "pCcbiMsgLabel";
 
 void closeThen(Popup& popup, const Callback<>& action) {
     popup.closePopup();
@@ -35,10 +37,10 @@ LiveOKPopup* LiveOKPopup::create(std::string message, Callback<> onOk, int retry
 }
 
 LiveOKPopup::LiveOKPopup(std::string message, Callback<> onOk)
-    : LivePopup("packaging/ccbi/Live/Popup/LiveOkPopup.ccbi"), message_(std::move(message)), onOk_(std::move(onOk)) {}
+    : LivePopup(kOkLayout), message_(std::move(message)), onOk_(std::move(onOk)) {}
 
 void LiveOKPopup::declareBindings(Bindings& bind) {
-    bind.member(kQuestionMember, label_);
+    bind.member(kMessageMember, label_);
     bind.button("onClickedOK", [this] { closeThen(*this, onOk_); });
 }
 
@@ -58,8 +60,8 @@ std::unique_ptr<HeldLayout> LiveYesNoPopup::holdAhead(std::vector<std::string> q
     held->keep(copy);
     const std::function<void(Node&)> expect = [&](Node& node) {
         if (auto* label = dynamic_cast<Label*>(&node)) {
-            label->expectShowing(node.name() == kQuestionMember ? std::move(questions)
-                                                                : std::vector<std::string>{label->text()});
+            label->expectShowing(node.name() == kMessageMember ? std::move(questions)
+                                                               : std::vector<std::string>{label->text()});
         }
         for (Node* child : node.children()) expect(*child);
     };
@@ -71,7 +73,7 @@ LiveYesNoPopup::LiveYesNoPopup(std::string question, Callback<> onYes, Callback<
     : LivePopup(kYesNoLayout), question_(std::move(question)), onYes_(std::move(onYes)), onNo_(std::move(onNo)) {}
 
 void LiveYesNoPopup::declareBindings(Bindings& bind) {
-    bind.member("pCcbiMsgLabel", label_);
+    bind.member(kMessageMember, label_);
     bind.button("onClickedYes", [this] { closeThen(*this, onYes_); });
     bind.button("onClickedNo", [this] { closeThen(*this, onNo_); });
 }

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -48,6 +50,21 @@ struct PreparedLabels : MySingleton<PreparedLabels> {
     std::deque<Entry> queue;
     /// Labels in trees yet to be put on the stage, which wait for those on it.
     std::deque<Entry> offStage;
+
+    /// Queues the label's texts to come, but for empty ones and `shown`, for their glyph images to be made at the
+    /// size given, or at the size that the label's place gives it once they come up if that is 0.
+    void queueTexts(Label* label, float pixelsPerPoint, std::vector<std::string> texts, bool isOffStage,
+                    std::string_view shown = {}) {
+        std::deque<Entry>& into = isOffStage ? offStage : queue;
+        for (std::string& text : texts) {
+            if (text.empty() || text == shown || into.size() >= kMostPrepared) continue;
+            into.push_back({.label = label,
+                            .pixelsPerPoint = pixelsPerPoint,
+                            .imagesOnly = true,
+                            .text = std::move(text),
+                            .offStage = isOffStage});
+        }
+    }
 };
 
 /// Rungs lie a doubling apart from the world's size. A size takes the rung above it unless it is within this much
@@ -256,18 +273,11 @@ void Label::expectTexts(std::vector<std::string> texts) {
     }
     // One that shows nothing is neither drawn nor looked at: its texts are made ahead at the size that its place
     // gives it then.
-    auto& queue = PreparedLabels::GetInstance()->queue;
-    for (std::string& text : texts) {
-        if (!text.empty() && queue.size() < kMostPrepared) queue.push_back({this, 0, true, std::move(text)});
-    }
+    PreparedLabels::GetInstance()->queueTexts(this, 0, std::move(texts), false);
 }
 
 void Label::expectShowing(std::vector<std::string> texts) {
-    auto& queue = PreparedLabels::GetInstance()->offStage;
-    for (std::string& text : texts) {
-        if (!text.empty() && queue.size() < kMostPrepared)
-            queue.push_back({.label = this, .imagesOnly = true, .text = std::move(text), .offStage = true});
-    }
+    PreparedLabels::GetInstance()->queueTexts(this, 0, std::move(texts), true);
 }
 
 void Label::prepareTexts(const Renderer& renderer) {
@@ -276,11 +286,7 @@ void Label::prepareTexts(const Renderer& renderer) {
     // At the size it shows at now, as a new text would be drawn if nothing scales it meanwhile.
     const float pixelsPerPoint = renderer.pixelsPerPoint();
     if (!(pixelsPerPoint > 0)) return;
-    auto& queue = PreparedLabels::GetInstance()->queue;
-    for (std::string& text : texts) {
-        if (!text.empty() && text != text_ && queue.size() < kMostPrepared)
-            queue.push_back({this, pixelsPerPoint, true, std::move(text)});
-    }
+    PreparedLabels::GetInstance()->queueTexts(this, pixelsPerPoint, std::move(texts), false, text_);
 }
 
 void Label::expectScales(Node& node, std::vector<float> factors) {

@@ -65,6 +65,14 @@ protected:
         return fonts.imagesMade() - before;
     }
 
+    /// Draws a frame, in which no glyph image may be made: what it shows was made ahead.
+    void renderMakingNoGlyph() {
+        const Fonts& fonts = *Fonts::GetInstance();
+        const int ready = fonts.imagesMade();
+        render();
+        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+    }
+
     /// How many pixels of the two pictures differ by more than two shades in a channel.
     static int differingPixels(const Image& one, const Image& other) {
         int count = 0;
@@ -799,7 +807,6 @@ TEST_F(DrawingTest, APictureWholeAtHandIsHalvedByTheLoadersForItsFirstShowing) {
 }
 
 TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBeforeItShows) {
-    const Fonts& fonts = *Fonts::GetInstance();
     const struct {
         const char* name;
         float fontSize;
@@ -826,9 +833,7 @@ TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBefore
         holder->addChild(card);
         EXPECT_GT(glyphsMadeAFewAFrame(90), 40);
         reveal(*card);
-        const int ready = fonts.imagesMade();
-        render();
-        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+        renderMakingNoGlyph();
         EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
         holder->setVisible(false);
     }
@@ -915,7 +920,6 @@ TEST_F(DrawingTest, TextWhoseScalingHoldsShortOfWhereItWouldRestShowsThereAsText
 }
 
 TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndShowAsIfMadeThen) {
-    const Fonts& fonts = *Fonts::GetInstance();
     const std::vector<std::string> texts{"Mon July 13 2026", "Tue July 14 2026", "- 1,234,567"};
     const struct {
         const char* name;
@@ -945,9 +949,7 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
         for (const std::string& text : texts) {
             SCOPED_TRACE(text);
             label->setText(text);
-            const int ready = fonts.imagesMade();
-            render();
-            EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+            renderMakingNoGlyph();
             const Image seen = picture();
             label->parent()->setVisible(false);
             Label* afresh = boxed(text);
@@ -961,7 +963,6 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
 }
 
 TEST_F(DrawingTest, ALabelYetToBePutOnTheStageHasTheTextsItWillShowMadeAheadAtItsPlaceInItsTree) {
-    const Fonts& fonts = *Fonts::GetInstance();
     // A size of its own, so that no glyph of it is made already; scaled within a tree of its own.
     auto* tree = framed({480, 320, 0, 0});
     auto* inner = add(tree, framed({0, 0, 0, 0}));
@@ -974,9 +975,7 @@ TEST_F(DrawingTest, ALabelYetToBePutOnTheStageHasTheTextsItWillShowMadeAheadAtIt
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);
         later->setText(text);
-        const int ready = fonts.imagesMade();
-        render();
-        EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
+        renderMakingNoGlyph();
     }
 }
 

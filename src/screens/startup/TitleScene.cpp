@@ -51,6 +51,11 @@ std::string languageToDownload() {
     return pending.empty() ? LanguageController::getCurrentLanguage() : pending;
 }
 
+/// Whether no resources have been downloaded yet, in any language: the download to come is the first.
+bool neverDownloaded() {
+    return getCurrentLanguageResourceVersion() == 0 && getMaxResourceVersion() == 0;
+}
+
 void trackFirstRun(const char* step) {
     ToastCloudWrapper::trackEvent("Tutorial", "Live", step, 1, 0);
 }
@@ -95,7 +100,7 @@ void TitleScene::setUp(const JSONNode& answer) {
     // that would otherwise read the question's layout and make all its glyphs too.
     std::vector<std::string> questions;
     if (VersionCheckWrapper::isAppInstalled()) questions.push_back(text(kRemoveOlderEdition));
-    if (resources_ && getCurrentLanguageResourceVersion() == 0 && getMaxResourceVersion() == 0)
+    if (resources_ && neverDownloaded())
         questions.push_back(text(kConfirmDownload, resources_->resources().totalMegabytes()));
     if (!questions.empty()) heldQuestion_ = LiveYesNoPopup::holdAhead(std::move(questions));
     // They show as the opening ends, in a frame that would otherwise make all their glyphs.
@@ -148,7 +153,7 @@ void TitleScene::checkConfirmResourceDownload() {
     if (!resources_ || resources_->resources().version == getResourceVersionByLanguage(languageToDownload())) {
         return finishedResourceDownload();
     }
-    firstDownload_ = getCurrentLanguageResourceVersion() == 0 && getMaxResourceVersion() == 0;
+    firstDownload_ = neverDownloaded();
     const bool resumes = resources_->setExistFile();
     const std::int64_t megabytes = resources_->resources().totalMegabytes();
     if (!firstDownload_ || resumes || megabytes == 0) return startResourceDownload();

@@ -41,6 +41,10 @@ void forEachRemainingChild(const Node& node, const Visit& visit) {
     }
 }
 
+/// Moves on twice a record, so that a change made while a copy is recorded counts as made after it.
+std::uint64_t drawingClock = 1;
+std::uint64_t changedEverywhereAt = 0;
+
 }  // namespace
 
 Node::Node() = default;
@@ -80,13 +84,53 @@ void Node::setCamera(const OrbitCamera& camera) {
     transformChanged();
 }
 
+void Node::drawingChanged() {
+    // A node marked at this time has had its ancestors marked with it.
+    for (Node* node = this; node && node->drawingChangedAt_ != drawingClock; node = node->parent_) {
+        node->drawingChangedAt_ = drawingClock;
+    }
+}
+
+void Node::drawingChangedEverywhere() {
+    changedEverywhereAt = drawingClock;
+}
+
+std::uint64_t Node::drawingTime() {
+    return drawingClock;
+}
+
+void Node::advanceDrawingTime() {
+    ++drawingClock;
+}
+
+std::uint64_t Node::drawingChangedEverywhereAt() {
+    return changedEverywhereAt;
+}
+
+void Node::setVisible(bool visible) {
+    if (replaced(visible_, visible)) drawingChanged();
+}
+
+void Node::setColor(Color color) {
+    if (replaced(color_, color)) drawingChanged();
+}
+
+void Node::setDrawnBy(Node* drawer) {
+    drawnBy_ = drawer;
+    handedOver_ = drawer != nullptr;
+    drawingChanged();
+    if (drawer) drawer->drawingChanged();
+}
+
 void Node::transformChanged() {
+    drawingChanged();
     localStale_ = true;
     extentInParentStale_ = true;
     if (parent_) parent_->extentChanged();
 }
 
 void Node::extentChanged() {
+    drawingChanged();
     for (Node* node = this; node && !node->extentStale_; node = node->parent_) {
         node->extentStale_ = true;
         node->extentInParentStale_ = true;
@@ -158,7 +202,7 @@ bool Node::isShown() const {
 }
 
 void Node::setOpacity(int opacity) {
-    opacity_ = static_cast<std::uint8_t>(std::clamp(opacity, 0, 255));
+    if (replaced(opacity_, static_cast<std::uint8_t>(std::clamp(opacity, 0, 255)))) drawingChanged();
 }
 
 std::string Node::describe() const {
@@ -264,6 +308,7 @@ void Node::swapChildren(int first, int second) {
 
 void Node::onEnter() {
     running_ = true;
+    drawingChanged();
     forEachRemainingChild(*this, [this](Node& child) {
         if (running_ && !child.running_) child.onEnter();
     });
@@ -278,6 +323,7 @@ void Node::onEnterTransitionDidFinish() {
 
 void Node::onExit() {
     running_ = false;
+    drawingChanged();
     arrived_ = false;
     forEachRemainingChild(*this, [](Node& child) {
         if (child.running_) child.onExit();

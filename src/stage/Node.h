@@ -14,7 +14,12 @@
 namespace pennant {
 
 class Action;
+struct DrawnCopy;
 class Renderer;
+/// Frees what the renderer kept of a node's drawing; the renderer, which makes such copies, defines it.
+struct DrawnCopyDeleter {
+    void operator()(DrawnCopy* copy) const;
+};
 class Task;
 class TimelinePlayer;
 using ActionPtr = std::shared_ptr<Action>;
@@ -95,12 +100,12 @@ public:
     // Look
 
     bool isVisible() const { return visible_; }
-    virtual void setVisible(bool visible) { visible_ = visible; }
+    virtual void setVisible(bool visible);
     /// Visible, and so is every ancestor.
     bool isShown() const;
     /// Tints this node alone.
     Color color() const { return color_; }
-    virtual void setColor(Color color) { color_ = color; }
+    virtual void setColor(Color color);
     /// 0..255; it multiplies down the tree.
     int opacity() const { return opacity_; }
     virtual void setOpacity(int opacity);
@@ -219,10 +224,7 @@ public:
     /// Hands the node's drawing to `drawer` for as long as that is on the stage: `visit` then passes the node over,
     /// and the drawer draws it with `visitElsewhere`. The node keeps its parent, its touches and its actions. Null
     /// gives the drawing back.
-    void setDrawnBy(Node* drawer) {
-        drawnBy_ = drawer;
-        handedOver_ = drawer != nullptr;
-    }
+    void setDrawnBy(Node* drawer);
     Node* drawnBy() const { return drawnBy_.get(); }
     /// Visits the node as `visit` would where it stands, from the renderer's current space as though it were the
     /// parent's.
@@ -234,6 +236,24 @@ public:
     /// All that the node and those below it may draw, shown or not, in the node's space. What lies wholly outside
     /// the screen or the clip is not visited.
     const Rect& extent() const { return extentStale_ ? reckonExtent() : extent_; }
+
+    /// Tells the renderer that what the node draws may differ from what it drew before, so that a copy of its
+    /// ancestors' drawing kept from an earlier frame is not drawn again. The placement, look and tree setters above
+    /// call it; a type that draws calls it whenever a change of its own changes what `draw` draws, and from `draw`
+    /// itself when the same call would draw otherwise next frame.
+    void drawingChanged();
+    /// Tells the renderer that what any node draws may differ, as when images or glyphs have moved.
+    static void drawingChangedEverywhere();
+    /// The renderer's clock: it moves on as a record starts and as it ends, so that what changed while a copy was
+    /// recorded is told from what changed before.
+    static std::uint64_t drawingTime();
+    static void advanceDrawingTime();
+    /// When `drawingChangedEverywhere` was last called.
+    static std::uint64_t drawingChangedEverywhereAt();
+    /// When the node or one below it last changed what it draws.
+    std::uint64_t drawingChangedAt() const { return drawingChangedAt_; }
+    /// A copy of what the node's visit drew, kept by the renderer; null until it keeps one.
+    std::unique_ptr<DrawnCopy, DrawnCopyDeleter>& drawnCopy() { return drawnCopy_; }
 
 protected:
     /// Draws the node and visits its children, in its own space. Override it to wrap them in a clip.
@@ -316,6 +336,8 @@ private:
     std::string name_;
     std::vector<std::shared_ptr<Task>> tasks_;
     std::unique_ptr<TimelinePlayer> timelines_;
+    std::uint64_t drawingChangedAt_ = 0;
+    std::unique_ptr<DrawnCopy, DrawnCopyDeleter> drawnCopy_;
 };
 
 }  // namespace pennant

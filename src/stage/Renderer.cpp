@@ -192,6 +192,16 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
     return {premultiplied(color.r), premultiplied(color.g), premultiplied(color.b), premultiplied(255)};
 }
 
+/// What a node's visit drew, with what it was drawn under, so that a frame in which neither has changed draws it
+/// again without the visit.
+struct DrawnCopy {
+    std::uint64_t recordedAt = 0;
+};
+
+void DrawnCopyDeleter::operator()(DrawnCopy* copy) const {
+    delete copy;
+}
+
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
 

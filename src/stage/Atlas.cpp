@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "stage/Node.h"
+
 namespace pennant {
 namespace {
 
@@ -136,6 +138,8 @@ void Atlas::collect() {
     madeTextures_ = static_cast<size_t>(
         std::ranges::count_if(pages_, [](const Page& page) { return !page.surface->awaitsTexture; }));
     pages_.clear();
+    // Every image and glyph on them is placed again as it is next drawn.
+    Node::drawingChangedEverywhere();
 }
 
 Atlas::Page& Atlas::addPage() {

@@ -1,5 +1,6 @@
 #include "stage/ClippingNode.h"
 
+#include "stage/Changes.h"
 #include "stage/DrawNode.h"
 #include "stage/Renderer.h"
 
@@ -16,6 +17,16 @@ std::optional<Rect> rectangleOf(const Node& stencil) {
 }
 
 }  // namespace
+
+void ClippingNode::setStencil(Node* stencil) {
+    if (stencil_.get() == stencil) return;
+    stencil_ = stencil;
+    drawingChanged();
+}
+
+void ClippingNode::setAlphaThreshold(float threshold) {
+    if (assignIfChanged(alphaThreshold_, threshold)) drawingChanged();
+}
 
 void ClippingNode::visitContent(Renderer& renderer) {
     if (!stencil_) return Node::visitContent(renderer);

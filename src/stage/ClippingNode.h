@@ -11,10 +11,10 @@ public:
 
     Node* stencil() const { return stencil_; }
     /// The stencil lies in this node's space. It is not seen unless it is also a child.
-    void setStencil(Node* stencil) { stencil_ = stencil; }
+    void setStencil(Node* stencil);
     /// Only the stencil's pixels more opaque than this count; at 1, as at first, its whole shapes do.
     float alphaThreshold() const { return alphaThreshold_; }
-    void setAlphaThreshold(float threshold) { alphaThreshold_ = threshold; }
+    void setAlphaThreshold(float threshold);
 
 protected:
     void visitContent(Renderer& renderer) override;

@@ -1,5 +1,6 @@
 #include "stage/ColorLayer.h"
 
+#include "stage/Changes.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
@@ -12,8 +13,28 @@ ColorLayer::ColorLayer(Rgba fill, Size size) : ColorLayer(fill) {
     setSize(size);
 }
 
+void ColorLayer::setFillOpacity(int opacity) {
+    if (assignIfChanged(fillOpacity_, toChannel(static_cast<float>(opacity)))) drawingChanged();
+}
+
+void ColorLayer::setBlend(Blend blend) {
+    if (assignIfChanged(blend_, blend)) drawingChanged();
+}
+
 void ColorLayer::draw(Renderer& renderer) {
     renderer.fillRect(localBounds(), Rgba::of(color(), fillOpacity_), blend_);
+}
+
+void GradientLayer::setEndColor(Color color) {
+    if (assignIfChanged(end_, Rgba::of(color, end_.a))) drawingChanged();
+}
+
+void GradientLayer::setEndOpacity(int opacity) {
+    if (assignIfChanged(end_.a, toChannel(static_cast<float>(opacity)))) drawingChanged();
+}
+
+void GradientLayer::setDirection(Vec2 direction) {
+    if (assignIfChanged(direction_, direction)) drawingChanged();
 }
 
 void GradientLayer::draw(Renderer& renderer) {

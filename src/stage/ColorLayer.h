@@ -14,9 +14,9 @@ public:
     ColorLayer(Rgba fill, Size size);
 
     int fillOpacity() const { return fillOpacity_; }
-    void setFillOpacity(int opacity) { fillOpacity_ = toChannel(static_cast<float>(opacity)); }
+    void setFillOpacity(int opacity);
     Blend blend() const { return blend_; }
-    void setBlend(Blend blend) { blend_ = blend; }
+    void setBlend(Blend blend);
 
     void draw(Renderer& renderer) override;
     Rect drawnBounds() const override { return localBounds(); }
@@ -32,10 +32,10 @@ public:
     GradientLayer() = default;
     GradientLayer(Rgba start, Rgba end) : ColorLayer(start), end_(end) {}
 
-    void setEndColor(Color color) { end_ = Rgba::of(color, end_.a); }
-    void setEndOpacity(int opacity) { end_.a = toChannel(static_cast<float>(opacity)); }
+    void setEndColor(Color color);
+    void setEndOpacity(int opacity);
     /// From the start to the end; downwards at first.
-    void setDirection(Vec2 direction) { direction_ = direction; }
+    void setDirection(Vec2 direction);
 
     void draw(Renderer& renderer) override;
 

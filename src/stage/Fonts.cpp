@@ -13,6 +13,7 @@
 #include "base/Text.h"
 #include "stage/Atlas.h"
 #include "stage/FileSearch.h"
+#include "stage/Node.h"
 
 namespace pennant {
 namespace {
@@ -96,7 +97,9 @@ Fonts::~Fonts() {
 
 void Fonts::setLanguageIndex(int index) {
     if (index < 0 || index >= std::ssize(kCjkFaceOfLanguage)) index = 0;
-    if (std::exchange(languageIndex_, index) != index) glyphs_.clear();
+    if (std::exchange(languageIndex_, index) == index) return;
+    glyphs_.clear();
+    Node::drawingChangedEverywhere();
 }
 
 float Fonts::lineHeight(Font font) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "base/Log.h"
+#include "stage/Node.h"
 
 namespace pennant {
 namespace {
@@ -136,6 +137,7 @@ GlDevice::~GlDevice() {
         if (const auto surface = owner.lock(); surface && gl.framebuffer == 0) surface->size = {};
         destroy(gl);
     }
+    Node::drawingChangedEverywhere();
     for (const auto& [source, program] : programs_) glDeleteProgram(program.name);
     glDeleteBuffers(1, &vertexBuffer_);
     glDeleteBuffers(1, &indexBuffer_);

@@ -126,30 +126,37 @@ void Label::setStyle(const TextStyle& style) {
     if (std::exchange(style_, style) != style) invalidate();
 }
 
+// Each sets one part of the style; the same again, as a timeline's hold sets it, changes nothing.
+
 void Label::setFont(std::string_view font) {
-    style_.font = fontNamed(font);
-    invalidate();
+    TextStyle style = style_;
+    style.font = fontNamed(font);
+    setStyle(style);
 }
 
 void Label::setFontSize(float fontSize) {
-    style_.fontSize = fontSize;
-    invalidate();
+    TextStyle style = style_;
+    style.fontSize = fontSize;
+    setStyle(style);
 }
 
 void Label::setSize(Size box) {
-    style_.box = box;
-    invalidate();
+    TextStyle style = style_;
+    style.box = box;
+    setStyle(style);
 }
 
 void Label::setAlignment(HAlign horizontal, VAlign vertical) {
-    style_.hAlign = horizontal;
-    style_.vAlign = vertical;
-    invalidate();
+    TextStyle style = style_;
+    style.hAlign = horizontal;
+    style.vAlign = vertical;
+    setStyle(style);
 }
 
 void Label::setOverflow(Overflow overflow) {
-    style_.overflow = overflow;
-    invalidate();
+    TextStyle style = style_;
+    style.overflow = overflow;
+    setStyle(style);
 }
 
 const TextLayout& Label::layout() const {
@@ -160,6 +167,7 @@ const TextLayout& Label::layout() const {
 void Label::invalidate() {
     layout_.reset();
     quadsPixelsPerPoint_ = 0;
+    drawingChanged();
     Node::setSize(style_.box.width > 0 && style_.box.height > 0 ? style_.box : layout().boxSize);
 }
 
@@ -181,21 +189,32 @@ void Label::draw(Renderer& renderer) {
     if (renderer.isLookingAhead()) return prepare(renderer);
 
     prepareTexts(renderer);
-    const float pixelsPerPoint = choosePixelsPerPoint(renderer);
+    bool isScaling = false;
+    const float pixelsPerPoint = choosePixelsPerPoint(renderer, isScaling);
     prepareScales(renderer, lastPixelsPerPoint_);
-    if (!(pixelsPerPoint > 0)) return;
-    const bool atlasChanged = !quads_.empty() && !pages_.front().isPlaced();
-    if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) rasterize(renderer, pixelsPerPoint);
-
-    const Vec2 origin = renderer.snapped(quadsPen_);
-    renderer.drawRegions(origin, pages_, quads_, Rgba::of(color()));
+    // A size chosen for a scaling under way gives way to the exact one once the scale holds, which the next frame
+    // may find: it draws the label again.
+    bool drawsOtherwiseNext = isScaling;
+    if (pixelsPerPoint > 0) {
+        const bool atlasChanged = !quads_.empty() && !pages_.front().isPlaced();
+        if (pixelsPerPoint != quadsPixelsPerPoint_ || atlasChanged) {
+            drawsOtherwiseNext = !rasterize(renderer, pixelsPerPoint) || drawsOtherwiseNext;
+        }
+        const Vec2 origin = renderer.snapped(quadsPen_);
+        renderer.drawRegions(origin, pages_, quads_, Rgba::of(color()));
+        // Glyphs on a page that waits for its texture are left out until it has one.
+        drawsOtherwiseNext = drawsOtherwiseNext || std::ranges::any_of(pages_, [](const Region& page) {
+                                 return !page.isDrawable();
+                             });
+    }
+    if (drawsOtherwiseNext) drawingChanged();
 }
 
 float Label::mostPixelsPerPoint() const {
     return kMaxGlyphPixels / layout().fontSize;
 }
 
-float Label::choosePixelsPerPoint(const Renderer& renderer) {
+float Label::choosePixelsPerPoint(const Renderer& renderer, bool& isScaling) {
     constexpr float kTolerance = 0.001f;
     const auto isAbout = [](float a, float b) { return std::abs(a - b) <= a * kTolerance; };
     const float most = mostPixelsPerPoint();
@@ -204,7 +223,7 @@ float Label::choosePixelsPerPoint(const Renderer& renderer) {
     // One that first shows at another size than it was laid out ahead at, or than a scaling started from, is being
     // scaled, as one drawn at another size last.
     const auto movedFrom = [&](float seen) { return seen != 0 && !isAbout(std::min(wanted, most), seen); };
-    bool isScaling = last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
+    isScaling = last != 0 ? !isAbout(wanted, last) : movedFrom(quadsPixelsPerPoint_) || movedFrom(scalingFrom_);
     // A frame drawn again, as for a still, has not moved on since.
     const std::uint64_t frame = director().frameCount();
     if (!keySizes_.empty() && std::exchange(chosenInFrame_, frame) != frame) {
@@ -231,8 +250,9 @@ bool Label::isStillScaling(bool isMoving, bool isAtKey, bool isAtRest) {
     return false;
 }
 
-void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
+bool Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     Fonts& fonts = *Fonts::GetInstance();
+    bool placedAll = true;
     quads_.clear();
     pages_.clear();
     quadsPixelsPerPoint_ = pixelsPerPoint;
@@ -240,7 +260,10 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
     eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2 pixel) {
         const GlyphImage& image = fonts.image(glyph, pixelSize, step, renderer.atlas());
         const Region& region = image.region;
-        if (!region.isPlaced()) return;
+        if (!region.isPlaced()) {
+            placedAll = false;
+            return;
+        }
         const auto isItsPage = [&](const Region& page) {
             return page.surface == region.surface && !page.owner.owner_before(region.owner) &&
                    !region.owner.owner_before(page.owner);
@@ -252,6 +275,7 @@ void Label::rasterize(Renderer& renderer, float pixelsPerPoint) {
         quads_.push_back(
             {Rect::of(corner / pixelsPerPoint, size), region.left, region.top, region.right, region.bottom, page});
     });
+    return placedAll;
 }
 
 void Label::prepare(const Renderer& renderer) {
@@ -269,6 +293,8 @@ void Label::prepare(const Renderer& renderer) {
 void Label::expectTexts(std::vector<std::string> texts) {
     if (!text_.empty() && !layout().glyphs.empty()) {
         expectedTexts_ = std::move(texts);
+        // They are queued by its next drawing.
+        drawingChanged();
         return;
     }
     // One that shows nothing is neither drawn nor looked at: its texts are made ahead at the size that its place
@@ -291,7 +317,11 @@ void Label::prepareTexts(const Renderer& renderer) {
 
 void Label::expectScales(Node& node, std::vector<float> factors) {
     for (Node* child : node.children()) expectScales(*child, factors);
-    if (auto* label = dynamic_cast<Label*>(&node)) label->expectedScales_ = std::move(factors);
+    if (auto* label = dynamic_cast<Label*>(&node)) {
+        label->expectedScales_ = std::move(factors);
+        // Its next drawing takes them up.
+        label->drawingChanged();
+    }
 }
 
 void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
@@ -376,6 +406,7 @@ void Label::prepareSome(Renderer& renderer) {
             }
             label->awaitsLayout_ = false;
             label->rasterize(renderer, pixelsPerPoint);
+            label->drawingChanged();
             placed += static_cast<int>(label->quads_.size());
         }
         if (!queue.empty()) return;

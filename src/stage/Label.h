@@ -60,8 +60,10 @@ private:
     void invalidate();
     /// The finest scale its glyphs are drawn at: larger type is magnified from it.
     float mostPixelsPerPoint() const;
-    float choosePixelsPerPoint(const Renderer& renderer);
-    void rasterize(Renderer& renderer, float pixelsPerPoint);
+    /// Tells too whether the size is one chosen for a scaling under way.
+    float choosePixelsPerPoint(const Renderer& renderer, bool& isScaling);
+    /// False if some glyph could not be placed in the atlas.
+    bool rasterize(Renderer& renderer, float pixelsPerPoint);
     /// Has the label laid out in a later frame at the size that drawing it now would take.
     void prepare(const Renderer& renderer);
     /// Whether an expected scaling is still under way, given whether the size moved since the last frame, whether it

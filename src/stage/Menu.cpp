@@ -1,11 +1,22 @@
 #include "stage/Menu.h"
 
+#include <utility>
+
 #include "stage/Renderer.h"
 
 namespace pennant {
 
 MenuItem::MenuItem() {
     setAnchor({0.5f, 0.5f});
+}
+
+void MenuItem::selected() {
+    // An item without a pressed look of its own shrinks and fades under the finger.
+    if (!std::exchange(selected_, true)) drawingChanged();
+}
+
+void MenuItem::unselected() {
+    if (std::exchange(selected_, false)) drawingChanged();
 }
 
 void MenuItem::activate() {
@@ -45,10 +56,25 @@ MenuItem* Menu::itemAt(Vec2 world) const {
     return nullptr;
 }
 
+void Menu::setTracking(bool tracking) {
+    if (tracking_ == tracking) return;
+    tracking_ = tracking;
+    // Whether the highlighted item is under the finger, and so drawn pressed, goes with the tracking.
+    if (MenuItem* item = highlighted()) item->drawingChanged();
+}
+
+void Menu::setHighlighted(MenuItem* item) {
+    MenuItem* old = highlighted();
+    if (old == item) return;
+    highlighted_ = item;
+    if (old) old->drawingChanged();
+    if (item) item->drawingChanged();
+}
+
 void Menu::moveHighlight(MenuItem* item) {
     MenuItem* old = highlighted();
     if (item == old) return;
-    highlighted_ = item;
+    setHighlighted(item);
     if (old) old->unselected();
     if (item) item->selected();
 }
@@ -56,7 +82,7 @@ void Menu::moveHighlight(MenuItem* item) {
 bool Menu::onTouchBegan(const Touch& touch) {
     MenuItem* item = acceptsTouch() ? itemAt(touch.location) : nullptr;
     if (!item) return false;
-    tracking_ = true;
+    setTracking(true);
     moveHighlight(item);
     return true;
 }
@@ -80,7 +106,7 @@ void Menu::onTouchesLost() {
 }
 
 void Menu::stopTracking() {
-    tracking_ = false;
+    setTracking(false);
     moveHighlight(nullptr);
 }
 

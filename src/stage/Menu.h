@@ -17,8 +17,8 @@ public:
     /// Pressed; for a radio button, chosen.
     bool isSelected() const { return selected_; }
     /// The finger came onto the item, or left it.
-    virtual void selected() { selected_ = true; }
-    virtual void unselected() { selected_ = false; }
+    virtual void selected();
+    virtual void unselected();
     /// Whether a finger is on the item right now.
     bool isUnderFinger() const;
     /// A tap: an enabled item calls its callback.
@@ -70,9 +70,9 @@ public:
 protected:
     /// Waiting, enabled and shown.
     bool acceptsTouch() const { return !tracking_ && enabled_ && isShown(); }
-    void setTracking(bool tracking) { tracking_ = tracking; }
+    void setTracking(bool tracking);
     /// Only remembers the item; its look stays as it is.
-    void setHighlighted(MenuItem* item) { highlighted_ = item; }
+    void setHighlighted(MenuItem* item);
     /// Releases the highlighted item and presses `item`, which may be null.
     void moveHighlight(MenuItem* item);
     /// Releases the highlighted item and goes back to waiting.

@@ -10,10 +10,20 @@ MotionStreak::MotionStreak(float fadeSeconds, float minSegment, float strokeWidt
 }
 
 void MotionStreak::moveHead(Vec2 position) {
-    if (trail_.empty() || (position - trail_.back().position).length() > minSegment_) trail_.push_back({position});
+    if (!trail_.empty() && (position - trail_.back().position).length() <= minSegment_) return;
+    trail_.push_back({position});
+    drawingChanged();
+}
+
+void MotionStreak::reset() {
+    if (trail_.empty()) return;
+    trail_.clear();
+    drawingChanged();
 }
 
 void MotionStreak::update(float dt) {
+    // Every point fades as it ages.
+    if (!trail_.empty() && dt != 0) drawingChanged();
     for (Point& point : trail_) point.age += dt;
     while (!trail_.empty() && trail_.front().age >= fadeSeconds_) trail_.pop_front();
 }

@@ -17,7 +17,7 @@ public:
     /// In this node's space.
     void moveHead(Vec2 position);
     /// Forgets the trail, so that the head can jump.
-    void reset() { trail_.clear(); }
+    void reset();
 
     void update(float dt) override;
     void draw(Renderer& renderer) override;

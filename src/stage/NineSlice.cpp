@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "stage/Changes.h"
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
@@ -37,14 +38,23 @@ NineSlice::NineSlice(std::string_view path) : NineSlice() {
 bool NineSlice::setImage(std::string_view path) {
     TexturePtr texture = TextureCache::GetInstance()->load(path);
     if (!texture) return false;
-    texture_ = std::move(texture);
-    textureSize_ = texture_->size();
-    if (size() == Size{}) setSize(textureSize_);
+    const Size size = texture->size();
+    if (assignIfChanged(texture_, std::move(texture)) | assignIfChanged(textureSize_, size)) drawingChanged();
+    if (this->size() == Size{}) setSize(textureSize_);
     return true;
+}
+
+void NineSlice::setInsets(const Insets& insets) {
+    if (assignIfChanged(insets_, insets)) drawingChanged();
+}
+
+void NineSlice::setHollow(bool hollow) {
+    if (assignIfChanged(hollow_, hollow)) drawingChanged();
 }
 
 void NineSlice::setAntialiasing(bool antialiasing) {
     if (!texture_) return;
+    // The texture tells every node that shows it once its pixels are made again.
     texture_->setSmooth(true);
     antialiasing_ = antialiasing;
 }

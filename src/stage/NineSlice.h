@@ -14,6 +14,7 @@ struct Insets {
     float top = 0;
     float right = 0;
     float bottom = 0;
+    bool operator==(const Insets&) const = default;
 };
 
 /// An image that takes any size by stretching all but its corners; these shrink together when there is no room.
@@ -27,9 +28,9 @@ public:
     bool setImage(std::string_view path);
     const std::shared_ptr<Texture>& texture() const { return texture_; }
     /// Until this is called, the border is a third of the image each way.
-    void setInsets(const Insets& insets) { insets_ = insets; }
+    void setInsets(const Insets& insets);
     /// An outline leaves out its empty middle, which spares filling it.
-    void setHollow(bool hollow) { hollow_ = hollow; }
+    void setHollow(bool hollow);
     /// Records the switch and makes the texture smooth, whatever the value; without a texture it does nothing.
     void setAntialiasing(bool antialiasing);
     bool antialiasing() const { return antialiasing_; }

@@ -22,12 +22,17 @@ ParticleSystem::ParticleSystem() {
 }
 
 void ParticleSystem::setImage(std::string_view path) {
-    if (TexturePtr texture = TextureCache::GetInstance()->load(path)) texture_ = std::move(texture);
+    TexturePtr texture = TextureCache::GetInstance()->load(path);
+    if (texture && texture != texture_) {
+        texture_ = std::move(texture);
+        drawingChanged();
+    }
 }
 
 void ParticleSystem::setActive(bool active) {
     active_ = active;
     if (!active) return;
+    if (!particles_.empty()) drawingChanged();
     particles_.clear();
     elapsed_ = owed_ = 0;
 }
@@ -38,6 +43,8 @@ void ParticleSystem::onEnter() {
 }
 
 void ParticleSystem::update(float dt) {
+    // Particles that move, age or leave change the drawing; an idle, empty system draws nothing all along.
+    if (!particles_.empty() && dt != 0) drawingChanged();
     // One pass that moves each particle and closes up behind those whose life is over, in their order.
     const Vec2 pull = settings_.gravity * dt;
     auto kept = particles_.begin();
@@ -58,6 +65,7 @@ void ParticleSystem::update(float dt) {
 }
 
 void ParticleSystem::emit() {
+    drawingChanged();
     const auto pick = [this](Varying varying) { return varying.value + varying.spread * random_.uniform(-1, 1); };
     const float angle = toRadians(pick(settings_.angle));
     particles_.push_back({.position = {pick({0, settings_.positionSpread.x}), pick({0, settings_.positionSpread.y})},

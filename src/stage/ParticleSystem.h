@@ -42,7 +42,11 @@ public:
 
     ParticleSystem();
 
-    Settings& settings() { return settings_; }
+    /// What is changed through it shows from the next frame.
+    Settings& settings() {
+        drawingChanged();
+        return settings_;
+    }
     /// Without an image the particles are plain squares. One that does not load is a content fault.
     void setImage(std::string_view path);
 

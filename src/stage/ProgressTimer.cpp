@@ -1,5 +1,6 @@
 #include "stage/ProgressTimer.h"
 
+#include "stage/Changes.h"
 #include "stage/Renderer.h"
 #include "stage/Sprite.h"
 
@@ -11,12 +12,25 @@ ProgressTimer::ProgressTimer(Node* picture, ProgressType type) : type_(type) {
 }
 
 void ProgressTimer::setPicture(Node* picture) {
+    if (picture_.get() != picture) drawingChanged();
     picture_ = picture;
     setSize(picture ? picture->size() : Size{});
 }
 
+void ProgressTimer::setType(ProgressType type) {
+    if (assignIfChanged(type_, type)) drawingChanged();
+}
+
 void ProgressTimer::setPercentage(float percentage) {
-    percentage_ = percentage > 0 ? std::min(percentage, 100.f) : 0;
+    if (assignIfChanged(percentage_, percentage > 0 ? std::min(percentage, 100.f) : 0.f)) drawingChanged();
+}
+
+void ProgressTimer::setMidpoint(Vec2 midpoint) {
+    if (assignIfChanged(midpoint_, midpoint)) drawingChanged();
+}
+
+void ProgressTimer::setChangeRate(Vec2 rate) {
+    if (assignIfChanged(changeRate_, rate)) drawingChanged();
 }
 
 Rect ProgressTimer::drawnBounds() const {

@@ -17,14 +17,14 @@ public:
     Node* picture() const { return picture_; }
     void setPicture(Node* picture);
     ProgressType type() const { return type_; }
-    void setType(ProgressType type) { type_ = type; }
+    void setType(ProgressType type);
     /// 0 to 100.
     float percentage() const { return percentage_; }
     void setPercentage(float percentage);
     /// The point from which a bar grows, in fractions of the size; the centre at first.
-    void setMidpoint(Vec2 midpoint) { midpoint_ = midpoint; }
+    void setMidpoint(Vec2 midpoint);
     /// How far each axis of a bar follows the percentage: (1, 0) changes its width only.
-    void setChangeRate(Vec2 rate) { changeRate_ = rate; }
+    void setChangeRate(Vec2 rate);
 
     void draw(Renderer& renderer) override;
     Rect drawnBounds() const override;

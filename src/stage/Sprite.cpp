@@ -1,5 +1,6 @@
 #include "stage/Sprite.h"
 
+#include "stage/Changes.h"
 #include "stage/Renderer.h"
 #include "stage/Texture.h"
 
@@ -28,24 +29,31 @@ std::string Sprite::imagePath() const {
 }
 
 void Sprite::setTexture(std::shared_ptr<Texture> texture) {
-    texture_ = std::move(texture);
-    textureSize_ = texture_ ? texture_->size() : Size{};
+    const Size size = texture ? texture->size() : Size{};
+    if (assignIfChanged(texture_, std::move(texture)) | assignIfChanged(textureSize_, size)) drawingChanged();
     setTextureRect(Rect::of({}, textureSize_));
 }
 
 void Sprite::setTextureRect(const Rect& rect) {
-    textureRect_ = rect;
+    if (assignIfChanged(textureRect_, rect)) drawingChanged();
     if (!fit_) setSize(rect.size());
 }
 
 void Sprite::setFitBox(Size box, Fit fit) {
-    fit_ = fit;
+    if (assignIfChanged(fit_, fit)) drawingChanged();
     setSize(box);
 }
 
 void Sprite::setFlipped(bool horizontally, bool vertically) {
-    flippedX_ = horizontally;
-    flippedY_ = vertically;
+    if (assignIfChanged(flippedX_, horizontally) | assignIfChanged(flippedY_, vertically)) drawingChanged();
+}
+
+void Sprite::setBlend(Blend blend) {
+    if (assignIfChanged(blend_, blend)) drawingChanged();
+}
+
+void Sprite::setShader(std::shared_ptr<const Shader> shader) {
+    if (assignIfChanged(shader_, std::move(shader))) drawingChanged();
 }
 
 Sprite::Placement Sprite::placement() const {

@@ -34,9 +34,9 @@ public:
     void setFitBox(Size box, Fit fit = Fit::Contain);
     void setFlipped(bool horizontally, bool vertically);
     Blend blend() const { return blend_; }
-    void setBlend(Blend blend) { blend_ = blend; }
+    void setBlend(Blend blend);
     /// Null brings back the plain one. Programs are built on demand, so they outlive a lost context by themselves.
-    void setShader(std::shared_ptr<const Shader> shader) { shader_ = std::move(shader); }
+    void setShader(std::shared_ptr<const Shader> shader);
 
     /// The language of the layout that the sprite came from; 0 if it was made in code.
     int languageIndex() const { return languageIndex_; }

@@ -7,6 +7,7 @@
 #include "base/ContentFault.h"
 #include "stage/Atlas.h"
 #include "stage/FileSearch.h"
+#include "stage/Node.h"
 
 namespace pennant {
 namespace {
@@ -43,7 +44,9 @@ Texture::Texture(std::string path, Image image) : Texture(std::move(path), Pixel
 }
 
 void Texture::setSmooth(bool smooth) {
-    if (std::exchange(smooth_, smooth) != smooth) levels_ = {};
+    if (std::exchange(smooth_, smooth) == smooth) return;
+    levels_ = {};
+    Node::drawingChangedEverywhere();
 }
 
 const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
@@ -58,6 +61,9 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
         hasShown_ = true;
         return level.region;
     }
+    // What shows meanwhile, a coarser copy or nothing, gives way to the decoding once it is done, which only a
+    // drawing that asks again finds.
+    Node::drawingChangedEverywhere();
     const Region* nearest = nearestHeld(halvings);
     return nearest ? *nearest : level.region;
 }
@@ -80,7 +86,11 @@ bool Texture::isSmall() const {
 const Region& Texture::soleRegion() {
     Level& level = levels_[0];
     if (path_.empty() || (level.ownSurface && holdsPixels(level.region))) return level.region;
-    if (std::optional<Image> image = pixelsFor(0, nullptr)) keepAlone(level, std::move(*image));
+    if (std::optional<Image> image = pixelsFor(0, nullptr)) {
+        keepAlone(level, std::move(*image));
+    } else {
+        Node::drawingChangedEverywhere();
+    }
     return level.region;
 }
 
@@ -91,6 +101,7 @@ const std::shared_ptr<Surface>& Texture::resizeCanvas(PixelSize pixelSize) {
         level.ownSurface = std::make_shared<Surface>(pixelSize);
         // What is drawn has its bottom row first, unlike an image.
         level.region = {.owner = level.ownSurface, .surface = level.ownSurface.get(), .top = 1, .bottom = 0};
+        Node::drawingChangedEverywhere();
     }
     return level.ownSurface;
 }
@@ -201,6 +212,8 @@ void Texture::keepAlone(Level& level, Image image) {
 }
 
 const Region* Texture::standIn(float pixelsPerPoint) const {
+    // It shows until the copy wanted can be drawn.
+    Node::drawingChangedEverywhere();
     return nearestHeld(smooth_ ? halvingsFor(pixelsPerPoint) : 0, true);
 }
 

@@ -67,6 +67,7 @@ void QorAreaGraph::Reset() {
     }
     revealDistance_ = 0;
     selected_ = count - 1;
+    drawingChanged();
 }
 
 float QorAreaGraph::revealedWidth() const {
@@ -80,7 +81,8 @@ int QorAreaGraph::revealedCount() const {
 
 void QorAreaGraph::update(float dt) {
     if (revealDistance_ >= fullWidth()) return;
-    revealDistance_ = std::clamp(revealDistance_ + speed * dt, 0.f, fullWidth());
+    const float revealed = std::exchange(revealDistance_, std::clamp(revealDistance_ + speed * dt, 0.f, fullWidth()));
+    if (revealDistance_ != revealed) drawingChanged();
     onDrawing_(revealedCount(), revealDistance_, 0);
 }
 

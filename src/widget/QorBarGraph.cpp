@@ -37,11 +37,12 @@ void QorBarGraph::SetDefaultData(int maximum, int minimum, std::vector<int> valu
     colors_.assign(values_.size(), defaultBarColor());
     totalWidth_ =
         static_cast<float>(designedBarCount > 0 ? designedWidth * barCount() / designedBarCount : designedWidth);
+    drawingChanged();
 }
 
 void QorBarGraph::Start() {
     Reset();
-    started_ = true;
+    if (!std::exchange(started_, true)) drawingChanged();
 }
 
 void QorBarGraph::Reset() {
@@ -66,7 +67,7 @@ void QorBarGraph::addValueLabels() {
 }
 
 void QorBarGraph::SetBarColor(int index, Rgba color) {
-    if (index >= 0 && index < barCount()) colors_[index] = color;
+    if (index >= 0 && index < barCount() && std::exchange(colors_[index], color) != color) drawingChanged();
 }
 
 float QorBarGraph::barWidth() const {
@@ -91,7 +92,8 @@ Vec2 QorBarGraph::GetBarPosition(int index) const {
 // Scrolling moves the node itself, labels and all; the window moves the other way within it.
 void QorBarGraph::scrollTo(float offset) {
     setX(position().x - (offset - offset_) * scale().x);
-    offset_ = offset;
+    // The window that it clips to moves with it.
+    if (std::exchange(offset_, offset) != offset) drawingChanged();
 }
 
 Rect QorBarGraph::window() const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "stage/Actions.h"
 #include "stage/Renderer.h"
@@ -83,13 +84,16 @@ void QorClippingScrollNode::fitWholeCells(Node& child) {
                                     : !grid->growsSideways && grid->getCol() > 1 && !grid->sizeLimit.limitsHeight;
     if (!ofCards) return;
     const float laidOut = laidOutLength_.value_or(along(size()));
+    // The arrows at the ends stand in the margin that the whole cells leave.
+    if (!laidOutLength_) drawingChanged();
     laidOutLength_ = laidOut;
     const float gap = along(grid->getGap());
     const float pitch = along(grid->getItemSize()) + gap;
     const float inset = 2 * along(grid->getPadding());
     const auto cells = std::floor((laidOut - inset + gap) / pitch);
     const float whole = cells * pitch - gap + inset;
-    wholeCells_ = along(child.size()) > laidOut && cells >= 1;
+    const bool wholeCells = along(child.size()) > laidOut && cells >= 1;
+    if (std::exchange(wholeCells_, wholeCells) != wholeCells) drawingChanged();
     const float shown = wholeCells_ ? whole : laidOut;
     if (shown == along(size())) return;
     if (horizontal) {

@@ -16,6 +16,8 @@ void QorExtMenuItem::setNormalNode(Node* node) {
 }
 
 void QorExtMenuItem::setSelectedNode(Node* node) {
+    // With a pressed look of its own, the item is no longer drawn smaller under the finger.
+    if (selectedNode_.get() != node) drawingChanged();
     selectedNode_ = node;
     showLook(node, isSelected());
 }
@@ -65,6 +67,7 @@ void QorExtMenuItem::setUsable(bool usable) {
 void QorExtMenuItem::setMyMode(Callback<void(Node*)> pressed, Callback<void(Node*)> released) {
     onPressed_ = std::move(pressed);
     onReleased_ = std::move(released);
+    drawingChanged();
 }
 
 void QorExtMenuItem::selected() {

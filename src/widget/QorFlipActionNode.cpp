@@ -1,5 +1,7 @@
 #include "widget/QorFlipActionNode.h"
 
+#include <utility>
+
 #include "base/Log.h"
 #include "stage/Actions.h"
 #include "stage/Renderer.h"
@@ -14,7 +16,7 @@ void QorFlipActionNode::onEnter() {
 
 void QorFlipActionNode::setFlipNode() {
     // The turn of a face that was replaced went with it, and would never finish.
-    if (back_.get() != childAt(0) || front_.get() != childAt(1)) flipping_ = false;
+    if (back_.get() != childAt(0) || front_.get() != childAt(1)) setFlipping(false);
     faceCount_ = childCount();
     back_ = childAt(0);
     front_ = childAt(1);
@@ -28,7 +30,7 @@ Node* QorFlipActionNode::showingFace() const {
 
 void QorFlipActionNode::flip() {
     Node* face = showingFace();
-    flipping_ = face != nullptr;
+    setFlipping(face != nullptr);
     if (!face) return;
     face->runAction(actions::sequence(actions::orbit(flipTime, viewFrom(0), halfTurn()),
                                       actions::call(Callback<void()>(this, &QorFlipActionNode::secondHalf))));
@@ -59,7 +61,7 @@ void QorFlipActionNode::finish() {
     if (++turnsDone_ < repeatCount) {
         flip();
     } else {
-        flipping_ = false;
+        setFlipping(false);
         turnsDone_ = 0;
     }
 }
@@ -74,6 +76,11 @@ void QorFlipActionNode::setFront(bool front, bool instant) {
         }
     }
     frontShowing_ = front;
+}
+
+void QorFlipActionNode::setFlipping(bool flipping) {
+    // A turn draws the faces in perspective.
+    if (std::exchange(flipping_, flipping) != flipping) drawingChanged();
 }
 
 void QorFlipActionNode::visitContent(Renderer& renderer) {

@@ -35,6 +35,7 @@ private:
     Node* showingFace() const;
     OrbitCamera viewFrom(float angle) const { return {1, angle, turnsRight ? 180.f : 0.f}; }
     OrbitCamera halfTurn() const { return {0, hasTwoFaces() ? 90.f : 180.f, 0}; }
+    void setFlipping(bool flipping);
     void secondHalf();
     void finish();
 

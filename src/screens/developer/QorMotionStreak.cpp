@@ -23,7 +23,15 @@ QorMotionStreak::QorMotionStreak(const Style& style, std::string_view texturePat
     : QorMotionStreak(style, TextureCache::GetInstance()->load(texturePath)) {}
 
 void QorMotionStreak::setPosition(Vec2 point) {
-    if (points_.size() < capacity_) points_.push_back(point);
+    if (points_.size() == capacity_) return;
+    points_.push_back(point);
+    drawingChanged();
+}
+
+void QorMotionStreak::reset() {
+    if (points_.empty()) return;
+    points_.clear();
+    drawingChanged();
 }
 
 void QorMotionStreak::draw(Renderer& renderer) {

@@ -25,7 +25,7 @@ public:
 
     /// Extends the trail to the point; the node itself stays where it is.
     void setPosition(Vec2 point);
-    void reset() { points_.clear(); }
+    void reset();
     /// Recolours the whole trail.
     void tintWithColor(Color color) { setColor(color); }
 

@@ -1,6 +1,7 @@
 #include "screens/developer/TestOrvane.h"
 
 #include <cmath>
+#include <utility>
 
 #include "stage/Renderer.h"
 
@@ -36,7 +37,8 @@ void TestOrvane::place(Qor3DNode& node, const zbvec& point) const {
 }
 
 void TestOrvane::aimAt(Vec2 point) {
-    touchPoint_ = point;
+    // The line from the touch and the guide to the aim are drawn over the scene.
+    if (std::exchange(touchPoint_, point) != point) drawingChanged();
     const Vec2 onScreen = world_->toLocal(point) - (destination_->position() - destination_->screenPoint());
     const zbvec& eye = world_->getEye();
     // At or above the horizon, the line of sight never meets the ground.
@@ -50,6 +52,7 @@ bool TestOrvane::onTouchBegan(const Touch& touch) {
     // A second flight would take the height it started at for the ground.
     if (!isComplete() || hasTimer(kFlight)) return false;
     touchStart_ = touch.location;
+    drawingChanged();
     aimAt(touch.location);
     return true;
 }
@@ -62,9 +65,14 @@ void TestOrvane::onTouchEnded(const Touch& /*touch*/) {
     everyFrame(
         [this, from = player_->object, to = destination_->object, frame = 0](float) mutable {
             place(*player_, alongParabola(from, to, ++frame, kFlightFrames));
-            if (frame == kFlightFrames) cancelTimer(kFlight);
+            if (frame == kFlightFrames) {
+                cancelTimer(kFlight);
+                drawingChanged();
+            }
         },
         kFlight);
+    // The guide is left out while the ball flies.
+    drawingChanged();
 }
 
 void TestOrvane::visitContent(Renderer& renderer) {

@@ -68,6 +68,7 @@ void LitNodes::setNodes(std::vector<View> nodes) {
     for (const View& node : nodes_) {
         if (node) node.node()->setDrawnBy(this);
     }
+    drawingChanged();
 }
 
 void LitNodes::draw(Renderer& renderer) {
@@ -78,6 +79,9 @@ void LitNodes::draw(Renderer& renderer) {
         if (!home || !home->isShown()) continue;
         const Renderer::NodeScope scope(renderer, fromScreen * home->worldTransform(), 1);
         view.node()->visitElsewhere(renderer);
+        // The nodes' own changes, and their homes' moves, are told to their ancestors and not to this one, which
+        // then draws them afresh in every frame that it shows any.
+        drawingChanged();
     }
 }
 

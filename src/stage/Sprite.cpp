@@ -36,12 +36,13 @@ void Sprite::setTexture(std::shared_ptr<Texture> texture) {
 
 void Sprite::setTextureRect(const Rect& rect) {
     if (assignIfChanged(textureRect_, rect)) drawingChanged();
-    if (!fit_) setSize(rect.size());
+    // An animation that shows one part after another sets the same size each time.
+    if (!fit_ && size() != rect.size()) setSize(rect.size());
 }
 
 void Sprite::setFitBox(Size box, Fit fit) {
     if (assignIfChanged(fit_, fit)) drawingChanged();
-    setSize(box);
+    if (size() != box) setSize(box);
 }
 
 void Sprite::setFlipped(bool horizontally, bool vertically) {

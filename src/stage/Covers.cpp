@@ -364,6 +364,17 @@ void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (filled.area() >= kLargeCoverArea) covers_.push_back({index, filled});
 }
 
+void Covers::copy(std::size_t first, std::size_t base, std::vector<Cover>& into) const {
+    into.clear();
+    for (std::size_t cover = first; cover < covers_.size(); ++cover) {
+        into.push_back({covers_[cover].index - base, covers_[cover].pixels});
+    }
+}
+
+void Covers::addCopies(const std::vector<Cover>& covers, std::size_t base) {
+    for (const Cover& cover : covers) covers_.push_back({cover.index + base, cover.pixels});
+}
+
 void Covers::placeInCells(PixelSize screen) {
     columns_ = std::max((screen.width + kCellSide - 1) / kCellSide, 1);
     const int rows = std::max((screen.height + kCellSide - 1) / kCellSide, 1);

@@ -29,7 +29,18 @@ public:
     /// Whether a quad that shows so many pixels is large enough to be worth noting.
     static bool mayHide(const PixelBox& shown) { return shown.area() >= kLargeCoverArea; }
 
+    struct Cover {
+        std::size_t index;
+        /// Pixels that it surely fills.
+        PixelBox pixels;
+    };
+
     void clear() { covers_.clear(); }
+    std::size_t size() const { return covers_.size(); }
+    /// The covers noted from the first on, their places counted from the quad at `base`.
+    void copy(std::size_t first, std::size_t base, std::vector<Cover>& into) const;
+    /// Notes such covers again, their places counted from the quad at `base`.
+    void addCopies(const std::vector<Cover>& covers, std::size_t base);
     /// Notes that the quad at that place in the list is drawn on the screen in opaque colour, within the scissor.
     void add(std::size_t index, const Quad& quad, const PixelBox& scissor);
     /// Cuts out of the list's large quads on the screen the pixels that covers drawn after them hide. The cuts run
@@ -43,11 +54,6 @@ public:
     void foldVeils(DrawList& list);
 
 private:
-    struct Cover {
-        std::size_t index;
-        /// Pixels that it surely fills.
-        PixelBox pixels;
-    };
 
     /// Notes in which squares of the screen each cover lies, so that the covers over a small quad are found at once.
     void placeInCells(PixelSize screen);

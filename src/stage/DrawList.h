@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <utility>
+#include <span>
 #include <vector>
 
 #include "stage/Blend.h"
@@ -192,6 +193,12 @@ struct DrawList {
             return *reinterpret_cast<std::array<Vertex, 4>*>(room_.data() + size_);
         }
         void addNextQuad() { size_ += 4; }
+        /// Adds corners made before.
+        void append(std::span<const Vertex> corners) {
+            if (room_.size() - size_ < corners.size()) room_.resize(std::max(2 * room_.size(), size_ + corners.size()));
+            std::ranges::copy(corners, room_.begin() + static_cast<std::ptrdiff_t>(size_));
+            size_ += corners.size();
+        }
         /// Takes the corners that the other holds, and hands it these. The room that came with them stays room for
         /// corners to come, so that the next frame does not grow the list again.
         void swap(Corners& other) {

@@ -213,9 +213,8 @@ public:
     /// If the node is visible and no other node draws it, moves the renderer from the parent's space into the node's
     /// and calls `visitContent`.
     void visit(Renderer& renderer) {
-        if (!handedOver_) return visitElsewhere(renderer);
-        const Node* drawer = drawnBy_.get();
-        if (!drawer || !drawer->isRunning()) visitElsewhere(renderer);
+        if (!handedOver_) return visitHere(renderer);
+        visitHandedOver(renderer);
     }
     /// Draws the node itself, in its own space.
     virtual void draw(Renderer& /*renderer*/) {}
@@ -227,7 +226,7 @@ public:
     void setDrawnBy(Node* drawer);
     Node* drawnBy() const { return drawnBy_.get(); }
     /// Visits the node as `visit` would where it stands, from the renderer's current space as though it were the
-    /// parent's.
+    /// parent's. What draws it so is drawn afresh each frame: the node's changes do not reach the drawer.
     void visitElsewhere(Renderer& renderer);
 
     /// What `draw` may touch, in the node's space: nothing for a plain node, `kEverywhere` when it cannot be told.
@@ -278,6 +277,11 @@ private:
     const Rect& reckonExtent() const;
     const Rect& reckonExtentInParent() const;
     void drop(Node* child);
+    /// What `visit` does: from a copy of what the visit drew before, where the renderer still has one that holds.
+    void visitHere(Renderer& renderer);
+    /// The visit itself, once the node is known to show.
+    void visitInSight(Renderer& renderer, bool showsWhole);
+    void visitHandedOver(Renderer& renderer);
     /// Asks for the memory of the tree below the node ahead of its visit, a level at a time: the nodes of a level are
     /// asked for together, and their lists of children read once they have arrived, so that a visit that starts where
     /// the caches hold none of the tree waits for memory about once a level, not once a node. What is hidden, and the

@@ -64,16 +64,37 @@ void Node::fetchTreeAhead() const {
 }
 
 void Node::visitElsewhere(Renderer& renderer) {
+    renderer.drawsOnlyNow();
+    visitHere(renderer);
+}
+
+void Node::visitHandedOver(Renderer& renderer) {
+    // Whether it draws here follows its drawer, whose changes do not reach this node's ancestors.
+    renderer.drawsOnlyNow();
+    const Node* drawer = drawnBy_.get();
+    if (!drawer || !drawer->isRunning()) visitHere(renderer);
+}
+
+void Node::visitHere(Renderer& renderer) {
     // What can draw nothing, neither itself nor anything below it, is passed over; but a look ahead goes on into what
     // is flattened to nothing for now, as a card that turns over is, so that what it holds is ready when it opens out.
     if (!visible_ || (extent().isEmpty() && !renderer.isLookingAhead())) return;
-    // A tree's root has its tree asked for at once.
-    if (!hasParent_) fetchTreeAhead();
     // What lies wholly within the clip holds nothing that needs a test of its own: its extent holds theirs.
     const Renderer::Sight sight = renderer.sight(extentInParent());
     if (sight == Renderer::Sight::None) return;
-    const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255,
-                                    sight == Renderer::Sight::Whole);
+    const bool showsWhole = sight == Renderer::Sight::Whole;
+    // A leaf is cheaper to visit than to copy.
+    if (children_.empty() || renderer.isLookingAhead()) return visitInSight(renderer, showsWhole);
+    const Renderer::Keeping keeping = renderer.startKeeping(*this);
+    if (keeping.isDrawn) return;
+    // A tree's root has its tree asked for at once.
+    if (!hasParent_) fetchTreeAhead();
+    visitInSight(renderer, showsWhole);
+    renderer.endKeeping(*this, keeping);
+}
+
+void Node::visitInSight(Renderer& renderer, bool showsWhole) {
+    const Renderer::NodeScope scope(renderer, localTransform(), static_cast<float>(opacity_) / 255, showsWhole);
     if (renderer.isBlank()) return;
     if (inPerspective_) {
         // The viewpoint is so close to the node that only its direction counts; a negative radius is the far side.

@@ -1,11 +1,14 @@
 #include "stage/Renderer.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <span>
 #include <utility>
 
+#include "base/ContentFault.h"
 #include "stage/Director.h"
 #include "stage/GlDevice.h"
 #include "stage/ImageLoader.h"
@@ -195,12 +198,47 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
 /// What a node's visit drew, with what it was drawn under, so that a frame in which neither has changed draws it
 /// again without the visit.
 struct DrawnCopy {
+    /// After this many visits in a row that could not use the copy, the node stops keeping one for a while: what
+    /// changes every frame is not worth copying.
+    static constexpr std::uint8_t kMissesToRest = 2;
+    static constexpr std::uint8_t kRestingVisits = 30;
+
+    const Renderer* owner = nullptr;
+    /// The renderer's clock when it was kept; 0 while it holds nothing.
     std::uint64_t recordedAt = 0;
+    Renderer::State state;
+    Renderer::Pass pass;
+    float worldPixelsPerPoint = 0;
+    float eyeDistance = 0;
+    /// The batch that the list ended with, its count aside, if it had any: the first quads may have joined it, and
+    /// a plain shape takes the white of its page.
+    bool hadBatch = false;
+    DrawList::Batch lastBatch;
+    /// How many quads joined that batch, and the batches that followed.
+    int continued = 0;
+    std::vector<DrawList::Batch> batches;
+    int quads = 0;
+    std::vector<DrawList::Vertex> vertices;
+    std::vector<Covers::Cover> covers;
+    std::uint8_t misses = 0;
+    std::uint8_t resting = 0;
 };
 
 void DrawnCopyDeleter::operator()(DrawnCopy* copy) const {
     delete copy;
 }
+
+namespace {
+
+/// Whether a quad drawn after one batch or the other would join it alike.
+bool isSameKind(const DrawList::Batch& one, const DrawList::Batch& other) {
+    return one.target == other.target && one.texture == other.texture && one.shader == other.shader &&
+           one.blend == other.blend && one.scissor == other.scissor && one.stencil == other.stencil &&
+           one.stencilLevel == other.stencilLevel && one.alphaThreshold == other.alphaThreshold &&
+           one.clearsTarget == other.clearsTarget;
+}
+
+}  // namespace
 
 Renderer::Renderer() = default;
 Renderer::~Renderer() = default;
@@ -229,7 +267,12 @@ void Renderer::record(Director& director) {
         lookedAtLayers_ = scene->children().size();
     }
     begin(director);
+    // What changes while the scene draws counts as changed after the copies that it keeps.
+    Node::advanceDrawingTime();
+    copiedQuads_ = 0;
+    isFleeting_ = false;
     director.draw(*this);
+    Node::advanceDrawingTime();
     // Pixels that are still to reach a surface change the picture too.
     const auto awaitsPixels = [](const DrawList::Batch& batch) {
         return (batch.texture && !batch.texture->uploads.empty()) || (batch.target && !batch.target->uploads.empty());
@@ -384,7 +427,7 @@ Image Renderer::readPixels() const {
 }
 
 FrameStats Renderer::stats() const {
-    FrameStats stats{.quads = static_cast<int>(list_.vertices.size() / 4)};
+    FrameStats stats{.quads = static_cast<int>(list_.vertices.size() / 4), .copiedQuads = copiedQuads_};
     auto corner = list_.vertices.begin();
     for (const DrawList::Batch& batch : list_.batches) {
         if (batch.quadCount > 0) ++stats.drawCalls;
@@ -656,6 +699,7 @@ void Renderer::orbit(Vec2 pivot, float angleZ, float angleX) {
 void Renderer::drawMasked(float alphaThreshold, const std::function<void()>& mask,
                           const std::function<void()>& content) {
     if (isBlank()) return;
+    drawsOnlyNow();
     // A mask that has a mask of its own counts whole.
     if (isMasking()) return content();
     const Pass outer = pass_;
@@ -683,6 +727,7 @@ void Renderer::drawMasked(float alphaThreshold, const std::function<void()>& mas
 
 void Renderer::drawInto(Texture& canvas, const std::function<void()>& content) {
     if (canvas.size().width <= 0 || canvas.size().height <= 0) return;
+    drawsOnlyNow();
     const auto pixels = [this](float points) {
         return std::clamp(pixelEdge(points * worldPixelsPerPoint_), 1, Image::kMaxSide);
     };
@@ -762,8 +807,113 @@ const Region& Renderer::regionOf(const Paint& paint) {
     return standIn ? *standIn : region;
 }
 
+Renderer::Keeping Renderer::startKeeping(Node& node) {
+    Keeping keeping{.wasFleeting = isFleeting_,
+                    .vertices = list_.vertices.size(),
+                    .batches = list_.batches.size(),
+                    .covers = covers_.size(),
+                    .continuedFrom = list_.batches.empty() ? 0 : list_.batches.back().quadCount};
+    isFleeting_ = false;
+    if (!keepsCopies_ || isMasking()) return keeping;
+    auto& copy = node.drawnCopy();
+    if (!copy) copy.reset(new DrawnCopy);
+    const auto fits = [&] {
+        const bool hasBatch = !list_.batches.empty();
+        return copy->owner == this && copy->recordedAt > node.drawingChangedAt() &&
+               copy->recordedAt > Node::drawingChangedEverywhereAt() && copy->state.toPixels == state_.toPixels &&
+               copy->state.alpha == state_.alpha && copy->state.clip == state_.clip &&
+               copy->state.vanishingPoint == state_.vanishingPoint && copy->state.showsWhole == state_.showsWhole &&
+               copy->pass.target == pass_.target && copy->pass.stencil == pass_.stencil &&
+               copy->pass.stencilLevel == pass_.stencilLevel && copy->pass.alphaThreshold == pass_.alphaThreshold &&
+               copy->worldPixelsPerPoint == worldPixelsPerPoint_ && copy->eyeDistance == eyeDistance_ &&
+               copy->hadBatch == hasBatch &&
+               (!hasBatch || (isSameKind(list_.batches.back(), copy->lastBatch) &&
+                              list_.batches.back().quadCount + copy->quads < DrawList::kMaxQuadsPerBatch));
+    };
+    if (fits()) {
+        copy->misses = 0;
+#ifdef NDEBUG
+        if (copy->continued > 0) list_.batches.back().quadCount += copy->continued;
+        list_.batches.insert(list_.batches.end(), copy->batches.begin(), copy->batches.end());
+        covers_.addCopies(copy->covers, list_.vertices.size() / 4);
+        list_.vertices.append(copy->vertices);
+        copiedQuads_ += copy->quads;
+        isFleeting_ = keeping.wasFleeting;
+        keeping.isDrawn = true;
+        return keeping;
+#else
+        // A build with checks visits anyway, and compares.
+        keeping.checks = true;
+        keeping.records = true;
+        return keeping;
+#endif
+    }
+    copy->recordedAt = 0;
+    if (copy->resting > 0) {
+        --copy->resting;
+    } else if (copy->owner == this && ++copy->misses >= DrawnCopy::kMissesToRest) {
+        copy->misses = 0;
+        copy->resting = DrawnCopy::kRestingVisits;
+    } else {
+        keeping.records = true;
+    }
+    return keeping;
+}
+
+void Renderer::endKeeping(Node& node, const Keeping& keeping) {
+    const bool isFleeting = std::exchange(isFleeting_, keeping.wasFleeting || isFleeting_);
+    if (!keeping.records) return;
+    DrawnCopy& copy = *node.drawnCopy();
+    const bool hadBatch = keeping.batches > 0;
+    const int continued = hadBatch ? list_.batches[keeping.batches - 1].quadCount - keeping.continuedFrom : 0;
+    const std::span<const DrawList::Vertex> vertices{list_.vertices.begin() + keeping.vertices, list_.vertices.end()};
+    const std::span<const DrawList::Batch> batches{list_.batches.begin() + static_cast<std::ptrdiff_t>(keeping.batches),
+                                                   list_.batches.end()};
+    if (keeping.checks) {
+        std::vector<Covers::Cover> covers;
+        covers_.copy(keeping.covers, keeping.vertices / 4, covers);
+        const auto sameCover = [](const Covers::Cover& one, const Covers::Cover& other) {
+            return one.index == other.index && one.pixels == other.pixels;
+        };
+        const auto sameBatch = [](const DrawList::Batch& one, const DrawList::Batch& other) {
+            return isSameKind(one, other) && one.quadCount == other.quadCount;
+        };
+        const bool isSame = !isFleeting && continued == copy.continued &&
+                            std::ranges::equal(batches, copy.batches, sameBatch) &&
+                            std::ranges::equal(covers, copy.covers, sameCover) &&
+                            vertices.size() == copy.vertices.size() &&
+                            std::memcmp(vertices.data(), copy.vertices.data(),
+                                        vertices.size() * sizeof(DrawList::Vertex)) == 0;
+        if (!isSame) contentFault("{} drew otherwise than the copy kept of its drawing, with nothing changed", node.describe());
+    }
+    if (isFleeting) {
+        copy.recordedAt = 0;
+        return;
+    }
+    int quads = continued;
+    for (const DrawList::Batch& batch : batches) quads += batch.quadCount;
+    if (hadBatch && list_.batches[keeping.batches - 1].quadCount - continued + quads >= DrawList::kMaxQuadsPerBatch) {
+        copy.recordedAt = 0;
+        return;
+    }
+    copy.owner = this;
+    copy.recordedAt = Node::drawingTime();
+    copy.state = state_;
+    copy.pass = pass_;
+    copy.worldPixelsPerPoint = worldPixelsPerPoint_;
+    copy.eyeDistance = eyeDistance_;
+    copy.hadBatch = hadBatch;
+    if (hadBatch) copy.lastBatch = list_.batches[keeping.batches - 1];
+    copy.continued = continued;
+    copy.batches.assign(batches.begin(), batches.end());
+    copy.quads = quads;
+    copy.vertices.assign(vertices.begin(), vertices.end());
+    covers_.copy(keeping.covers, keeping.vertices / 4, copy.covers);
+}
+
 bool Renderer::drawsNow(const Region& region) {
     if (region.isDrawable()) return true;
+    drawsOnlyNow();
     if (!region.isPlaced()) return false;
     std::shared_ptr<Surface> surface = region.surface->shared_from_this();
     if (std::ranges::find(surfacesWanted_, surface) == surfacesWanted_.end()) surfacesWanted_.push_back(surface);

@@ -51,6 +51,8 @@ struct FrameStats {
     int unblendedQuads = 0;
     /// The screen's pixels that the quads may touch, summed over the quads.
     int64_t pixels = 0;
+    /// Those drawn from copies that nodes kept of earlier frames' drawing.
+    int copiedQuads = 0;
 };
 
 /// Draws the stage in two steps: `record` makes a draw list and needs no GL, `submit` plays it.
@@ -140,12 +142,40 @@ public:
     /// Whether this visit only looks for what will be drawn, and draws nothing.
     bool isLookingAhead() const { return lookingAhead_; }
 
+    // Copies of what a node's visit drew. A node with children keeps one, and a later frame draws the copy in place
+    // of the visit while neither the node, nor anything below it, nor what it is drawn under has changed.
+
+    /// What `startKeeping` found, for `endKeeping`.
+    struct Keeping {
+        /// The copy has been drawn, and the visit is not needed.
+        bool isDrawn = false;
+        /// The copy would have been drawn: what the visit draws is compared with it.
+        bool checks = false;
+        /// What the visit draws is kept.
+        bool records = false;
+        bool wasFleeting = false;
+        std::size_t vertices = 0;
+        std::size_t batches = 0;
+        std::size_t covers = 0;
+        int continuedFrom = 0;
+    };
+    /// Before the visit of a node with children, in its parent's space: draws the node's copy if it still holds.
+    Keeping startKeeping(Node& node);
+    /// After the visit: keeps what it drew, unless it cannot be drawn again as it stands.
+    void endKeeping(Node& node, const Keeping& keeping);
+    /// Tells that what is being drawn now cannot be drawn again from a copy: it waits for pixels, masks, draws into a
+    /// texture, or draws a node that lies elsewhere.
+    void drawsOnlyNow() { isFleeting_ = true; }
+    /// On by default. Off, the renderer neither keeps copies nor draws them, as to draw a frame for comparison.
+    void setKeepsCopies(bool keeps) { keepsCopies_ = keeps; }
+
     /// Shows `content` only where `mask` draws pixels more opaque than the threshold; at 1, wherever it draws at all.
     void drawMasked(float alphaThreshold, const std::function<void()>& mask, const std::function<void()>& content);
     /// Clears the canvas and draws into it what `content` draws above and right of the current origin.
     void drawInto(Texture& canvas, const std::function<void()>& content);
 
 private:
+    friend struct DrawnCopy;
     /// What a scope restores.
     struct State {
         /// From the current space to the target's pixels; its third row holds the perspective.
@@ -241,6 +271,11 @@ private:
     PixelBox maskBounds_;
     bool lookingAhead_ = false;
     DrawList lookAheadList_;
+    bool keepsCopies_ = true;
+    /// Whether what has been drawn since the innermost node that keeps a copy began cannot be drawn again as it stands.
+    bool isFleeting_ = false;
+    /// The quads that copies drew in the last record.
+    int copiedQuads_ = 0;
     /// What the last look ahead saw: the scene and how many layers it had.
     Weak<Node> lookedAtScene_;
     std::size_t lookedAtLayers_ = 0;

@@ -202,9 +202,6 @@ void Label::draw(Renderer& renderer) {
         }
         const Vec2 origin = renderer.snapped(quadsPen_);
         renderer.drawRegions(origin, pages_, quads_, Rgba::of(color()));
-        // Glyphs on a page that waits for its texture are left out until it has one.
-        const auto waits = [](const Region& page) { return !page.isDrawable(); };
-        drawsOtherwiseNext = drawsOtherwiseNext || std::ranges::any_of(pages_, waits);
     }
     if (drawsOtherwiseNext) drawingChanged();
 }

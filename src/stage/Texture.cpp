@@ -61,10 +61,10 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
         hasShown_ = true;
         return level.region;
     }
-    // What shows meanwhile, a coarser copy or nothing, gives way to the decoding once it is done, which only a
-    // drawing that asks again finds.
-    Node::drawingChangedEverywhere();
+    // A copy of another size that can be drawn shows meanwhile, and gives way to this one once it is decoded, which
+    // only a drawing that asks again finds.
     const Region* nearest = nearestHeld(halvings);
+    if (nearest && nearest->isDrawable()) Node::drawingChangedEverywhere();
     return nearest ? *nearest : level.region;
 }
 
@@ -89,6 +89,7 @@ const Region& Texture::soleRegion() {
     if (std::optional<Image> image = pixelsFor(0, nullptr)) {
         keepAlone(level, std::move(*image));
     } else {
+        // A shader's drawing asks for the whole image alone, and nothing tells it when that is decoded.
         Node::drawingChangedEverywhere();
     }
     return level.region;
@@ -212,8 +213,6 @@ void Texture::keepAlone(Level& level, Image image) {
 }
 
 const Region* Texture::standIn(float pixelsPerPoint) const {
-    // It shows until the copy wanted can be drawn.
-    Node::drawingChangedEverywhere();
     return nearestHeld(smooth_ ? halvingsFor(pixelsPerPoint) : 0, true);
 }
 

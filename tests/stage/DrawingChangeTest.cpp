@@ -163,18 +163,19 @@ TEST_F(DrawingChange, ALabelDrawnAtASizeForAScalingMarksItselfUntilTheScaleHolds
     EXPECT_FALSE(marks(*label, [&] { renderFrame(); })) << "held at its size";
 }
 
-TEST_F(DrawingChange, APictureStillOnItsWayMarksEveryDrawingUntilItShows) {
-    show(framed<Sprite>({0, 0, 40, 40}, "red.png"));
+TEST_F(DrawingChange, APictureDrawnFromACopyOfAnotherSizeWhileItsOwnIsMadeMarksEveryDrawingUntilItShows) {
+    auto* sprite = show(framed<Sprite>({0, 0, 40, 40}, "red.png"));
+    render();
     ImageLoader::shared().hold(true);
-    EXPECT_TRUE(marksEverywhere([&] { renderFrame(); })) << "being decoded";
+    sprite->setScale(0.25f);
+    EXPECT_TRUE(marksEverywhere([&] { renderFrame(); })) << "the copy held stands in";
     ImageLoader::shared().hold(false);
     ImageLoader::shared().waitUntilIdle();
-    // The frame that makes its texture leaves it out, and the one after draws it.
-    EXPECT_TRUE(marksEverywhere([&] { renderFrame(); })) << "its texture being made";
+    renderFrame();
     renderFrame();
     ASSERT_TRUE(renderer().isWhole());
     EXPECT_THAT(pixelAt(20, 20), IsColor(0xFF0000u));
-    EXPECT_FALSE(marksEverywhere([&] { renderFrame(); })) << "shown";
+    EXPECT_FALSE(marksEverywhere([&] { renderFrame(); })) << "shown at its size";
 }
 
 TEST(DrawingChangeEverywhere, TheAtlasStartingAfreshMarksEveryDrawing) {

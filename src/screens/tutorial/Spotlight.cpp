@@ -79,9 +79,6 @@ void LitNodes::draw(Renderer& renderer) {
         if (!home || !home->isShown()) continue;
         const Renderer::NodeScope scope(renderer, fromScreen * home->worldTransform(), 1);
         view.node()->visitElsewhere(renderer);
-        // The nodes' own changes, and their homes' moves, are told to their ancestors and not to this one, which
-        // then draws them afresh in every frame that it shows any.
-        drawingChanged();
     }
 }
 

@@ -113,11 +113,18 @@ const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
     const Page* newest = nullptr;
     for (const Page& page : pages_) {
         if (page.surface->awaitsTexture) continue;
-        if (page.surface.get() == preferred) return page.white;
         newest = &page;
+        if (page.surface.get() == preferred) break;
     }
-    if (newest) return newest->white;
-    if (untexturedWillDo) return untextured_;
+    if (newest) {
+        // Plain shapes drawn untextured so far go onto the page from now on, and share its draw calls.
+        if (std::exchange(gaveUntextured_, false)) Node::drawingChangedEverywhere();
+        return newest->white;
+    }
+    if (untexturedWillDo) {
+        gaveUntextured_ = true;
+        return untextured_;
+    }
     return (pages_.empty() ? addPage() : pages_.back()).white;
 }
 

@@ -191,5 +191,21 @@ TEST(DrawingChangeEverywhere, TheAtlasStartingAfreshMarksEveryDrawing) {
     EXPECT_GE(Node::drawingChangedEverywhereAt(), before) << "cleared";
 }
 
+TEST(DrawingChangeEverywhere, PlainShapesMovingOntoThePageOnceItHasItsTextureMarkEveryDrawing) {
+    Atlas atlas;
+    const Region placed = atlas.add(Image(4, 4));
+    ASSERT_TRUE(placed.surface->awaitsTexture);
+    EXPECT_NE(atlas.white(nullptr).surface, placed.surface) << "drawn untextured meanwhile";
+    placed.surface->awaitsTexture = false;
+    Node::advanceDrawingTime();
+    const std::uint64_t before = Node::drawingTime();
+    EXPECT_EQ(atlas.white(nullptr).surface, placed.surface);
+    EXPECT_GE(Node::drawingChangedEverywhereAt(), before);
+    Node::advanceDrawingTime();
+    const std::uint64_t after = Node::drawingTime();
+    atlas.white(nullptr);
+    EXPECT_LT(Node::drawingChangedEverywhereAt(), after) << "on the page already";
+}
+
 }  // namespace
 }  // namespace pennant

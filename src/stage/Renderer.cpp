@@ -892,6 +892,7 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
         return keeping;
     }
     copy->recordedAt = 0;
+    node.noteCopyKept(false);
     if (copy->resting > 0) {
         --copy->resting;
     } else if (copy->owner == serial_ && ++copy->misses >= DrawnCopy::kMissesToRest) {
@@ -930,14 +931,17 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
     }
     if (isFleeting) {
         copy.recordedAt = 0;
+        node.noteCopyKept(false);
         return;
     }
     int quads = continued;
     for (const DrawList::Batch& batch : batches) quads += batch.quadCount;
     if (hadBatch && list_.batches[keeping.batches - 1].quadCount - continued + quads >= DrawList::kMaxQuadsPerBatch) {
         copy.recordedAt = 0;
+        node.noteCopyKept(false);
         return;
     }
+    node.noteCopyKept(true);
     copy.owner = serial_;
     copy.recordedAt = Node::drawingTime();
     copy.state = state_;

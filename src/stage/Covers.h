@@ -54,7 +54,6 @@ public:
     void foldVeils(DrawList& list);
 
 private:
-
     /// Notes in which squares of the screen each cover lies, so that the covers over a small quad are found at once.
     void placeInCells(PixelSize screen);
     /// Whether a cover drawn after the quad at that place hides every pixel that it may touch.

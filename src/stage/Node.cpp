@@ -88,6 +88,7 @@ void Node::drawingChanged() {
     // A node marked at this time has had its ancestors marked with it.
     for (Node* node = this; node && node->drawingChangedAt_ != drawingClock; node = node->parent_) {
         node->drawingChangedAt_ = drawingClock;
+        node->keepsCopy_ = false;
     }
 }
 

@@ -253,6 +253,8 @@ public:
     std::uint64_t drawingChangedAt() const { return drawingChangedAt_; }
     /// A copy of what the node's visit drew, kept by the renderer; null until it keeps one.
     std::unique_ptr<DrawnCopy, DrawnCopyDeleter>& drawnCopy() { return drawnCopy_; }
+    /// Called by the renderer when it has kept a copy of the node's visit, or let it go.
+    void noteCopyKept(bool kept) { keepsCopy_ = kept; }
 
 protected:
     /// Draws the node and visits its children, in its own space. Override it to wrap them in a clip.
@@ -308,6 +310,9 @@ private:
     /// Whether the node itself drew anything when the extent was last reckoned, so that the memory its drawing reads is
     /// only asked for ahead where it will be read.
     mutable bool drawsItself_ : 1 = false;
+    /// Whether the renderer kept a copy of the node's last visit and nothing below it has changed since, so that the
+    /// tree's memory below it is not asked for ahead: the copy draws in place of the visit, if it still holds.
+    bool keepsCopy_ : 1 = false;
     /// How many of the children have a negative order, so that a visit can draw the node before it reads any child.
     std::uint32_t childrenBehind_ = 0;
     mutable Affine local_;

@@ -37,9 +37,11 @@ void Node::fetchTreeAhead() const {
     thread_local std::vector<const Node*> below;
     level.assign(1, this);
     std::size_t fetched = 0;
-    // Those that are shown and have fewer children than a long list, whose visit asks for each child ahead of its turn.
+    // Those that are shown and have fewer children than a long list, whose visit asks for each child ahead of its
+    // turn, and that have no copy that may draw in place of their visit.
     const auto opens = [](const Node* node) {
-        return node->visible_ && !node->children_.empty() && node->children_.size() < kManyChildren;
+        return node->visible_ && !node->children_.empty() && node->children_.size() < kManyChildren &&
+               !node->keepsCopy_;
     };
     while (!level.empty() && fetched < kMostFetchedAhead) {
         // The level's nodes have arrived together by now, and so do their lists of children and what those that draw

@@ -196,27 +196,41 @@ void mapCorners(std::array<DrawList::Vertex, 4>& quad, float left, float top, fl
 }
 
 /// What a node's visit drew, with what it was drawn under, so that a frame in which neither has changed draws it
-/// again without the visit.
+/// again without the visit. It does not keep alive the surfaces that it draws from: one that has gone since leaves
+/// the copy of no use.
 struct DrawnCopy {
+    using Batch = Renderer::Picture::Batch;
+
     /// After this many visits in a row that could not use the copy, the node stops keeping one for a while: what
     /// changes every frame is not worth copying.
     static constexpr std::uint8_t kMissesToRest = 2;
     static constexpr std::uint8_t kRestingVisits = 30;
 
-    const Renderer* owner = nullptr;
+    static Batch kept(const DrawList::Batch& batch) {
+        DrawList::Batch look = batch;
+        look.target = look.texture = nullptr;
+        look.shader = nullptr;
+        return {batch.target, batch.texture, batch.shader, std::move(look)};
+    }
+
+    /// The renderer that drew it: another has its images and glyphs elsewhere.
+    std::uint64_t owner = 0;
     /// The renderer's clock when it was kept; 0 while it holds nothing.
     std::uint64_t recordedAt = 0;
     Renderer::State state;
-    Renderer::Pass pass;
+    std::weak_ptr<Surface> target;
+    DrawList::Stencil stencil = DrawList::Stencil::Test;
+    std::uint8_t stencilLevel = 0;
+    float alphaThreshold = 1;
     float worldPixelsPerPoint = 0;
     float eyeDistance = 0;
     /// The batch that the list ended with, its count aside, if it had any: the first quads may have joined it, and
     /// a plain shape takes the white of its page.
     bool hadBatch = false;
-    DrawList::Batch lastBatch;
+    Batch lastBatch;
     /// How many quads joined that batch, and the batches that followed.
     int continued = 0;
-    std::vector<DrawList::Batch> batches;
+    std::vector<Batch> batches;
     int quads = 0;
     std::vector<DrawList::Vertex> vertices;
     std::vector<Covers::Cover> covers;
@@ -230,17 +244,31 @@ void DrawnCopyDeleter::operator()(DrawnCopy* copy) const {
 
 namespace {
 
+/// Whether a weak reference holds the very thing that a strong one does, or both hold nothing.
+template <class T, class U>
+bool isSame(const std::weak_ptr<T>& held, const std::shared_ptr<U>& seen) {
+    return !held.owner_before(seen) && !seen.owner_before(held) && held.expired() == (seen == nullptr);
+}
+
 /// Whether a quad drawn after one batch or the other would join it alike.
-bool isSameKind(const DrawList::Batch& one, const DrawList::Batch& other) {
-    return one.target == other.target && one.texture == other.texture && one.shader == other.shader &&
-           one.blend == other.blend && one.scissor == other.scissor && one.stencil == other.stencil &&
-           one.stencilLevel == other.stencilLevel && one.alphaThreshold == other.alphaThreshold &&
-           one.clearsTarget == other.clearsTarget;
+bool isSameKind(const DrawList::Batch& one, const DrawList::Batch& look) {
+    return one.blend == look.blend && one.scissor == look.scissor && one.stencil == look.stencil &&
+           one.stencilLevel == look.stencilLevel && one.alphaThreshold == look.alphaThreshold &&
+           one.clearsTarget == look.clearsTarget;
+}
+
+bool isSameKind(const DrawList::Batch& one, const DrawnCopy::Batch& kept) {
+    return isSame(kept.target, one.target) && isSame(kept.texture, one.texture) && isSame(kept.shader, one.shader) &&
+           isSameKind(one, kept.look);
 }
 
 }  // namespace
 
-Renderer::Renderer() = default;
+Renderer::Renderer() {
+    // One made where another was is a renderer of its own.
+    static std::uint64_t renderers = 0;
+    serial_ = ++renderers;
+}
 Renderer::~Renderer() = default;
 
 Renderer::NodeScope::NodeScope(Renderer& renderer, const Affine& toParent, float opacity, bool showsWhole)
@@ -819,39 +847,55 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
     if (!copy) copy.reset(new DrawnCopy);
     const auto fits = [&] {
         const bool hasBatch = !list_.batches.empty();
-        return copy->owner == this && copy->recordedAt > node.drawingChangedAt() &&
-               copy->recordedAt > Node::drawingChangedEverywhereAt() && copy->state.toPixels == state_.toPixels &&
-               copy->state.alpha == state_.alpha && copy->state.clip == state_.clip &&
-               copy->state.vanishingPoint == state_.vanishingPoint && copy->state.showsWhole == state_.showsWhole &&
-               copy->pass.target == pass_.target && copy->pass.stencil == pass_.stencil &&
-               copy->pass.stencilLevel == pass_.stencilLevel && copy->pass.alphaThreshold == pass_.alphaThreshold &&
-               copy->worldPixelsPerPoint == worldPixelsPerPoint_ && copy->eyeDistance == eyeDistance_ &&
-               copy->hadBatch == hasBatch &&
-               (!hasBatch || (isSameKind(list_.batches.back(), copy->lastBatch) &&
-                              list_.batches.back().quadCount + copy->quads < DrawList::kMaxQuadsPerBatch));
+        if (copy->owner != serial_ || copy->recordedAt <= node.drawingChangedAt() ||
+            copy->recordedAt <= Node::drawingChangedEverywhereAt() || copy->state.toPixels != state_.toPixels ||
+            copy->state.alpha != state_.alpha || copy->state.clip != state_.clip ||
+            copy->state.vanishingPoint != state_.vanishingPoint || copy->state.showsWhole != state_.showsWhole ||
+            !isSame(copy->target, pass_.target) || copy->stencil != pass_.stencil ||
+            copy->stencilLevel != pass_.stencilLevel || copy->alphaThreshold != pass_.alphaThreshold ||
+            copy->worldPixelsPerPoint != worldPixelsPerPoint_ || copy->eyeDistance != eyeDistance_ ||
+            copy->hadBatch != hasBatch) {
+            return false;
+        }
+        if (hasBatch && (!isSameKind(list_.batches.back(), copy->lastBatch) ||
+                         list_.batches.back().quadCount + copy->quads >= DrawList::kMaxQuadsPerBatch)) {
+            return false;
+        }
+        // Each surface that it draws from must still be there.
+        copiedBatches_.clear();
+        for (const DrawnCopy::Batch& kept : copy->batches) {
+            DrawList::Batch& batch = copiedBatches_.emplace_back(kept.look);
+            batch.target = kept.target.lock();
+            batch.texture = kept.texture.lock();
+            batch.shader = kept.shader.lock();
+            if (!isSame(kept.target, batch.target) || !isSame(kept.texture, batch.texture) ||
+                !isSame(kept.shader, batch.shader)) {
+                return false;
+            }
+        }
+        return true;
     };
     if (fits()) {
         copy->misses = 0;
-#ifdef NDEBUG
+        if constexpr (kChecksCopies) {
+            keeping.checks = true;
+            keeping.records = true;
+            return keeping;
+        }
         if (copy->continued > 0) list_.batches.back().quadCount += copy->continued;
-        list_.batches.insert(list_.batches.end(), copy->batches.begin(), copy->batches.end());
+        for (DrawList::Batch& batch : copiedBatches_) list_.batches.push_back(std::move(batch));
         covers_.addCopies(copy->covers, list_.vertices.size() / 4);
         list_.vertices.append(copy->vertices);
         copiedQuads_ += copy->quads;
         isFleeting_ = keeping.wasFleeting;
         keeping.isDrawn = true;
         return keeping;
-#else
-        // A build with checks visits anyway, and compares.
-        keeping.checks = true;
-        keeping.records = true;
-        return keeping;
-#endif
     }
     copy->recordedAt = 0;
+    node.noteCopyKept(false);
     if (copy->resting > 0) {
         --copy->resting;
-    } else if (copy->owner == this && ++copy->misses >= DrawnCopy::kMissesToRest) {
+    } else if (copy->owner == serial_ && ++copy->misses >= DrawnCopy::kMissesToRest) {
         copy->misses = 0;
         copy->resting = DrawnCopy::kRestingVisits;
     } else {
@@ -875,37 +919,43 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
         const auto sameCover = [](const Covers::Cover& one, const Covers::Cover& other) {
             return one.index == other.index && one.pixels == other.pixels;
         };
-        const auto sameBatch = [](const DrawList::Batch& one, const DrawList::Batch& other) {
-            return isSameKind(one, other) && one.quadCount == other.quadCount;
+        const auto sameBatch = [](const DrawList::Batch& one, const DrawnCopy::Batch& kept) {
+            return isSameKind(one, kept) && one.quadCount == kept.look.quadCount;
         };
-        const bool isSame = !isFleeting && continued == copy.continued &&
-                            std::ranges::equal(batches, copy.batches, sameBatch) &&
-                            std::ranges::equal(covers, copy.covers, sameCover) &&
-                            vertices.size() == copy.vertices.size() &&
-                            std::memcmp(vertices.data(), copy.vertices.data(),
-                                        vertices.size() * sizeof(DrawList::Vertex)) == 0;
-        if (!isSame) contentFault("{} drew otherwise than the copy kept of its drawing, with nothing changed", node.describe());
+        const bool isSame =
+            !isFleeting && continued == copy.continued && std::ranges::equal(batches, copy.batches, sameBatch) &&
+            std::ranges::equal(covers, copy.covers, sameCover) && vertices.size() == copy.vertices.size() &&
+            std::memcmp(vertices.data(), copy.vertices.data(), vertices.size() * sizeof(DrawList::Vertex)) == 0;
+        if (!isSame)
+            contentFault("{} drew otherwise than the copy kept of its drawing, with nothing changed", node.describe());
     }
     if (isFleeting) {
         copy.recordedAt = 0;
+        node.noteCopyKept(false);
         return;
     }
     int quads = continued;
     for (const DrawList::Batch& batch : batches) quads += batch.quadCount;
     if (hadBatch && list_.batches[keeping.batches - 1].quadCount - continued + quads >= DrawList::kMaxQuadsPerBatch) {
         copy.recordedAt = 0;
+        node.noteCopyKept(false);
         return;
     }
-    copy.owner = this;
+    node.noteCopyKept(true);
+    copy.owner = serial_;
     copy.recordedAt = Node::drawingTime();
     copy.state = state_;
-    copy.pass = pass_;
+    copy.target = pass_.target;
+    copy.stencil = pass_.stencil;
+    copy.stencilLevel = pass_.stencilLevel;
+    copy.alphaThreshold = pass_.alphaThreshold;
     copy.worldPixelsPerPoint = worldPixelsPerPoint_;
     copy.eyeDistance = eyeDistance_;
     copy.hadBatch = hadBatch;
-    if (hadBatch) copy.lastBatch = list_.batches[keeping.batches - 1];
+    if (hadBatch) copy.lastBatch = DrawnCopy::kept(list_.batches[keeping.batches - 1]);
     copy.continued = continued;
-    copy.batches.assign(batches.begin(), batches.end());
+    copy.batches.clear();
+    for (const DrawList::Batch& batch : batches) copy.batches.push_back(DrawnCopy::kept(batch));
     copy.quads = quads;
     copy.vertices.assign(vertices.begin(), vertices.end());
     covers_.copy(keeping.covers, keeping.vertices / 4, copy.covers);

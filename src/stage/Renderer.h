@@ -168,6 +168,13 @@ public:
     void drawsOnlyNow() { isFleeting_ = true; }
     /// On by default. Off, the renderer neither keeps copies nor draws them, as to draw a frame for comparison.
     void setKeepsCopies(bool keeps) { keepsCopies_ = keeps; }
+#ifdef NDEBUG
+    static constexpr bool kChecksCopies = false;
+#else
+    /// A build with checks visits what it could draw from a copy, compares the two, and reports a content fault where
+    /// they differ: a change that did not tell its node.
+    static constexpr bool kChecksCopies = true;
+#endif
 
     /// Shows `content` only where `mask` draws pixels more opaque than the threshold; at 1, wherever it draws at all.
     void drawMasked(float alphaThreshold, const std::function<void()>& mask, const std::function<void()>& content);
@@ -197,7 +204,9 @@ private:
     };
     using Quad = std::array<DrawList::Vertex, 4>;
 
-    bool isMasking() const { return pass_.stencil != DrawList::Stencil::Test; }
+    bool isMasking() const {
+        return pass_.stencil != DrawList::Stencil::Test;
+    }
     /// Starts a visit of the director's scene.
     void begin(Director& director);
     /// Visits transparent nodes too, and has their images decoded ahead, into a list that is thrown away but keeps its
@@ -272,10 +281,14 @@ private:
     bool lookingAhead_ = false;
     DrawList lookAheadList_;
     bool keepsCopies_ = true;
+    /// Tells this renderer's copies from those of one before it.
+    std::uint64_t serial_ = 0;
     /// Whether what has been drawn since the innermost node that keeps a copy began cannot be drawn again as it stands.
     bool isFleeting_ = false;
     /// The quads that copies drew in the last record.
     int copiedQuads_ = 0;
+    /// Kept from copy to copy: the batches of the one being drawn.
+    std::vector<DrawList::Batch> copiedBatches_;
     /// What the last look ahead saw: the scene and how many layers it had.
     Weak<Node> lookedAtScene_;
     std::size_t lookedAtLayers_ = 0;

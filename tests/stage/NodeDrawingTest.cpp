@@ -1,9 +1,13 @@
+#include <functional>
+#include <vector>
+
 #include "stage/Actions.h"
 #include "stage/ClippingNode.h"
 #include "stage/ControlButton.h"
 #include "stage/DrawNode.h"
 #include "stage/ImageLoader.h"
 #include "stage/ImageMenuItem.h"
+#include "stage/Label.h"
 #include "stage/Renderer.h"
 #include "stage/ScrollView.h"
 #include "stage/Sprite.h"
@@ -196,6 +200,64 @@ TEST_F(NodeDrawing, DriftTooSmallToSeeIsDrawnOnceItHasAddedUp) {
     EXPECT_EQ(drawsWhileMoving(0.05f, 30), 30);
 }
 
+TEST_F(NodeDrawing, AStillTreeIsDrawnFromCopiesAndEachChangeBelowShowsAsAFreshVisitDrawsIt) {
+    struct Tree {
+        Node* root;
+        Sprite* before;
+        Node* group;
+        Sprite* square;
+        Label* label;
+    };
+    struct Change {
+        const char* what;
+        std::function<void(Tree&)> apply;
+    };
+    const std::vector<Change> changes = {
+        {"nothing", [](Tree&) {}},
+        {"a square moved", [](Tree& tree) { tree.square->setX(tree.square->position().x + 7); }},
+        {"a square tinted", [](Tree& tree) { tree.square->setColor(Color::hex(0x00FF00)); }},
+        {"a square hidden", [](Tree& tree) { tree.square->setVisible(false); }},
+        {"a square sent behind", [](Tree& tree) { tree.square->setZOrder(-1); }},
+        {"a square taken away", [](Tree& tree) { tree.square->removeFromParent(); }},
+        {"a square added",
+         [this](Tree& tree) {
+             tree.group->addChild(framed<Sprite>({5, 60, 30, 30}, "red.png"));
+         }},
+        {"a text changed", [](Tree& tree) { tree.label->setText("Pennant!"); }},
+        {"the group faded", [](Tree& tree) { tree.group->setOpacity(100); }},
+        {"the group moved", [](Tree& tree) { tree.group->setPosition(33.5f, 40); }},
+        {"the whole scaled", [](Tree& tree) { tree.root->setScale(0.75f); }},
+        {"what draws before the group shows another image", [](Tree& tree) { tree.before->setImage("blue.png"); }},
+        {"what draws before the group hidden", [](Tree& tree) { tree.before->setVisible(false); }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.what);
+        Tree tree{};
+        tree.root = show(framed({0, 0, 400, 300}));
+        tree.before = add(tree.root, framed<Sprite>({0, 0, 100, 100}, "red.png"));
+        tree.group = add(tree.root, framed({20, 20, 200, 200}));
+        add(tree.group, framed<Sprite>({0, 0, 50, 50}, "blue.png"));
+        tree.square = add(tree.group, framed<Sprite>({40, 10, 50, 50}, "red.png"));
+        tree.label = add(tree.group, make<Label>("Pennant", "Noto Sans", 20.f));
+        tree.label->setPosition(100, 120);
+        render();
+        render();
+        if constexpr (!Renderer::kChecksCopies) {
+            EXPECT_EQ(renderer().stats().copiedQuads, renderer().stats().quads) << "still, it is all drawn from copies";
+        }
+
+        change.apply(tree);
+        render();
+        const Image withCopies = picture();
+        renderer().setKeepsCopies(false);
+        renderer().forgetPicture();
+        render();
+        renderer().setKeepsCopies(true);
+        EXPECT_TRUE(picture().pixels == withCopies.pixels);
+        tree.root->removeFromParent();
+    }
+}
+
 /// A square that counts how often it is drawn.
 struct Tally : Node {
     Tally() { setSize({10, 10}); }
@@ -208,6 +270,8 @@ struct Tally : Node {
 };
 
 TEST_F(NodeDrawing, WhatLiesOutOfSightIsNotVisitedUntilSomethingBringsItIntoView) {
+    // It counts visits, so nothing is drawn from a copy of an earlier frame's.
+    renderer().setKeepsCopies(false);
     int draws = 0;
     auto* window = show(framed<ScrollView>({0, 0, 100, 100}));
     auto* list = add(window, make<Node>());

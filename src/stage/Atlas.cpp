@@ -117,7 +117,7 @@ const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
         if (page.surface.get() == preferred) break;
     }
     if (newest) {
-        // Plain shapes drawn untextured so far go onto the page from now on, and share its draw calls.
+        // As between frames, should the page have had its texture since.
         if (std::exchange(gaveUntextured_, false)) Node::drawingChangedEverywhere();
         return newest->white;
     }
@@ -129,6 +129,12 @@ const Region& Atlas::white(const Surface* preferred, bool untexturedWillDo) {
 }
 
 void Atlas::collect() {
+    // Plain shapes drawn untextured so far go onto a page once one has its texture, and share its draw calls.
+    const auto hasTexture = [](const Page& page) { return !page.surface->awaitsTexture; };
+    if (gaveUntextured_ && std::ranges::any_of(pages_, hasTexture)) {
+        gaveUntextured_ = false;
+        Node::drawingChangedEverywhere();
+    }
     madeTextures_ = 0;
     if (std::exchange(justCleared_, false)) {
         pagesNeeded_ = std::max<size_t>(pages_.size(), 1);

@@ -57,7 +57,7 @@ private:
     /// Textures of the pages just cleared, which the device hands to new pages of their size in the next drawing:
     /// so many new pages need not wait for theirs.
     size_t madeTextures_ = 0;
-    /// Set once `white` has handed out the untextured white, until it hands out a page's.
+    /// Set once `white` has handed out the untextured white, until a page has its texture.
     bool gaveUntextured_ = false;
     /// Keeps `untextured_` placed.
     std::shared_ptr<Surface> noSurface_ = std::make_shared<Surface>(PixelSize{});

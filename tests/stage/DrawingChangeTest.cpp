@@ -199,8 +199,10 @@ TEST(DrawingChangeEverywhere, PlainShapesMovingOntoThePageOnceItHasItsTextureMar
     placed.surface->awaitsTexture = false;
     Node::advanceDrawingTime();
     const std::uint64_t before = Node::drawingTime();
-    EXPECT_EQ(atlas.white(nullptr).surface, placed.surface);
+    // Between frames, before any copy of the untextured drawing could be drawn again.
+    atlas.collect();
     EXPECT_GE(Node::drawingChangedEverywhereAt(), before);
+    EXPECT_EQ(atlas.white(nullptr).surface, placed.surface);
     Node::advanceDrawingTime();
     const std::uint64_t after = Node::drawingTime();
     atlas.white(nullptr);

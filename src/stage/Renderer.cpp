@@ -925,7 +925,8 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
         const bool isSame =
             !isFleeting && continued == copy.continued && std::ranges::equal(batches, copy.batches, sameBatch) &&
             std::ranges::equal(covers, copy.covers, sameCover) && vertices.size() == copy.vertices.size() &&
-            std::memcmp(vertices.data(), copy.vertices.data(), vertices.size() * sizeof(DrawList::Vertex)) == 0;
+            (vertices.empty() ||
+             std::memcmp(vertices.data(), copy.vertices.data(), vertices.size() * sizeof(DrawList::Vertex)) == 0);
         if (!isSame)
             contentFault("{} drew otherwise than the copy kept of its drawing, with nothing changed", node.describe());
     }

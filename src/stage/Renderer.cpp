@@ -206,13 +206,6 @@ struct DrawnCopy {
     static constexpr std::uint8_t kMissesToRest = 2;
     static constexpr std::uint8_t kRestingVisits = 30;
 
-    static Batch kept(const DrawList::Batch& batch) {
-        DrawList::Batch look = batch;
-        look.target = look.texture = nullptr;
-        look.shader = nullptr;
-        return {batch.target, batch.texture, batch.shader, std::move(look)};
-    }
-
     /// The renderer that drew it: another has its images and glyphs elsewhere.
     std::uint64_t owner = 0;
     /// The renderer's clock when it was kept; 0 while it holds nothing.
@@ -262,7 +255,19 @@ bool isSameKind(const DrawList::Batch& one, const DrawnCopy::Batch& kept) {
            isSameKind(one, kept.look);
 }
 
+/// The same kind of batch, and as many quads.
+bool isSameBatch(const DrawList::Batch& one, const DrawnCopy::Batch& kept) {
+    return isSameKind(one, kept) && one.quadCount == kept.look.quadCount;
+}
+
 }  // namespace
+
+Renderer::Picture::Batch Renderer::Picture::Batch::of(const DrawList::Batch& batch) {
+    DrawList::Batch look = batch;
+    look.target = look.texture = nullptr;
+    look.shader = nullptr;
+    return {batch.target, batch.texture, batch.shader, std::move(look)};
+}
 
 Renderer::Renderer() {
     // One made where another was is a renderer of its own.
@@ -355,12 +360,7 @@ bool Renderer::submit() {
         picture_.usesStencil = list_.usesStencil;
         picture_.vertices.assign(list_.vertices.begin(), list_.vertices.end());
         picture_.batches.clear();
-        for (const DrawList::Batch& batch : list_.batches) {
-            DrawList::Batch look = batch;
-            look.target = look.texture = nullptr;
-            look.shader = nullptr;
-            picture_.batches.push_back({batch.target, batch.texture, batch.shader, std::move(look)});
-        }
+        for (const DrawList::Batch& batch : list_.batches) picture_.batches.push_back(Picture::Batch::of(batch));
         covers_.cutHidden(list_);
         movePlainQuadsBack();
         covers_.foldVeils(list_);
@@ -378,21 +378,8 @@ bool Renderer::drawsAlike(const DrawList& list, const Picture& picture) {
         return false;
     }
     // A surface that has gone since is not one that the list holds.
-    const auto same = [](const auto& held, const auto& seen) {
-        return !held.owner_before(seen) && !seen.owner_before(held) && (held != nullptr) == !seen.expired();
-    };
     for (std::size_t index = 0; index < list.batches.size(); ++index) {
-        const DrawList::Batch& batch = list.batches[index];
-        const Picture::Batch& seen = picture.batches[index];
-        const auto sameLook = [](const DrawList::Batch& a, const DrawList::Batch& b) {
-            return a.blend == b.blend && a.scissor == b.scissor && a.stencil == b.stencil &&
-                   a.stencilLevel == b.stencilLevel && a.alphaThreshold == b.alphaThreshold &&
-                   a.clearsTarget == b.clearsTarget && a.quadCount == b.quadCount;
-        };
-        if (!same(batch.target, seen.target) || !same(batch.texture, seen.texture) ||
-            !same(batch.shader, seen.shader) || !sameLook(batch, seen.look)) {
-            return false;
-        }
+        if (!isSameBatch(list.batches[index], picture.batches[index])) return false;
     }
     static_assert(sizeof(DrawList::Vertex) == 6 * 4, "a vertex has no padding to compare");
     if (list.vertices.empty() || std::memcmp(list.vertices.data(), picture.vertices.data(),
@@ -919,11 +906,8 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
         const auto sameCover = [](const Covers::Cover& one, const Covers::Cover& other) {
             return one.index == other.index && one.pixels == other.pixels;
         };
-        const auto sameBatch = [](const DrawList::Batch& one, const DrawnCopy::Batch& kept) {
-            return isSameKind(one, kept) && one.quadCount == kept.look.quadCount;
-        };
         const bool isSame =
-            !isFleeting && continued == copy.continued && std::ranges::equal(batches, copy.batches, sameBatch) &&
+            !isFleeting && continued == copy.continued && std::ranges::equal(batches, copy.batches, isSameBatch) &&
             std::ranges::equal(covers, copy.covers, sameCover) && vertices.size() == copy.vertices.size() &&
             (vertices.empty() ||
              std::memcmp(vertices.data(), copy.vertices.data(), vertices.size() * sizeof(DrawList::Vertex)) == 0);
@@ -953,10 +937,10 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
     copy.worldPixelsPerPoint = worldPixelsPerPoint_;
     copy.eyeDistance = eyeDistance_;
     copy.hadBatch = hadBatch;
-    if (hadBatch) copy.lastBatch = DrawnCopy::kept(list_.batches[keeping.batches - 1]);
+    if (hadBatch) copy.lastBatch = Renderer::Picture::Batch::of(list_.batches[keeping.batches - 1]);
     copy.continued = continued;
     copy.batches.clear();
-    for (const DrawList::Batch& batch : batches) copy.batches.push_back(DrawnCopy::kept(batch));
+    for (const DrawList::Batch& batch : batches) copy.batches.push_back(Renderer::Picture::Batch::of(batch));
     copy.quads = quads;
     copy.vertices.assign(vertices.begin(), vertices.end());
     covers_.copy(keeping.covers, keeping.vertices / 4, copy.covers);

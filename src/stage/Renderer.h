@@ -254,6 +254,9 @@ private:
             std::weak_ptr<Surface> texture;
             std::weak_ptr<const Shader> shader;
             DrawList::Batch look;  ///< With neither surfaces nor shader.
+
+            /// What the batch draws, without holding its surfaces or shader alive.
+            static Batch of(const DrawList::Batch& batch);
         };
 
         PixelSize screen;

@@ -229,6 +229,9 @@ struct DrawnCopy {
     std::vector<Covers::Cover> covers;
     std::uint8_t misses = 0;
     std::uint8_t resting = 0;
+    /// Whether the last visit kept nothing, as what it drew could not be drawn again: the nodes below then keep
+    /// copies of their own.
+    bool keptNothing = false;
 };
 
 void DrawnCopyDeleter::operator()(DrawnCopy* copy) const {
@@ -303,8 +306,11 @@ void Renderer::record(Director& director) {
     // What changes while the scene draws counts as changed after the copies that it keeps.
     Node::advanceDrawingTime();
     copiedQuads_ = 0;
+    keptQuads_ = 0;
     isFleeting_ = false;
+    isKeptAbove_ = false;
     director.draw(*this);
+    lastDrawnAt_ = Node::drawingTime();
     Node::advanceDrawingTime();
     // Pixels that are still to reach a surface change the picture too.
     const auto awaitsPixels = [](const DrawList::Batch& batch) {
@@ -442,7 +448,8 @@ Image Renderer::readPixels() const {
 }
 
 FrameStats Renderer::stats() const {
-    FrameStats stats{.quads = static_cast<int>(list_.vertices.size() / 4), .copiedQuads = copiedQuads_};
+    FrameStats stats{
+        .quads = static_cast<int>(list_.vertices.size() / 4), .copiedQuads = copiedQuads_, .keptQuads = keptQuads_};
     auto corner = list_.vertices.begin();
     for (const DrawList::Batch& batch : list_.batches) {
         if (batch.quadCount > 0) ++stats.drawCalls;
@@ -829,7 +836,11 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
                     .covers = covers_.size(),
                     .continuedFrom = list_.batches.empty() ? 0 : list_.batches.back().quadCount};
     isFleeting_ = false;
+    keeping.wasKeptAbove = isKeptAbove_;
     if (!keepsCopies_ || isMasking()) return keeping;
+    // What has changed since the last frame began to draw has no copy that fits, and will most likely change again
+    // by the next: neither its copy is looked at nor a new one kept.
+    if (node.drawingChangedAt() >= lastDrawnAt_) return keeping;
     auto& copy = node.drawnCopy();
     if (!copy) copy.reset(new DrawnCopy);
     const auto fits = [&] {
@@ -867,6 +878,7 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
         if constexpr (kChecksCopies) {
             keeping.checks = true;
             keeping.records = true;
+            isKeptAbove_ = true;
             return keeping;
         }
         if (copy->continued > 0) list_.batches.back().quadCount += copy->continued;
@@ -880,6 +892,9 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
     }
     copy->recordedAt = 0;
     node.noteCopyKept(false);
+    // The copy that an ancestor keeps holds this node's drawing; one of its own would only be needed once that
+    // ancestor changes, and it is kept then.
+    if (isKeptAbove_) return keeping;
     if (copy->resting > 0) {
         --copy->resting;
     } else if (copy->owner == serial_ && ++copy->misses >= DrawnCopy::kMissesToRest) {
@@ -887,12 +902,14 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
         copy->resting = DrawnCopy::kRestingVisits;
     } else {
         keeping.records = true;
+        isKeptAbove_ = !copy->keptNothing;
     }
     return keeping;
 }
 
 void Renderer::endKeeping(Node& node, const Keeping& keeping) {
     const bool isFleeting = std::exchange(isFleeting_, keeping.wasFleeting || isFleeting_);
+    isKeptAbove_ = keeping.wasKeptAbove;
     if (!keeping.records) return;
     DrawnCopy& copy = *node.drawnCopy();
     const bool hadBatch = keeping.batches > 0;
@@ -914,14 +931,11 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
         if (!isSame)
             contentFault("{} drew otherwise than the copy kept of its drawing, with nothing changed", node.describe());
     }
-    if (isFleeting) {
-        copy.recordedAt = 0;
-        node.noteCopyKept(false);
-        return;
-    }
     int quads = continued;
     for (const DrawList::Batch& batch : batches) quads += batch.quadCount;
-    if (hadBatch && list_.batches[keeping.batches - 1].quadCount - continued + quads >= DrawList::kMaxQuadsPerBatch) {
+    copy.keptNothing = isFleeting || (hadBatch && list_.batches[keeping.batches - 1].quadCount - continued + quads >=
+                                                      DrawList::kMaxQuadsPerBatch);
+    if (copy.keptNothing) {
         copy.recordedAt = 0;
         node.noteCopyKept(false);
         return;
@@ -942,6 +956,7 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
     copy.batches.clear();
     for (const DrawList::Batch& batch : batches) copy.batches.push_back(Renderer::Picture::Batch::of(batch));
     copy.quads = quads;
+    keptQuads_ += quads;
     copy.vertices.assign(vertices.begin(), vertices.end());
     covers_.copy(keeping.covers, keeping.vertices / 4, copy.covers);
 }

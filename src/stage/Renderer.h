@@ -53,6 +53,8 @@ struct FrameStats {
     int64_t pixels = 0;
     /// Those drawn from copies that nodes kept of earlier frames' drawing.
     int copiedQuads = 0;
+    /// Those that nodes kept copies of, to draw in later frames.
+    int keptQuads = 0;
 };
 
 /// Draws the stage in two steps: `record` makes a draw list and needs no GL, `submit` plays it.
@@ -154,6 +156,7 @@ public:
         /// What the visit draws is kept.
         bool records = false;
         bool wasFleeting = false;
+        bool wasKeptAbove = false;
         std::size_t vertices = 0;
         std::size_t batches = 0;
         std::size_t covers = 0;
@@ -288,8 +291,13 @@ private:
     std::uint64_t serial_ = 0;
     /// Whether what has been drawn since the innermost node that keeps a copy began cannot be drawn again as it stands.
     bool isFleeting_ = false;
+    /// Whether an ancestor of the node being drawn keeps what its visit draws, which holds the node's drawing too.
+    bool isKeptAbove_ = false;
+    /// The drawing time of the last record's drawing.
+    std::uint64_t lastDrawnAt_ = 0;
     /// The quads that copies drew in the last record.
     int copiedQuads_ = 0;
+    int keptQuads_ = 0;
     /// Kept from copy to copy: the batches of the one being drawn.
     std::vector<DrawList::Batch> copiedBatches_;
     /// What the last look ahead saw: the scene and how many layers it had.

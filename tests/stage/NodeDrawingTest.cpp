@@ -240,6 +240,8 @@ TEST_F(NodeDrawing, AStillTreeIsDrawnFromCopiesAndEachChangeBelowShowsAsAFreshVi
         tree.square = add(tree.group, framed<Sprite>({40, 10, 50, 50}, "red.png"));
         tree.label = add(tree.group, make<Label>("Pennant", "Noto Sans", 20.f));
         tree.label->setPosition(100, 120);
+        // What has just changed keeps no copy; once it has stood still for a frame, it does.
+        render();
         render();
         render();
         if constexpr (!Renderer::kChecksCopies) {
@@ -255,6 +257,40 @@ TEST_F(NodeDrawing, AStillTreeIsDrawnFromCopiesAndEachChangeBelowShowsAsAFreshVi
         renderer().setKeepsCopies(true);
         EXPECT_TRUE(picture().pixels == withCopies.pixels);
         tree.root->removeFromParent();
+    }
+}
+
+TEST_F(NodeDrawing, WhatStandsStillBesideWhatCannotBeCopiedDrawsFromACopyOfItsOwnEachFrame) {
+    // Beside the still group stands a square that moves every frame, or one that another node draws, which no copy
+    // can hold.
+    for (const bool handsOver : {false, true}) {
+        SCOPED_TRACE(handsOver ? "drawn by another" : "moving");
+        auto* root = show(framed({0, 0, 400, 300}));
+        auto* still = add(root, framed({0, 0, 200, 100}));
+        add(still, framed<Sprite>({0, 0, 50, 50}, "red.png"));
+        add(still, framed<Sprite>({60, 0, 50, 50}, "blue.png"));
+        auto* other = add(root, framed({0, 150, 200, 100}));
+        add(other, framed<Sprite>({0, 0, 50, 50}, "blue.png"));
+        auto* square = add(other, framed<Sprite>({60, 0, 50, 50}, "red.png"));
+        Drawer* drawer = nullptr;
+        if (handsOver) {
+            drawer = show(make<Drawer>());
+            drawer->drawn = square;
+            square->setDrawnBy(drawer);
+        }
+        for (int frame = 0; frame < 60; ++frame) {
+            SCOPED_TRACE(frame);
+            if (!handsOver) square->setX(60 + static_cast<float>(frame % 40));
+            render();
+            if constexpr (!Renderer::kChecksCopies) {
+                // The first frames bring in the pictures and keep the copies.
+                if (frame < 4) continue;
+                EXPECT_EQ(renderer().stats().copiedQuads, 2) << "the still group";
+                EXPECT_EQ(renderer().stats().keptQuads, 0) << "nothing is copied again";
+            }
+        }
+        root->removeFromParent();
+        if (drawer) drawer->removeFromParent();
     }
 }
 

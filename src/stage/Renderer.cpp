@@ -823,7 +823,10 @@ const Region& Renderer::regionOf(const Paint& paint) {
     }
     if (paint.shader) return paint.texture->soleRegion();
     const float detail = pixelsPerPoint() * paint.magnification;
-    const Region& region = paint.texture->region(atlas_, detail);
+    bool standsIn = false;
+    const Region& region = paint.texture->region(atlas_, detail, standsIn);
+    // A drawing that asks again finds the copy of its own size once it is decoded.
+    if (standsIn) drawsOnlyNow();
     if (drawsNow(region) || !region.isPlaced()) return region;
     const Region* standIn = paint.texture->standIn(detail);
     return standIn ? *standIn : region;

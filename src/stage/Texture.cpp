@@ -49,7 +49,7 @@ void Texture::setSmooth(bool smooth) {
     Node::drawingChangedEverywhere();
 }
 
-const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
+const Region& Texture::region(Atlas& atlas, float pixelsPerPoint, bool& standsIn) {
     if (path_.empty()) return levels_[0].region;
     if (!smooth_) return soleRegion();
 
@@ -64,7 +64,7 @@ const Region& Texture::region(Atlas& atlas, float pixelsPerPoint) {
     // A copy of another size that can be drawn shows meanwhile, and gives way to this one once it is decoded, which
     // only a drawing that asks again finds.
     const Region* nearest = nearestHeld(halvings);
-    if (nearest && nearest->isDrawable()) Node::drawingChangedEverywhere();
+    standsIn = nearest && nearest->isDrawable();
     return nearest ? *nearest : level.region;
 }
 

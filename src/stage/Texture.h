@@ -43,8 +43,8 @@ public:
     // For the renderer.
 
     /// The copy that suits a drawing with so many screen pixels to a point of the texture, or the nearest held while
-    /// that is decoded; empty while none is.
-    const Region& region(Atlas& atlas, float pixelsPerPoint);
+    /// that is decoded, which sets `standsIn`; empty while none is.
+    const Region& region(Atlas& atlas, float pixelsPerPoint, bool& standsIn);
     /// The whole image at full size, alone on its surface.
     const Region& soleRegion();
     /// The copy that can be drawn in this frame nearest in size to the one that suits such a drawing, if any: it

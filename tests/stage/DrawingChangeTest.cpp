@@ -163,19 +163,25 @@ TEST_F(DrawingChange, ALabelDrawnAtASizeForAScalingMarksItselfUntilTheScaleHolds
     EXPECT_FALSE(marks(*label, [&] { renderFrame(); })) << "held at its size";
 }
 
-TEST_F(DrawingChange, APictureDrawnFromACopyOfAnotherSizeWhileItsOwnIsMadeMarksEveryDrawingUntilItShows) {
-    auto* sprite = show(framed<Sprite>({0, 0, 40, 40}, "red.png"));
+TEST_F(DrawingChange, APictureDrawnFromACopyOfAnotherSizeWhileItsOwnIsMadeIsDrawnAfreshUntilItShows) {
+    auto* group = show(framed({0, 0, 200, 200}));
+    auto* sprite = add(group, framed<Sprite>({0, 0, 40, 40}, "red.png"));
+    add(group, framed<Sprite>({100, 0, 60, 20}, "blue.png"));
     render();
     ImageLoader::shared().hold(true);
     sprite->setScale(0.25f);
-    EXPECT_TRUE(marksEverywhere([&] { renderFrame(); })) << "the copy held stands in";
+    EXPECT_FALSE(marksEverywhere([&] {
+        for (int frame = 0; frame < 3; ++frame) renderFrame();
+    })) << "what else is drawn keeps its copies";
+    if constexpr (!Renderer::kChecksCopies) {
+        EXPECT_EQ(renderer().stats().copiedQuads, 0) << "what the copy held stands in for is not kept";
+    }
     ImageLoader::shared().hold(false);
     ImageLoader::shared().waitUntilIdle();
     renderFrame();
     renderFrame();
     ASSERT_TRUE(renderer().isWhole());
     EXPECT_THAT(pixelAt(20, 20), IsColor(0xFF0000u));
-    EXPECT_FALSE(marksEverywhere([&] { renderFrame(); })) << "shown at its size";
 }
 
 TEST(DrawingChangeEverywhere, TheAtlasStartingAfreshMarksEveryDrawing) {

@@ -297,6 +297,7 @@ private:
     std::uint64_t lastDrawnAt_ = 0;
     /// The quads that copies drew in the last record.
     int copiedQuads_ = 0;
+    /// The quads that nodes kept copies of in the last record.
     int keptQuads_ = 0;
     /// Kept from copy to copy: the batches of the one being drawn.
     std::vector<DrawList::Batch> copiedBatches_;

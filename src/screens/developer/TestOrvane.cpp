@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "stage/Changes.h"
 #include "stage/Renderer.h"
 
 namespace pennant {
@@ -38,7 +39,7 @@ void TestOrvane::place(Qor3DNode& node, const zbvec& point) const {
 
 void TestOrvane::aimAt(Vec2 point) {
     // The line from the touch and the guide to the aim are drawn over the scene.
-    if (std::exchange(touchPoint_, point) != point) drawingChanged();
+    if (assignIfChanged(touchPoint_, point)) drawingChanged();
     const Vec2 onScreen = world_->toLocal(point) - (destination_->position() - destination_->screenPoint());
     const zbvec& eye = world_->getEye();
     // At or above the horizon, the line of sight never meets the ground.

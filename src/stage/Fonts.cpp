@@ -5,14 +5,18 @@
 #include FT_ADVANCES_H
 #include FT_OUTLINE_H
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <map>
+#include <optional>
 #include <utility>
 
 #include "base/ContentFault.h"
 #include "base/Text.h"
 #include "stage/Atlas.h"
 #include "stage/FileSearch.h"
+#include "stage/ImageLoader.h"
 #include "stage/Node.h"
 
 namespace pennant {
@@ -69,6 +73,61 @@ Image toImage(const FT_Bitmap& bitmap) {
     return image;
 }
 
+/// A glyph drawn by its face: white with its coverage in a clear frame, and where its top left corner lies from the
+/// pen, in pixels.
+struct DrawnGlyph {
+    Image pixels;
+    int left = 0;
+    int top = 0;
+};
+
+/// The glyph at that size, moved by so many steps within a pixel; nothing if it has no pixels or cannot be drawn.
+/// `faceSize` is the size that the face was last set to.
+std::optional<DrawnGlyph> drawGlyph(FT_Face face, FT_F26Dot6& faceSize, const Glyph& glyph, FT_F26Dot6 size,
+                                    int subpixelStep) {
+    if (std::exchange(faceSize, size) != size) FT_Set_Char_Size(face, 0, size, 72, 72);
+    // Light hinting sharpens the horizontal strokes of small type and leaves its widths alone.
+    const FT_Int32 hinting = glyph.face == kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
+    if (FT_Load_Glyph(face, glyph.index, hinting | FT_LOAD_NO_BITMAP) != 0) return std::nullopt;
+    const FT_GlyphSlot slot = face->glyph;
+    FT_Outline_Translate(&slot->outline, 64 * subpixelStep / Fonts::kSubpixelSteps, 0);
+    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return std::nullopt;
+    return DrawnGlyph{toImage(slot->bitmap), slot->bitmap_left - 1, slot->bitmap_top + 1};
+}
+
+/// The faces that a thread which makes glyph images ahead opens for itself, from the files that the game's are
+/// opened from: a face serves one thread at a time.
+class AheadFaces {
+public:
+    struct Face {
+        FT_Face handle = nullptr;
+        FT_F26Dot6 size = 0;
+    };
+
+    AheadFaces() = default;
+    AheadFaces(const AheadFaces&) = delete;
+    AheadFaces& operator=(const AheadFaces&) = delete;
+    ~AheadFaces() {
+        for (auto& [file, face] : faces_) FT_Done_Face(face.handle);
+        if (library_) FT_Done_FreeType(library_);
+    }
+
+    /// Null if the file could not be opened.
+    Face* open(const std::string& file, int indexInFile) {
+        if (!library_ && FT_Init_FreeType(&library_) != 0) return nullptr;
+        const auto [entry, isNew] = faces_.try_emplace({file, indexInFile});
+        if (isNew && FT_New_Face(library_, file.c_str(), indexInFile, &entry->second.handle) != 0)
+            entry->second.handle = nullptr;
+        return entry->second.handle ? &entry->second : nullptr;
+    }
+
+private:
+    FT_Library library_ = nullptr;
+    std::map<std::pair<std::string, int>, Face> faces_;
+};
+
+thread_local AheadFaces aheadFaces;
+
 }  // namespace
 
 Font fontNamed(std::string_view name) {
@@ -84,6 +143,15 @@ struct Fonts::Face {
     /// Null if the file could not be opened.
     FT_Face handle = nullptr;
     FT_F26Dot6 size = 0;
+    /// The file that it was opened from.
+    std::string file;
+};
+
+struct Fonts::AskedImage {
+    uint64_t key = 0;
+    ImageLoader::Pending pending;
+    /// Where the drawn glyph lies from the pen, once the loader has drawn it.
+    std::shared_ptr<std::pair<int, int>> corner;
 };
 
 Fonts::Fonts() {
@@ -91,6 +159,9 @@ Fonts::Fonts() {
 }
 
 Fonts::~Fonts() {
+    // The loader finishes the glyph that it is drawing, from faces of its own, and drops the rest.
+    asked_.clear();
+    loader_.reset();
     faces_ = {};
     FT_Done_FreeType(library_);
 }
@@ -133,26 +204,78 @@ Glyph Fonts::findGlyph(Font font, char32_t character) {
 const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas) {
     if (images_.size() > kMaxRememberedImages) images_.clear();
     const FT_F26Dot6 size = charSize(glyph, pixelSize);
-    const auto [entry, isNew] = images_.try_emplace(imageKey(glyph, size, subpixelStep));
+    const uint64_t key = imageKey(glyph, size, subpixelStep);
+    const auto [entry, isNew] = images_.try_emplace(key);
     GlyphImage& image = entry->second;
     if (!isNew && (image.width == 0 || image.region.isPlaced())) return image;
 
+    // One asked for ahead is taken from the loader: at once if it is drawn, drawn here if the loader has not started.
+    const auto asked = std::ranges::find(asked_, key, &AskedImage::key);
+    if (asked != asked_.end()) {
+        place(*asked, image, atlas);
+        asked_.erase(asked);
+        return image;
+    }
     Face& source = face(glyph.face);
     if (!source.handle) return image;
     ++imagesMade_;
-    if (std::exchange(source.size, size) != size) FT_Set_Char_Size(source.handle, 0, size, 72, 72);
-    // Light hinting sharpens the horizontal strokes of small type and leaves its widths alone.
-    const FT_Int32 hinting = glyph.face == kIcons ? FT_LOAD_NO_HINTING : FT_LOAD_TARGET_LIGHT;
-    if (FT_Load_Glyph(source.handle, glyph.index, hinting | FT_LOAD_NO_BITMAP) != 0) return image;
-    const FT_GlyphSlot slot = source.handle->glyph;
-    FT_Outline_Translate(&slot->outline, 64 * subpixelStep / kSubpixelSteps, 0);
-    if (FT_Render_Glyph(slot, FT_RENDER_MODE_NORMAL) != 0 || slot->bitmap.width == 0) return image;
+    std::optional<DrawnGlyph> drawn = drawGlyph(source.handle, source.size, glyph, size, subpixelStep);
+    if (!drawn || !Atlas::accepts({drawn->pixels.width, drawn->pixels.height})) return image;
+    const int width = drawn->pixels.width;
+    const int height = drawn->pixels.height;
+    return image = {atlas.add(std::move(drawn->pixels)), drawn->left, drawn->top, width, height};
+}
 
-    Image pixels = toImage(slot->bitmap);
-    const int width = pixels.width;
-    const int height = pixels.height;
-    if (!Atlas::accepts({width, height})) return image;
-    return image = {atlas.add(std::move(pixels)), slot->bitmap_left - 1, slot->bitmap_top + 1, width, height};
+bool Fonts::askImage(const Glyph& glyph, float pixelSize, int subpixelStep) {
+    const FT_F26Dot6 size = charSize(glyph, pixelSize);
+    const uint64_t key = imageKey(glyph, size, subpixelStep);
+    const auto made = images_.find(key);
+    if (made != images_.end() && (made->second.width == 0 || made->second.region.isPlaced())) return true;
+    if (std::ranges::find(asked_, key, &AskedImage::key) != asked_.end()) return false;
+    const Face& source = face(glyph.face);
+    // As `image` leaves it: a glyph of a face that is missing draws nothing.
+    if (!source.handle) {
+        images_.try_emplace(key);
+        return true;
+    }
+    // A loader of its own, so that the glyphs never wait behind a screen's pictures.
+    if (!loader_) loader_ = std::make_unique<ImageLoader>(1);
+    ++imagesAsked_;
+    auto corner = std::make_shared<std::pair<int, int>>();
+    auto making = [file = source.file, indexInFile = kFaceFiles[glyph.face].indexInFile, glyph, size, subpixelStep,
+                   corner] {
+        LoadedImage loaded;
+        AheadFaces::Face* face = aheadFaces.open(file, indexInFile);
+        std::optional<DrawnGlyph> drawn =
+            face ? drawGlyph(face->handle, face->size, glyph, size, subpixelStep) : std::nullopt;
+        if (!drawn) return loaded;
+        *corner = {drawn->left, drawn->top};
+        describePixels(loaded.described, drawn->pixels);
+        loaded.image = std::move(drawn->pixels);
+        return loaded;
+    };
+    asked_.push_back({key, loader_->make(std::move(making)), std::move(corner)});
+    return false;
+}
+
+void Fonts::takeImagesMadeAhead(Atlas& atlas) {
+    for (AskedImage& asked : asked_) {
+        if (images_.size() > kMaxRememberedImages) images_.clear();
+        GlyphImage& image = images_[asked.key];
+        // Unless a frame that needed it sooner made it.
+        if (image.width == 0 || !image.region.isPlaced()) place(asked, image, atlas);
+    }
+    asked_.clear();
+}
+
+void Fonts::place(AskedImage& asked, GlyphImage& image, Atlas& atlas) {
+    LoadedImage loaded = asked.pending.take();
+    image = {};
+    if (!loaded.image || !Atlas::accepts({loaded.image->width, loaded.image->height})) return;
+    const int width = loaded.image->width;
+    const int height = loaded.image->height;
+    image = {atlas.add(std::move(*loaded.image), &loaded.described), asked.corner->first, asked.corner->second, width,
+             height};
 }
 
 Fonts::Face& Fonts::face(uint8_t index) {
@@ -164,9 +287,11 @@ Fonts::Face& Fonts::face(uint8_t index) {
     const FaceFile& file = kFaceFiles[index];
     for (const auto& folder : {FileSearch::GetInstance()->packageFolder() / "fonts",
                                std::filesystem::path("/usr/share/fonts") / file.systemFolder}) {
-        if (FT_New_Face(library_, (folder / file.name).c_str(), file.indexInFile, &face.handle) == 0) return face;
+        face.file = (folder / file.name).string();
+        if (FT_New_Face(library_, face.file.c_str(), file.indexInFile, &face.handle) == 0) return face;
     }
     face.handle = nullptr;
+    face.file.clear();
     missingAsset("The font {} is missing", file.name);
     return face;
 }

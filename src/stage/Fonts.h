@@ -2,8 +2,10 @@
 
 #include <array>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "base/Singleton.h"
 #include "stage/DrawList.h"
@@ -13,6 +15,7 @@ struct FT_LibraryRec_;
 namespace pennant {
 
 class Atlas;
+class ImageLoader;
 
 enum class Font : uint8_t { Regular, Bold, Heading, Icons };
 
@@ -51,16 +54,29 @@ public:
     /// The distance between lines, in font sizes.
     static float lineHeight(Font font);
     const Glyph& glyph(Font font, char32_t character);
+    /// The image, made now if it is not made yet; or, if it has been asked for ahead, taken from the loader now.
     const GlyphImage& image(const Glyph& glyph, float pixelSize, int subpixelStep, Atlas& atlas);
     /// How many images `image` has made so far, which is what text costs to draw the first time.
     int imagesMade() const { return imagesMade_; }
 
+    /// For text yet to show: whether the image has been made; if not, it is asked of a loader of its own, which makes
+    /// it beside the frame, from faces of its own, and the next `takeImagesMadeAhead` puts it in the atlas.
+    bool askImage(const Glyph& glyph, float pixelSize, int subpixelStep);
+    /// Puts what `askImage` asked for into the atlas, in the order asked, waiting for the loader if it is not done:
+    /// at the start of a frame's drawing, so that every run has the same images in the same frames.
+    void takeImagesMadeAhead(Atlas& atlas);
+    /// How many images `askImage` has asked for so far.
+    int imagesAsked() const { return imagesAsked_; }
+
 private:
     struct Face;
+    struct AskedImage;
     static constexpr size_t kFaceCount = 10;
 
     Face& face(uint8_t index);
     Glyph findGlyph(Font font, char32_t character);
+    /// Puts a glyph drawn by a loader into the atlas.
+    void place(AskedImage& asked, GlyphImage& image, Atlas& atlas);
 
     FT_LibraryRec_* library_ = nullptr;
     std::array<std::unique_ptr<Face>, kFaceCount> faces_;
@@ -68,6 +84,9 @@ private:
     std::unordered_map<uint32_t, Glyph> glyphs_;
     std::unordered_map<uint64_t, GlyphImage> images_;
     int imagesMade_ = 0;
+    std::unique_ptr<ImageLoader> loader_;
+    std::vector<AskedImage> asked_;
+    int imagesAsked_ = 0;
 };
 
 }  // namespace pennant

@@ -9,16 +9,10 @@
 #include "stage/Atlas.h"
 
 namespace pennant {
-namespace {
 
-/// Enough to decode a screen's pictures while the game goes on, and to share its first frame's with the game.
-constexpr unsigned kMostLoaders = 2;
-
-}  // namespace
-
-ImageLoader::ImageLoader() {
+ImageLoader::ImageLoader(unsigned threads) {
     const unsigned spareCores = std::max(std::thread::hardware_concurrency(), 2u) - 1;
-    for (unsigned loader = 0; loader < std::min(kMostLoaders, spareCores); ++loader)
+    for (unsigned loader = 0; loader < std::clamp(threads, 1u, spareCores); ++loader)
         threads_.emplace_back([this] { work(); });
 }
 
@@ -124,6 +118,10 @@ ImageLoader::Pending ImageLoader::halve(Image whole, size_t halvings) {
         return loaded;
     });
     return submit(std::move(task));
+}
+
+ImageLoader::Pending ImageLoader::make(std::function<LoadedImage()> making) {
+    return submit(std::make_shared<Task>(std::move(making)));
 }
 
 ImageLoader::Pending ImageLoader::submit(std::shared_ptr<Task> task) {

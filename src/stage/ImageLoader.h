@@ -53,10 +53,14 @@ public:
         std::future<LoadedImage> result_;
     };
 
-    ImageLoader();
+    /// With as many loaders as `threads`, but no more than the cores beside the caller's; with at least one.
+    explicit ImageLoader(unsigned threads = kMostLoaders);
     ~ImageLoader();
     ImageLoader(const ImageLoader&) = delete;
     ImageLoader& operator=(const ImageLoader&) = delete;
+
+    /// Enough to decode a screen's pictures while the game goes on, and to share its first frame's with the game.
+    static constexpr unsigned kMostLoaders = 2;
 
     /// The one that textures share.
     static ImageLoader& shared();
@@ -69,6 +73,8 @@ public:
     Pending loadFile(std::filesystem::path file, PixelSize size, size_t halvings, bool keepWhole = false);
     /// The image halved so many times, once the requests before it are done, with the whole handed back beside it.
     Pending halve(Image whole, size_t halvings);
+    /// What `making` makes, once the requests before it are done. It must touch nothing that the caller's thread uses.
+    Pending make(std::function<LoadedImage()> making);
     /// Blocks until every image asked for has been decoded; false if none was on its way or has been decoded since
     /// the last wait. For pictures of the game that must show everything, such as tests.
     bool waitUntilIdle();

@@ -25,9 +25,10 @@ constexpr float kMaxSubpixelGlyphPixels = 28;
 /// stopped there.
 constexpr int kTurningFrames = 4;
 
-/// What a frame spares for text laid out ahead: so many glyph images made, and so many glyphs looked up or placed.
-/// Counted rather than timed, so that every run of the game prepares the same in the same frames.
-constexpr int kMadeGlyphsPerFrame = 4;
+/// What a frame spares for text laid out ahead: so many glyph images asked for, which the fonts' loader makes before
+/// the next frame, and so many glyphs looked up or placed. Counted rather than timed, so that every run of the game
+/// prepares the same in the same frames.
+constexpr int kAskedGlyphsPerFrame = 16;
 constexpr int kPlacedGlyphsPerFrame = 240;
 /// Texts yet to show are laid out ahead no more than this many a frame.
 constexpr int kTextsLaidOutPerFrame = 4;
@@ -354,57 +355,67 @@ void Label::prepareScales(const Renderer& renderer, float pixelsPerPoint) {
 void Label::prepareSome(Renderer& renderer) {
     PreparedLabels& prepared = *PreparedLabels::GetInstance();
     Fonts& fonts = *Fonts::GetInstance();
-    const int madeBefore = fonts.imagesMade();
+    fonts.takeImagesMadeAhead(renderer.atlas());
+    const int askedBefore = fonts.imagesAsked();
     int placed = 0;
     int laidOut = 0;
-    const auto madeAll = [&] { return fonts.imagesMade() - madeBefore >= kMadeGlyphsPerFrame; };
-    // Only the making of images stops it halfway, so that a long text gets done too.
-    const auto makeImages = [&](const TextLayout& layout, float pixelsPerPoint) {
+    const auto askedAll = [&] { return fonts.imagesAsked() - askedBefore >= kAskedGlyphsPerFrame; };
+    // Only the asking for images stops it halfway, so that a long text gets done too.
+    const auto askImages = [&](const TextLayout& layout, float pixelsPerPoint) {
         bool isReady = true;
         eachGlyph(layout, pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-            isReady = isReady && !madeAll();
-            if (isReady) fonts.image(glyph, pixelSize, step, renderer.atlas());
+            isReady = !askedAll() && fonts.askImage(glyph, pixelSize, step) && isReady;
         });
         return isReady;
     };
+    enum class Step : uint8_t { Done, Waits, Stops };
+    const auto prepare = [&](PreparedLabels::Entry& entry) {
+        Label* label = entry.label.get();
+        if (entry.text) {
+            if (!label) return Step::Done;
+            if (!entry.layout) {
+                if (laidOut++ == kTextsLaidOutPerFrame) return Step::Stops;
+                entry.layout.emplace(*entry.text, label->style_);
+            }
+            const TextLayout& layout = *entry.layout;
+            if (entry.pixelsPerPoint == 0) entry.pixelsPerPoint = pixelsPerPointAt(*label, renderer, entry.offStage);
+            if (layout.glyphs.empty() || !(entry.pixelsPerPoint > 0)) return Step::Done;
+            if (!askImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize)))
+                return Step::Waits;
+            placed += static_cast<int>(layout.glyphs.size());
+            return Step::Done;
+        }
+        const float pixelsPerPoint = entry.pixelsPerPoint;
+        const bool imagesOnly = entry.imagesOnly;
+        // One drawn meanwhile, or emptied since, is done or left to its drawing.
+        if (!label || (!imagesOnly && label->quadsPixelsPerPoint_ != 0) || label->text_.empty() ||
+            label->layout().glyphs.empty()) {
+            if (label && !imagesOnly) label->awaitsLayout_ = false;
+            return Step::Done;
+        }
+        // Its glyph images first, a few a frame, and then its quads from them at once.
+        if (!askImages(label->layout(), pixelsPerPoint)) return Step::Waits;
+        if (imagesOnly) {
+            placed += static_cast<int>(label->layout().glyphs.size());
+            return Step::Done;
+        }
+        label->awaitsLayout_ = false;
+        label->rasterize(renderer, pixelsPerPoint);
+        label->drawingChanged();
+        placed += static_cast<int>(label->quads_.size());
+        return Step::Done;
+    };
     for (std::deque<PreparedLabels::Entry>* pending : {&prepared.queue, &prepared.offStage}) {
         auto& queue = *pending;
-        for (; !queue.empty() && !madeAll() && placed < kPlacedGlyphsPerFrame; queue.pop_front()) {
-            PreparedLabels::Entry& entry = queue.front();
-            Label* label = entry.label.get();
-            if (entry.text) {
-                if (!label) continue;
-                if (!entry.layout) {
-                    if (laidOut++ == kTextsLaidOutPerFrame) return;
-                    entry.layout.emplace(*entry.text, label->style_);
-                }
-                const TextLayout& layout = *entry.layout;
-                if (entry.pixelsPerPoint == 0)
-                    entry.pixelsPerPoint = pixelsPerPointAt(*label, renderer, entry.offStage);
-                if (layout.glyphs.empty() || !(entry.pixelsPerPoint > 0)) continue;
-                if (!makeImages(layout, std::min(entry.pixelsPerPoint, kMaxGlyphPixels / layout.fontSize))) return;
-                placed += static_cast<int>(layout.glyphs.size());
-                continue;
-            }
-            const float pixelsPerPoint = entry.pixelsPerPoint;
-            const bool imagesOnly = entry.imagesOnly;
-            // One drawn meanwhile, or emptied since, is done or left to its drawing.
-            if (!label || (!imagesOnly && label->quadsPixelsPerPoint_ != 0) || label->text_.empty() ||
-                label->layout().glyphs.empty()) {
-                if (label && !imagesOnly) label->awaitsLayout_ = false;
-                continue;
-            }
-            // Its glyph images first, a few a frame, and then its quads from them at once.
-            if (!makeImages(label->layout(), pixelsPerPoint)) return;
-            if (imagesOnly) {
-                placed += static_cast<int>(label->layout().glyphs.size());
-                continue;
-            }
-            label->awaitsLayout_ = false;
-            label->rasterize(renderer, pixelsPerPoint);
-            label->drawingChanged();
-            placed += static_cast<int>(label->quads_.size());
+        // What waits for its images keeps its place, and those after it ask for theirs meanwhile.
+        std::size_t kept = 0;
+        std::size_t at = 0;
+        for (; at < queue.size() && !askedAll() && placed < kPlacedGlyphsPerFrame; ++at) {
+            const Step step = prepare(queue[at]);
+            if (step == Step::Stops) break;
+            if (step == Step::Waits && kept++ != at) queue[kept - 1] = std::move(queue[at]);
         }
+        queue.erase(queue.begin() + static_cast<std::ptrdiff_t>(kept), queue.begin() + static_cast<std::ptrdiff_t>(at));
         if (!queue.empty()) return;
     }
 }

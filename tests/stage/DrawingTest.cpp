@@ -53,16 +53,17 @@ protected:
         return make<ClippingNode>(stencil);
     }
 
-    /// Records that many frames, in none of which more than a few glyph images are made; how many were made.
-    int glyphsMadeAFewAFrame(int frames) {
+    /// Records that many frames, in none of which a glyph image is made: they are asked of the fonts' loader, which
+    /// makes them beside the frames. How many were asked for.
+    int glyphsMadeAhead(int frames) {
         const Fonts& fonts = *Fonts::GetInstance();
-        const int before = fonts.imagesMade();
+        const int before = fonts.imagesAsked();
         for (int frame = 0; frame < frames; ++frame) {
             const int made = fonts.imagesMade();
             renderer().record(director());
-            EXPECT_LE(fonts.imagesMade() - made, 4) << "in frame " << frame;
+            EXPECT_EQ(fonts.imagesMade(), made) << "in frame " << frame;
         }
-        return fonts.imagesMade() - before;
+        return fonts.imagesAsked() - before;
     }
 
     /// Draws a frame, in which no glyph image may be made: what it shows was made ahead.
@@ -831,7 +832,7 @@ TEST_F(DrawingTest, TextOnTheScreenButNotShownYetIsLaidOutAFewGlyphsAFrameBefore
         // Inside a holder of its own, whose extent is that of the card alone; a new layer, which a look ahead visits.
         auto* holder = show(framed({0, 0, 0, 0}));
         holder->addChild(card);
-        EXPECT_GT(glyphsMadeAFewAFrame(90), 40);
+        EXPECT_GT(glyphsMadeAhead(90), 40);
         reveal(*card);
         renderMakingNoGlyph();
         EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 1000);
@@ -862,7 +863,7 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
         TimelinePlayer& player = holder->attachTimelines("stamp.ccbi");
         player.add({"in", 1.5f, "", {scaling, shown}, {}, {}});
         player.playAt(0);
-        const int before = fonts.imagesMade();
+        const int before = fonts.imagesMade() + fonts.imagesAsked();
         std::vector<int> madeInFrame;
         for (int frame = 0; frame < 100; ++frame) {
             const int made = fonts.imagesMade();
@@ -870,11 +871,8 @@ TEST_F(DrawingTest, TextThatAScaleTrackTakesToOtherSizesHasTheirGlyphsMadeAhead)
             renderer().record(director());
             madeInFrame.push_back(fonts.imagesMade() - made);
         }
-        EXPECT_GT(fonts.imagesMade() - before, 20) << name << ": its rungs and its rest";
-        const auto [hidden, shows] = std::pair(madeInFrame.begin(), madeInFrame.begin() + 55);
-        EXPECT_THAT(std::vector(hidden, shows), ::testing::Each(::testing::Le(4))) << name << ": a few a frame ahead";
-        EXPECT_THAT(std::vector(shows, madeInFrame.end()), ::testing::Each(0))
-            << name << ": none as it moves and rests";
+        EXPECT_GT(fonts.imagesMade() + fonts.imagesAsked() - before, 20) << name << ": its rungs and its rest";
+        EXPECT_THAT(madeInFrame, ::testing::Each(0)) << name << ": made ahead, beside the frames, and none in them";
         render();
         EXPECT_GT(std::ranges::count(picture().pixels, 0xFF), picture().width * picture().height + 300) << name;
     }
@@ -945,7 +943,7 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
         Label* label = boxed(first);
         render();
         label->expectTexts(texts);
-        EXPECT_GT(glyphsMadeAFewAFrame(40), 15);
+        EXPECT_GT(glyphsMadeAhead(40), 15);
         for (const std::string& text : texts) {
             SCOPED_TRACE(text);
             label->setText(text);
@@ -970,7 +968,7 @@ TEST_F(DrawingTest, ALabelYetToBePutOnTheStageHasTheTextsItWillShowMadeAheadAtIt
     auto* later = add(inner, make<Label>("", "Noto Sans", 21.3f));
     const std::vector<std::string> texts{"Download 12 MB now?", "Remove the older one?"};
     later->expectShowing(texts);
-    EXPECT_GT(glyphsMadeAFewAFrame(40), 10);
+    EXPECT_GT(glyphsMadeAhead(40), 10);
     show(tree);
     for (const std::string& text : texts) {
         SCOPED_TRACE(text);

@@ -1,5 +1,7 @@
 #include "stage/Label.h"
 
+#include "stage/Atlas.h"
+#include "stage/Fonts.h"
 #include "tests/support/StageTest.h"
 
 namespace pennant {
@@ -57,6 +59,41 @@ TEST_F(LabelTest, NeverLeavesItsBox) {
             if (width == 220 && overflow != Overflow::Ellipsis) {
                 EXPECT_EQ(layout.glyphs.size(), 24u);
             }
+        }
+    }
+}
+
+TEST_F(LabelTest, AGlyphImageMadeAheadBesideTheFramesIsTheOneTheFrameWouldHaveMade) {
+    const struct {
+        Font font;
+        char32_t character;
+        float pixelSize;
+        int subpixelStep;
+    } cases[] = {
+        {Font::Regular, U'g', 17.3f, 3}, {Font::Heading, U'W', 140, 0}, {Font::Bold, U'球', 23, 1},
+        {Font::Icons, U'\uf005', 30, 0}, {Font::Regular, U' ', 20, 0},
+    };
+    const auto pixelsOf = [](const GlyphImage& image) {
+        return image.width == 0 ? Image::Pixels{} : image.region.owner.lock()->uploads.back().image.pixels;
+    };
+    for (const auto& [font, character, pixelSize, subpixelStep] : cases) {
+        SCOPED_TRACE(static_cast<uint32_t>(character));
+        Fonts inFrame;
+        Atlas frameAtlas;
+        const GlyphImage& made = inFrame.image(inFrame.glyph(font, character), pixelSize, subpixelStep, frameAtlas);
+        // Asked for and taken in by the next frame; and needed by the frame that asked, before it is taken in.
+        for (const bool neededAtOnce : {false, true}) {
+            Fonts ahead;
+            Atlas atlas;
+            const Glyph& glyph = ahead.glyph(font, character);
+            ASSERT_FALSE(ahead.askImage(glyph, pixelSize, subpixelStep));
+            if (!neededAtOnce) ahead.takeImagesMadeAhead(atlas);
+            const GlyphImage& image = ahead.image(glyph, pixelSize, subpixelStep, atlas);
+            EXPECT_EQ(ahead.imagesMade(), 0) << neededAtOnce;
+            EXPECT_TRUE(ahead.askImage(glyph, pixelSize, subpixelStep)) << neededAtOnce;
+            EXPECT_EQ(std::tie(image.left, image.top, image.width, image.height),
+                      std::tie(made.left, made.top, made.width, made.height));
+            EXPECT_EQ(pixelsOf(image), pixelsOf(made)) << neededAtOnce;
         }
     }
 }

@@ -260,6 +260,8 @@ bool Fonts::askImage(const Glyph& glyph, float pixelSize, int subpixelStep) {
 
 void Fonts::takeImagesMadeAhead(Atlas& atlas) {
     for (AskedImage& asked : asked_) {
+        // Waited for rather than drawn here: the loader has had a whole frame for it.
+        asked.pending.wait();
         if (images_.size() > kMaxRememberedImages) images_.clear();
         GlyphImage& image = images_[asked.key];
         // Unless a frame that needed it sooner made it.

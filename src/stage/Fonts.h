@@ -62,8 +62,8 @@ public:
     /// For text yet to show: whether the image has been made; if not, it is asked of a loader of its own, which makes
     /// it beside the frame, from faces of its own, and the next `takeImagesMadeAhead` puts it in the atlas.
     bool askImage(const Glyph& glyph, float pixelSize, int subpixelStep);
-    /// Puts what `askImage` asked for into the atlas, in the order asked, waiting for the loader if it is not done:
-    /// at the start of a frame's drawing, so that every run has the same images in the same frames.
+    /// Puts what `askImage` asked for into the atlas, in the order asked, waiting for the loader if it is not done
+    /// yet: at the start of a frame's drawing, so that every run has the same images in the same frames.
     void takeImagesMadeAhead(Atlas& atlas);
     /// How many images `askImage` has asked for so far.
     int imagesAsked() const { return imagesAsked_; }

@@ -43,6 +43,8 @@ constexpr FaceId kCjkFaceOfLanguage[] = {kJapanese, kKorean, kJapanese, kChinese
 /// The heading face is narrow and has only capitals: other letters of its size would dwarf it.
 constexpr float kHeadingStandInScale = 0.8f;
 constexpr size_t kMaxRememberedImages = 20'000;
+/// A frame asks for a few glyph images ahead, which one thread draws well within a frame.
+constexpr unsigned kGlyphLoaders = 1;
 
 FT_F26Dot6 charSize(const Glyph& glyph, float pixelSize) {
     return std::max(std::lround(pixelSize * glyph.scale * 4), 4L) * 16;
@@ -239,7 +241,7 @@ bool Fonts::askImage(const Glyph& glyph, float pixelSize, int subpixelStep) {
         return true;
     }
     // A loader of its own, so that the glyphs never wait behind a screen's pictures.
-    if (!loader_) loader_ = std::make_unique<ImageLoader>(1);
+    if (!loader_) loader_ = std::make_unique<ImageLoader>(kGlyphLoaders);
     ++imagesAsked_;
     auto corner = std::make_shared<std::pair<int, int>>();
     auto making = [file = source.file, indexInFile = kFaceFiles[glyph.face].indexInFile, glyph, size, subpixelStep,

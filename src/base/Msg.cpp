@@ -44,6 +44,8 @@ void MsgManager::publish(const Msg& message) {
 }
 
 void MsgManager::processDelayMsgs() {
+    // Most frames queue nothing; an empty queue is not swapped for a new one, which would allocate each frame.
+    if (delayed_.empty()) return;
     for (const Msg& message : std::exchange(delayed_, {})) publish(message);
 }
 

@@ -369,7 +369,7 @@ void Label::prepareSome(Renderer& renderer) {
         return isReady;
     };
     enum class Step : uint8_t { Done, Waits, Stops };
-    const auto prepare = [&](PreparedLabels::Entry& entry) {
+    const auto prepareEntry = [&](PreparedLabels::Entry& entry) {
         Label* label = entry.label.get();
         if (entry.text) {
             if (!label) return Step::Done;
@@ -411,7 +411,7 @@ void Label::prepareSome(Renderer& renderer) {
         std::size_t kept = 0;
         std::size_t at = 0;
         for (; at < queue.size() && !askedAll() && placed < kPlacedGlyphsPerFrame; ++at) {
-            const Step step = prepare(queue[at]);
+            const Step step = prepareEntry(queue[at]);
             if (step == Step::Stops) break;
             if (step == Step::Waits && kept++ != at) queue[kept - 1] = std::move(queue[at]);
         }

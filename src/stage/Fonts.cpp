@@ -130,6 +130,20 @@ private:
 
 thread_local AheadFaces aheadFaces;
 
+/// Whether the image is made: placed, or a blank, which has nothing to place.
+bool isMade(const GlyphImage& image) {
+    return image.width == 0 || image.region.isPlaced();
+}
+
+/// The glyph's pixels placed in the atlas, with what `describePixels` said of them if that is known; a blank if the
+/// atlas does not take images that large.
+GlyphImage placed(Atlas& atlas, Image pixels, int left, int top, const Region* described = nullptr) {
+    const int width = pixels.width;
+    const int height = pixels.height;
+    if (!Atlas::accepts({width, height})) return {};
+    return {atlas.add(std::move(pixels), described), left, top, width, height};
+}
+
 }  // namespace
 
 Font fontNamed(std::string_view name) {
@@ -209,7 +223,7 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
     const uint64_t key = imageKey(glyph, size, subpixelStep);
     const auto [entry, isNew] = images_.try_emplace(key);
     GlyphImage& image = entry->second;
-    if (!isNew && (image.width == 0 || image.region.isPlaced())) return image;
+    if (!isNew && isMade(image)) return image;
 
     // One asked for ahead is taken from the loader: at once if it is drawn, drawn here if the loader has not started.
     const auto asked = std::ranges::find(asked_, key, &AskedImage::key);
@@ -222,17 +236,15 @@ const GlyphImage& Fonts::image(const Glyph& glyph, float pixelSize, int subpixel
     if (!source.handle) return image;
     ++imagesMade_;
     std::optional<DrawnGlyph> drawn = drawGlyph(source.handle, source.size, glyph, size, subpixelStep);
-    if (!drawn || !Atlas::accepts({drawn->pixels.width, drawn->pixels.height})) return image;
-    const int width = drawn->pixels.width;
-    const int height = drawn->pixels.height;
-    return image = {atlas.add(std::move(drawn->pixels)), drawn->left, drawn->top, width, height};
+    if (drawn) image = placed(atlas, std::move(drawn->pixels), drawn->left, drawn->top);
+    return image;
 }
 
 bool Fonts::askImage(const Glyph& glyph, float pixelSize, int subpixelStep) {
     const FT_F26Dot6 size = charSize(glyph, pixelSize);
     const uint64_t key = imageKey(glyph, size, subpixelStep);
     const auto made = images_.find(key);
-    if (made != images_.end() && (made->second.width == 0 || made->second.region.isPlaced())) return true;
+    if (made != images_.end() && isMade(made->second)) return true;
     if (std::ranges::find(asked_, key, &AskedImage::key) != asked_.end()) return false;
     const Face& source = face(glyph.face);
     // As `image` leaves it: a glyph of a face that is missing draws nothing.
@@ -274,12 +286,9 @@ void Fonts::takeImagesMadeAhead(Atlas& atlas) {
 
 void Fonts::place(AskedImage& asked, GlyphImage& image, Atlas& atlas) {
     LoadedImage loaded = asked.pending.take();
-    image = {};
-    if (!loaded.image || !Atlas::accepts({loaded.image->width, loaded.image->height})) return;
-    const int width = loaded.image->width;
-    const int height = loaded.image->height;
-    image = {atlas.add(std::move(*loaded.image), &loaded.described), asked.corner->first, asked.corner->second, width,
-             height};
+    image = loaded.image
+                ? placed(atlas, std::move(*loaded.image), asked.corner->first, asked.corner->second, &loaded.described)
+                : GlyphImage{};
 }
 
 Fonts::Face& Fonts::face(uint8_t index) {

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
+#include <optional>
 #include <span>
 #include <utility>
 
@@ -227,6 +228,8 @@ struct DrawnCopy {
     int quads = 0;
     std::vector<DrawList::Vertex> vertices;
     std::vector<Covers::Cover> covers;
+    /// What the node was last visited under, of the visits that come to its copy, whether one was kept or not.
+    std::optional<Renderer::State> visitedUnder;
     std::uint8_t misses = 0;
     std::uint8_t resting = 0;
     /// Whether the last visit kept nothing, as what it drew could not be drawn again: the nodes below then keep
@@ -846,6 +849,15 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
     if (node.drawingChangedAt() >= lastDrawnAt_) return keeping;
     auto& copy = node.drawnCopy();
     if (!copy) copy.reset(new DrawnCopy);
+    // So too what its ancestors have moved, faded or clipped otherwise since its last visit: a copy of it, or of
+    // anything below it, would be kept only to miss.
+    const bool moved = copy->visitedUnder && *copy->visitedUnder != state_;
+    copy->visitedUnder = state_;
+    if (moved) {
+        copy->recordedAt = 0;
+        node.noteCopyKept(false);
+        return keeping;
+    }
     const auto fits = [&] {
         const bool hasBatch = !list_.batches.empty();
         if (copy->owner != serial_ || copy->recordedAt <= node.drawingChangedAt() ||

@@ -197,6 +197,8 @@ private:
         /// Set in the space of a node whose extent lies within the clip, until something narrows the clip or turns
         /// the view.
         bool showsWhole = false;
+
+        bool operator==(const State&) const = default;
     };
     /// Where the quads go.
     struct Pass {

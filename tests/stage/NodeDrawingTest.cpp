@@ -294,6 +294,34 @@ TEST_F(NodeDrawing, WhatStandsStillBesideWhatCannotBeCopiedDrawsFromACopyOfItsOw
     }
 }
 
+TEST_F(NodeDrawing, WhatMovesWithAnAncestorKeepsNoCopyUntilItStandsStill) {
+    // Groups within groups, none of which changes itself while their ancestor moves them every frame.
+    auto* root = show(framed({0, 0, 400, 300}));
+    auto* mover = add(root, framed({0, 0, 300, 200}));
+    auto* outer = add(mover, framed({0, 0, 200, 100}));
+    add(outer, framed<Sprite>({0, 0, 50, 50}, "red.png"));
+    auto* inner = add(outer, framed({60, 0, 100, 50}));
+    add(inner, framed<Sprite>({0, 0, 50, 50}, "blue.png"));
+    add(inner, framed<Sprite>({50, 0, 50, 50}, "red.png"));
+    constexpr int kMovingFrames = 60;
+    for (int frame = 0; frame < kMovingFrames + 3; ++frame) {
+        SCOPED_TRACE(frame);
+        if (frame < kMovingFrames) mover->setX(static_cast<float>(frame % 40));
+        render();
+        if constexpr (!Renderer::kChecksCopies) {
+            // The first frames bring in the pictures.
+            if (frame < 4) continue;
+            const FrameStats stats = renderer().stats();
+            if (frame < kMovingFrames) {
+                EXPECT_EQ(stats.keptQuads, 0) << "a copy kept as it moves would miss the next frame";
+                EXPECT_EQ(stats.copiedQuads, 0);
+            } else {
+                EXPECT_EQ(frame == kMovingFrames ? stats.keptQuads : stats.copiedQuads, 3) << "once it stands still";
+            }
+        }
+    }
+}
+
 /// A square that counts how often it is drawn.
 struct Tally : Node {
     Tally() { setSize({10, 10}); }

@@ -51,6 +51,8 @@ struct PreparedLabels : MySingleton<PreparedLabels> {
     std::deque<Entry> queue;
     /// Labels in trees yet to be put on the stage, which wait for those on it.
     std::deque<Entry> offStage;
+    /// Glyph images asked for since the frame's drawing began, for texts that changed while they showed.
+    int askedForChanges = 0;
 
     /// Queues the label's texts to come, but for empty ones and `shown`, for their glyph images to be made at the
     /// size given, or at the size that the label's place gives it once they come up if that is 0.
@@ -120,7 +122,22 @@ Label::Label(std::string_view text, const TextStyle& style) : text_(text), style
 void Label::setText(std::string_view text) {
     if (text_ == text) return;
     text_ = text;
+    const float shownAt = quadsPixelsPerPoint_;
     invalidate();
+    if (shownAt > 0 && isRunning()) askImagesOfNewText(shownAt);
+}
+
+void Label::askImagesOfNewText(float pixelsPerPoint) {
+    // A few a frame, as the drawing waits for them.
+    if (text_.empty() || layout().glyphs.empty()) return;
+    Fonts& fonts = *Fonts::GetInstance();
+    int& asked = PreparedLabels::GetInstance()->askedForChanges;
+    eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+        if (asked >= kAskedGlyphsPerFrame) return;
+        const int before = fonts.imagesAsked();
+        fonts.askImage(glyph, pixelSize, step);
+        asked += fonts.imagesAsked() - before;
+    });
 }
 
 void Label::setStyle(const TextStyle& style) {
@@ -356,6 +373,7 @@ void Label::prepareSome(Renderer& renderer) {
     PreparedLabels& prepared = *PreparedLabels::GetInstance();
     Fonts& fonts = *Fonts::GetInstance();
     fonts.takeImagesMadeAhead(renderer.atlas());
+    prepared.askedForChanges = 0;
     const int askedBefore = fonts.imagesAsked();
     int placed = 0;
     int laidOut = 0;

@@ -74,6 +74,9 @@ private:
     void prepareScales(const Renderer& renderer, float pixelsPerPoint);
     /// Has the glyphs of the expected texts made ahead.
     void prepareTexts(const Renderer& renderer);
+    /// Has the glyph images of a text that came while the label showed, as a clock's or a counter's do, made beside
+    /// the rest of the frame, at the size it showed at: the frame's drawing takes them in before it draws.
+    void askImagesOfNewText(float pixelsPerPoint);
 
     // What a frame's drawing reads comes first, side by side.
     std::string text_;

@@ -960,6 +960,36 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
     }
 }
 
+TEST_F(DrawingTest, ANewTextOfALabelThatShowsHasItsGlyphsMadeBesideTheFrameAndShowsAsTextDrawnAfresh) {
+    const auto boxed = [&](const std::string& text) {
+        // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
+        auto* label = make<Label>(text, "Noto Sans", 26.7f);
+        label->setSize({500, 60});
+        label->setAlignment(HAlign::Right);
+        return add(show(framed({480, 320, 0, 0})), label);
+    };
+    const Fonts& fonts = *Fonts::GetInstance();
+    Label* clock = boxed("12 : 34 : 56");
+    render();
+    // As a clock's, with new digits and then old ones.
+    for (const std::string text : {"78 : 90 : 12", "12 : 34 : 56"}) {
+        SCOPED_TRACE(text);
+        const int asked = fonts.imagesAsked();
+        clock->setText(text);
+        if (text[0] == '7') {
+            EXPECT_GT(fonts.imagesAsked(), asked) << "its new glyphs are asked for at once";
+        }
+        renderMakingNoGlyph();
+        const Image seen = picture();
+        clock->parent()->setVisible(false);
+        Label* afresh = boxed(text);
+        render();
+        EXPECT_EQ(differingPixels(seen, picture()), 0);
+        afresh->parent()->removeFromParent();
+        clock->parent()->setVisible(true);
+    }
+}
+
 TEST_F(DrawingTest, ALabelYetToBePutOnTheStageHasTheTextsItWillShowMadeAheadAtItsPlaceInItsTree) {
     // A size of its own, so that no glyph of it is made already; scaled within a tree of its own.
     auto* tree = framed({480, 320, 0, 0});

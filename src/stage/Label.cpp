@@ -27,7 +27,7 @@ constexpr int kTurningFrames = 4;
 
 /// What a frame spares for text laid out ahead: so many glyph images asked for, which the fonts' loader makes before
 /// the next frame, and so many glyphs looked up or placed. Counted rather than timed, so that every run of the game
-/// prepares the same in the same frames.
+/// prepares the same in the same frames. Texts that change while they show have as many images asked for apart.
 constexpr int kAskedGlyphsPerFrame = 16;
 constexpr int kPlacedGlyphsPerFrame = 240;
 /// Texts yet to show are laid out ahead no more than this many a frame.

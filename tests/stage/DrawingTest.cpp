@@ -74,6 +74,18 @@ protected:
         EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
     }
 
+    /// Expects the picture just drawn to be the one that the label's text, drawn afresh in a label that `boxed`
+    /// makes in its place, gives.
+    void expectShownAsIfDrawnAfresh(Label& label, const std::function<Label*(const std::string&)>& boxed) {
+        const Image seen = picture();
+        label.parent()->setVisible(false);
+        Label* afresh = boxed(label.text());
+        render();
+        EXPECT_EQ(differingPixels(seen, picture()), 0);
+        afresh->parent()->removeFromParent();
+        label.parent()->setVisible(true);
+    }
+
     /// How many pixels of the two pictures differ by more than two shades in a channel.
     static int differingPixels(const Image& one, const Image& other) {
         int count = 0;
@@ -948,13 +960,7 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
             SCOPED_TRACE(text);
             label->setText(text);
             renderMakingNoGlyph();
-            const Image seen = picture();
-            label->parent()->setVisible(false);
-            Label* afresh = boxed(text);
-            render();
-            EXPECT_EQ(differingPixels(seen, picture()), 0);
-            afresh->parent()->removeFromParent();
-            label->parent()->setVisible(true);
+            expectShownAsIfDrawnAfresh(*label, boxed);
         }
         label->parent()->removeFromParent();
     }
@@ -980,13 +986,7 @@ TEST_F(DrawingTest, ANewTextOfALabelThatShowsHasItsGlyphsMadeBesideTheFrameAndSh
             EXPECT_GT(fonts.imagesAsked(), asked) << "its new glyphs are asked for at once";
         }
         renderMakingNoGlyph();
-        const Image seen = picture();
-        clock->parent()->setVisible(false);
-        Label* afresh = boxed(text);
-        render();
-        EXPECT_EQ(differingPixels(seen, picture()), 0);
-        afresh->parent()->removeFromParent();
-        clock->parent()->setVisible(true);
+        expectShownAsIfDrawnAfresh(*clock, boxed);
     }
 }
 

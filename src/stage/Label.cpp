@@ -97,6 +97,18 @@ void eachGlyph(const TextLayout& layout, float pixelsPerPoint, Use&& use) {
     }
 }
 
+/// Asks the fonts' loader for the layout's glyph images at that scale that are not made yet, while `mayAsk()` says it
+/// may; whether all of them were made already.
+template <class MayAsk>
+bool askGlyphImages(const TextLayout& layout, float pixelsPerPoint, MayAsk&& mayAsk) {
+    Fonts& fonts = *Fonts::GetInstance();
+    bool isReady = true;
+    eachGlyph(layout, pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
+        isReady = mayAsk() && fonts.askImage(glyph, pixelSize, step) && isReady;
+    });
+    return isReady;
+}
+
 /// The size that a label on the stage is drawn at where nothing turns it in depth; 0 for one off the stage, unless it
 /// is `offStage`: then the size that its place in its tree gives it.
 float pixelsPerPointAt(const Node& node, const Renderer& renderer, bool offStage = false) {
@@ -130,14 +142,12 @@ void Label::setText(std::string_view text) {
 void Label::askImagesOfNewText(float pixelsPerPoint) {
     // A few a frame, as the drawing waits for them.
     if (text_.empty() || layout().glyphs.empty()) return;
-    Fonts& fonts = *Fonts::GetInstance();
+    const Fonts& fonts = *Fonts::GetInstance();
     int& asked = PreparedLabels::GetInstance()->askedForChanges;
-    eachGlyph(layout(), pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-        if (asked >= kAskedGlyphsPerFrame) return;
-        const int before = fonts.imagesAsked();
-        fonts.askImage(glyph, pixelSize, step);
-        asked += fonts.imagesAsked() - before;
-    });
+    const int before = fonts.imagesAsked();
+    askGlyphImages(layout(), pixelsPerPoint,
+                   [&] { return asked + fonts.imagesAsked() - before < kAskedGlyphsPerFrame; });
+    asked += fonts.imagesAsked() - before;
 }
 
 void Label::setStyle(const TextStyle& style) {
@@ -380,11 +390,7 @@ void Label::prepareSome(Renderer& renderer) {
     const auto askedAll = [&] { return fonts.imagesAsked() - askedBefore >= kAskedGlyphsPerFrame; };
     // Only the asking for images stops it halfway, so that a long text gets done too.
     const auto askImages = [&](const TextLayout& layout, float pixelsPerPoint) {
-        bool isReady = true;
-        eachGlyph(layout, pixelsPerPoint, [&](const Glyph& glyph, float pixelSize, int step, Vec2) {
-            isReady = !askedAll() && fonts.askImage(glyph, pixelSize, step) && isReady;
-        });
-        return isReady;
+        return askGlyphImages(layout, pixelsPerPoint, [&] { return !askedAll(); });
     };
     enum class Step : uint8_t { Done, Waits, Stops };
     const auto prepareEntry = [&](PreparedLabels::Entry& entry) {

@@ -243,6 +243,12 @@ void DrawnCopyDeleter::operator()(DrawnCopy* copy) const {
 
 namespace {
 
+/// Leaves the node's copy holding nothing, and tells the node so.
+void letCopyGo(Node& node, DrawnCopy& copy) {
+    copy.recordedAt = 0;
+    node.noteCopyKept(false);
+}
+
 /// Whether a weak reference holds the very thing that a strong one does, or both hold nothing.
 template <class T, class U>
 bool isSame(const std::weak_ptr<T>& held, const std::shared_ptr<U>& seen) {
@@ -854,8 +860,7 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
     const bool moved = copy->visitedUnder && *copy->visitedUnder != state_;
     copy->visitedUnder = state_;
     if (moved) {
-        copy->recordedAt = 0;
-        node.noteCopyKept(false);
+        letCopyGo(node, *copy);
         return keeping;
     }
     const auto fits = [&] {
@@ -905,8 +910,7 @@ Renderer::Keeping Renderer::startKeeping(Node& node) {
         keeping.isDrawn = true;
         return keeping;
     }
-    copy->recordedAt = 0;
-    node.noteCopyKept(false);
+    letCopyGo(node, *copy);
     // The copy that an ancestor keeps holds this node's drawing; one of its own would only be needed once that
     // ancestor changes, and it is kept then.
     if (isKeptAbove_) return keeping;
@@ -951,8 +955,7 @@ void Renderer::endKeeping(Node& node, const Keeping& keeping) {
     copy.keptNothing = isFleeting || (hadBatch && list_.batches[keeping.batches - 1].quadCount - continued + quads >=
                                                       DrawList::kMaxQuadsPerBatch);
     if (copy.keptNothing) {
-        copy.recordedAt = 0;
-        node.noteCopyKept(false);
+        letCopyGo(node, copy);
         return;
     }
     node.noteCopyKept(true);

@@ -74,6 +74,17 @@ protected:
         EXPECT_EQ(fonts.imagesMade(), ready) << "the frame it shows in makes no glyph";
     }
 
+    /// A label in a size of its own, so that no glyph of it is made already, right-aligned in a wide box, so that each
+    /// text starts elsewhere; in a holder of that scale, in the middle of the screen.
+    Label* rightAligned(const std::string& text, float fontSize, float scale = 1) {
+        auto* label = make<Label>(text, "Noto Sans", fontSize);
+        label->setSize({500, 60});
+        label->setAlignment(HAlign::Right);
+        auto* holder = show(framed({480, 320, 0, 0}));
+        holder->setScale(scale);
+        return add(holder, label);
+    }
+
     /// Expects the picture just drawn to be the one that the label's text, drawn afresh in a label that `boxed`
     /// makes in its place, gives.
     void expectShownAsIfDrawnAfresh(Label& label, const std::function<Label*(const std::string&)>& boxed) {
@@ -943,15 +954,7 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
     };
     for (const auto& [name, first, fontSize, scale] : cases) {
         SCOPED_TRACE(name);
-        const auto boxed = [&](const std::string& text) {
-            // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
-            auto* label = make<Label>(text, "Noto Sans", fontSize);
-            label->setSize({500, 60});
-            label->setAlignment(HAlign::Right);
-            auto* holder = show(framed({480, 320, 0, 0}));
-            holder->setScale(scale);
-            return add(holder, label);
-        };
+        const auto boxed = [&](const std::string& text) { return rightAligned(text, fontSize, scale); };
         Label* label = boxed(first);
         render();
         label->expectTexts(texts);
@@ -967,22 +970,20 @@ TEST_F(DrawingTest, TextsThatALabelIsToldItWillShowHaveTheirGlyphsMadeAheadAndSh
 }
 
 TEST_F(DrawingTest, ANewTextOfALabelThatShowsHasItsGlyphsMadeBesideTheFrameAndShowsAsTextDrawnAfresh) {
-    const auto boxed = [&](const std::string& text) {
-        // A size of its own, so that no glyph of it is made already; right-aligned, so each text starts elsewhere.
-        auto* label = make<Label>(text, "Noto Sans", 26.7f);
-        label->setSize({500, 60});
-        label->setAlignment(HAlign::Right);
-        return add(show(framed({480, 320, 0, 0})), label);
-    };
+    const auto boxed = [&](const std::string& text) { return rightAligned(text, 26.7f); };
     const Fonts& fonts = *Fonts::GetInstance();
     Label* clock = boxed("12 : 34 : 56");
     render();
     // As a clock's, with new digits and then old ones.
-    for (const std::string text : {"78 : 90 : 12", "12 : 34 : 56"}) {
+    const struct {
+        std::string text;
+        bool hasNewGlyphs;
+    } changes[] = {{"78 : 90 : 12", true}, {"12 : 34 : 56", false}};
+    for (const auto& [text, hasNewGlyphs] : changes) {
         SCOPED_TRACE(text);
         const int asked = fonts.imagesAsked();
         clock->setText(text);
-        if (text[0] == '7') {
+        if (hasNewGlyphs) {
             EXPECT_GT(fonts.imagesAsked(), asked) << "its new glyphs are asked for at once";
         }
         renderMakingNoGlyph();

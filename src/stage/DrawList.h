@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -196,7 +198,9 @@ struct DrawList {
         /// Adds corners made before.
         void append(std::span<const Vertex> corners) {
             if (room_.size() - size_ < corners.size()) room_.resize(std::max(2 * room_.size(), size_ + corners.size()));
-            std::ranges::copy(corners, room_.begin() + static_cast<std::ptrdiff_t>(size_));
+            // As one block: the copies that a frame draws bring thousands of corners.
+            static_assert(std::is_trivially_copyable_v<Vertex>);
+            if (!corners.empty()) std::memcpy(room_.data() + size_, corners.data(), corners.size_bytes());
             size_ += corners.size();
         }
         /// Takes the corners that the other holds, and hands it these. The room that came with them stays room for

@@ -1,6 +1,7 @@
 #include "screens/live/main/LiveMainScene.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "screens/live/lists/Paging.h"
 #include "screens/live/lists/SlotChain.h"
@@ -46,6 +47,7 @@ void LiveMainScene::setUp(const JSONNode& answer) {
     if (!graph_ || !pager_) return;
     main_ = LiveMain(answer);
     days_ = main_.recentDays();
+    shownDay_.reset();
     noPointsLabel_.setVisible(days_.empty());
     setTeamPointGraph();
     applyMyPoint(static_cast<int>(main_.teamPoints.size()) - 1);
@@ -91,6 +93,8 @@ void LiveMainScene::selectGraphPoint(int index, float x, bool showDay) {
 }
 
 void LiveMainScene::applyMyPoint(int position) {
+    // The growing graph reports its day every frame, and a day's texts cost their making.
+    if (std::exchange(shownDay_, position) == position) return;
     const TeamPoint day = position >= 0 && position < std::ssize(days_) ? days_[position] : main_.current();
     const DayTexts texts = dayTexts(day);
     pointLabel_.setText(texts.points);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,8 @@ private:
     LiveMain main_;
     std::vector<TeamPoint> days_;
     int graphIndex_ = 0;
+    /// The day whose texts the labels show.
+    std::optional<int> shownDay_;
     LivePlayerCartegory category_ = LivePlayerCartegory::Batters;
     Ref<LivePlayerCardController> cards_ = make<LivePlayerCardController>();
 

@@ -2,7 +2,9 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/Json.h"
 #include "model/MyTeam.h"
@@ -98,6 +100,8 @@ private:
     /// The nodes of the energy or the ticket gauge.
     struct GaugeNodes {
         View node, value, max, progress, button;
+        /// The value and the maximum that its labels show.
+        std::optional<std::pair<int, int>> shown;
     };
 
     void declareBindings(Bindings& bind) override;

@@ -225,9 +225,13 @@ void TopScene::advance(Counter& counter, float dt) {
 
 void TopScene::applyProgress(TopSceneType type) {
     const RefillGauge gauge = gaugeOf(*team_, type);
-    const GaugeNodes& nodes = type == Energy ? energy_ : tickets_;
-    nodes.value.setNumber(gauge.value);
-    nodes.max.setNumber(gauge.max);
+    GaugeNodes& nodes = type == Energy ? energy_ : tickets_;
+    // As every frame asks: their texts, and the line that they share, are made again only when they change.
+    const std::pair figures{gauge.value, gauge.max};
+    if (std::exchange(nodes.shown, figures) != figures) {
+        nodes.value.setNumber(gauge.value);
+        nodes.max.setNumber(gauge.max);
+    }
     nodes.progress.setScaleX(gauge.progress(now()));
     if (toolTipOwner_ == type && gaugeToolTip_.isVisible()) {
         fillToolTip(gaugeToolTip_, gauge, type == Energy ? kEnergyWording : kTicketWording);

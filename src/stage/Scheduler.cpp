@@ -1,8 +1,10 @@
 #include "stage/Scheduler.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <utility>
 
+#include "base/Prefetch.h"
 #include "stage/Node.h"
 
 namespace pennant {
@@ -15,7 +17,15 @@ void Scheduler::tick(float dt) {
     }
     added_.clear();
 
-    for (const auto& task : tasks_) {
+    // A frame meets its tasks and their nodes where the last frame's drawing has driven them out of the caches: each
+    // is asked for a few tasks ahead of its turn, its node once the task has arrived.
+    constexpr std::size_t kTasksAhead = 8;
+    constexpr std::size_t kNodesAhead = 4;
+    constexpr std::size_t kLinesRead = 2;
+    for (std::size_t index = 0; index < tasks_.size(); ++index) {
+        if (index + kTasksAhead < tasks_.size()) fetchLines(tasks_[index + kTasksAhead].get(), 0, kLinesRead);
+        if (index + kNodesAhead < tasks_.size()) fetchLines(tasks_[index + kNodesAhead]->node(), 0, kLinesRead);
+        const auto& task = tasks_[index];
         const Ref<Node> node = task->node();
         if (node && node->isRunning()) task->tick(dt);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <span>
@@ -348,5 +349,12 @@ private:
     std::uint64_t drawingChangedAt_ = 0;
     std::unique_ptr<DrawnCopy, DrawnCopyDeleter> drawnCopy_;
 };
+
+/// Asks for the lines of a node that a frame reads first, its visit among them, ahead of their use; every node starts a
+/// line. A null node asks for nothing that matters.
+inline void fetchNodeAhead(const Node* node) {
+    constexpr std::size_t kFirstLines = 2;
+    fetchLines(node, 0, kFirstLines);
+}
 
 }  // namespace pennant

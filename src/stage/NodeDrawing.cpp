@@ -11,12 +11,6 @@
 namespace pennant {
 namespace {
 
-/// Asks for the lines of a node that its visit reads; every node starts a line.
-void fetchVisited(const Node* node) {
-    constexpr std::size_t kVisitedLines = 2;
-    fetchLines(node, 0, kVisitedLines);
-}
-
 /// Asks for the line after those a visit reads, and the first lines of a type's own fields, which follow the node's:
 /// what a node that draws reads.
 void fetchDrawn(const Node* node) {
@@ -56,7 +50,7 @@ void Node::fetchTreeAhead() const {
         for (const Node* node : level) {
             if (!opens(node)) continue;
             for (const Node* child : node->children_) {
-                fetchVisited(child);
+                fetchNodeAhead(child);
                 below.push_back(child);
             }
         }
@@ -112,9 +106,9 @@ void Node::visitContent(Renderer& renderer) {
     // A few children are all asked for at once, and the node draws while they arrive; among many, each is asked for
     // ahead of its turn.
     if (!keepsChildExtents) {
-        for (const Node* child : children_) fetchVisited(child);
+        for (const Node* child : children_) fetchNodeAhead(child);
     } else {
-        fetchVisited(children_.front());
+        fetchNodeAhead(children_.front());
     }
     const Rect shown = keepsChildExtents ? renderer.shownArea() : kEverywhere;
     const auto visitChild = [&](std::size_t index) {
@@ -126,10 +120,10 @@ void Node::visitContent(Renderer& renderer) {
         // The next child whole, and the one after it as far as its visit reads, while this one draws. The next child
         // may not have arrived yet, so it is not read to tell whether it draws.
         if (index + 1 < children_.size()) {
-            fetchVisited(children_[index + 1]);
+            fetchNodeAhead(children_[index + 1]);
             fetchDrawn(children_[index + 1]);
         }
-        if (keepsChildExtents && index + 2 < children_.size()) fetchVisited(children_[index + 2]);
+        if (keepsChildExtents && index + 2 < children_.size()) fetchNodeAhead(children_[index + 2]);
         // A hidden child draws nothing, whoever draws it; so many are hidden that the call is worth saving.
         if (child->visible_) child->visit(renderer);
     };

@@ -21,10 +21,10 @@ void Scheduler::tick(float dt) {
     // is asked for a few tasks ahead of its turn, its node once the task has arrived.
     constexpr std::size_t kTasksAhead = 8;
     constexpr std::size_t kNodesAhead = 4;
-    constexpr std::size_t kLinesRead = 2;
+    constexpr std::size_t kTaskLines = 2;
     for (std::size_t index = 0; index < tasks_.size(); ++index) {
-        if (index + kTasksAhead < tasks_.size()) fetchLines(tasks_[index + kTasksAhead].get(), 0, kLinesRead);
-        if (index + kNodesAhead < tasks_.size()) fetchLines(tasks_[index + kNodesAhead]->node(), 0, kLinesRead);
+        if (index + kTasksAhead < tasks_.size()) fetchLines(tasks_[index + kTasksAhead].get(), 0, kTaskLines);
+        if (index + kNodesAhead < tasks_.size()) fetchNodeAhead(tasks_[index + kNodesAhead]->node());
         const auto& task = tasks_[index];
         const Ref<Node> node = task->node();
         if (node && node->isRunning()) task->tick(dt);

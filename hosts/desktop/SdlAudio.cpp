@@ -76,7 +76,7 @@ void SdlAudio::setMusicVolume(float volume) {
 }
 
 void SdlAudio::playEffect(const std::string& path) {
-    const auto file = soundFile(path);
+    const std::string* file = effectFiles_.find(path);
     if (!file || !open_) return;
     auto& effect = effects_[*file];
     if (!effect) effect.reset(Mix_LoadWAV(file->c_str()));

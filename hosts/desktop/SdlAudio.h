@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "hosts/common/SoundFile.h"
 #include "stage/Audio.h"
 
 struct Mix_Chunk;
@@ -40,6 +41,7 @@ private:
 
     bool open_ = false;
     std::unique_ptr<_Mix_Music, Free> music_;
+    SoundFiles effectFiles_;
     std::map<std::string, std::unique_ptr<Mix_Chunk, Free>> effects_;
 };
 

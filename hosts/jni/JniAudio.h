@@ -21,7 +21,7 @@ public:
     void setMusicVolume(float volume) override { java_.run("setMusicVolume", "(F)V", volume); }
 
     void playEffect(const std::string& path) override {
-        if (const auto file = soundFile(path)) java_.run("playEffect", "(Ljava/lang/String;)V", *file);
+        if (const std::string* file = effectFiles_.find(path)) java_.run("playEffect", "(Ljava/lang/String;)V", *file);
     }
     void stopAllEffects() override { java_.run("stopAllEffects", "()V"); }
     void pauseAllEffects() override { java_.run("pauseAllEffects", "()V"); }
@@ -30,6 +30,7 @@ public:
 
 private:
     JavaClass java_;
+    SoundFiles effectFiles_;
 };
 
 }  // namespace pennant

@@ -5,9 +5,12 @@
 #include <atomic>
 #include <future>
 
+#include "base/ContentFault.h"
 #include "base/Files.h"
+#include "hosts/common/SoundFile.h"
 #include "hosts/desktop/CurlHttp.h"
 #include "hosts/desktop/SettingsFile.h"
+#include "stage/FileSearch.h"
 
 namespace pennant {
 namespace {
@@ -146,6 +149,33 @@ TEST(SettingsFile, SurvivesARestartPrivatelyAndKeepsADamagedFileAside) {
     }
     EXPECT_EQ(readFile(folder / "settings.json.damaged-1"), R"({"guest_uid":"cut)");
     EXPECT_EQ(readFile(folder / "settings.json.damaged-2"), "[]");
+    fs::remove_all(folder);
+}
+
+TEST(SoundFiles, AFoundSoundIsKeptAndAMissingOneIsReportedUntilItArrives) {
+    const fs::path folder = fs::temp_directory_path() / fmt::format("pennant-sounds-{}", getpid());
+    FileSearch& search = *FileSearch::GetInstance();
+    const fs::path package = search.packageFolder();
+    const fs::path writable = search.writableFolder();
+    search.setFolders(folder / "package", folder / "writable");
+    ASSERT_TRUE(writeFile(folder / "package/sounds/EF_1.wav", "RIFF"));
+    ContentFaultRecorder faults;
+    SoundFiles files;
+
+    const std::string* found = files.find("sounds/EF_1.wav");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(*found, (folder / "package/sounds/EF_1.wav").string());
+    EXPECT_EQ(files.find("sounds/EF_1.wav"), found);
+    EXPECT_TRUE(faults.take().empty());
+
+    EXPECT_EQ(files.find("sounds/EF_2.wav"), nullptr);
+    EXPECT_EQ(files.find("sounds/EF_2.wav"), nullptr);
+    EXPECT_EQ(faults.take().size(), 2u);
+    ASSERT_TRUE(writeFile(folder / "writable/sounds/EF_2.wav", "RIFF"));
+    ASSERT_NE(files.find("sounds/EF_2.wav"), nullptr);
+    EXPECT_EQ(*files.find("sounds/EF_2.wav"), (folder / "writable/sounds/EF_2.wav").string());
+
+    search.setFolders(package, writable);
     fs::remove_all(folder);
 }
 

@@ -256,6 +256,13 @@ public:
     std::unique_ptr<DrawnCopy, DrawnCopyDeleter>& drawnCopy() { return drawnCopy_; }
     /// Called by the renderer when it has kept a copy of the node's visit, or let it go.
     void noteCopyKept(bool kept) { keepsCopy_ = kept; }
+    /// Asks ahead for the lines that marking a change reads of the node, as `drawingChanged` and a change of its
+    /// extent read them of it and of each ancestor that they climb to.
+    void fetchMarkingAhead() const {
+        fetchLines(this, 0, 1);
+        fetchLines(&parent_, 0, 1);
+        fetchLines(&drawingChangedAt_, 0, 1);
+    }
 
 protected:
     /// Draws the node and visits its children, in its own space. Override it to wrap them in a clip.

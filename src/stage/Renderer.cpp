@@ -29,6 +29,9 @@ constexpr int kLonePlainArea = 20'000;
 constexpr int kLargeImageArea = 50'000;
 /// From this many pixels on, a picture is drawn only over the part of it that is not clear.
 constexpr int kTrimmedArea = 2'048;
+/// Quads are looked through in runs of this many, drawn one after another and so mostly near each other: a search for
+/// what lies in a quad's way passes over a run whose pixels lie elsewhere at once.
+constexpr std::size_t kQuadsPerRun = 16;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
@@ -1038,6 +1041,14 @@ void Renderer::movePlainQuadsBack() {
         }
     }
     firstQuads_.push_back(quadPixels_.size());
+    runPixels_.clear();
+    for (std::size_t first = 0; first < quadPixels_.size(); first += kQuadsPerRun) {
+        PixelBox run;
+        for (std::size_t quad = first; quad < std::min(first + kQuadsPerRun, quadPixels_.size()); ++quad) {
+            if (!quadPixels_[quad].isEmpty()) run = run.united(quadPixels_[quad]);
+        }
+        runPixels_.push_back(run);
+    }
 
     // A batch's place is twice its index, and one more is a call of plain colour just after it.
     placeCounts_.assign(2 * batches.size(), 0);
@@ -1103,8 +1114,14 @@ void Renderer::movePlainQuadsBack() {
             const bool isEvenHue = hue->color[3] > 0 && isAllOfHue(corner, *hue);
             bool isInWay = false;
             for (std::size_t between = earlier; between <= index && !isInWay; ++between) {
-                for (std::size_t other = firstQuads_[between]; other < std::min(firstQuads_[between + 1], quad);
-                     ++other) {
+                const std::size_t end = std::min(firstQuads_[between + 1], quad);
+                for (std::size_t other = firstQuads_[between]; other < end; ++other) {
+                    // Only what touches its pixels can be in its way.
+                    if (other % kQuadsPerRun == 0 && other + kQuadsPerRun <= end &&
+                        runPixels_[other / kQuadsPerRun].intersected(pixels).isEmpty()) {
+                        other += kQuadsPerRun - 1;
+                        continue;
+                    }
                     if (isEvenHue ? isInTheWay(other, between) : !quadPixels_[other].intersected(pixels).isEmpty()) {
                         isInWay = true;
                         break;

@@ -247,6 +247,8 @@ private:
     /// may touch, where each quad goes and how many go there, and the list that they make.
     std::vector<std::size_t> firstQuads_;
     std::vector<PixelBox> quadPixels_;
+    /// The pixels that each run of quads may touch, all of them together.
+    std::vector<PixelBox> runPixels_;
     std::vector<int> placeCounts_;
     /// Each quad that moves, in their order, and the place that it moves to.
     std::vector<std::pair<std::size_t, std::size_t>> moves_;

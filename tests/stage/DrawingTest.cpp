@@ -466,9 +466,19 @@ TEST_F(DrawingTest, BarsOfColourAmidPicturesJoinTheColourBeneathWhereNothingDraw
         show(isPicture ? static_cast<Node*>(sprite("lawn.png", kStage)) : block(kGreen, kStage));
         show(sprite("disc.png", {100, 100, 200, 200}));
         show(sprite("disc.png", {130, 170, 40, 40}));
+        // A crowd far from every bar, drawn before and after what lies in their way, which the search for it passes
+        // over.
+        const auto showCrowd = [&](int first, int count) {
+            for (int disc = first; disc < first + count; ++disc) {
+                show(sprite("disc.png",
+                            {850 + static_cast<float>(disc % 10) * 10, 10 + static_cast<float>(disc / 10) * 10, 8, 8}));
+            }
+        };
+        showCrowd(0, 20);
         // Each reaches out of a bar, which would otherwise hide it whole and leave it out.
         const std::vector<Node*> smallDiscs{show(sprite("disc.png", {50, 495, 10, 10})),
                                             show(sprite("disc.png", {700, 375, 10, 10}))};
+        showCrowd(20, 30);
         // Over nothing drawn since the backdrop but the small discs: drawn with the backdrop's colour, without
         // blending, once those are gone.
         show(block(kRed, {0, 500, 960, 60}));

@@ -109,11 +109,14 @@ Covers::Quad pieceOf(const Covers::Quad& quad, const Edges& piece) {
     const bool bottomFirst = quad[0].y < quad[3].y;
     const float nearX = leftFirst ? piece.left : piece.right, farX = leftFirst ? piece.right : piece.left;
     const float nearY = bottomFirst ? piece.bottom : piece.top, farY = bottomFirst ? piece.top : piece.bottom;
+    // A corner's colour is reckoned from corners 0, 1 and 3 alone: where those match, it is theirs.
+    const bool isOneColour = quad[1].color == quad[0].color && quad[3].color == quad[0].color;
     const auto corner = [&](float x, float y) {
         const float across = along(x, quad[0].x, quad[1].x);
         const float up = along(y, quad[0].y, quad[3].y);
-        DrawList::Vertex vertex{x, y, 1, mix(quad[0].u, quad[1].u, across), mix(quad[0].v, quad[3].v, up)};
-        for (std::size_t channel = 0; channel < 4; ++channel) {
+        DrawList::Vertex vertex{
+            x, y, 1, mix(quad[0].u, quad[1].u, across), mix(quad[0].v, quad[3].v, up), quad[0].color};
+        for (std::size_t channel = 0; channel < 4 && !isOneColour; ++channel) {
             const float start = quad[0].color[channel];
             const float shade =
                 start + across * (quad[1].color[channel] - start) + up * (quad[3].color[channel] - start);
@@ -571,13 +574,16 @@ void Covers::foldVeils(DrawList& list) {
     // The pixels that each quad may touch, within its scissor.
     reach_.clear();
     batchOf_.clear();
+    firstQuads_.clear();
     for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
         const DrawList::Batch& batch = list.batches[batchIndex];
+        firstQuads_.push_back(reach_.size());
         for (int quad = 0; quad < batch.quadCount; ++quad) {
             reach_.push_back(pixelsTouched(batch, &list.vertices[reach_.size() * 4]));
             batchOf_.push_back(batchIndex);
         }
     }
+    firstQuads_.push_back(reach_.size());
     const auto quadAt = [&](std::size_t index) {
         Quad quad;
         std::copy_n(&list.vertices[index * 4], 4, quad.begin());
@@ -611,7 +617,12 @@ void Covers::foldVeils(DrawList& list) {
 
         for (std::size_t colour = veil > kMostBetween ? veil - kMostBetween - 1 : 0; colour < veil; ++colour) {
             const DrawList::Batch& colourBatch = list.batches[batchOf_[colour]];
-            if (!drawsPlainColour(colourBatch) || reach_[colour].intersected(veilPixels).area() < kFoldedArea) continue;
+            // Most quads before a veil lie in batches of pictures, which are passed over whole.
+            if (!drawsPlainColour(colourBatch)) {
+                colour = std::min(firstQuads_[batchOf_[colour] + 1], veil) - 1;
+                continue;
+            }
+            if (reach_[colour].intersected(veilPixels).area() < kFoldedArea) continue;
             const Quad colourQuad = quadAt(colour);
             const std::optional<Edges> colourEdges = uprightEdges(colourQuad);
             if (!colourEdges || !isEvenlyMapped(colourQuad)) continue;
@@ -686,17 +697,20 @@ void Covers::foldVeils(DrawList& list) {
     }
     if (folds_.empty()) return;
 
-    // Each quad that a fold cuts in what is left of it; a colour, then also in its veiled parts.
+    // Each quad that a fold cuts in what is left of it; a colour, then also in its veiled parts. The quads between
+    // are copied as they run.
+    std::ranges::sort(left, {}, &std::pair<std::size_t, std::vector<Edges>>::first);
     vertices_.clear();
-    for (std::size_t index = 0; index < reach_.size(); ++index) {
-        const auto cut = findLeft(index);
-        if (cut == left.end()) {
-            vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4),
-                             list.vertices.begin() + static_cast<std::ptrdiff_t>(index * 4 + 4));
-            continue;
-        }
+    const auto copyQuads = [&](std::size_t from, std::size_t to) {
+        vertices_.insert(vertices_.end(), list.vertices.begin() + static_cast<std::ptrdiff_t>(from * 4),
+                         list.vertices.begin() + static_cast<std::ptrdiff_t>(to * 4));
+    };
+    std::size_t uncut = 0;
+    for (const auto& [index, pieces] : left) {
+        copyQuads(uncut, index);
+        uncut = index + 1;
         const Quad quad = quadAt(index);
-        for (const Edges& piece : cut->second) {
+        for (const Edges& piece : pieces) {
             const Quad part = pieceOf(quad, piece);
             vertices_.insert(vertices_.end(), part.begin(), part.end());
         }
@@ -708,6 +722,7 @@ void Covers::foldVeils(DrawList& list) {
             vertices_.insert(vertices_.end(), part.begin(), part.end());
         }
     }
+    copyQuads(uncut, reach_.size());
     for (std::size_t batch = 0; batch < list.batches.size(); ++batch) list.batches[batch].quadCount += added[batch];
     list.vertices.swap(vertices_);
 }

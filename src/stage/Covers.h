@@ -77,14 +77,15 @@ private:
     std::vector<std::pair<int, PixelBox>> hiding_;
     std::vector<Quad> pieces_;
     DrawList::Corners vertices_;
-    /// Kept for `foldVeils`: the pixels that each quad may touch, the batch of each, and each fold: the places of
-    /// the colour and of the veil in the list, and the pixels.
+    /// Kept for `foldVeils`: the pixels that each quad may touch, the batch of each, where each batch's quads start
+    /// with one more for the end, and each fold: the places of the colour and of the veil in the list, and the pixels.
     struct Fold {
         std::size_t colour, veil;
         PixelBox pixels;
     };
     std::vector<PixelBox> reach_;
     std::vector<std::size_t> batchOf_;
+    std::vector<std::size_t> firstQuads_;
     std::vector<Fold> folds_;
 };
 

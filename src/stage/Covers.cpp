@@ -355,6 +355,18 @@ PixelBox pixelsTouched(const DrawList::Batch& batch, const DrawList::Vertex* cor
     return PixelBox{lowEdge(low.x), lowEdge(low.y), highEdge(high.x), highEdge(high.y)}.intersected(batch.scissor);
 }
 
+void touchedByQuads(const DrawList& list, std::vector<std::size_t>& firstQuads, std::vector<PixelBox>& pixels) {
+    firstQuads.clear();
+    pixels.clear();
+    for (const DrawList::Batch& batch : list.batches) {
+        firstQuads.push_back(pixels.size());
+        for (int quad = 0; quad < batch.quadCount; ++quad) {
+            pixels.push_back(pixelsTouched(batch, &list.vertices[pixels.size() * 4]));
+        }
+    }
+    firstQuads.push_back(pixels.size());
+}
+
 void Covers::add(std::size_t index, const Quad& quad, const PixelBox& scissor) {
     if (std::abs((quad[2].x - quad[0].x) * (quad[2].y - quad[0].y)) < kLargeCoverArea) return;
     const std::optional<Edges> edges = uprightEdges(quad);
@@ -572,18 +584,11 @@ void Covers::foldVeils(DrawList& list) {
     if (std::ranges::none_of(list.batches, drawsVeils)) return;
 
     // The pixels that each quad may touch, within its scissor.
-    reach_.clear();
+    touchedByQuads(list, firstQuads_, reach_);
     batchOf_.clear();
-    firstQuads_.clear();
-    for (std::size_t batchIndex = 0; batchIndex < list.batches.size(); ++batchIndex) {
-        const DrawList::Batch& batch = list.batches[batchIndex];
-        firstQuads_.push_back(reach_.size());
-        for (int quad = 0; quad < batch.quadCount; ++quad) {
-            reach_.push_back(pixelsTouched(batch, &list.vertices[reach_.size() * 4]));
-            batchOf_.push_back(batchIndex);
-        }
+    for (std::size_t batch = 0; batch < list.batches.size(); ++batch) {
+        batchOf_.insert(batchOf_.end(), firstQuads_[batch + 1] - firstQuads_[batch], batch);
     }
-    firstQuads_.push_back(reach_.size());
     const auto quadAt = [&](std::size_t index) {
         Quad quad;
         std::copy_n(&list.vertices[index * 4], 4, quad.begin());

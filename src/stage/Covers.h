@@ -13,6 +13,8 @@ namespace pennant {
 /// The pixels that a quad of the batch may touch on the screen: none in a render target, anywhere within the scissor
 /// in perspective.
 PixelBox pixelsTouched(const DrawList::Batch& batch, const DrawList::Vertex* corners);
+/// Where each batch's quads start in the list, with one more for the end, and the pixels that each quad may touch.
+void touchedByQuads(const DrawList& list, std::vector<std::size_t>& firstQuads, std::vector<PixelBox>& pixels);
 /// Whether the batch draws straight onto the screen: not into a render target, nor through a shader, mask or alpha
 /// threshold of its own.
 bool isOnScreenUnmasked(const DrawList::Batch& batch);

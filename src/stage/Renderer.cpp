@@ -1032,15 +1032,7 @@ void Renderer::movePlainQuadsBack() {
     if (std::ranges::none_of(batches, mayTakeColour)) return;
 
     // Where each batch's quads start, and the pixels that each quad may touch on the screen.
-    firstQuads_.clear();
-    quadPixels_.clear();
-    for (const DrawList::Batch& batch : batches) {
-        firstQuads_.push_back(quadPixels_.size());
-        for (int quad = 0; quad < batch.quadCount; ++quad) {
-            quadPixels_.push_back(pixelsTouched(batch, &list_.vertices[quadPixels_.size() * 4]));
-        }
-    }
-    firstQuads_.push_back(quadPixels_.size());
+    touchedByQuads(list_, firstQuads_, quadPixels_);
     runPixels_.clear();
     for (std::size_t first = 0; first < quadPixels_.size(); first += kQuadsPerRun) {
         PixelBox run;

@@ -35,6 +35,8 @@ constexpr std::size_t kQuadsPerRun = 16;
 /// A corner that has moved less than this, in pixels on the screen or texels in its image, since the picture was
 /// drawn changes no pixel by more than a shade, and is not drawn again for it.
 constexpr float kUnseenShift = 1.f / 64;
+/// Of a picture's pieces drawn together, the first this many may join others.
+constexpr std::size_t kJoinedPieces = 64;
 
 glm::mat3 toMatrix(const Affine& m) {
     return {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
@@ -126,6 +128,47 @@ bool isWithin(const Rect& source, const Rect& part) {
     return !part.isEmpty() && part.x <= std::min(source.x, source.right()) &&
            std::max(source.x, source.right()) <= part.right() && part.y <= std::min(source.y, source.top()) &&
            std::max(source.y, source.top()) <= part.top();
+}
+
+/// Whether two rectangles lie side by side along a whole side of each, as pieces of one rectangle do.
+bool sharesSide(const Rect& one, const Rect& other) {
+    // Pieces reckoned from the same edges meet within rounding.
+    constexpr float kNear = 1.f / 1024;
+    const auto near = [](float a, float b) { return std::abs(a - b) <= kNear; };
+    const bool isRow = near(one.y, other.y) && near(one.height, other.height) &&
+                       (near(one.right(), other.x) || near(other.right(), one.x));
+    const bool isColumn =
+        near(one.x, other.x) && near(one.width, other.width) && (near(one.top(), other.y) || near(other.top(), one.y));
+    return isRow || isColumn;
+}
+
+/// Joins to a piece of a picture the later pieces that share a whole side with it, or with what it has joined, while
+/// all of them show only one of the picture's solid parts: any point of such a part samples its one colour, so a
+/// single quad draws what they drew. Marks the pieces joined; returns whether any was.
+bool joinSolidPieces(std::span<const ImagePart> parts, std::size_t index, const std::array<Rect, 2>& solid,
+                     ImagePart& piece, uint64_t& joined) {
+    const auto isUpward = [](const Rect& rect) { return rect.width > 0 && rect.height > 0; };
+    const std::size_t count = std::min(parts.size(), kJoinedPieces);
+    if (index >= count || !isUpward(piece.rect) || !isUpward(piece.source)) return false;
+    for (const Rect& part : solid) {
+        if (!isWithin(piece.source, part)) continue;
+        bool hasJoined = false;
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (std::size_t other = index + 1; other < count; ++other) {
+                const ImagePart& next = parts[other];
+                if ((joined >> other & 1) != 0 || !isUpward(next.rect) || !isUpward(next.source) ||
+                    !isWithin(next.source, part) || !sharesSide(piece.rect, next.rect)) {
+                    continue;
+                }
+                piece = {piece.rect.united(next.rect), piece.source.united(next.source)};
+                joined |= uint64_t{1} << other;
+                grew = hasJoined = true;
+            }
+        }
+        if (hasJoined) return true;
+    }
+    return false;
 }
 
 /// Whether the map to pixels is upright and has no perspective: each of a pixel's coordinates then follows from one
@@ -505,18 +548,27 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
     const auto place = [&](const Rect& shape, Quad& quad) __attribute__((always_inline)) {
         return isFlat ? placeUpright(map, shape, quad) : project(cornersOf(shape), quad);
     };
-    for (const auto& [rect, source] : parts) {
+    // The pieces joined into an earlier one.
+    uint64_t joined = 0;
+    for (std::size_t index = 0; index < parts.size(); ++index) {
+        if (index < kJoinedPieces && (joined >> index & 1) != 0) continue;
+        ImagePart piece = parts[index];
         Quad& quad = list_.vertices.nextQuad();
-        PixelBox bounds = place(rect, quad);
-        const PixelBox shown = bounds.intersected(clip);
+        PixelBox bounds = place(piece.rect, quad);
+        PixelBox shown = bounds.intersected(clip);
         if (shown.isEmpty()) continue;
         if (!region) {
             region = &regionOf(paint);
             if (!drawsNow(*region)) return;
             shaded = shade(color);
         }
+        if (mayBePlain && joinSolidPieces(parts, index, region->solid, piece, joined)) {
+            bounds = place(piece.rect, quad);
+            shown = bounds.intersected(clip);
+        }
+        const Rect& rect = piece.rect;
         Rect shape = rect;
-        Rect part = source;
+        Rect part = piece.source;
         PixelBox seen = shown;
         // What only clear pixels would cover is left alone, where that saves enough to be worth the reckoning.
         if (mayTrim && shown.area() >= kTrimmedArea) {
@@ -527,9 +579,9 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
                 if (seen.isEmpty()) continue;
             }
         }
+        const bool isSolid = isWithin(part, region->solid[0]) || isWithin(part, region->solid[1]);
         const Region* white = nullptr;
-        if (mayBePlain && seen.area() >= kLargePlainArea &&
-            (isWithin(part, region->solid[0]) || isWithin(part, region->solid[1]))) {
+        if (mayBePlain && seen.area() >= kLargePlainArea && isSolid) {
             white = &atlas_.white(region->surface);
             if (white->surface != region->surface) white = nullptr;
         }
@@ -552,7 +604,8 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
         if (paint.blend == kBlendNormal && shaded[3] == 255 && Covers::mayHide(shown)) {
             Rect coverShape = shape;
             Rect coverPart = part;
-            if (trimTo(coverShape, coverPart, region->opaque)) {
+            // One opaque colour is opaque all over, though the opaque centre may not reach all of it.
+            if ((isSolid && region->solidColour[3] == 255) || trimTo(coverShape, coverPart, region->opaque)) {
                 place(coverShape, opaquePart);
                 cover = &opaquePart;
             }

@@ -582,7 +582,10 @@ TEST_F(DrawingTest, WhatShowsOnlyOneColourOfAPictureDrawsAsThatColourAndJoinsThe
         renderSettled();
         parts->removeFromParent();
     };
-    show(block(kGreen, kStage));
+    // A backdrop under all but the two edges: what an opaque piece hides of it is cut out, into pieces that would
+    // be counted too.
+    show(block(kGreen, {0, 0, 330, kStage.height}));
+    show(block(kGreen, {410, 90, kStage.width - 410, kStage.height - 90}));
     // A shader sees the image itself wherever it draws.
     showParts("copy.png", std::make_shared<Shader>(
                               Shader{"precision highp float; uniform sampler2D u_texture; varying vec4 v_color;"
@@ -597,6 +600,54 @@ TEST_F(DrawingTest, WhatShowsOnlyOneColourOfAPictureDrawsAsThatColourAndJoinsThe
     // The four opaque pieces of one colour join the backdrop's call; the rest sample the picture after it.
     EXPECT_EQ(renderer().stats().unblendedQuads, sampled.unblendedQuads + 4);
     EXPECT_EQ(renderer().stats().drawCalls, sampled.drawCalls);
+}
+
+TEST_F(DrawingTest, TheSolidPiecesOfANineSliceSideBySideDrawAsOneQuadAndShowAsTheyDidApart) {
+    // A tan box with soft corners: tan all along the middle's rows, and all down the middle's columns.
+    addImage("box.png", {40, 40}, [](Vec2 p) {
+        const float inX = std::max({6 - p.x, p.x - 34, 0.f}), inY = std::max({6 - p.y, p.y - 34, 0.f});
+        const bool isCorner = inX > 0 && inY > 0;
+        return Rgba::of(Color::hex(0xC08040),
+                        isCorner ? static_cast<uint8_t>(std::max(0.f, 255 - 30 * (inX + inY))) : 255);
+    });
+    // Whole, at half its opacity, and as tall as its borders, which leaves no middle row.
+    const Rect boxes[] = {{40, 40, 400, 200}, {480, 40, 300, 240}, {40, 400, 500, 16}};
+    const auto showBoxes = [&](const std::function<void(Node*, const Rect&)>& addBox) {
+        Node* holder = show(make<Node>());
+        for (const Rect& box : boxes) addBox(holder, box);
+        holder->children()[1]->setOpacity(128);
+        renderSettled();
+        holder->removeFromParent();
+    };
+    showBackdrop();
+    // Each piece as a sprite of its own, where the slice puts it and from where it takes it.
+    showBoxes([&](Node* holder, const Rect& box) {
+        constexpr float kBorder = 8;
+        Node* pieces = add(holder, make<Node>());
+        const auto slices = [&](float length) {
+            return std::array<std::array<float, 4>, 3>{{{0, kBorder, 0, kBorder},
+                                                        {kBorder, length - 2 * kBorder, kBorder + 0.5f, 23},
+                                                        {length - kBorder, kBorder, 40 - kBorder, kBorder}}};
+        };
+        for (const auto& [x, width, sourceX, sourceWidth] : slices(box.width)) {
+            for (const auto& [down, height, sourceY, sourceHeight] : slices(box.height)) {
+                if (height <= 0) continue;
+                Sprite* piece = add(pieces, sprite("box.png", {box.x + x, box.top() - down - height, width, height}));
+                piece->setTextureRect({sourceX, sourceY, sourceWidth, sourceHeight});
+                piece->setColor(Color::hex(0x80C0FF));
+            }
+        }
+    });
+    const Image apart = picture();
+    const FrameStats piecesApart = renderer().stats();
+    showBoxes([&](Node* holder, const Rect& box) {
+        auto* slice = add(holder, framed<NineSlice>(box, "box.png"));
+        slice->setInsets({8, 8, 8, 8});
+        slice->setColor(Color::hex(0x80C0FF));
+    });
+    EXPECT_EQ(differingPixels(picture(), apart), 0);
+    // Down the middle of each whole box, three pieces are one quad, and two of the flat one.
+    EXPECT_EQ(renderer().stats().quads, piecesApart.quads - 2 - 2 - 1);
 }
 
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {

@@ -622,12 +622,14 @@ TEST_F(DrawingTest, TheSolidPiecesOfANineSliceSideBySideDrawAsOneQuadAndShowAsTh
     showBackdrop();
     // Each piece as a sprite of its own, where the slice puts it and from where it takes it.
     showBoxes([&](Node* holder, const Rect& box) {
-        constexpr float kBorder = 8;
+        constexpr float kBorder = 8, kImage = 40;
         Node* pieces = add(holder, make<Node>());
+        // Where each piece goes along an axis and from where it comes; the middle keeps half a point off the borders.
         const auto slices = [&](float length) {
-            return std::array<std::array<float, 4>, 3>{{{0, kBorder, 0, kBorder},
-                                                        {kBorder, length - 2 * kBorder, kBorder + 0.5f, 23},
-                                                        {length - kBorder, kBorder, 40 - kBorder, kBorder}}};
+            return std::array<std::array<float, 4>, 3>{
+                {{0, kBorder, 0, kBorder},
+                 {kBorder, length - 2 * kBorder, kBorder + 0.5f, kImage - 2 * kBorder - 1},
+                 {length - kBorder, kBorder, kImage - kBorder, kBorder}}};
         };
         for (const auto& [x, width, sourceX, sourceWidth] : slices(box.width)) {
             for (const auto& [down, height, sourceY, sourceHeight] : slices(box.height)) {

@@ -110,11 +110,11 @@ protected:
         }
         return count;
     }
+    /// Where nothing is drawn over it, the stage then shows `kBackdropSeen`.
+    void showBackdrop() { show(block(kBackdrop, kStage))->setOpacity(kBackdropOpacity); }
     /// Draws the sprites that `addSprites` puts under a node once with a shader of the game's own, which sees the
     /// whole image at full size and so draws all of each quad, and once as they are; expects the same pixels, and
     /// returns how many fewer the second drawing asks for. Takes them away after.
-    /// Where nothing is drawn over it, the stage then shows `kBackdropSeen`.
-    void showBackdrop() { show(block(kBackdrop, kStage))->setOpacity(kBackdropOpacity); }
     int64_t pixelsSpared(const std::function<void(Node* parent)>& addSprites) {
         const auto showSprites = [&](const std::shared_ptr<Shader>& shader) {
             Node* parent = show(make<Node>());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <bitset>
 #include <cstring>
 #include <glm/matrix.hpp>
 #include <limits>
@@ -37,6 +38,8 @@ constexpr std::size_t kQuadsPerRun = 16;
 constexpr float kUnseenShift = 1.f / 64;
 /// Of a picture's pieces drawn together, the first this many may join others.
 constexpr std::size_t kJoinedPieces = 64;
+/// Which of those have joined an earlier one.
+using JoinedPieces = std::bitset<kJoinedPieces>;
 
 glm::mat3 toMatrix(const Affine& m) {
     return {m.a, m.b, 0, m.c, m.d, 0, m.tx, m.ty, 1};
@@ -146,10 +149,9 @@ bool sharesSide(const Rect& one, const Rect& other) {
 /// all of them show only one of the picture's solid parts: any point of such a part samples its one colour, so a
 /// single quad draws what they drew. Marks the pieces joined; returns whether any was.
 bool joinSolidPieces(std::span<const ImagePart> parts, std::size_t index, const std::array<Rect, 2>& solid,
-                     ImagePart& piece, uint64_t& joined) {
-    const auto isUpward = [](const Rect& rect) { return rect.width > 0 && rect.height > 0; };
+                     ImagePart& piece, JoinedPieces& joined) {
     const std::size_t count = std::min(parts.size(), kJoinedPieces);
-    if (index >= count || !isUpward(piece.rect) || !isUpward(piece.source)) return false;
+    if (index >= count || piece.rect.isEmpty() || piece.source.isEmpty()) return false;
     for (const Rect& part : solid) {
         if (!isWithin(piece.source, part)) continue;
         bool hasJoined = false;
@@ -157,12 +159,12 @@ bool joinSolidPieces(std::span<const ImagePart> parts, std::size_t index, const 
             grew = false;
             for (std::size_t other = index + 1; other < count; ++other) {
                 const ImagePart& next = parts[other];
-                if ((joined >> other & 1) != 0 || !isUpward(next.rect) || !isUpward(next.source) ||
+                if (joined.test(other) || next.rect.isEmpty() || next.source.isEmpty() ||
                     !isWithin(next.source, part) || !sharesSide(piece.rect, next.rect)) {
                     continue;
                 }
                 piece = {piece.rect.united(next.rect), piece.source.united(next.source)};
-                joined |= uint64_t{1} << other;
+                joined.set(other);
                 grew = hasJoined = true;
             }
         }
@@ -548,10 +550,9 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
     const auto place = [&](const Rect& shape, Quad& quad) __attribute__((always_inline)) {
         return isFlat ? placeUpright(map, shape, quad) : project(cornersOf(shape), quad);
     };
-    // The pieces joined into an earlier one.
-    uint64_t joined = 0;
+    JoinedPieces joined;
     for (std::size_t index = 0; index < parts.size(); ++index) {
-        if (index < kJoinedPieces && (joined >> index & 1) != 0) continue;
+        if (index < kJoinedPieces && joined.test(index)) continue;
         ImagePart piece = parts[index];
         Quad& quad = list_.vertices.nextQuad();
         PixelBox bounds = place(piece.rect, quad);

@@ -544,6 +544,9 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
     const bool mayBePlain = !paint.shader && !isMasked;
     // Nothing that the parts do changes the space or the clip.
     const bool isFlat = isUprightAndFlat(state_.toPixels);
+    // Turned, a union's edges are reckoned from other sums than its pieces' edges, and its rim may take or leave a
+    // pixel that theirs did not.
+    const bool mayJoin = mayBePlain && isFlat;
     const UprightMap map(state_.toPixels);
     const PixelBox clip = state_.clip;
     // Taken in where it is used: a call for each part would cost more than the reckoning.
@@ -563,7 +566,7 @@ void Renderer::drawImageParts(std::span<const ImagePart> parts, Rgba color, cons
             if (!drawsNow(*region)) return;
             shaded = shade(color);
         }
-        if (mayBePlain && joinSolidPieces(parts, index, region->solid, piece, joined)) {
+        if (mayJoin && joinSolidPieces(parts, index, region->solid, piece, joined)) {
             bounds = place(piece.rect, quad);
             shown = bounds.intersected(clip);
         }

@@ -92,8 +92,8 @@ public:
     void fillRect(const Rect& rect, Rgba color, Blend blend = kBlendNormal);
     /// `source` is in fractions of the texture, with y counted from its top; a negative width or height mirrors it.
     void drawImage(const Rect& rect, const Rect& source, Rgba color, const Paint& paint);
-    /// Pieces of one picture in one colour, each drawn as `drawImage` draws it: the picture is asked for once, and
-    /// pieces side by side that show only one of its solid colours are drawn as one.
+    /// Pieces of one picture in one colour, each drawn as `drawImage` draws it: the picture is asked for once, and,
+    /// where nothing turns them, pieces side by side that show only one of its solid colours are drawn as one.
     void drawImageParts(std::span<const ImagePart> parts, Rgba color, const Paint& paint);
     /// The corners go round the edge; repeat one for a triangle.
     void drawQuad(const std::array<Corner, 4>& corners, const Paint& paint = {});

@@ -612,44 +612,52 @@ TEST_F(DrawingTest, TheSolidPiecesOfANineSliceSideBySideDrawAsOneQuadAndShowAsTh
     });
     // Whole, at half its opacity, and as tall as its borders, which leaves no middle row.
     const Rect boxes[] = {{40, 40, 400, 200}, {480, 40, 300, 240}, {40, 400, 500, 16}};
-    const auto showBoxes = [&](const std::function<void(Node*, const Rect&)>& addBox) {
+    const auto showBoxes = [&](float turn, const std::function<void(Node*, const Rect&)>& addBox) {
         Node* holder = show(make<Node>());
+        holder->setRotation(turn);
         for (const Rect& box : boxes) addBox(holder, box);
         holder->children()[1]->setOpacity(128);
         renderSettled();
         holder->removeFromParent();
     };
     showBackdrop();
-    // Each piece as a sprite of its own, where the slice puts it and from where it takes it.
-    showBoxes([&](Node* holder, const Rect& box) {
-        constexpr float kBorder = 8, kImage = 40;
-        Node* pieces = add(holder, make<Node>());
-        // Where each piece goes along an axis and from where it comes; the middle keeps half a point off the borders.
-        const auto slices = [&](float length) {
-            return std::array<std::array<float, 4>, 3>{
-                {{0, kBorder, 0, kBorder},
-                 {kBorder, length - 2 * kBorder, kBorder + 0.5f, kImage - 2 * kBorder - 1},
-                 {length - kBorder, kBorder, kImage - kBorder, kBorder}}};
-        };
-        for (const auto& [x, width, sourceX, sourceWidth] : slices(box.width)) {
-            for (const auto& [down, height, sourceY, sourceHeight] : slices(box.height)) {
-                if (height <= 0) continue;
-                Sprite* piece = add(pieces, sprite("box.png", {box.x + x, box.top() - down - height, width, height}));
-                piece->setTextureRect({sourceX, sourceY, sourceWidth, sourceHeight});
-                piece->setColor(Color::hex(0x80C0FF));
+    // Upright, and turned as a sheet of paper on a popup is, where the rim of each piece falls as it did apart.
+    for (const float turn : {0.f, -4.f, 11.f}) {
+        // Each piece as a sprite of its own, where the slice puts it and from where it takes it.
+        showBoxes(turn, [&](Node* holder, const Rect& box) {
+            constexpr float kBorder = 8, kImage = 40;
+            Node* pieces = add(holder, make<Node>());
+            // Where each piece goes along an axis and from where it comes; the middle keeps half a point off the
+            // borders.
+            const auto slices = [&](float length) {
+                return std::array<std::array<float, 4>, 3>{
+                    {{0, kBorder, 0, kBorder},
+                     {kBorder, length - 2 * kBorder, kBorder + 0.5f, kImage - 2 * kBorder - 1},
+                     {length - kBorder, kBorder, kImage - kBorder, kBorder}}};
+            };
+            for (const auto& [x, width, sourceX, sourceWidth] : slices(box.width)) {
+                for (const auto& [down, height, sourceY, sourceHeight] : slices(box.height)) {
+                    if (height <= 0) continue;
+                    Sprite* piece =
+                        add(pieces, sprite("box.png", {box.x + x, box.top() - down - height, width, height}));
+                    piece->setTextureRect({sourceX, sourceY, sourceWidth, sourceHeight});
+                    piece->setColor(Color::hex(0x80C0FF));
+                }
             }
+        });
+        const Image apart = picture();
+        const FrameStats piecesApart = renderer().stats();
+        showBoxes(turn, [&](Node* holder, const Rect& box) {
+            auto* slice = add(holder, framed<NineSlice>(box, "box.png"));
+            slice->setInsets({8, 8, 8, 8});
+            slice->setColor(Color::hex(0x80C0FF));
+        });
+        EXPECT_EQ(differingPixels(picture(), apart), 0) << "turned by " << turn;
+        // Down the middle of each whole box, three pieces are one quad, and two of the flat one.
+        if (turn == 0) {
+            EXPECT_EQ(renderer().stats().quads, piecesApart.quads - 2 - 2 - 1);
         }
-    });
-    const Image apart = picture();
-    const FrameStats piecesApart = renderer().stats();
-    showBoxes([&](Node* holder, const Rect& box) {
-        auto* slice = add(holder, framed<NineSlice>(box, "box.png"));
-        slice->setInsets({8, 8, 8, 8});
-        slice->setColor(Color::hex(0x80C0FF));
-    });
-    EXPECT_EQ(differingPixels(picture(), apart), 0);
-    // Down the middle of each whole box, three pieces are one quad, and two of the flat one.
-    EXPECT_EQ(renderer().stats().quads, piecesApart.quads - 2 - 2 - 1);
+    }
 }
 
 TEST_F(DrawingTest, PicturesWithClearMarginsDrawTheSamePixelsAndAskForFewer) {

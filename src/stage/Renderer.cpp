@@ -151,18 +151,18 @@ bool sharesSide(const Rect& one, const Rect& other) {
 bool joinSolidPieces(std::span<const ImagePart> parts, std::size_t index, const std::array<Rect, 2>& solid,
                      ImagePart& piece, JoinedPieces& joined) {
     const std::size_t count = std::min(parts.size(), kJoinedPieces);
-    if (index >= count || piece.rect.isEmpty() || piece.source.isEmpty()) return false;
+    if (index >= count) return false;
     for (const Rect& part : solid) {
-        if (!isWithin(piece.source, part)) continue;
+        const auto showsOnlyPart = [&](const ImagePart& shown) {
+            return !shown.rect.isEmpty() && !shown.source.isEmpty() && isWithin(shown.source, part);
+        };
+        if (!showsOnlyPart(piece)) continue;
         bool hasJoined = false;
         for (bool grew = true; grew;) {
             grew = false;
             for (std::size_t other = index + 1; other < count; ++other) {
                 const ImagePart& next = parts[other];
-                if (joined.test(other) || next.rect.isEmpty() || next.source.isEmpty() ||
-                    !isWithin(next.source, part) || !sharesSide(piece.rect, next.rect)) {
-                    continue;
-                }
+                if (joined.test(other) || !showsOnlyPart(next) || !sharesSide(piece.rect, next.rect)) continue;
                 piece = {piece.rect.united(next.rect), piece.source.united(next.source)};
                 joined.set(other);
                 grew = hasJoined = true;

@@ -603,9 +603,12 @@ TEST_F(DrawingTest, WhatShowsOnlyOneColourOfAPictureDrawsAsThatColourAndJoinsThe
 }
 
 TEST_F(DrawingTest, TheSolidPiecesOfANineSliceSideBySideDrawAsOneQuadAndShowAsTheyDidApart) {
-    // A tan box with soft corners: tan all along the middle's rows, and all down the middle's columns.
-    addImage("box.png", {40, 40}, [](Vec2 p) {
-        const float inX = std::max({6 - p.x, p.x - 34, 0.f}), inY = std::max({6 - p.y, p.y - 34, 0.f});
+    // A tan box with soft corners: tan all along the middle's rows, and all down the middle's columns. The slice's
+    // borders reach past the soft corners.
+    constexpr float kImage = 40, kCorner = 6, kBorder = 8;
+    addImage("box.png", {kImage, kImage}, [](Vec2 p) {
+        const float inX = std::max({kCorner - p.x, p.x - (kImage - kCorner), 0.f});
+        const float inY = std::max({kCorner - p.y, p.y - (kImage - kCorner), 0.f});
         const bool isCorner = inX > 0 && inY > 0;
         return Rgba::of(Color::hex(0xC08040),
                         isCorner ? static_cast<uint8_t>(std::max(0.f, 255 - 30 * (inX + inY))) : 255);
@@ -625,7 +628,6 @@ TEST_F(DrawingTest, TheSolidPiecesOfANineSliceSideBySideDrawAsOneQuadAndShowAsTh
     for (const float turn : {0.f, -4.f, 11.f}) {
         // Each piece as a sprite of its own, where the slice puts it and from where it takes it.
         showBoxes(turn, [&](Node* holder, const Rect& box) {
-            constexpr float kBorder = 8, kImage = 40;
             Node* pieces = add(holder, make<Node>());
             // Where each piece goes along an axis and from where it comes; the middle keeps half a point off the
             // borders.
@@ -649,7 +651,7 @@ TEST_F(DrawingTest, TheSolidPiecesOfANineSliceSideBySideDrawAsOneQuadAndShowAsTh
         const FrameStats piecesApart = renderer().stats();
         showBoxes(turn, [&](Node* holder, const Rect& box) {
             auto* slice = add(holder, framed<NineSlice>(box, "box.png"));
-            slice->setInsets({8, 8, 8, 8});
+            slice->setInsets({kBorder, kBorder, kBorder, kBorder});
             slice->setColor(Color::hex(0x80C0FF));
         });
         EXPECT_EQ(differingPixels(picture(), apart), 0) << "turned by " << turn;
